@@ -1,0 +1,107 @@
+// The calendar model: date arithmetic, holiday rules with the year grid, and date text.
+// Plain C++ with no window code; every other part of Tembrik calls into it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tembrik {
+
+// ---- Date arithmetic -------------------------------------------------------
+
+constexpr std::int32_t kFirstYear = 1;
+constexpr std::int32_t kLastYear = 2999;
+
+// Gregorian leap year, for all years (proleptic).
+bool IsLeapYear(std::int32_t year);
+
+// Days in a month; monthIndex is 0 (January) to 11 (December).
+std::int32_t GetMonthLength(std::int32_t year, std::int32_t monthIndex);
+
+// Serial day count: the proleptic Gregorian ordinal plus 441, so that the number
+// modulo 7 is the weekday (0 = Sunday). Checks nothing: any integers give a number.
+std::int32_t GetDayNumber(std::int32_t year, std::int32_t month, std::int32_t day);
+
+// Weekday index 0 (Sunday) to 6 (Saturday) for any real date.
+std::int32_t GetWeekday(std::int32_t year, std::int32_t month, std::int32_t day);
+
+// ---- Holiday rules and the year grid --------------------------------------
+
+constexpr int kWeekdays = 7;
+
+// One holiday rule: a date range (both ends included) with one flag per weekday,
+// Sunday first. The six date fields keep this order in memory.
+struct HolidayRule {
+    std::int32_t startDay = 0;
+    std::int32_t endDay = 0;
+    std::int32_t startMonth = 0;
+    std::int32_t endMonth = 0;
+    std::int32_t startYear = 0;
+    std::int32_t endYear = 0;
+    std::array<std::int32_t, kWeekdays> weekdays{};
+};
+
+constexpr int kRuleCount = 100;
+constexpr std::int32_t kLastRuleSlot = kRuleCount - 1;
+
+// Up to 100 rules; rules 0..lastRuleIndex are in use, rule 0 is the base rule.
+// The newest rule whose range holds a date decides for it.
+struct RuleTable {
+    std::array<HolidayRule, kRuleCount> rules{};
+    std::int32_t lastRuleIndex = 0;
+};
+
+// The base rule of a new calendar: every Sunday of every year is a holiday.
+HolidayRule MakeBaseRule();
+
+// 1 when the date is a holiday under the table, else 0. A last rule index below 0
+// makes every date a working day; one above 99 is read as 99.
+std::int32_t IsHoliday(const RuleTable& table, std::int32_t day, std::int32_t month, std::int32_t year);
+
+// Twelve month blocks of 84 integers: 42 day cells (0 where no day falls), then 42
+// holiday flags. Cell index = weekday index * 6 + week row.
+constexpr int kMonths = 12;
+constexpr int kWeekRows = 6;
+constexpr int kCellsPerMonth = kWeekdays * kWeekRows;
+constexpr int kMonthBlock = 2 * kCellsPerMonth;
+using YearGrid = std::array<std::int32_t, kMonths * kMonthBlock>;
+
+constexpr int CellIndex(int weekday, int weekRow) { return weekday * kWeekRows + weekRow; }
+constexpr int GridDayIndex(int monthIndex, int cell) { return monthIndex * kMonthBlock + cell; }
+constexpr int GridHolidayIndex(int monthIndex, int cell) { return monthIndex * kMonthBlock + kCellsPerMonth + cell; }
+
+// Rewrites the whole grid for the year under the rule table.
+void BuildYearGrid(const RuleTable& table, std::int32_t year, YearGrid& grid);
+
+// ---- Date text -------------------------------------------------------------
+
+// Date orders: which field of a date text holds what.
+constexpr std::int32_t kOrderDayMonthYear = 1;
+constexpr std::int32_t kOrderMonthDayYear = 2;
+constexpr std::int32_t kOrderYearMonthDay = 3;
+
+// Characters that always end a field when a date text is read.
+constexpr std::string_view kSeparatorSet = ".\\/-";
+constexpr char kDefaultSeparator = '.';
+constexpr std::size_t kMaxDateTextLength = 10;
+
+// Writes the date as three numbers in the date order with the separator between
+// them ("5.3.2000"). Fails, leaving out untouched, unless year is 1..2999, month
+// 1..12 and day 1..31 (the day is not checked against the month) and the order is
+// 1..3.
+bool FormatDate(std::string& out, std::int32_t day, std::int32_t month, std::int32_t year,
+                std::int32_t dateOrder, char separator);
+
+// Reads a date text whose fields end at any character of `boundaries`. With at most
+// three fields the outputs are written, valid or not; with more they keep their
+// values. True only for a valid date of the years 1..2999. A date order outside 1..3
+// fails without writing. The text itself is never changed.
+bool ParseDate(std::string_view text, std::int32_t& day, std::int32_t& month, std::int32_t& year,
+               std::int32_t dateOrder, std::string_view boundaries);
+
+// The boundaries a calendar reads with: the separator set plus its separator character.
+std::string DateBoundaries(char separator);
+
+}  // namespace tembrik

@@ -1,0 +1,130 @@
+// Writing and reading dates as short texts of three numbers.
+#include "calendar/Calendar.h"
+
+#include <limits>
+#include <optional>
+
+namespace tembrik {
+
+namespace {
+
+bool IsValidOrder(std::int32_t dateOrder)
+{
+    return dateOrder >= kOrderDayMonthYear && dateOrder <= kOrderYearMonthDay;
+}
+
+bool IsSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// Reads a field as a decimal number: leading white space, one optional sign, then
+// digits up to the first other character. No digits read as 0. Empty when the
+// digits leave the 32-bit range.
+std::optional<std::int32_t> ReadNumber(std::string_view field)
+{
+    std::size_t i = 0;
+    while (i < field.size() && IsSpace(field[i]))
+        ++i;
+    bool negative = false;
+    if (i < field.size() && (field[i] == '+' || field[i] == '-')) {
+        negative = field[i] == '-';
+        ++i;
+    }
+    const std::int64_t limit = negative ? -static_cast<std::int64_t>(std::numeric_limits<std::int32_t>::min())
+                                        : std::numeric_limits<std::int32_t>::max();
+    std::int64_t value = 0;
+    for (; i < field.size() && field[i] >= '0' && field[i] <= '9'; ++i) {
+        value = value * 10 + (field[i] - '0');
+        if (value > limit)
+            return std::nullopt;
+    }
+    return static_cast<std::int32_t>(negative ? -value : value);
+}
+
+bool IsValidDate(std::int32_t day, std::int32_t month, std::int32_t year)
+{
+    if (day < 1 || month < 1 || year < kFirstYear)
+        return false;
+    if (day > 31 || month > 12 || year > kLastYear)
+        return false;
+    return day <= GetMonthLength(year, month - 1);
+}
+
+}  // namespace
+
+bool FormatDate(std::string& out, std::int32_t day, std::int32_t month, std::int32_t year,
+                std::int32_t dateOrder, char separator)
+{
+    if (year < kFirstYear || year > kLastYear || day < 1 || day > 31 || month < 1 || month > 12)
+        return false;
+    if (!IsValidOrder(dateOrder))
+        return false;
+    std::int32_t first = month, second = day, third = year;
+    if (dateOrder == kOrderDayMonthYear) {
+        first = day;
+        second = month;
+    } else if (dateOrder == kOrderYearMonthDay) {
+        first = year;
+        second = month;
+        third = day;
+    }
+    out = std::to_string(first) + separator + std::to_string(second) + separator + std::to_string(third);
+    return true;
+}
+
+bool ParseDate(std::string_view text, std::int32_t& day, std::int32_t& month, std::int32_t& year,
+               std::int32_t dateOrder, std::string_view boundaries)
+{
+    if (!IsValidOrder(dateOrder))
+        return false;
+
+    std::array<std::string_view, 3> fields{};
+    std::size_t fieldCount = 0;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && boundaries.find(text[i]) == std::string_view::npos)
+            continue;
+        if (fieldCount == fields.size())
+            return false;  // more than three fields
+        fields[fieldCount++] = text.substr(start, i - start);
+        start = i + 1;
+    }
+
+    std::array<std::int32_t, 3> numbers{};
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const std::optional<std::int32_t> number = ReadNumber(fields[i]);
+        if (!number)
+            return false;
+        numbers[i] = *number;
+    }
+
+    switch (dateOrder) {
+    case kOrderDayMonthYear:
+        day = numbers[0];
+        month = numbers[1];
+        year = numbers[2];
+        break;
+    case kOrderMonthDayYear:
+        month = numbers[0];
+        day = numbers[1];
+        year = numbers[2];
+        break;
+    default:
+        year = numbers[0];
+        month = numbers[1];
+        day = numbers[2];
+        break;
+    }
+    return IsValidDate(day, month, year);
+}
+
+std::string DateBoundaries(char separator)
+{
+    std::string boundaries(kSeparatorSet);
+    if (separator != '\0' && boundaries.find(separator) == std::string::npos)
+        boundaries += separator;
+    return boundaries;
+}
+
+}  // namespace tembrik

@@ -1,0 +1,98 @@
+// Holiday rules and the year grid built from them.
+#include "calendar/Calendar.h"
+
+#include <algorithm>
+
+#include "calendar/IntegerMath.h"
+
+namespace tembrik {
+
+namespace {
+
+// A rule with its range turned into day numbers.
+struct RuleSpan {
+    std::int32_t first;
+    std::int32_t last;
+    const std::array<std::int32_t, kWeekdays>* weekdays;
+};
+
+RuleSpan SpanOf(const HolidayRule& rule)
+{
+    return {GetDayNumber(rule.startYear, rule.startMonth, rule.startDay),
+            GetDayNumber(rule.endYear, rule.endMonth, rule.endDay), &rule.weekdays};
+}
+
+// Index of the newest rule in use, or -1 when none is.
+int NewestRule(const RuleTable& table)
+{
+    return std::min(table.lastRuleIndex, kLastRuleSlot);
+}
+
+// Decides a day from spans ordered newest first.
+std::int32_t Decide(const RuleSpan* spans, int count, std::int32_t dayNumber)
+{
+    for (int i = 0; i < count; ++i) {
+        if (spans[i].first <= dayNumber && dayNumber <= spans[i].last)
+            return (*spans[i].weekdays)[static_cast<std::size_t>(WeekdayOf(dayNumber))] != 0 ? 1 : 0;
+    }
+    return 0;
+}
+
+}  // namespace
+
+HolidayRule MakeBaseRule()
+{
+    HolidayRule rule;
+    rule.startDay = 1;
+    rule.startMonth = 1;
+    rule.startYear = kFirstYear;
+    rule.endDay = 31;
+    rule.endMonth = 12;
+    rule.endYear = kLastYear;
+    rule.weekdays.fill(0);
+    rule.weekdays[0] = 1;
+    return rule;
+}
+
+std::int32_t IsHoliday(const RuleTable& table, std::int32_t day, std::int32_t month, std::int32_t year)
+{
+    const std::int32_t dayNumber = GetDayNumber(year, month, day);
+    for (int i = NewestRule(table); i >= 0; --i) {
+        const RuleSpan span = SpanOf(table.rules[static_cast<std::size_t>(i)]);
+        if (span.first <= dayNumber && dayNumber <= span.last)
+            return Decide(&span, 1, dayNumber);
+    }
+    return 0;
+}
+
+void BuildYearGrid(const RuleTable& table, std::int32_t year, YearGrid& grid)
+{
+    // Only rules whose range meets the year can decide one of its days; they are
+    // found once per build, newest first, so each day scans just those.
+    const std::int32_t yearFirst = GetDayNumber(year, 1, 1);
+    const std::int32_t yearLast = GetDayNumber(year, 12, 31);
+    std::array<RuleSpan, kRuleCount> spans;
+    int count = 0;
+    for (int i = NewestRule(table); i >= 0; --i) {
+        const RuleSpan span = SpanOf(table.rules[static_cast<std::size_t>(i)]);
+        if (span.first <= yearLast && yearFirst <= span.last)
+            spans[static_cast<std::size_t>(count++)] = span;
+    }
+
+    grid.fill(0);
+    std::int32_t dayNumber = yearFirst;
+    for (int month = 0; month < kMonths; ++month) {
+        const std::int32_t length = GetMonthLength(year, month);
+        int weekRow = 0;
+        for (std::int32_t day = 1; day <= length; ++day, ++dayNumber) {
+            const int weekday = WeekdayOf(dayNumber);
+            const int cell = CellIndex(weekday, weekRow);
+            grid[static_cast<std::size_t>(GridDayIndex(month, cell))] = day;
+            grid[static_cast<std::size_t>(GridHolidayIndex(month, cell))] = Decide(spans.data(), count, dayNumber);
+            if (weekday == kWeekdays - 1)
+                ++weekRow;
+        }
+    }
+}
+
+}  // namespace tembrik

@@ -1,0 +1,43 @@
+// The one calendar document: shown year, date order, separators, holiday rules,
+// the year grid built from them, and the Holidays dialog's choice.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "calendar/Calendar.h"
+#include "document/HolidaysDlg.h"
+#include "framework/Document.h"
+
+class CTembrikDoc : public CDocument {
+public:
+    CTembrikDoc();
+    ~CTembrikDoc() override;
+
+    CHolidaysDlg m_holidaysDlg;
+    std::int32_t m_nDateOrder = tembrik::kOrderMonthDayYear;
+    tembrik::RuleTable m_ruleTable;  // the rules and the last rule index
+    std::string m_strSeparatorSet;   // ".\/-"
+    char m_chSeparator = tembrik::kDefaultSeparator;
+    tembrik::YearGrid m_yearGrid{};
+    std::int32_t m_nYear = 2000;     // the shown year
+
+    // Rebuilds the year grid for the shown year and the rules.
+    void BuildYearGrid();
+    // Date text in the document's date order and separators.
+    bool FormatDate(std::string& out, std::int32_t day, std::int32_t month, std::int32_t year) const;
+    bool ParseDate(std::string_view text, std::int32_t& day, std::int32_t& month, std::int32_t& year) const;
+
+    // Options menu commands.
+    void OnDateformatDdmmyyyy();
+    void OnDateformatMmddyyyy();
+    void OnDateformatYyyymmdd();
+    void OnOptionsHolidays();
+
+    bool OnNewDocument() override;
+    void Serialize(CArchive& archive) override;
+
+    bool OnCmdMsg(int id) override;
+    bool HandlesCommand(int id) const override;
+};

@@ -1,0 +1,63 @@
+// A document: the data behind the views, with its file name, title and
+// modified flag, opened and saved through Serialize.
+#pragma once
+
+#include <QString>
+#include <vector>
+
+#include "framework/CmdTarget.h"
+
+class CArchive;
+class CView;
+
+class CDocument : public CCmdTarget {
+public:
+    CDocument();
+    ~CDocument() override;
+    CDocument(const CDocument&) = delete;
+    CDocument& operator=(const CDocument&) = delete;
+
+    const QString& GetPathName() const { return m_strPathName; }
+    // Sets the full path and the title from it; adds it to the recent-file list.
+    virtual void SetPathName(const QString& path, bool addToRecentFiles = true);
+    const QString& GetTitle() const { return m_strTitle; }
+    // Sets the title and asks the main frame to update its caption.
+    virtual void SetTitle(const QString& title);
+
+    bool IsModified() const { return m_bModified; }
+    void SetModifiedFlag(bool modified = true) { m_bModified = modified; }
+
+    void AddView(CView* view);
+    void RemoveView(CView* view);
+    const std::vector<CView*>& GetViews() const { return m_views; }
+    // Calls OnUpdate of every view but `sender`.
+    void UpdateAllViews(CView* sender, long hint = 0);
+
+    // New: clears the path name and the modified flag, titles the document "Untitled".
+    virtual bool OnNewDocument();
+    // Open: reads the file and loads it through Serialize. On failure shows the
+    // framework's message for the cause and answers false.
+    virtual bool OnOpenDocument(const QString& path);
+    // Save: stores through Serialize and writes the file. On failure shows the
+    // framework's message for the cause and answers false.
+    virtual bool OnSaveDocument(const QString& path);
+    virtual void DeleteContents() {}
+    virtual void Serialize(CArchive& archive) = 0;
+
+    // When modified, asks "Save changes to <title>?" (Yes, No, Cancel) and saves on
+    // Yes. False when the user cancelled or the save failed.
+    virtual bool SaveModified();
+    // Save (asks for a name when the document has none) and Save As.
+    bool DoFileSave();
+    bool DoSave(const QString& path);
+
+    // ID_FILE_SAVE and ID_FILE_SAVE_AS.
+    bool OnCmdMsg(int id) override;
+    bool HandlesCommand(int id) const override;
+
+private:
+    QString m_strPathName;
+    QString m_strTitle;
+    bool m_bModified = false;
+    std::vector<CView*> m_views;
+};

@@ -1,0 +1,103 @@
+// Identifiers of Tembrik's resources, commands, controls and status panes.
+#pragma once
+
+namespace res {
+
+// Shared resources
+constexpr int IDR_MAINFRAME = 128;
+constexpr int IDD_ABOUTBOX = 100;
+constexpr int IDD_DATEBAR = 130;
+constexpr int IDD_HOLIDAYS = 131;
+constexpr int IDC_LINKHAND = 141;
+
+// Dialog results and the standard buttons
+constexpr int IDOK = 1;
+constexpr int IDCANCEL = 2;
+constexpr int IDC_STATIC = -1;
+
+// Date bar
+constexpr int IDC_FIRST_DATE = 1000;
+constexpr int IDC_CALC_PERIOD = 1002;
+constexpr int IDC_DAYS = 1003;
+constexpr int IDC_SECOND_DATE = 1004;
+constexpr int IDC_HOLIDAYS_COUNTER = 1025;
+
+// Holidays dialog
+constexpr int IDC_FROM = 1000;
+constexpr int IDC_FROM_LABEL = 1003;
+constexpr int IDC_TO = 1004;
+constexpr int IDC_SUNDAY = 1005;
+constexpr int IDC_MONDAY = 1006;
+constexpr int IDC_TUESDAY = 1007;
+constexpr int IDC_WEDNESDAY = 1008;
+constexpr int IDC_THURSDAY = 1009;
+constexpr int IDC_FRIDAY = 1010;
+constexpr int IDC_SATURDAY = 1011;
+constexpr int IDC_APPLY_CURRENT_YEAR = 1012;
+constexpr int IDC_APPLY_ALL_YEARS = 1013;
+constexpr int IDC_APPLY_PERIOD = 1014;
+constexpr int IDC_TO_LABEL = 1025;
+
+// About box
+constexpr int IDC_WEBLINK = 1003;
+
+// Toolbar year field
+constexpr int IDC_YEAR_SPIN = 101;
+constexpr int IDC_YEAR_EDIT = 102;
+
+// Status bar panes
+constexpr int ID_SEPARATOR = 0;
+constexpr int ID_INDICATOR_EXT = 59136;
+constexpr int ID_INDICATOR_CAPS = 59137;
+constexpr int ID_INDICATOR_NUM = 59138;
+constexpr int ID_INDICATOR_SCRL = 59139;
+constexpr int ID_INDICATOR_OVR = 59140;
+constexpr int ID_INDICATOR_REC = 59141;
+constexpr int ID_INDICATOR_DATE = 59142;
+
+// Options menu
+constexpr int ID_DATEFORMAT_DDMMYYYY = 32771;
+constexpr int ID_DATEFORMAT_MMDDYYYY = 32772;
+constexpr int ID_DATEFORMAT_YYYYMMDD = 32773;
+constexpr int ID_OPTIONS_HOLIDAYS = 32774;
+
+// Standard commands
+constexpr int ID_FILE_NEW = 57600;
+constexpr int ID_FILE_OPEN = 57601;
+constexpr int ID_FILE_CLOSE = 57602;
+constexpr int ID_FILE_SAVE = 57603;
+constexpr int ID_FILE_SAVE_AS = 57604;
+constexpr int ID_FILE_PAGE_SETUP = 57605;
+constexpr int ID_FILE_PRINT_SETUP = 57606;
+constexpr int ID_FILE_PRINT = 57607;
+constexpr int ID_FILE_PRINT_PREVIEW = 57609;
+constexpr int ID_FILE_MRU_FILE1 = 57616;
+constexpr int ID_FILE_MRU_LAST = 57631;
+constexpr int ID_EDIT_CLEAR = 57632;
+constexpr int ID_EDIT_CLEAR_ALL = 57633;
+constexpr int ID_EDIT_COPY = 57634;
+constexpr int ID_EDIT_CUT = 57635;
+constexpr int ID_EDIT_FIND = 57636;
+constexpr int ID_EDIT_PASTE = 57637;
+constexpr int ID_EDIT_REPEAT = 57640;
+constexpr int ID_EDIT_REPLACE = 57641;
+constexpr int ID_EDIT_SELECT_ALL = 57642;
+constexpr int ID_EDIT_UNDO = 57643;
+constexpr int ID_EDIT_REDO = 57644;
+constexpr int ID_WINDOW_SPLIT = 57653;
+constexpr int ID_APP_ABOUT = 57664;
+constexpr int ID_APP_EXIT = 57665;
+constexpr int ID_NEXT_PANE = 57680;
+constexpr int ID_PREV_PANE = 57681;
+constexpr int ID_VIEW_TOOLBAR = 59392;
+constexpr int ID_VIEW_STATUS_BAR = 59393;
+
+// Bars
+constexpr int AFX_IDW_TOOLBAR = 59392;
+constexpr int AFX_IDW_STATUS_BAR = 59393;
+
+// Strings
+constexpr int AFX_IDS_APP_TITLE = 57344;
+constexpr int AFX_IDS_IDLEMESSAGE = 57345;
+
+}  // namespace res

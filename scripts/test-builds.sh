@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# The two test builds of run-tests. Needs the packages of install-deps.sh test.
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+jobs="$(nproc)"
+export QT_QPA_PLATFORM=offscreen
+
+section() { printf '\n==== %s ====\n' "$*"; }
+
+section "Normal build (g++)"
+cmake -S "$here" -B "$here/build/test" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_COMPILER=g++ -DTEMBRIK_WERROR=ON
+cmake --build "$here/build/test" -j"$jobs"
+section "Tests of the normal build"
+ctest --test-dir "$here/build/test" --output-on-failure -j"$jobs"
+
+section "Sanitizer build (clang, ASan + UBSan)"
+cmake -S "$here" -B "$here/build/sanitize" -DCMAKE_BUILD_TYPE=Debug \
+  -DCMAKE_CXX_COMPILER=clang++ -DTEMBRIK_WERROR=ON -DTEMBRIK_SANITIZE=ON -DTEMBRIK_FUZZ=ON -DTEMBRIK_BENCH=OFF
+cmake --build "$here/build/sanitize" -j"$jobs"
+export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1"
+export LSAN_OPTIONS="suppressions=$here/scripts/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+section "Tests of the sanitizer build"
+ctest --test-dir "$here/build/sanitize" --output-on-failure -j"$jobs"
