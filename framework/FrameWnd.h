@@ -15,8 +15,14 @@ public:
     explicit CFrameWnd(QWidget* parent = nullptr);
     ~CFrameWnd() override;
 
-    // The action of the menu or toolbar that carries command `id`, or nullptr.
+    // The one action of command `id`, shared by the menu, the toolbar and the
+    // accelerators; made on first use. Triggering it routes the command.
+    QAction* CommandAction(int id);
+    // The action of command `id`, or nullptr when none was made.
     QAction* FindAction(int id) const;
+    // Routes command `id` to the active view, its document, this frame and the
+    // application, in that order, until one handles it.
+    virtual bool RouteCommand(int id);
     // Gives item `id` the radio mark and clears it from the other items of first..last.
     void CheckMenuRadioItem(int first, int last, int id);
 
