@@ -68,23 +68,29 @@ std::int32_t IsHoliday(const RuleTable& table, std::int32_t day, std::int32_t mo
 void BuildYearGrid(const RuleTable& table, std::int32_t year, YearGrid& grid)
 {
     // Only rules whose range meets the year can decide one of its days; they are
-    // found once per build, newest first, so each day scans just those.
+    // found once per build, newest first, so each day scans just those. Years
+    // millions away from any real date (only a damaged file brings one) can have
+    // day numbers that wrap around the 32-bit range within the year; such a year
+    // keeps every rule, so that each day is still judged as IsHoliday judges it.
     const std::int32_t yearFirst = GetDayNumber(year, 1, 1);
     const std::int32_t yearLast = GetDayNumber(year, 12, 31);
+    const bool wraps = yearLast < yearFirst;
     std::array<RuleSpan, kRuleCount> spans;
     int count = 0;
     for (int i = NewestRule(table); i >= 0; --i) {
         const RuleSpan span = SpanOf(table.rules[static_cast<std::size_t>(i)]);
-        if (span.first <= yearLast && yearFirst <= span.last)
+        if (wraps || (span.first <= yearLast && yearFirst <= span.last))
             spans[static_cast<std::size_t>(count++)] = span;
     }
 
     grid.fill(0);
-    std::int32_t dayNumber = yearFirst;
+    // Counted unsigned so that a wrapping year steps on as GetDayNumber does.
+    std::uint32_t dayCount = static_cast<std::uint32_t>(yearFirst);
     for (int month = 0; month < kMonths; ++month) {
         const std::int32_t length = GetMonthLength(year, month);
         int weekRow = 0;
-        for (std::int32_t day = 1; day <= length; ++day, ++dayNumber) {
+        for (std::int32_t day = 1; day <= length; ++day, ++dayCount) {
+            const auto dayNumber = static_cast<std::int32_t>(dayCount);
             const int weekday = WeekdayOf(dayNumber);
             const int cell = CellIndex(weekday, weekRow);
             grid[static_cast<std::size_t>(GridDayIndex(month, cell))] = day;

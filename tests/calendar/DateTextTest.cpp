@@ -1,0 +1,207 @@
+// Writing dates as text (FormatDate) and reading them back (ParseDate).
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <initializer_list>
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calendar/Calendar.h"
+
+namespace tembrik {
+namespace {
+
+struct FormatCase {
+    std::int32_t day, month, year, order;
+    char separator;
+    std::optional<std::string> text;  // empty when FormatDate must fail
+};
+
+TEST(FormatDate, WritesOrFailsWithoutWriting)
+{
+    const FormatCase cases[] = {
+        {5, 3, 2000, kOrderDayMonthYear, '.', "5.3.2000"},
+        {5, 3, 2000, kOrderMonthDayYear, '.', "3.5.2000"},
+        {5, 3, 2000, kOrderYearMonthDay, '.', "2000.3.5"},
+        {31, 2, 2000, kOrderDayMonthYear, '.', "31.2.2000"},  // the day is not checked against the month
+        {31, 12, 2999, kOrderDayMonthYear, '.', "31.12.2999"},
+        {1, 1, 1, kOrderYearMonthDay, '/', "1/1/1"},
+        {5, 3, 2000, kOrderDayMonthYear, ';', "5;3;2000"},
+        {0, 3, 2000, kOrderDayMonthYear, '.', std::nullopt},  // an empty calendar cell
+        {32, 3, 2000, kOrderDayMonthYear, '.', std::nullopt},
+        {5, 0, 2000, kOrderDayMonthYear, '.', std::nullopt},
+        {5, 13, 2000, kOrderDayMonthYear, '.', std::nullopt},
+        {5, 3, 0, kOrderDayMonthYear, '.', std::nullopt},
+        {5, 3, 3000, kOrderDayMonthYear, '.', std::nullopt},
+        {5, 3, 2000, 0, '.', std::nullopt},  // date orders only a damaged file brings
+        {5, 3, 2000, 4, '.', std::nullopt},
+        {5, 3, 2000, -1, '.', std::nullopt},
+    };
+    for (const FormatCase& c : cases) {
+        std::string out = "untouched";
+        const bool written = FormatDate(out, c.day, c.month, c.year, c.order, c.separator);
+        EXPECT_EQ(written, c.text.has_value()) << c.day << ' ' << c.month << ' ' << c.year << ' ' << c.order;
+        EXPECT_EQ(out, c.text.value_or("untouched")) << c.day << ' ' << c.month << ' ' << c.year << ' ' << c.order;
+        EXPECT_LE(out.size(), kMaxDateTextLength);
+    }
+}
+
+constexpr std::int32_t kBefore = -99;  // what the outputs hold before each read
+
+struct ParseCase {
+    std::string text;
+    std::int32_t order;
+    bool valid;
+    std::int32_t day, month, year;  // the outputs afterwards
+};
+
+void ExpectParses(std::initializer_list<ParseCase> cases, std::string_view boundaries = kSeparatorSet)
+{
+    for (const ParseCase& c : cases) {
+        std::int32_t day = kBefore, month = kBefore, year = kBefore;
+        EXPECT_EQ(ParseDate(c.text, day, month, year, c.order, boundaries), c.valid) << '"' << c.text << '"';
+        EXPECT_EQ(day, c.day) << '"' << c.text << '"';
+        EXPECT_EQ(month, c.month) << '"' << c.text << '"';
+        EXPECT_EQ(year, c.year) << '"' << c.text << '"';
+    }
+}
+
+TEST(ParseDate, ReadsFieldsInTheDateOrder)
+{
+    ExpectParses({
+        {"1.2.2000", kOrderDayMonthYear, true, 1, 2, 2000},
+        {"1.2.2000", kOrderMonthDayYear, true, 2, 1, 2000},
+        {"1.2.2000", kOrderYearMonthDay, false, 2000, 2, 1},  // outputs written although invalid
+        {"12.31.1999", kOrderMonthDayYear, true, 31, 12, 1999},
+        {"2000/2/29", kOrderYearMonthDay, true, 29, 2, 2000},
+        {"7/3-2000", kOrderDayMonthYear, true, 7, 3, 2000},
+        {"7\\3.2000", kOrderDayMonthYear, true, 7, 3, 2000},
+        {"07.03.2000", kOrderDayMonthYear, true, 7, 3, 2000},
+        {"+7.+3.+2000", kOrderDayMonthYear, true, 7, 3, 2000},
+        {"7.3.2000abc", kOrderDayMonthYear, true, 7, 3, 2000},
+        {" 7 . 3 . 2000 ", kOrderDayMonthYear, true, 7, 3, 2000},
+        {"\t\n\v\f\r7.3.2000", kOrderDayMonthYear, true, 7, 3, 2000},
+        {"1.1.2999", kOrderDayMonthYear, true, 1, 1, 2999},
+        {"31.12.2999", kOrderDayMonthYear, true, 31, 12, 2999},
+    });
+}
+
+TEST(ParseDate, InvalidDatesStillWriteTheOutputs)
+{
+    ExpectParses({
+        {"31/4/2000", kOrderDayMonthYear, false, 31, 4, 2000},
+        {"29-2-1900", kOrderDayMonthYear, false, 29, 2, 1900},
+        {"29-2-2000", kOrderDayMonthYear, true, 29, 2, 2000},
+        {"7.3", kOrderDayMonthYear, false, 7, 3, 0},
+        {"7..2000", kOrderDayMonthYear, false, 7, 0, 2000},
+        {"", kOrderDayMonthYear, false, 0, 0, 0},
+        {"7,3,2000", kOrderDayMonthYear, false, 7, 0, 0},  // one field
+        {"x7.3.2000", kOrderDayMonthYear, false, 0, 3, 2000},
+        {"+ 7.3.2000", kOrderDayMonthYear, false, 0, 3, 2000},
+        {"1.1.3000", kOrderDayMonthYear, false, 1, 1, 3000},
+        {"1.1.0", kOrderDayMonthYear, false, 1, 1, 0},
+        {"32.1.2000", kOrderDayMonthYear, false, 32, 1, 2000},
+        {"1.13.2000", kOrderDayMonthYear, false, 1, 13, 2000},
+        {"1.0.2000", kOrderDayMonthYear, false, 1, 0, 2000},
+        {"2147483647.1.2000", kOrderDayMonthYear, false, 2147483647, 1, 2000},
+    });
+}
+
+TEST(ParseDate, LongFieldsAreReadWhole)
+{
+    const std::string zeros(200, '0');
+    const std::string spaces(200, ' ');
+    ExpectParses({
+        {zeros + "7.3." + zeros + "2000", kOrderDayMonthYear, true, 7, 3, 2000},
+        {spaces + "7.3.2000" + std::string(200, 'x'), kOrderDayMonthYear, true, 7, 3, 2000},
+        {"7.3." + zeros, kOrderDayMonthYear, false, 7, 3, 0},
+    });
+}
+
+// These texts fail before anything is written: more than three fields, a
+// number beyond the 32-bit range (never wrapped into a valid date), or a date
+// order that only a damaged file brings.
+TEST(ParseDate, FailsWithoutWriting)
+{
+    ExpectParses({
+        {"7.3.2000.5", kOrderDayMonthYear, false, kBefore, kBefore, kBefore},
+        {"....", kOrderDayMonthYear, false, kBefore, kBefore, kBefore},
+        {std::string(50, '/'), kOrderDayMonthYear, false, kBefore, kBefore, kBefore},
+        {"1.1.1.", kOrderYearMonthDay, false, kBefore, kBefore, kBefore},
+        {"2147483648.1.2000", kOrderDayMonthYear, false, kBefore, kBefore, kBefore},
+        {"-7.3.2000", kOrderDayMonthYear, false, kBefore, kBefore, kBefore},  // the hyphen ends an empty field
+        {"7.3.4294969296", kOrderDayMonthYear, false, kBefore, kBefore, kBefore},  // 2^32 + 2000
+        {"7.3." + std::string(60, '9'), kOrderDayMonthYear, false, kBefore, kBefore, kBefore},
+        {"7.3.2000", 0, false, kBefore, kBefore, kBefore},
+        {"7.3.2000", 4, false, kBefore, kBefore, kBefore},
+        {"7.3.2000", -1, false, kBefore, kBefore, kBefore},
+    });
+}
+
+// The hyphen is always a boundary in the program; with other boundaries a field
+// may carry a minus sign, and the 32-bit range holds on that side as well.
+TEST(ParseDate, MinusSignWhereTheHyphenIsNoBoundary)
+{
+    ExpectParses({
+        {"-7.3.2000", kOrderDayMonthYear, false, -7, 3, 2000},
+        {"-2147483648.1.2000", kOrderDayMonthYear, false, std::numeric_limits<std::int32_t>::min(), 1, 2000},
+        {"-2147483649.1.2000", kOrderDayMonthYear, false, kBefore, kBefore, kBefore},
+        {"--7.3.2000", kOrderDayMonthYear, false, 0, 3, 2000},
+    }, ".");
+}
+
+TEST(ParseDate, SeparatorCharacterJoinsTheBoundaries)
+{
+    ExpectParses({
+        {"5;3;2000", kOrderDayMonthYear, true, 5, 3, 2000},
+        {"5.3.2000", kOrderDayMonthYear, true, 5, 3, 2000},
+        {"5;3.2000", kOrderDayMonthYear, true, 5, 3, 2000},
+    }, DateBoundaries(';'));
+    ExpectParses({{"5;3;2000", kOrderDayMonthYear, false, 5, 0, 0}});
+
+    EXPECT_EQ(DateBoundaries('.'), kSeparatorSet);
+    EXPECT_EQ(DateBoundaries('-'), kSeparatorSet);
+    EXPECT_EQ(DateBoundaries('\0'), kSeparatorSet);  // a terminator never splits a text
+}
+
+// What FormatDate writes for a valid date reads back as that date, in every
+// order and with every separator character but a digit or the null character.
+// The years are those where the number of digits changes, and all of 2000.
+TEST(ParseDate, ReadsBackWhatFormatDateWrites)
+{
+    struct Date {
+        std::int32_t day, month, year;
+    };
+    std::vector<Date> dates;
+    for (const std::int32_t year : {1, 9, 10, 99, 100, 999, 1000, 2999}) {
+        dates.push_back({1, 1, year});
+        dates.push_back({31, 12, year});
+    }
+    for (std::int32_t month = 1; month <= kMonths; ++month)
+        for (std::int32_t day = 1; day <= GetMonthLength(2000, month - 1); ++day)
+            dates.push_back({day, month, 2000});
+
+    for (int code = 1; code < 256; ++code) {
+        const char separator = static_cast<char>(code);
+        if (separator >= '0' && separator <= '9')
+            continue;
+        const std::string boundaries = DateBoundaries(separator);
+        for (const std::int32_t order : {kOrderDayMonthYear, kOrderMonthDayYear, kOrderYearMonthDay}) {
+            for (const Date& date : dates) {
+                std::string text;
+                ASSERT_TRUE(FormatDate(text, date.day, date.month, date.year, order, separator));
+                std::int32_t day = 0, month = 0, year = 0;
+                ASSERT_TRUE(ParseDate(text, day, month, year, order, boundaries)) << code << " \"" << text << '"';
+                ASSERT_EQ(day, date.day) << code << " \"" << text << '"';
+                ASSERT_EQ(month, date.month) << code << " \"" << text << '"';
+                ASSERT_EQ(year, date.year) << code << " \"" << text << '"';
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tembrik
