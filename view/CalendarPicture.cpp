@@ -1,0 +1,110 @@
+#include "view/CalendarPicture.h"
+
+#include <QPainter>
+#include <QString>
+
+#include "view/DeviceContext.h"
+
+namespace {
+
+// QStrings of fixed texts, made once per table.
+template <std::size_t N>
+std::array<QString, N> ToQStrings(const std::array<const char*, N>& texts)
+{
+    std::array<QString, N> made;
+    for (std::size_t i = 0; i < N; ++i)
+        made[i] = QString::fromLatin1(texts[i]);
+    return made;
+}
+
+const std::array<QString, tembrik::kWeekdays> kHeadTexts = ToQStrings(kWeekdayHeads);
+const std::array<QString, tembrik::kMonths> kMonthTexts = ToQStrings(kMonthNames);
+
+// "%d" of a day of the month, made once.
+const QString& DayText(std::int32_t day)
+{
+    static const std::array<QString, 32> texts = [] {
+        std::array<QString, 32> made;
+        for (int n = 0; n < 32; ++n)
+            made[static_cast<std::size_t>(n)] = QString::number(n);
+        return made;
+    }();
+    return texts[static_cast<std::size_t>(day)];
+}
+
+void DrawDayNumbers(CDC& dc, const CalendarLayout& layout, const tembrik::YearGrid& grid, int monthIndex)
+{
+    for (int row = 0; row < tembrik::kWeekRows; ++row) {
+        for (int column = 0; column < tembrik::kWeekdays; ++column) {
+            const int cell = tembrik::CellIndex(column, row);
+            const std::int32_t day = grid[tembrik::GridDayIndex(monthIndex, cell)];
+            if (day < 1)
+                continue;
+            const bool holiday = grid[tembrik::GridHolidayIndex(monthIndex, cell)] != 0;
+            dc.SetTextColor(holiday ? kRed : kBlack);
+            const QString text = day < 32 ? DayText(day) : QString::number(day);
+            dc.DrawText(text, layout.GetDayCellRect(monthIndex, column, row), DT_RIGHT | DT_SINGLELINE);
+        }
+    }
+}
+
+// Heads of even weekdays stand on the lower heads line, odd ones on the upper,
+// so that heads wider than a column never meet.
+void DrawWeekdayHeads(CDC& dc, const CalendarLayout& layout, int monthIndex)
+{
+    const BoxOrigin box = layout.GetBoxOrigin(monthIndex);
+    for (int d = 0; d < tembrik::kWeekdays; ++d) {
+        const std::int32_t left = box.left + layout.m_nFirstColumnEdge - layout.m_nCellWidth + d * layout.m_nColumnStep;
+        const std::int32_t lowerTop = box.top + layout.m_nInnerTopMargin + layout.m_nHeadsHeight;
+        if (d % 2 == 0) {
+            dc.DrawText(kHeadTexts[static_cast<std::size_t>(d)],
+                        {left, lowerTop, left + layout.m_nCellWidth, lowerTop + layout.m_nLineHeight},
+                        DT_NOCLIP | DT_SINGLELINE | DT_RIGHT);
+        } else {
+            const std::int32_t upperTop = lowerTop - layout.m_nLineHeight;
+            dc.DrawText(kHeadTexts[static_cast<std::size_t>(d)],
+                        {left, upperTop, left + layout.m_nCellWidth, upperTop + layout.m_nLineHeight},
+                        DT_NOCLIP | DT_SINGLELINE | DT_BOTTOM | DT_RIGHT);
+        }
+    }
+}
+
+void DrawTitle(CDC& dc, const CalendarLayout& layout, int monthIndex)
+{
+    const BoxOrigin box = layout.GetBoxOrigin(monthIndex);
+    const std::int32_t top = box.top + layout.m_nInnerTopMargin;
+    dc.DrawText(kMonthTexts[static_cast<std::size_t>(monthIndex)],
+                {box.left, top, box.left + layout.m_nBoxWidth, top + layout.m_nLineHeight},
+                DT_CENTER | DT_SINGLELINE);
+}
+
+}  // namespace
+
+QSize PictureSize(const CalendarLayout& layout)
+{
+    return {layout.m_nTotalWidth, layout.m_nTotalHeight + kPictureExtraHeight};
+}
+
+void DrawMonth(CDC& dc, const CalendarLayout& layout, const tembrik::YearGrid& grid, int monthIndex)
+{
+    const BoxOrigin box = layout.GetBoxOrigin(monthIndex);
+    dc.Rectangle(box.left, box.top, box.left + layout.m_nBoxWidth, box.top + layout.m_nBoxHeight);
+    DrawDayNumbers(dc, layout, grid, monthIndex);
+    dc.SetTextColor(kBlack);
+    DrawWeekdayHeads(dc, layout, monthIndex);
+    DrawTitle(dc, layout, monthIndex);
+}
+
+void DrawYearPicture(QPainter& painter, const CalendarLayout& layout, const tembrik::YearGrid& grid,
+                     const QFont& font, TextRunCache* cache)
+{
+    CDC dc(painter, cache);
+    dc.SelectFont(font);
+    const QSize size = PictureSize(layout);
+    dc.FillRect({0, 0, size.width(), size.height()}, kLightGrey);
+    dc.SetPenColor(kBlack);
+    dc.SetBrushColor(kLightGrey);
+    dc.SetBkColor(kLightGrey);
+    for (int month = 0; month < tembrik::kMonths; ++month)
+        DrawMonth(dc, layout, grid, month);
+}

@@ -1,0 +1,37 @@
+// The picture of a year: twelve month boxes with month names, weekday heads and
+// day numbers, holidays in red. The view paints it, and an export can draw the
+// same picture into any QPainter (image, SVG, PDF).
+#pragma once
+
+#include <QSize>
+#include <array>
+
+#include "calendar/Calendar.h"
+#include "view/CalendarLayout.h"
+
+class CDC;
+class QFont;
+class QPainter;
+class TextRunCache;
+
+inline constexpr std::array<const char*, tembrik::kMonths> kMonthNames = {
+    "January", "February", "March",     "April",   "May",      "June",
+    "July",    "August",   "September", "October", "November", "December"};
+
+inline constexpr std::array<const char*, tembrik::kWeekdays> kWeekdayHeads = {"Sun", "Mon", "Tue", "Wed",
+                                                                              "Thu", "Fri", "Sat"};
+
+// The picture is 50 pixels taller than the calendar; that strip stays light grey.
+constexpr int kPictureExtraHeight = 50;
+
+// Total width x (total height + 50).
+QSize PictureSize(const CalendarLayout& layout);
+
+// One month box. `dc` must have the view font and a light grey brush selected and
+// a light grey background colour.
+void DrawMonth(CDC& dc, const CalendarLayout& layout, const tembrik::YearGrid& grid, int monthIndex);
+
+// The whole picture from (0, 0): light grey ground, then the twelve months in
+// order. With a cache the texts are drawn from glyph runs kept between calls.
+void DrawYearPicture(QPainter& painter, const CalendarLayout& layout, const tembrik::YearGrid& grid,
+                     const QFont& font, TextRunCache* cache = nullptr);

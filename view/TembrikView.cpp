@@ -1,0 +1,207 @@
+#include "view/TembrikView.h"
+
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <string>
+
+#include "document/TembrikDoc.h"
+#include "frame/MainFrame.h"
+#include "framework/FrameWnd.h"
+#include "resources/Resource.h"
+#include "view/CalendarPicture.h"
+#include "view/ViewFont.h"
+
+CTembrikView::CTembrikView(QWidget* parent) : CView(parent)
+{
+    // Paints cover the whole area they are asked for, so Qt need not erase first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    OnCreate();
+}
+
+CTembrikView::~CTembrikView() = default;
+
+void CTembrikView::OnCreate()
+{
+    m_font = CreateViewFont();
+    const TextUnits units = MeasureTextUnits(m_font);
+    m_layout.ComputeLayout(units.w, units.h);
+    m_bFrame = 0;
+}
+
+CTembrikDoc* CTembrikView::GetDocument() const
+{
+    return static_cast<CTembrikDoc*>(CView::GetDocument());
+}
+
+const tembrik::YearGrid& CTembrikView::Grid() const
+{
+    static const tembrik::YearGrid empty{};
+    const CTembrikDoc* document = GetDocument();
+    return document ? document->m_yearGrid : empty;
+}
+
+CMainFrame* CTembrikView::MainFrame()
+{
+    return dynamic_cast<CMainFrame*>(AfxGetMainWnd());
+}
+
+QSize CTembrikView::sizeHint() const
+{
+    return PictureSize(m_layout);
+}
+
+// ---- Drawing -----------------------------------------------------------------
+
+void CTembrikView::OnUpdate(CView* /*sender*/, long /*hint*/)
+{
+    m_bWindowValid = false;
+    update();
+}
+
+void CTembrikView::RenderIfNeeded()
+{
+    const qreal ratio = devicePixelRatioF();
+    if (m_bWindowValid && m_window.devicePixelRatio() == ratio)
+        return;
+    const QSize size = PictureSize(m_layout);
+    if (m_window.size() != size * ratio) {
+        m_window = QImage(size * ratio, QImage::Format_RGB32);
+        m_window.setDevicePixelRatio(ratio);
+    }
+    QPainter painter(&m_window);
+    DrawYearPicture(painter, m_layout, Grid(), m_font, &m_textRuns);
+    m_bWindowValid = true;
+}
+
+void CTembrikView::OnDraw(QPainter& painter)
+{
+    RenderIfNeeded();
+    painter.drawImage(0, 0, m_window);
+    // Beyond the picture: the background of the view.
+    const QSize size = PictureSize(m_layout);
+    painter.fillRect(size.width(), 0, std::max(0, width() - size.width()), height(), kLightGrey);
+    painter.fillRect(0, size.height(), size.width(), std::max(0, height() - size.height()), kLightGrey);
+}
+
+void CTembrikView::paintEvent(QPaintEvent* /*event*/)
+{
+    // Qt clips the painter to the region that needs painting, so a small update
+    // copies only that part of the picture.
+    QPainter painter(this);
+    OnDraw(painter);
+}
+
+// ---- Pointer tracking ----------------------------------------------------------
+
+void CTembrikView::OutlineCell(int monthIndex, int column, int row, const QColor& color)
+{
+    const CellRect cell = m_layout.GetDayCellRect(monthIndex, column, row);
+    // Before the first paint after an update the window is about to be painted
+    // anew, which would wipe the outline anyway.
+    if (m_bWindowValid) {
+        QPainter painter(&m_window);
+        CDC dc(painter);
+        dc.SetPenColor(color);
+        dc.MoveTo(cell.left, cell.top);
+        dc.LineTo(cell.right, cell.top);
+        dc.LineTo(cell.right, cell.bottom);
+        dc.LineTo(cell.left, cell.bottom);
+        dc.LineTo(cell.left, cell.top);
+    }
+    const int width = cell.right - cell.left + 1;
+    const int height = cell.bottom - cell.top + 1;
+    update(cell.left, cell.top, width, 1);
+    update(cell.left, cell.bottom, width, 1);
+    update(cell.left, cell.top, 1, height);
+    update(cell.right, cell.top, 1, height);
+}
+
+void CTembrikView::DrawHoverFrame(int monthIndex, int column, int row)
+{
+    if (column != m_nHoverColumn || row != m_nHoverRow || monthIndex != m_nHoverMonth) {
+        EraseHoverFrame();
+        const bool holiday = Grid()[tembrik::GridHolidayIndex(monthIndex, tembrik::CellIndex(column, row))] != 0;
+        OutlineCell(monthIndex, column, row, holiday ? kRed : kBlack);
+    }
+    m_nHoverMonth = monthIndex;
+    m_nHoverColumn = column;
+    m_nHoverRow = row;
+    m_bFrame = 1;
+}
+
+void CTembrikView::EraseHoverFrame()
+{
+    if (m_bFrame)
+        OutlineCell(m_nHoverMonth, m_nHoverColumn, m_nHoverRow, kLightGrey);
+    m_nHoverMonth = m_nHoverColumn = m_nHoverRow = 20;
+    m_bFrame = 0;
+}
+
+void CTembrikView::OnMouseMove(unsigned /*flags*/, std::int32_t x, std::int32_t y)
+{
+    QString text;
+    for (int month = 0; month < tembrik::kMonths; ++month) {
+        if (!m_layout.HitTestMonthBox(month, x, y))
+            continue;
+        int column = 0;
+        int row = 0;
+        if (!m_layout.HitTestDayArea(month, x, y, column, row)) {
+            EraseHoverFrame();
+            text.clear();
+            continue;
+        }
+        const std::int32_t day = Grid()[tembrik::GridDayIndex(month, tembrik::CellIndex(column, row))];
+        if (day < 1) {
+            EraseHoverFrame();
+            text.clear();
+        } else {
+            DrawHoverFrame(month, column, row);
+            const CTembrikDoc* document = GetDocument();
+            text = QString::asprintf("%d  %s  %d", day, kMonthNames[static_cast<std::size_t>(month)],
+                                     document ? document->m_nYear : 0);
+        }
+    }
+    if (CMainFrame* frame = MainFrame())
+        frame->m_wndStatusBar.SetPaneText(frame->m_wndStatusBar.CommandToIndex(res::ID_INDICATOR_DATE), text);
+}
+
+void CTembrikView::OnLButtonUp(unsigned /*flags*/, std::int32_t x, std::int32_t y)
+{
+    for (int month = 0; month < tembrik::kMonths; ++month) {
+        int column = 0;
+        int row = 0;
+        if (!m_layout.HitTestMonthBox(month, x, y) || !m_layout.HitTestDayArea(month, x, y, column, row))
+            continue;
+        const int field = m_nDateFieldToggle ? res::IDC_FIRST_DATE : res::IDC_SECOND_DATE;
+        m_nDateFieldToggle = m_nDateFieldToggle ? 0 : 1;
+        const CTembrikDoc* document = GetDocument();
+        CMainFrame* frame = MainFrame();
+        if (!document || !frame)
+            continue;
+        std::string dateText;
+        const std::int32_t day = Grid()[tembrik::GridDayIndex(month, tembrik::CellIndex(column, row))];
+        if (!document->FormatDate(dateText, day, month + 1, document->m_nYear))
+            continue;
+        if (auto* edit = qobject_cast<QLineEdit*>(frame->m_wndDateBar.GetDlgItem(field)))
+            edit->setText(QString::fromStdString(dateText));
+    }
+}
+
+void CTembrikView::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint position = event->position().toPoint();
+    OnMouseMove(0, position.x(), position.y());
+    CView::mouseMoveEvent(event);
+}
+
+void CTembrikView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        const QPoint position = event->position().toPoint();
+        OnLButtonUp(0, position.x(), position.y());
+    }
+    CView::mouseReleaseEvent(event);
+}
