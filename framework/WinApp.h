@@ -1,11 +1,23 @@
 // The application object: start-up, the recent-file list and the commands that
-// no window handles.
+// no window handles (New, Open, the recent files, Print Setup, Exit).
 #pragma once
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 #include "framework/CmdTarget.h"
+
+class CDocument;
+class CSingleDocTemplate;
+class QPrinter;
+
+// What the command line asks for: a new document or the file to open.
+struct CCommandLineInfo {
+    enum ShellCommand { FileNew, FileOpen };
+    ShellCommand m_nShellCommand = FileNew;
+    QString m_strFileName;
+};
 
 class CWinApp : public CCmdTarget {
 public:
@@ -14,13 +26,56 @@ public:
     CWinApp(const CWinApp&) = delete;
     CWinApp& operator=(const CWinApp&) = delete;
 
+    // The per-user settings go under organisation `key`, application title.
+    void SetRegistryKey(const QString& key);
+    // Loads the recent-file list, keeping at most `maxFiles` entries from now on.
+    void LoadStdProfileSettings(int maxFiles = 4);
+
     // Puts `path` at the top of the recent-file list (at most four entries),
     // saved in the per-user settings.
     virtual void AddToRecentFileList(const QString& path);
+    void RemoveFromRecentFileList(int index);
     const QStringList& GetRecentFiles() const { return m_recentFiles; }
+    // Shows the recent-file list in the main window's File menu: the entries
+    // "&1 path" to "&4 path", or the disabled placeholder when the list is empty.
+    void UpdateRecentFileMenu() const;
+
+    // The one document template; the application owns it.
+    void AddDocTemplate(std::unique_ptr<CSingleDocTemplate> docTemplate);
+    CSingleDocTemplate* GetDocTemplate() const { return m_pDocTemplate.get(); }
+
+    // A new document, or the file named on the command line. False on failure.
+    bool ProcessShellCommand(const CCommandLineInfo& info);
+    // Opens `path` in the one document. nullptr when it failed (the user has seen why).
+    virtual CDocument* OpenDocumentFile(const QString& path);
+
+    // ID_FILE_NEW: asks to save changes, then makes the document a new, untitled one.
+    void OnFileNew();
+    // ID_FILE_OPEN: asks to save changes, then for a file name, and opens that file.
+    void OnFileOpen();
+    // ID_FILE_MRU_FILE1 + index: like Open, for that entry of the recent-file list;
+    // an entry that cannot be opened leaves the list.
+    void OnOpenRecentFile(int index);
+    // ID_FILE_PRINT_SETUP: the page setup dialog for the application's printer.
+    void OnFilePrintSetup();
+    // ID_APP_EXIT: closes the main window, which asks to save changes first.
+    void OnAppExit();
+
+    bool OnCmdMsg(int id) override;
+    bool HandlesCommand(int id) const override;
 
 protected:
     QStringList m_recentFiles;
+
+private:
+    // Saves false to leave the list alone when the user cancelled.
+    bool SaveModifiedDocument() const;
+    void WriteRecentFileList() const;
+
+    QString m_strRegistryKey;
+    int m_nMaxRecentFiles = 4;
+    std::unique_ptr<CSingleDocTemplate> m_pDocTemplate;
+    std::unique_ptr<QPrinter> m_pPrinter;  // made on first use of Print Setup
 };
 
 // The one application object, or nullptr when there is none (tests, tools).

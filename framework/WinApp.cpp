@@ -1,0 +1,220 @@
+#include "framework/WinApp.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QPageSetupDialog>
+#include <QPrinter>
+#include <QSettings>
+
+#include "framework/Document.h"
+#include "framework/FrameWnd.h"
+#include "framework/Prompts.h"
+#include "framework/SingleDocTemplate.h"
+#include "resources/Resource.h"
+
+namespace {
+
+CWinApp* g_pApp = nullptr;
+
+const QString kRecentFileSection = QStringLiteral("Recent File List");
+const QString kRecentFileEntry = QStringLiteral("File%1");
+// The File menu's item while the recent-file list is empty.
+const QString kRecentFilePlaceholder = QStringLiteral("Recent File");
+
+// A path as menu text: "&" stands for itself, not for a mnemonic.
+QString RecentFileText(int index, const QString& path)
+{
+    QString shown = path;
+    shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    return QStringLiteral("&%1 %2").arg(index + 1).arg(shown);
+}
+
+}  // namespace
+
+CWinApp* AfxGetApp()
+{
+    return g_pApp;
+}
+
+CWinApp::CWinApp()
+{
+    g_pApp = this;
+}
+
+CWinApp::~CWinApp()
+{
+    m_pDocTemplate.reset();
+    if (g_pApp == this)
+        g_pApp = nullptr;
+}
+
+void CWinApp::SetRegistryKey(const QString& key)
+{
+    m_strRegistryKey = key;
+    QCoreApplication::setOrganizationName(key);
+}
+
+void CWinApp::LoadStdProfileSettings(int maxFiles)
+{
+    m_nMaxRecentFiles = maxFiles;
+    m_recentFiles.clear();
+    if (m_strRegistryKey.isEmpty())
+        return;
+    QSettings settings(m_strRegistryKey, QCoreApplication::applicationName());
+    settings.beginGroup(kRecentFileSection);
+    for (int number = 1; number <= maxFiles; ++number) {
+        const QString path = settings.value(kRecentFileEntry.arg(number)).toString();
+        if (!path.isEmpty())
+            m_recentFiles.append(path);
+    }
+}
+
+void CWinApp::AddToRecentFileList(const QString& path)
+{
+    const QString fullPath = QFileInfo(path).absoluteFilePath();
+    m_recentFiles.removeAll(fullPath);
+    m_recentFiles.prepend(fullPath);
+    while (m_recentFiles.size() > m_nMaxRecentFiles)
+        m_recentFiles.removeLast();
+    WriteRecentFileList();
+    UpdateRecentFileMenu();
+}
+
+void CWinApp::RemoveFromRecentFileList(int index)
+{
+    if (index < 0 || index >= m_recentFiles.size())
+        return;
+    m_recentFiles.removeAt(index);
+    WriteRecentFileList();
+    UpdateRecentFileMenu();
+}
+
+void CWinApp::WriteRecentFileList() const
+{
+    if (m_strRegistryKey.isEmpty())
+        return;
+    QSettings settings(m_strRegistryKey, QCoreApplication::applicationName());
+    settings.beginGroup(kRecentFileSection);
+    for (int number = 1; number <= m_nMaxRecentFiles; ++number) {
+        if (number <= m_recentFiles.size())
+            settings.setValue(kRecentFileEntry.arg(number), m_recentFiles.at(number - 1));
+        else
+            settings.remove(kRecentFileEntry.arg(number));
+    }
+}
+
+void CWinApp::UpdateRecentFileMenu() const
+{
+    const CFrameWnd* frame = AfxGetMainWnd();
+    if (!frame)
+        return;
+    for (int index = 0; index < m_nMaxRecentFiles; ++index) {
+        QAction* action = frame->FindAction(res::ID_FILE_MRU_FILE1 + index);
+        if (!action)
+            continue;
+        const bool listed = index < m_recentFiles.size();
+        action->setText(listed ? RecentFileText(index, m_recentFiles.at(index)) : kRecentFilePlaceholder);
+        action->setEnabled(listed);
+        action->setVisible(listed || index == 0);
+    }
+}
+
+void CWinApp::AddDocTemplate(std::unique_ptr<CSingleDocTemplate> docTemplate)
+{
+    m_pDocTemplate = std::move(docTemplate);
+}
+
+bool CWinApp::ProcessShellCommand(const CCommandLineInfo& info)
+{
+    if (!m_pDocTemplate)
+        return false;
+    const QString path = info.m_nShellCommand == CCommandLineInfo::FileOpen ? info.m_strFileName : QString();
+    return m_pDocTemplate->OpenDocumentFile(path) != nullptr;
+}
+
+CDocument* CWinApp::OpenDocumentFile(const QString& path)
+{
+    return m_pDocTemplate ? m_pDocTemplate->OpenDocumentFile(path) : nullptr;
+}
+
+bool CWinApp::SaveModifiedDocument() const
+{
+    CDocument* document = m_pDocTemplate ? m_pDocTemplate->GetDocument() : nullptr;
+    return !document || document->SaveModified();
+}
+
+void CWinApp::OnFileNew()
+{
+    if (m_pDocTemplate && SaveModifiedDocument())
+        m_pDocTemplate->OpenDocumentFile(QString());
+}
+
+void CWinApp::OnFileOpen()
+{
+    if (!SaveModifiedDocument())
+        return;
+    const QString path = AfxPromptFileName(true);
+    if (!path.isEmpty())
+        OpenDocumentFile(path);
+}
+
+void CWinApp::OnOpenRecentFile(int index)
+{
+    if (index < 0 || index >= m_recentFiles.size() || !SaveModifiedDocument())
+        return;
+    if (!OpenDocumentFile(m_recentFiles.at(index)))
+        RemoveFromRecentFileList(index);
+}
+
+void CWinApp::OnFilePrintSetup()
+{
+    if (!m_pPrinter)
+        m_pPrinter = std::make_unique<QPrinter>();
+    QPageSetupDialog dialog(m_pPrinter.get(), AfxGetMainWnd());
+    dialog.exec();
+}
+
+void CWinApp::OnAppExit()
+{
+    if (CFrameWnd* frame = AfxGetMainWnd())
+        frame->close();
+}
+
+bool CWinApp::OnCmdMsg(int id)
+{
+    if (!HandlesCommand(id))
+        return false;
+    switch (id) {
+    case res::ID_FILE_NEW:
+        OnFileNew();
+        break;
+    case res::ID_FILE_OPEN:
+        OnFileOpen();
+        break;
+    case res::ID_FILE_PRINT_SETUP:
+        OnFilePrintSetup();
+        break;
+    case res::ID_APP_EXIT:
+        OnAppExit();
+        break;
+    default:
+        OnOpenRecentFile(id - res::ID_FILE_MRU_FILE1);
+        break;
+    }
+    return true;
+}
+
+bool CWinApp::HandlesCommand(int id) const
+{
+    switch (id) {
+    case res::ID_FILE_NEW:
+    case res::ID_FILE_OPEN:
+    case res::ID_FILE_PRINT_SETUP:
+    case res::ID_APP_EXIT:
+        return true;
+    default:
+        // An entry of the recent-file list, while it holds a file.
+        return id >= res::ID_FILE_MRU_FILE1 && id - res::ID_FILE_MRU_FILE1 < m_recentFiles.size();
+    }
+}
