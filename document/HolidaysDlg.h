@@ -36,6 +36,8 @@ protected:
     bool OnInitDialog() override;
 
 private:
+    // Enables or disables the From and To boxes.
+    void EnablePeriod(bool enable);
     void OnApplyPeriod();
     void OnApplyYears();
 };

@@ -40,4 +40,19 @@ public:
 
     bool OnCmdMsg(int id) override;
     bool HandlesCommand(int id) const override;
+
+private:
+    // Checks the command's menu item; marks the document modified when the order changes.
+    void SetDateOrder(int commandId, std::int32_t order);
+    // Only Sunday and the shown year, before each use of the Holidays dialog.
+    void PresetHolidayChoice();
+    // The rule with the weekday flags of the holiday choice.
+    tembrik::HolidayRule WithChosenWeekdays(tembrik::HolidayRule rule) const;
+    // Appends a rule for `range` with the chosen weekdays.
+    void AddRule(const tembrik::HolidayRule& range);
+    // The From and To texts as the range of a rule; false unless both are valid dates.
+    bool ReadPeriod(tembrik::HolidayRule& period) const;
+    void Store(CArchive& archive) const;
+    // All or nothing: refuses a short or damaged file without changing the document.
+    void Load(CArchive& archive);
 };

@@ -25,6 +25,8 @@ public:
     // Stops the transfer: focus to the prepared control with its text selected.
     void Fail();
     bool Failed() const { return m_bFailed; }
+    // The control prepared last, or nullptr.
+    QWidget* LastControl() const { return m_pLastControl; }
 
 private:
     QWidget* m_pLastControl = nullptr;
@@ -52,6 +54,8 @@ public:
     // The dialog's window while DoModal runs, else nullptr.
     QDialog* GetWindow() const { return m_pWindow; }
     QWidget* GetDlgItem(int id) const;
+    // The controls of the window while DoModal runs, in template order.
+    const DialogControls& Controls() const { return m_controls; }
     // Runs DoDataExchange in one direction; false when a validation failed.
     bool UpdateData(bool saveAndValidate = true);
     void EndDialog(int result);
@@ -67,6 +71,11 @@ protected:
     virtual void OnCancel();
 
 private:
+    void ConnectStandardButtons();
+    // Puts the window at the template's position from the owner's client origin.
+    void PlaceWindow(const res::DialogTemplate& dialogTemplate, const QWidget* owner);
+    void FocusFirstTabStop();
+
     int m_nTemplateId;
     QWidget* m_pParent;
     QDialog* m_pWindow = nullptr;

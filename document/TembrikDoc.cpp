@@ -1,0 +1,264 @@
+#include "document/TembrikDoc.h"
+
+#include <algorithm>
+#include <array>
+
+#include "framework/Archive.h"
+#include "framework/FrameWnd.h"
+#include "framework/Prompts.h"
+#include "resources/Resource.h"
+
+namespace {
+
+using tembrik::HolidayRule;
+
+HolidayRule WholeYear(std::int32_t year)
+{
+    HolidayRule rule;
+    rule.startDay = 1;
+    rule.startMonth = 1;
+    rule.startYear = year;
+    rule.endDay = 31;
+    rule.endMonth = 12;
+    rule.endYear = year;
+    return rule;
+}
+
+// The file keeps a rule's start date, then its end date, each as day, month, year.
+void StoreRule(CArchive& archive, const HolidayRule& rule)
+{
+    archive << rule.startDay << rule.startMonth << rule.startYear << rule.endDay << rule.endMonth << rule.endYear;
+    for (std::int32_t flag : rule.weekdays)
+        archive << flag;
+}
+
+HolidayRule LoadRule(CArchive& archive)
+{
+    HolidayRule rule;
+    archive >> rule.startDay >> rule.startMonth >> rule.startYear >> rule.endDay >> rule.endMonth >> rule.endYear;
+    for (std::int32_t& flag : rule.weekdays)
+        archive >> flag;
+    return rule;
+}
+
+bool IsDateOrder(std::int32_t order)
+{
+    return order >= tembrik::kOrderDayMonthYear && order <= tembrik::kOrderYearMonthDay;
+}
+
+// A separator must leave the numbers of a date text readable.
+bool IsUsableSeparator(char separator)
+{
+    return separator != '\0' && (separator < '0' || separator > '9');
+}
+
+int DateOrderCommand(std::int32_t order)
+{
+    return res::ID_DATEFORMAT_DDMMYYYY + order - tembrik::kOrderDayMonthYear;
+}
+
+void CheckDateOrderItem(int id)
+{
+    if (CFrameWnd* frame = AfxGetMainWnd())
+        frame->CheckMenuRadioItem(res::ID_DATEFORMAT_DDMMYYYY, res::ID_DATEFORMAT_YYYYMMDD, id);
+}
+
+}  // namespace
+
+CTembrikDoc::CTembrikDoc() : m_strSeparatorSet(tembrik::kSeparatorSet)
+{
+    m_ruleTable.lastRuleIndex = 0;
+    m_ruleTable.rules[0] = tembrik::MakeBaseRule();
+    BuildYearGrid();
+}
+
+CTembrikDoc::~CTembrikDoc() = default;
+
+void CTembrikDoc::BuildYearGrid()
+{
+    tembrik::BuildYearGrid(m_ruleTable, m_nYear, m_yearGrid);
+}
+
+bool CTembrikDoc::FormatDate(std::string& out, std::int32_t day, std::int32_t month, std::int32_t year) const
+{
+    return tembrik::FormatDate(out, day, month, year, m_nDateOrder, m_chSeparator);
+}
+
+bool CTembrikDoc::ParseDate(std::string_view text, std::int32_t& day, std::int32_t& month, std::int32_t& year) const
+{
+    return tembrik::ParseDate(text, day, month, year, m_nDateOrder, m_strSeparatorSet + m_chSeparator);
+}
+
+// ---- Options menu ----------------------------------------------------------
+
+void CTembrikDoc::SetDateOrder(int commandId, std::int32_t order)
+{
+    CheckDateOrderItem(commandId);
+    if (m_nDateOrder == order)
+        return;
+    m_nDateOrder = order;
+    SetModifiedFlag();
+}
+
+void CTembrikDoc::OnDateformatDdmmyyyy()
+{
+    SetDateOrder(res::ID_DATEFORMAT_DDMMYYYY, tembrik::kOrderDayMonthYear);
+}
+
+void CTembrikDoc::OnDateformatMmddyyyy()
+{
+    SetDateOrder(res::ID_DATEFORMAT_MMDDYYYY, tembrik::kOrderMonthDayYear);
+}
+
+void CTembrikDoc::OnDateformatYyyymmdd()
+{
+    SetDateOrder(res::ID_DATEFORMAT_YYYYMMDD, tembrik::kOrderYearMonthDay);
+}
+
+void CTembrikDoc::OnOptionsHolidays()
+{
+    PresetHolidayChoice();
+    if (m_holidaysDlg.DoModal() != res::IDOK)
+        return;
+    if (m_ruleTable.lastRuleIndex >= tembrik::kLastRuleSlot) {
+        AfxMessageBox(QStringLiteral("The holiday rule table is full: it holds %1 rules. "
+                                     "The new holiday choice was not applied.")
+                          .arg(tembrik::kRuleCount),
+                      QMessageBox::Warning);
+        return;
+    }
+    switch (m_holidaysDlg.m_nScope) {
+    case CHolidaysDlg::kScopeShownYear:
+        AddRule(WholeYear(m_nYear));
+        break;
+    case CHolidaysDlg::kScopeAllYears:
+        m_ruleTable.rules[0] = WithChosenWeekdays(tembrik::MakeBaseRule());
+        SetModifiedFlag();
+        break;
+    case CHolidaysDlg::kScopePeriod: {
+        HolidayRule period;
+        if (!ReadPeriod(period)) {
+            AfxMessageBox(QStringLiteral("Error date"), QMessageBox::NoIcon, QMessageBox::Ok, QStringLiteral("Error"));
+            return;
+        }
+        AddRule(period);
+        break;
+    }
+    default:
+        break;
+    }
+    BuildYearGrid();
+    UpdateAllViews(nullptr, 0);
+}
+
+void CTembrikDoc::PresetHolidayChoice()
+{
+    m_holidaysDlg.m_bSunday = 1;
+    m_holidaysDlg.m_bMonday = 0;
+    m_holidaysDlg.m_bTuesday = 0;
+    m_holidaysDlg.m_bWednesday = 0;
+    m_holidaysDlg.m_bThursday = 0;
+    m_holidaysDlg.m_bFriday = 0;
+    m_holidaysDlg.m_bSaturday = 0;
+    m_holidaysDlg.m_nScope = CHolidaysDlg::kScopeShownYear;
+}
+
+HolidayRule CTembrikDoc::WithChosenWeekdays(HolidayRule rule) const
+{
+    const CHolidaysDlg& choice = m_holidaysDlg;
+    rule.weekdays = {choice.m_bSunday,   choice.m_bMonday, choice.m_bTuesday, choice.m_bWednesday,
+                     choice.m_bThursday, choice.m_bFriday, choice.m_bSaturday};
+    return rule;
+}
+
+void CTembrikDoc::AddRule(const HolidayRule& range)
+{
+    ++m_ruleTable.lastRuleIndex;
+    m_ruleTable.rules[static_cast<std::size_t>(m_ruleTable.lastRuleIndex)] = WithChosenWeekdays(range);
+    SetModifiedFlag();
+}
+
+bool CTembrikDoc::ReadPeriod(HolidayRule& period) const
+{
+    // Copies: the dialog keeps its texts whole for the next use.
+    const std::string from = m_holidaysDlg.m_strFrom.toStdString();
+    const std::string to = m_holidaysDlg.m_strTo.toStdString();
+    return ParseDate(from, period.startDay, period.startMonth, period.startYear) &&
+           ParseDate(to, period.endDay, period.endMonth, period.endYear);
+}
+
+// ---- Framework -------------------------------------------------------------
+
+bool CTembrikDoc::OnNewDocument()
+{
+    return CDocument::OnNewDocument();
+}
+
+void CTembrikDoc::Serialize(CArchive& archive)
+{
+    if (archive.IsStoring())
+        Store(archive);
+    else
+        Load(archive);
+}
+
+void CTembrikDoc::Store(CArchive& archive) const
+{
+    const std::int32_t last = m_ruleTable.lastRuleIndex;
+    archive << m_nYear << m_chSeparator << m_nDateOrder << last;
+    for (std::int32_t i = 0; i <= last && i < tembrik::kRuleCount; ++i)
+        StoreRule(archive, m_ruleTable.rules[static_cast<std::size_t>(i)]);
+}
+
+void CTembrikDoc::Load(CArchive& archive)
+{
+    // Everything is read and checked before the document takes any of it.
+    std::int32_t year = 0;
+    char separator = 0;
+    std::int32_t order = 0;
+    std::int32_t last = 0;
+    archive >> year >> separator >> order >> last;
+    if (year < tembrik::kFirstYear || year > tembrik::kLastYear || !IsUsableSeparator(separator) ||
+        !IsDateOrder(order) || last < -1 || last > tembrik::kLastRuleSlot)
+        AfxThrowArchiveException(CArchiveException::badFormat);
+    std::array<HolidayRule, tembrik::kRuleCount> rules;
+    for (std::int32_t i = 0; i <= last; ++i)
+        rules[static_cast<std::size_t>(i)] = LoadRule(archive);
+
+    m_nYear = year;
+    m_chSeparator = separator;
+    m_nDateOrder = order;
+    m_ruleTable.lastRuleIndex = last;
+    std::copy_n(rules.begin(), last + 1, m_ruleTable.rules.begin());
+
+    BuildYearGrid();
+    UpdateAllViews(nullptr, 0);
+    CheckDateOrderItem(DateOrderCommand(order));
+}
+
+// ---- Commands --------------------------------------------------------------
+
+bool CTembrikDoc::OnCmdMsg(int id)
+{
+    switch (id) {
+    case res::ID_DATEFORMAT_DDMMYYYY:
+        OnDateformatDdmmyyyy();
+        return true;
+    case res::ID_DATEFORMAT_MMDDYYYY:
+        OnDateformatMmddyyyy();
+        return true;
+    case res::ID_DATEFORMAT_YYYYMMDD:
+        OnDateformatYyyymmdd();
+        return true;
+    case res::ID_OPTIONS_HOLIDAYS:
+        OnOptionsHolidays();
+        return true;
+    default:
+        return CDocument::OnCmdMsg(id);
+    }
+}
+
+bool CTembrikDoc::HandlesCommand(int id) const
+{
+    return (id >= res::ID_DATEFORMAT_DDMMYYYY && id <= res::ID_OPTIONS_HOLIDAYS) || CDocument::HandlesCommand(id);
+}

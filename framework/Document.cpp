@@ -1,0 +1,242 @@
+#include "framework/Document.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <algorithm>
+
+#include "framework/Archive.h"
+#include "framework/FrameWnd.h"
+#include "framework/Prompts.h"
+#include "framework/View.h"
+#include "framework/WinApp.h"
+#include "resources/Resource.h"
+
+namespace {
+
+enum class FileFailure { NotFound, AccessDenied, DiskFull, BadFormat, ReadError, WriteError };
+
+QString FailureMessage(FileFailure failure, const QString& path)
+{
+    const QString name = QDir::toNativeSeparators(path);
+    switch (failure) {
+    case FileFailure::NotFound:
+        return QStringLiteral("%1 was not found.").arg(name);
+    case FileFailure::AccessDenied:
+        return QStringLiteral("Access to %1 was denied.").arg(name);
+    case FileFailure::DiskFull:
+        return QStringLiteral("Disk full while accessing %1.").arg(name);
+    case FileFailure::BadFormat:
+        return QStringLiteral("Unexpected file format.");
+    case FileFailure::ReadError:
+        return QStringLiteral("An unexpected error occurred while reading %1.").arg(name);
+    case FileFailure::WriteError:
+        return QStringLiteral("An unexpected error occurred while writing %1.").arg(name);
+    }
+    return {};
+}
+
+void ReportFailure(FileFailure failure, const QString& path)
+{
+    AfxMessageBox(FailureMessage(failure, path), QMessageBox::Warning);
+}
+
+// Why a file could not be opened for reading.
+FileFailure OpenForReadingFailure(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return FileFailure::NotFound;
+    if (info.isDir() || !info.isReadable())
+        return FileFailure::AccessDenied;
+    return FileFailure::ReadError;
+}
+
+// Why a file could not be created or replaced.
+FileFailure OpenForWritingFailure(const QString& path)
+{
+    const QFileInfo info(path);
+    const QFileInfo folder(info.absolutePath());
+    if (!folder.isDir())
+        return FileFailure::NotFound;
+    if (info.isDir() || (info.exists() && !info.isWritable()) || !folder.isWritable())
+        return FileFailure::AccessDenied;
+    return FileFailure::WriteError;
+}
+
+FileFailure WriteFailure(const QFileDevice& file)
+{
+    return file.error() == QFileDevice::ResourceError ? FileFailure::DiskFull : FileFailure::WriteError;
+}
+
+}  // namespace
+
+CDocument::CDocument() = default;
+
+CDocument::~CDocument()
+{
+    for (CView* view : m_views)
+        view->SetDocument(nullptr);
+}
+
+void CDocument::SetPathName(const QString& path, bool addToRecentFiles)
+{
+    const QFileInfo info(path);
+    m_strPathName = info.absoluteFilePath();
+    SetTitle(info.fileName());
+    if (CWinApp* app = AfxGetApp(); app && addToRecentFiles)
+        app->AddToRecentFileList(m_strPathName);
+}
+
+void CDocument::SetTitle(const QString& title)
+{
+    m_strTitle = title;
+    if (CFrameWnd* frame = AfxGetMainWnd())
+        frame->OnUpdateFrameTitle();
+}
+
+void CDocument::AddView(CView* view)
+{
+    if (std::find(m_views.begin(), m_views.end(), view) != m_views.end())
+        return;
+    m_views.push_back(view);
+    view->SetDocument(this);
+}
+
+void CDocument::RemoveView(CView* view)
+{
+    const auto found = std::find(m_views.begin(), m_views.end(), view);
+    if (found == m_views.end())
+        return;
+    m_views.erase(found);
+    view->SetDocument(nullptr);
+}
+
+void CDocument::UpdateAllViews(CView* sender, long hint)
+{
+    for (CView* view : m_views) {
+        if (view != sender)
+            view->OnUpdate(sender, hint);
+    }
+}
+
+bool CDocument::OnNewDocument()
+{
+    DeleteContents();
+    m_strPathName.clear();
+    SetTitle(QStringLiteral("Untitled"));
+    SetModifiedFlag(false);
+    return true;
+}
+
+bool CDocument::IsSameFile(const QString& path) const
+{
+    if (m_strPathName.isEmpty())
+        return false;
+    const QString own = QFileInfo(m_strPathName).canonicalFilePath();
+    return !own.isEmpty() && own == QFileInfo(path).canonicalFilePath();
+}
+
+bool CDocument::OnOpenDocument(const QString& path)
+{
+    if (IsSameFile(path))
+        return true;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ReportFailure(OpenForReadingFailure(path), path);
+        return false;
+    }
+    char first = 0;
+    const qint64 peeked = file.peek(&first, 1);
+    if (peeked < 0) {
+        ReportFailure(FileFailure::ReadError, path);
+        return false;
+    }
+    if (peeked > 0) {
+        CArchive archive(&file, CArchive::load);
+        try {
+            Serialize(archive);
+        } catch (const CArchiveException& failure) {
+            const bool ioFailed = failure.GetCause() == CArchiveException::readError;
+            ReportFailure(ioFailed ? FileFailure::ReadError : FileFailure::BadFormat, path);
+            return false;
+        }
+    }
+    SetPathName(path);
+    SetModifiedFlag(false);
+    return true;
+}
+
+bool CDocument::OnSaveDocument(const QString& path)
+{
+    QBuffer content;
+    content.open(QIODevice::WriteOnly);
+    CArchive archive(&content, CArchive::store);
+    Serialize(archive);
+
+    // The previous file stays until the new one is complete.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        ReportFailure(OpenForWritingFailure(path), path);
+        return false;
+    }
+    if (file.write(content.data()) != content.data().size() || !file.commit()) {
+        ReportFailure(WriteFailure(file), path);
+        return false;
+    }
+    SetModifiedFlag(false);
+    return true;
+}
+
+bool CDocument::SaveModified()
+{
+    if (!IsModified())
+        return true;
+    const auto answer = AfxMessageBox(QStringLiteral("Save changes to %1?").arg(m_strTitle), QMessageBox::Question,
+                                      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    if (answer == QMessageBox::Yes)
+        return DoFileSave();
+    return answer == QMessageBox::No;
+}
+
+bool CDocument::DoFileSave()
+{
+    const QFileInfo info(m_strPathName);
+    const bool canReplace = !m_strPathName.isEmpty() && info.exists() && info.isWritable();
+    return DoSave(canReplace ? m_strPathName : QString());
+}
+
+bool CDocument::DoSave(const QString& path)
+{
+    QString name = path;
+    if (name.isEmpty()) {
+        name = AfxPromptFileName(false, m_strPathName.isEmpty() ? m_strTitle : m_strPathName);
+        if (name.isEmpty())
+            return false;
+    }
+    if (!OnSaveDocument(name))
+        return false;
+    SetPathName(name);
+    return true;
+}
+
+bool CDocument::OnCmdMsg(int id)
+{
+    switch (id) {
+    case res::ID_FILE_SAVE:
+        DoFileSave();
+        return true;
+    case res::ID_FILE_SAVE_AS:
+        DoSave(QString());
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CDocument::HandlesCommand(int id) const
+{
+    return id == res::ID_FILE_SAVE || id == res::ID_FILE_SAVE_AS;
+}
