@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "calendar/IntegerMath.h"
+
 namespace tembrik {
 
 // ---- Date arithmetic -------------------------------------------------------
@@ -22,7 +24,19 @@ std::int32_t GetMonthLength(std::int32_t year, std::int32_t monthIndex);
 
 // Serial day count: the proleptic Gregorian ordinal plus 441, so that the number
 // modulo 7 is the weekday (0 = Sunday). Checks nothing: any integers give a number.
-std::int32_t GetDayNumber(std::int32_t year, std::int32_t month, std::int32_t day);
+// Defined here so that the loops over days that call it can inline it.
+inline std::int32_t GetDayNumber(std::int32_t year, std::int32_t month, std::int32_t day)
+{
+    // The year is taken to begin in March, so that the leap day comes last.
+    // Rule dates are never checked, so the sums run in 64 bits and only the
+    // result is brought back to 32 bits.
+    const bool beforeMarch = month < 3;
+    const std::int64_t y = std::int64_t{year} - (beforeMarch ? 1 : 0);
+    const std::int64_t m = std::int64_t{month} + (beforeMarch ? 13 : 1);
+    const std::int64_t century = y / 100;  // truncates toward zero
+    const std::int64_t number = FloorDiv4(1461 * y) + FloorDiv5(153 * m) + 13 - century + FloorDiv4(century) + day;
+    return static_cast<std::int32_t>(number);
+}
 
 // Weekday index 0 (Sunday) to 6 (Saturday) for any real date.
 std::int32_t GetWeekday(std::int32_t year, std::int32_t month, std::int32_t day);
@@ -96,8 +110,9 @@ bool FormatDate(std::string& out, std::int32_t day, std::int32_t month, std::int
 
 // Reads a date text whose fields end at any character of `boundaries`. With at most
 // three fields the outputs are written, valid or not; with more they keep their
-// values. True only for a valid date of the years 1..2999. A date order outside 1..3
-// fails without writing. The text itself is never changed.
+// values. True only for a valid date of the years 1..2999. A date order outside 1..3,
+// or a field whose digits leave the 32-bit range, fails without writing. The text
+// itself is never changed.
 bool ParseDate(std::string_view text, std::int32_t& day, std::int32_t& month, std::int32_t& year,
                std::int32_t dateOrder, std::string_view boundaries);
 

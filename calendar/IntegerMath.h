@@ -5,11 +5,18 @@
 
 namespace tembrik {
 
-// Division rounding toward minus infinity.
-constexpr std::int64_t FloorDiv(std::int64_t a, std::int64_t b)
+// Divisions rounding toward minus infinity, for any value a 32-bit argument
+// can give after a multiplication by a small factor (|a| below 2^50).
+constexpr std::int64_t FloorDiv4(std::int64_t a)
 {
-    const std::int64_t q = a / b;
-    return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
+    return a >> 2;  // an arithmetic shift rounds down
+}
+
+constexpr std::int64_t FloorDiv5(std::int64_t a)
+{
+    // Shifted by a multiple of 5 to a positive value, where division rounds down.
+    constexpr std::int64_t kShift = std::int64_t{5} << 50;
+    return static_cast<std::int64_t>(static_cast<std::uint64_t>(a + kShift) / 5) - kShift / 5;
 }
 
 // Weekday index 0..6 of a day number; also for the negative numbers that
