@@ -2,6 +2,7 @@
 // and the date bar on the left; the year timer and the period calculation.
 #pragma once
 
+#include <QTimer>
 #include <QToolBar>
 #include <cstdint>
 
@@ -10,18 +11,69 @@
 #include "framework/StatusBar.h"
 
 class QLineEdit;
-class QSpinBox;
+class CSpinButtonCtrl;
+class CTembrikDoc;
 
 class CMainFrame : public CFrameWnd {
     Q_OBJECT
 public:
+    // Builds the frame with its three bars, marks the start-up date order in the
+    // menu and starts the year timer.
     explicit CMainFrame(QWidget* parent = nullptr);
     ~CMainFrame() override;
 
+    // The largest size the user may give the window (its menu, bars and view,
+    // without the window manager's frame); 700 x 550 until start-up sets it.
+    void SetMaxTrackSize(std::int32_t width, std::int32_t height);
+    // Puts the document's shown year into the year field, e.g. after a file was
+    // opened. Ticks also do this on their own whenever the document's year was
+    // changed by someone other than the year field.
+    void SyncYearField();
+
+    // Every command passes here first. Enter in the year text (IDOK without a
+    // control) applies the typed year at once; "Calculate Period" writes the
+    // number of days between the two dates into the date bar.
+    bool OnCommand(int id, QWidget* control) override;
+    // The year timer, every 100 ms: a year field that differs from the shown
+    // year becomes the shown year, unless the keyboard focus is in the year text.
+    void OnTimer();
+
+    // IDC_CALC_PERIOD: handled (so its button stays enabled); the work is done
+    // in OnCommand.
+    bool OnCmdMsg(int id) override;
+    bool HandlesCommand(int id) const override;
+
     CDialogBar m_wndDateBar;
-    QSpinBox* m_wndYearSpin = nullptr;  // the year field: text with up/down arrows
+    QLineEdit* m_wndYearEdit = nullptr;        // text of the year field; child of the toolbar
+    CSpinButtonCtrl* m_wndYearSpin = nullptr;  // arrows of the year field; child of the toolbar
     std::int32_t m_nMaxTrackWidth = 700;
     std::int32_t m_nMaxTrackHeight = 550;
     CStatusBar m_wndStatusBar;
     QToolBar m_wndToolBar;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void OnCreate();
+    void CreateStatusBar();
+    void CreateToolBar();
+    QWidget* CreateYearField(int width);
+
+    CTembrikDoc* GetCalendar() const;
+    bool IsYearTextFocused() const;
+    // Makes `year` the shown year, rebuilds the year grid and redraws the views.
+    void ShowYear(CTembrikDoc& document, std::int32_t year, long hint);
+    void OnYearEnter();
+    // Puts the last valid year back into a year text that holds no valid year.
+    void RestoreInvalidYearText();
+    void CalculatePeriod();
+    // The day number of the date in date-bar field `id`; false (after telling
+    // the user) when the field holds no valid date.
+    bool ReadDayNumber(const CTembrikDoc& document, int id, std::int32_t& dayNumber);
+
+    QTimer m_yearTimer;
+    // The shown year the year field last agreed with; a document whose year
+    // differs from it was changed elsewhere, by opening a file or New.
+    std::int32_t m_nSyncedYear = 2000;
 };

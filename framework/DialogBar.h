@@ -6,6 +6,8 @@
 
 #include "framework/DialogBuilder.h"
 
+class CFrameWnd;
+
 class CDialogBar : public QWidget {
     Q_OBJECT
 public:
@@ -13,8 +15,17 @@ public:
 
     // Builds the controls of the template. False when it fails.
     bool Create(int templateId);
+    // Builds the controls and docks the bar along `side` of `frame`, under the
+    // bar id `barId`. The bar's push buttons send their ids to the frame as
+    // commands. False when it fails.
+    bool Create(CFrameWnd* frame, int templateId, Qt::DockWidgetArea side, int barId);
     // The control with this id, or nullptr.
     QWidget* GetDlgItem(int id) const { return m_controls.Item(id); }
+    const DialogControls& GetControls() const { return m_controls; }
+
+signals:
+    // A push button of the bar was clicked.
+    void commandSent(int id, QWidget* control);
 
 private:
     DialogControls m_controls;

@@ -2,10 +2,15 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QPushButton>
 
+#include "framework/DialogBar.h"
 #include "framework/Document.h"
+#include "framework/StatusBar.h"
 #include "framework/View.h"
 #include "framework/WinApp.h"
+#include "resources/Resource.h"
+#include "resources/StringTable.h"
 
 namespace {
 CFrameWnd* g_pMainWnd = nullptr;
@@ -21,7 +26,12 @@ void AfxSetMainWnd(CFrameWnd* frame)
     g_pMainWnd = frame;
 }
 
-CFrameWnd::CFrameWnd(QWidget* parent) : QMainWindow(parent) {}
+CFrameWnd::CFrameWnd(QWidget* parent) : QMainWindow(parent)
+{
+    m_idleTimer.setSingleShot(true);
+    m_idleTimer.setInterval(0);
+    connect(&m_idleTimer, &QTimer::timeout, this, [this] { OnIdleUpdateCmdUI(); });
+}
 
 CFrameWnd::~CFrameWnd()
 {
@@ -35,8 +45,14 @@ QAction* CFrameWnd::CommandAction(int id)
         return existing;
     auto* action = new QAction(this);
     action->setData(id);
+    const QString prompt = res::LoadPrompt(id);
+    if (!prompt.isEmpty())
+        action->setStatusTip(prompt);
+    const QString toolTip = res::LoadToolTip(id);
+    if (!toolTip.isEmpty())
+        action->setToolTip(toolTip);
     addAction(action);
-    connect(action, &QAction::triggered, this, [this, id] { RouteCommand(id); });
+    connect(action, &QAction::triggered, this, [this, id] { OnCommand(id, nullptr); });
     return action;
 }
 
@@ -65,6 +81,14 @@ CDocument* CFrameWnd::GetActiveDocument() const
     return m_pActiveView ? m_pActiveView->GetDocument() : nullptr;
 }
 
+bool CFrameWnd::OnCommand(int id, QWidget* control)
+{
+    (void)control;
+    const bool handled = RouteCommand(id);
+    ScheduleIdleUpdate();
+    return handled;
+}
+
 bool CFrameWnd::RouteCommand(int id)
 {
     if (m_pActiveView && m_pActiveView->OnCmdMsg(id))
@@ -82,4 +106,89 @@ void CFrameWnd::OnUpdateFrameTitle()
     const QString appTitle = QCoreApplication::applicationName();
     const CDocument* document = GetActiveDocument();
     setWindowTitle(document ? document->GetTitle() + QStringLiteral(" - ") + appTitle : appTitle);
+}
+
+bool CFrameWnd::IsCommandHandled(int id) const
+{
+    if (m_pActiveView && m_pActiveView->HandlesCommand(id))
+        return true;
+    if (const CDocument* document = GetActiveDocument(); document && document->HandlesCommand(id))
+        return true;
+    if (HandlesCommand(id))
+        return true;
+    const CWinApp* app = AfxGetApp();
+    return app && app->HandlesCommand(id);
+}
+
+void CFrameWnd::OnIdleUpdateCmdUI()
+{
+    const QList<QAction*> own = actions();
+    for (QAction* action : own) {
+        if (const int id = action->data().toInt(); id != 0)
+            action->setEnabled(IsCommandHandled(id));
+    }
+    for (const int barCommand : {res::ID_VIEW_TOOLBAR, res::ID_VIEW_STATUS_BAR}) {
+        QAction* action = FindAction(barCommand);
+        const QWidget* bar = GetControlBar(barCommand);
+        if (action && bar) {
+            action->setCheckable(true);
+            action->setChecked(!bar->isHidden());
+        }
+    }
+    const QList<CDialogBar*> dialogBars = findChildren<CDialogBar*>();
+    for (const CDialogBar* bar : dialogBars) {
+        for (const auto& [id, control] : bar->GetControls().Items()) {
+            if (qobject_cast<QPushButton*>(control))
+                control->setEnabled(IsCommandHandled(id));
+        }
+    }
+    if (auto* statusBar = qobject_cast<CStatusBar*>(GetControlBar(res::AFX_IDW_STATUS_BAR)))
+        statusBar->ShowKeyLocks(QueryKeyLocks());
+}
+
+void CFrameWnd::ScheduleIdleUpdate()
+{
+    m_idleTimer.start();
+}
+
+QWidget* CFrameWnd::GetControlBar(int barId) const
+{
+    const QList<QWidget*> widgets = findChildren<QWidget*>();
+    for (QWidget* widget : widgets) {
+        if (widget->property(kBarIdProperty).toInt() == barId)
+            return widget;
+    }
+    return nullptr;
+}
+
+void CFrameWnd::ShowControlBar(QWidget* bar, bool show)
+{
+    bar->setVisible(show);
+}
+
+bool CFrameWnd::OnCmdMsg(int id)
+{
+    if (id != res::ID_VIEW_TOOLBAR && id != res::ID_VIEW_STATUS_BAR)
+        return false;
+    QWidget* bar = GetControlBar(id);
+    if (!bar)
+        return false;
+    ShowControlBar(bar, bar->isHidden());
+    return true;
+}
+
+bool CFrameWnd::HandlesCommand(int id) const
+{
+    return (id == res::ID_VIEW_TOOLBAR || id == res::ID_VIEW_STATUS_BAR) && GetControlBar(id);
+}
+
+QMenu* CFrameWnd::createPopupMenu()
+{
+    return nullptr;
+}
+
+void CFrameWnd::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    ScheduleIdleUpdate();
 }

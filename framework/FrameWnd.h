@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QTimer>
 
 #include "framework/CmdTarget.h"
 
@@ -12,17 +13,29 @@ class CView;
 class CFrameWnd : public QMainWindow, public CCmdTarget {
     Q_OBJECT
 public:
+    // The property of a bar widget that holds its bar id.
+    static constexpr const char* kBarIdProperty = "barId";
+
     explicit CFrameWnd(QWidget* parent = nullptr);
     ~CFrameWnd() override;
 
     // The one action of command `id`, shared by the menu, the toolbar and the
-    // accelerators; made on first use. Triggering it routes the command.
+    // accelerators; made on first use, with the command string's prompt as its
+    // status tip and its tooltip. Triggering it sends the command to OnCommand.
     QAction* CommandAction(int id);
     // The action of command `id`, or nullptr when none was made.
     QAction* FindAction(int id) const;
+    // Every command reaches the frame here first: menu items, toolbar buttons,
+    // accelerators and the push buttons of dialog bars. `control` is the control
+    // that sent it, or nullptr (menus, accelerators, keys). Routes the command and
+    // answers whether someone handled it.
+    virtual bool OnCommand(int id, QWidget* control);
     // Routes command `id` to the active view, its document, this frame and the
     // application, in that order, until one handles it.
     virtual bool RouteCommand(int id);
+    // True when the active view, its document, this frame or the application
+    // handles command `id`.
+    bool IsCommandHandled(int id) const;
     // Gives item `id` the radio mark and clears it from the other items of first..last.
     void CheckMenuRadioItem(int first, int last, int id);
 
@@ -33,8 +46,32 @@ public:
     // Rewrites the caption as "<document title> - <application title>".
     virtual void OnUpdateFrameTitle();
 
+    // The idle-time update of the commands' states: every command action and
+    // every push button of a dialog bar is enabled exactly when its command is
+    // handled; the View menu's bar items are checked while their bar is shown;
+    // the status bar shows which keyboard locks are on.
+    virtual void OnIdleUpdateCmdUI();
+    // Runs OnIdleUpdateCmdUI once the events waiting now have been handled.
+    void ScheduleIdleUpdate();
+
+    // The bar with this bar id (kBarIdProperty), or nullptr.
+    QWidget* GetControlBar(int barId) const;
+    // Hides or shows a bar; a shown bar comes back in its old place.
+    void ShowControlBar(QWidget* bar, bool show);
+
+    // ID_VIEW_TOOLBAR and ID_VIEW_STATUS_BAR hide and show the bar whose bar id
+    // is the command id.
+    bool OnCmdMsg(int id) override;
+    bool HandlesCommand(int id) const override;
+
+protected:
+    // The bars cannot be hidden or moved by a right click: no bar menu.
+    QMenu* createPopupMenu() override;
+    void showEvent(QShowEvent* event) override;
+
 private:
     CView* m_pActiveView = nullptr;
+    QTimer m_idleTimer;
 };
 
 // The application's main window, or nullptr before it exists.

@@ -1,0 +1,145 @@
+#include "frame/MainFrame.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLineEdit>
+#include <QPixmap>
+
+#include "calendar/Calendar.h"
+#include "frame/SpinButtonCtrl.h"
+#include "resources/Resource.h"
+#include "resources/ToolbarImages.h"
+
+namespace {
+
+constexpr int kYearTimerInterval = 100;  // milliseconds
+
+// One entry of the toolbar: a button with the next image of the toolbar
+// bitmap, or a gap of `width` pixels; the gap with id IDC_YEAR_SPIN holds the
+// year field.
+struct ToolbarItem {
+    int id;
+    int width;
+};
+
+constexpr ToolbarItem kToolbarItems[] = {
+    {res::ID_FILE_OPEN, 0}, {0, 8},  {res::ID_FILE_SAVE, 0},      {0, 8},
+    {res::ID_FILE_PRINT, 0}, {0, 12}, {res::IDC_YEAR_SPIN, 100}, {0, 12},
+    {res::ID_APP_ABOUT, 0},
+};
+
+QWidget* MakeGap(int width)
+{
+    auto* gap = new QWidget;
+    gap->setFixedWidth(width);
+    return gap;
+}
+
+}  // namespace
+
+CMainFrame::CMainFrame(QWidget* parent) : CFrameWnd(parent)
+{
+    setMaximumSize(m_nMaxTrackWidth, m_nMaxTrackHeight);
+    OnCreate();
+}
+
+CMainFrame::~CMainFrame()
+{
+    m_yearTimer.stop();
+}
+
+void CMainFrame::OnCreate()
+{
+    CreateStatusBar();
+    CreateToolBar();
+    m_wndDateBar.Create(this, res::IDD_DATEBAR, Qt::LeftDockWidgetArea, res::IDD_DATEBAR);
+
+    // "mm/dd/yyyy" carries the mark: the date order of a new document.
+    for (int id = res::ID_DATEFORMAT_DDMMYYYY; id <= res::ID_DATEFORMAT_YYYYMMDD; ++id)
+        CommandAction(id);
+    CheckMenuRadioItem(res::ID_DATEFORMAT_DDMMYYYY, res::ID_DATEFORMAT_YYYYMMDD, res::ID_DATEFORMAT_MMDDYYYY);
+
+    connect(&m_yearTimer, &QTimer::timeout, this, &CMainFrame::OnTimer);
+    m_yearTimer.start(kYearTimerInterval);
+}
+
+void CMainFrame::CreateStatusBar()
+{
+    m_wndStatusBar.setProperty(kBarIdProperty, res::AFX_IDW_STATUS_BAR);
+    setStatusBar(&m_wndStatusBar);
+    m_wndStatusBar.SetIndicators({res::ID_SEPARATOR, res::ID_INDICATOR_DATE, res::ID_INDICATOR_CAPS,
+                                  res::ID_INDICATOR_NUM, res::ID_INDICATOR_SCRL});
+    m_wndStatusBar.SetPaneInfo(1, res::ID_INDICATOR_DATE, 100);
+    m_wndStatusBar.SetPaneText(m_wndStatusBar.CommandToIndex(res::ID_INDICATOR_DATE), QStringLiteral("Date"));
+}
+
+void CMainFrame::CreateToolBar()
+{
+    m_wndToolBar.setProperty(kBarIdProperty, res::AFX_IDW_TOOLBAR);
+    m_wndToolBar.setMovable(false);
+    m_wndToolBar.setFloatable(false);
+    m_wndToolBar.setIconSize(QSize(res::kToolbarImageWidth, res::kToolbarImageHeight));
+    addToolBar(Qt::TopToolBarArea, &m_wndToolBar);
+
+    const QImage images = res::LoadToolbarBitmap();
+    int nextImage = 0;
+    for (const ToolbarItem& item : kToolbarItems) {
+        if (item.id == res::IDC_YEAR_SPIN) {
+            m_wndToolBar.addWidget(CreateYearField(item.width));
+        } else if (item.id == 0) {
+            m_wndToolBar.addWidget(MakeGap(item.width));
+        } else {
+            QAction* action = CommandAction(item.id);
+            const QImage image = images.copy(nextImage++ * res::kToolbarImageWidth, 0, res::kToolbarImageWidth,
+                                             res::kToolbarImageHeight);
+            action->setIcon(QIcon(QPixmap::fromImage(image)));
+            m_wndToolBar.addAction(action);
+        }
+    }
+}
+
+QWidget* CMainFrame::CreateYearField(int width)
+{
+    auto* slot = MakeGap(width);
+    auto* layout = new QHBoxLayout(slot);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_wndYearEdit = new QLineEdit(slot);
+    m_wndYearEdit->setProperty("controlId", res::IDC_YEAR_EDIT);
+    m_wndYearSpin = new CSpinButtonCtrl(slot);
+    m_wndYearSpin->setProperty("controlId", res::IDC_YEAR_SPIN);
+    layout->addWidget(m_wndYearEdit);
+    layout->addWidget(m_wndYearSpin);
+
+    m_wndYearSpin->SetBuddy(m_wndYearEdit);
+    m_wndYearSpin->SetRange(tembrik::kFirstYear, tembrik::kLastYear);
+    m_wndYearSpin->SetPos(m_nSyncedYear);
+    connect(m_wndYearEdit, &QLineEdit::returnPressed, this, [this] { OnCommand(res::IDOK, nullptr); });
+    m_wndYearEdit->installEventFilter(this);
+    return slot;
+}
+
+void CMainFrame::SetMaxTrackSize(std::int32_t width, std::int32_t height)
+{
+    m_nMaxTrackWidth = width;
+    m_nMaxTrackHeight = height;
+    setMaximumSize(width, height);
+}
+
+bool CMainFrame::OnCmdMsg(int id)
+{
+    return id == res::IDC_CALC_PERIOD || CFrameWnd::OnCmdMsg(id);
+}
+
+bool CMainFrame::HandlesCommand(int id) const
+{
+    return id == res::IDC_CALC_PERIOD || CFrameWnd::HandlesCommand(id);
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_wndYearEdit && event->type() == QEvent::FocusOut)
+        RestoreInvalidYearText();
+    return CFrameWnd::eventFilter(watched, event);
+}

@@ -1,0 +1,25 @@
+// The toolbar bitmap IDR_MAINFRAME: one strip of four 16 x 15 images in the
+// standard 16-colour palette on light grey, in the order Open, Save, Print, About.
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QRgb>
+
+namespace res {
+
+constexpr int kToolbarImageWidth = 16;
+constexpr int kToolbarImageHeight = 15;
+constexpr int kToolbarImageCount = 4;
+
+// The standard 16-colour palette: black, maroon, green, olive, navy, purple, teal,
+// light grey, dark grey, red, lime, yellow, blue, fuchsia, aqua, white.
+const QList<QRgb>& StandardPalette();
+
+// The strip of 64 x 15 pixels, an indexed image over the standard palette.
+QImage LoadToolbarBitmap();
+
+// Image `index` (0 to 3) of the strip.
+QImage ToolbarImage(int index);
+
+}  // namespace res
