@@ -211,7 +211,8 @@ RuleTable MixedTable()
         Rule(15, 3, 1999, 20, 10, 2001, {kMon, kWed}),
         Rule(1, 1, 2000, 31, 12, 2000, {kSat}),
         Rule(1, 6, 2000, 30, 6, 2000, {}),
-        Rule(0, 13, 1582, 40, 2, 1600, {kFri, kSat, kSun}),
+        Rule(0, 13, 1582, 40, 2, 1600, {kFri, kSat, kSun}),  // from 31 December 1582
+        Rule(20, 12, 2100, 1, 1, 2101, {kSat}),               // to 1 January 2101
         Rule(0, 0, 0, 0, 0, 0, {kSun, kMon, kTue, kWed, kThu, kFri, kSat}),
         Rule(1, 1, 2500, 31, 12, 2400, {kTue}),
         Rule(29, 2, 2996, 1, 3, 2996, {kThu, kFri}),
@@ -231,7 +232,10 @@ TEST(BuildYearGrid, AgreesWithIsHolidayForEveryYear)
 // 32-bit range within the year (5879610 and -5879611).
 TEST(BuildYearGrid, YearsOutsideTheSupportedRange)
 {
-    const RuleTable table = MixedTable();
+    RuleTable table = MixedTable();
+    // In 5879610 the day numbers wrap in April; these rules lie before and after that.
+    table.rules[static_cast<std::size_t>(++table.lastRuleIndex)] = Rule(1, 1, 5879610, 31, 3, 5879610, {kMon});
+    table.rules[static_cast<std::size_t>(++table.lastRuleIndex)] = Rule(1, 7, 5879610, 31, 12, 5879610, {kWed});
     constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
     constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
     for (const std::int32_t year : {0, -1, -4, -50, -5879611, 5879610, 3000, kMax, kMin})
