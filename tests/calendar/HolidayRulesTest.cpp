@@ -94,8 +94,14 @@ TEST(IsHoliday, RangesIncludeBothEndsAndCanBeEmpty)
         ExpectHolidays(Table({rule}), {{1, 1, 1, 0}, {7, 1, 1, 1}, {1, 6, 2000, 0}, {4, 6, 2000, 1}});
 }
 
-TEST(IsHoliday, RuleDatesAreUsedUnchecked)
+TEST(IsHoliday, RuleFieldsAreUsedUnchecked)
 {
+    // Any nonzero flag, as a damaged file may hold, makes a holiday, answered as 1.
+    HolidayRule odd = Rule(1, 1, 2000, 31, 12, 2000, {});
+    odd.weekdays[kSun] = 7;
+    odd.weekdays[kMon] = -1;
+    ExpectHolidays(Table({odd}), {{2, 1, 2000, 1}, {3, 1, 2000, 1}, {4, 1, 2000, 0}});
+
     // Day 0 of January 2000 is 31 December 1999, day 32 of December 2000 is 1 January 2001.
     ExpectHolidays(Table({Rule(0, 1, 2000, 32, 12, 2000, {kFri, kMon})}),
                    {{31, 12, 1999, 1}, {1, 1, 2001, 1}, {30, 12, 1999, 0}, {2, 1, 2001, 0}});
