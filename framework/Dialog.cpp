@@ -39,19 +39,23 @@ private:
 // but lets a longer text that was set by the program be shortened.
 class TextLimitValidator : public QValidator {
 public:
-    TextLimitValidator(QLineEdit* edit, int maxChars) : QValidator(edit), m_pEdit(edit), m_nMaxChars(maxChars) {}
+    TextLimitValidator(QLineEdit* edit, int maxChars)
+        : QValidator(edit), m_nMaxChars(maxChars), m_nAcceptedLength(edit->text().size())
+    {
+        connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { m_nAcceptedLength = text.size(); });
+    }
 
     State validate(QString& input, int& pos) const override
     {
         (void)pos;
         if (input.size() <= m_nMaxChars)
             return Acceptable;
-        return input.size() < m_pEdit->text().size() ? Intermediate : Invalid;
+        return input.size() < m_nAcceptedLength ? Intermediate : Invalid;
     }
 
 private:
-    QLineEdit* m_pEdit;
     int m_nMaxChars;
+    qsizetype m_nAcceptedLength;
 };
 
 // The client origin of a window: below its menu bar when it has one.

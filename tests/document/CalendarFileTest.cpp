@@ -1,0 +1,316 @@
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "document/TembrikDoc.h"
+#include "tests/document/DocFixture.h"
+#include "tests/framework/TestSupport.h"
+
+namespace {
+
+using tembrik::HolidayRule;
+using tembrik::Rule;
+
+// A new calendar saved at once: year 2000, ".", date order 2, last rule index 0,
+// rule 0 from 1/1/1 to 31/12/2999 with only Sunday.
+const QByteArray kNewCalendar = QByteArray::fromHex(
+    "D0070000" "2E" "02000000" "00000000"
+    "01000000" "01000000" "01000000" "1F000000" "0C000000" "B70B0000"
+    "01000000" "00000000" "00000000" "00000000" "00000000" "00000000" "00000000");
+
+Bytes Header(std::int32_t year, char separator, std::int32_t order, std::int32_t last)
+{
+    Bytes bytes;
+    bytes.Int(year).Byte(separator).Int(order).Int(last);
+    return bytes;
+}
+
+// A rule record: start day, month, year, end day, month, year, then the flags.
+void AppendRecord(Bytes& bytes, const HolidayRule& rule)
+{
+    bytes.Int(rule.startDay).Int(rule.startMonth).Int(rule.startYear);
+    bytes.Int(rule.endDay).Int(rule.endMonth).Int(rule.endYear);
+    for (std::int32_t flag : rule.weekdays)
+        bytes.Int(flag);
+}
+
+// Everything a load may change, to show that a refused file changed nothing.
+struct Snapshot {
+    explicit Snapshot(const CTembrikDoc& doc)
+        : year(doc.m_nYear), order(doc.m_nDateOrder), separator(doc.m_chSeparator), table(doc.m_ruleTable),
+          grid(doc.m_yearGrid), path(doc.GetPathName()), title(doc.GetTitle()), modified(doc.IsModified())
+    {
+    }
+
+    void ExpectSame(const CTembrikDoc& doc) const
+    {
+        EXPECT_EQ(doc.m_nYear, year);
+        EXPECT_EQ(doc.m_nDateOrder, order);
+        EXPECT_EQ(doc.m_chSeparator, separator);
+        EXPECT_EQ(doc.m_ruleTable.lastRuleIndex, table.lastRuleIndex);
+        EXPECT_TRUE(std::equal(table.rules.begin(), table.rules.end(), doc.m_ruleTable.rules.begin()));
+        EXPECT_EQ(doc.m_yearGrid, grid);
+        EXPECT_EQ(doc.GetPathName(), path);
+        EXPECT_EQ(doc.GetTitle(), title);
+        EXPECT_EQ(doc.IsModified(), modified);
+    }
+
+    std::int32_t year, order;
+    char separator;
+    tembrik::RuleTable table;
+    tembrik::YearGrid grid;
+    QString path, title;
+    bool modified;
+};
+
+class CalendarFileTest : public DocFixture {
+protected:
+    QString PathOf(const QString& name) const { return QDir(m_dir.path()).filePath(name); }
+
+    QString FileWith(const QString& name, const QByteArray& bytes) const
+    {
+        WriteFileBytes(PathOf(name), bytes);
+        return PathOf(name);
+    }
+
+    // Fills the table with 100 rules whose fields all differ.
+    void FillTable()
+    {
+        for (int i = 0; i < tembrik::kRuleCount; ++i) {
+            const std::int32_t n = i * 13;
+            m_doc.m_ruleTable.rules[static_cast<std::size_t>(i)] =
+                Rule(n + 1, n + 2, n + 3, n + 4, n + 5, n + 6, {n + 7, n + 8, n + 9, n + 10, n + 11, n + 12, n + 13});
+        }
+        m_doc.m_ruleTable.lastRuleIndex = tembrik::kLastRuleSlot;
+    }
+
+    // A calendar that differs from a new one in every field a file holds.
+    void ApplyFixtureChanges()
+    {
+        m_doc.SetPathName(PathOf("mine"), false);
+        m_doc.OnDateformatYyyymmdd();
+        m_doc.m_nYear = 1999;
+        m_doc.m_chSeparator = '-';
+        m_doc.m_ruleTable.lastRuleIndex = 1;
+        m_doc.m_ruleTable.rules[1] = Rule(1, 1, 1999, 31, 12, 1999, {0, 1, 1, 1, 1, 1, 0});
+        m_doc.BuildYearGrid();
+    }
+
+    QTemporaryDir m_dir;
+    MessageBoxRecorder m_messages;
+};
+
+}  // namespace
+
+TEST_F(CalendarFileTest, NewCalendarSavesItsSixtyFiveBytes)
+{
+    m_doc.OnNewDocument();
+    const QString path = PathOf("new.cal");
+    ASSERT_TRUE(m_doc.DoSave(path));
+    EXPECT_EQ(ReadFileBytes(path), kNewCalendar);
+    EXPECT_EQ(m_doc.GetPathName(), path);
+    EXPECT_EQ(m_doc.GetTitle(), "new.cal");
+    EXPECT_TRUE(m_messages.Requests().empty());
+}
+
+TEST_F(CalendarFileTest, RuleRecordsMapFieldsByName)
+{
+    m_doc.m_ruleTable.rules[0] = Rule(1, 2, 3, 4, 5, 6, {7, 8, 9, 10, 11, 12, 13});
+    m_doc.m_chSeparator = '/';
+    m_doc.m_nYear = 1;
+    ASSERT_TRUE(m_doc.OnSaveDocument(PathOf("fields")));
+    Bytes expected = Header(1, '/', 2, 0);
+    AppendRecord(expected, Rule(1, 2, 3, 4, 5, 6, {7, 8, 9, 10, 11, 12, 13}));
+    EXPECT_EQ(ReadFileBytes(PathOf("fields")), expected.Data());
+    EXPECT_EQ(m_doc.m_ruleTable.rules[0].endDay, 4);
+}
+
+TEST_F(CalendarFileTest, FullTableRoundTrip)
+{
+    FillTable();
+    m_doc.m_nYear = 2999;
+    m_doc.OnDateformatYyyymmdd();
+    const QString path = PathOf("full.cal");
+    ASSERT_TRUE(m_doc.DoSave(path));
+    const QByteArray bytes = ReadFileBytes(path);
+    ASSERT_EQ(bytes.size(), 5213);
+    Bytes lastRecord;
+    AppendRecord(lastRecord, m_doc.m_ruleTable.rules[99]);
+    EXPECT_EQ(bytes.right(52), lastRecord.Data());
+
+    CTembrikDoc loaded;
+    ASSERT_TRUE(loaded.OnOpenDocument(path));
+    EXPECT_EQ(loaded.m_nYear, 2999);
+    EXPECT_EQ(loaded.m_nDateOrder, 3);
+    EXPECT_EQ(loaded.m_ruleTable.lastRuleIndex, 99);
+    EXPECT_TRUE(std::equal(loaded.m_ruleTable.rules.begin(), loaded.m_ruleTable.rules.end(),
+                           m_doc.m_ruleTable.rules.begin()));
+    EXPECT_TRUE(m_messages.Requests().empty());
+}
+
+TEST_F(CalendarFileTest, LoadReplacesRulesUpToTheLastIndex)
+{
+    FillTable();
+    m_doc.m_ruleTable.lastRuleIndex = 0;
+    const HolidayRule untouched = m_doc.m_ruleTable.rules[3];
+    Bytes bytes = Header(2015, '-', 1, 2);
+    for (int i = 0; i < 3; ++i)
+        AppendRecord(bytes, Rule(1, 1, 2015 + i, 31, 12, 2015 + i, {0, 0, 0, 0, 0, 1, 1}));
+    m_doc.SetModifiedFlag();
+
+    ASSERT_TRUE(m_doc.OnOpenDocument(FileWith("three", bytes.Data())));
+    EXPECT_EQ(m_doc.m_nYear, 2015);
+    EXPECT_EQ(m_doc.m_chSeparator, '-');
+    EXPECT_EQ(m_doc.m_nDateOrder, 1);
+    EXPECT_EQ(m_doc.m_ruleTable.lastRuleIndex, 2);
+    EXPECT_EQ(m_doc.m_ruleTable.rules[2], Rule(1, 1, 2017, 31, 12, 2017, {0, 0, 0, 0, 0, 1, 1}));
+    EXPECT_EQ(m_doc.m_ruleTable.rules[3], untouched);
+    EXPECT_EQ(m_doc.GetPathName(), PathOf("three"));
+    EXPECT_FALSE(m_doc.IsModified());
+
+    // After the load: the grid holds 2015 under the loaded rules, the views were told
+    // and the date order's item is checked.
+    tembrik::YearGrid expected{};
+    tembrik::BuildYearGrid(m_doc.m_ruleTable, 2015, expected);
+    EXPECT_EQ(m_doc.m_yearGrid, expected);
+    EXPECT_EQ(m_view.updates, 1);
+    EXPECT_EQ(CheckedDateOrderItem(), res::ID_DATEFORMAT_DDMMYYYY);
+}
+
+TEST_F(CalendarFileTest, LoadedSeparatorIsWrittenAndSavedBack)
+{
+    QByteArray bytes = kNewCalendar;
+    bytes[4] = '/';
+    ASSERT_TRUE(m_doc.OnOpenDocument(FileWith("slash", bytes)));
+    std::string text;
+    ASSERT_TRUE(m_doc.FormatDate(text, 5, 3, 2000));
+    EXPECT_EQ(text, "3/5/2000");
+    ASSERT_TRUE(m_doc.OnSaveDocument(PathOf("again")));
+    EXPECT_EQ(ReadFileBytes(PathOf("again")), bytes);
+}
+
+TEST_F(CalendarFileTest, EdgeValuesAreAccepted)
+{
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        int checkedItem;
+    };
+    Bytes oneRule = Header(1, '.', 3, 0);
+    AppendRecord(oneRule, Rule(0, 0, 0, 0, 0, 0, {0, 0, 0, 0, 0, 0, 0}));
+    const Case cases[] = {
+        {"no rules in use", Header(2999, ';', 1, -1).Data(), res::ID_DATEFORMAT_DDMMYYYY},
+        {"first year, order 3", oneRule.Data(), res::ID_DATEFORMAT_YYYYMMDD},
+        {"extra bytes", kNewCalendar + QByteArray(7, '\xFF'), res::ID_DATEFORMAT_MMDDYYYY},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CTembrikDoc doc;
+        EXPECT_TRUE(doc.OnOpenDocument(FileWith(c.name, c.bytes)));
+        EXPECT_EQ(CheckedDateOrderItem(), c.checkedItem);
+    }
+    EXPECT_TRUE(m_messages.Requests().empty());
+
+    // Without rules in use every day is a working day, and saving drops extra bytes.
+    ASSERT_TRUE(m_doc.OnOpenDocument(PathOf("no rules in use")));
+    EXPECT_EQ(std::count(m_doc.m_yearGrid.begin(), m_doc.m_yearGrid.end(), 1), 12);  // only the 1st of each month
+    ASSERT_TRUE(m_doc.OnOpenDocument(PathOf("extra bytes")));
+    ASSERT_TRUE(m_doc.OnSaveDocument(PathOf("extra bytes")));
+    EXPECT_EQ(ReadFileBytes(PathOf("extra bytes")), kNewCalendar);
+}
+
+TEST_F(CalendarFileTest, DamagedFilesAreRefusedWholly)
+{
+    const auto withInt = [](int offset, std::int32_t value) {
+        QByteArray bytes = kNewCalendar;
+        bytes.replace(offset, 4, Bytes().Int(value).Data());
+        return bytes;
+    };
+    const auto withSeparator = [](char separator) {
+        QByteArray bytes = kNewCalendar;
+        bytes[4] = separator;
+        return bytes;
+    };
+    Bytes promisesTwo = Header(2000, '.', 2, 1);
+    promisesTwo.Append(kNewCalendar.mid(13));
+    const std::pair<const char*, QByteArray> cases[] = {
+        {"header without its last byte", kNewCalendar.left(12)},
+        {"one byte", kNewCalendar.left(1)},
+        {"rule record cut short", kNewCalendar.left(64)},
+        {"more rules promised than follow", promisesTwo.Data()},
+        {"year 0", withInt(0, 0)},
+        {"year 3000", withInt(0, 3000)},
+        {"year -1", withInt(0, -1)},
+        {"separator NUL", withSeparator('\0')},
+        {"separator digit 0", withSeparator('0')},
+        {"separator digit 9", withSeparator('9')},
+        {"date order 0", withInt(5, 0)},
+        {"date order 4", withInt(5, 4)},
+        {"last rule index -2", withInt(9, -2)},
+        {"last rule index 100", withInt(9, 100)},
+        {"last rule index huge", withInt(9, 0x7FFFFFFF)},
+    };
+    ApplyFixtureChanges();
+    for (const auto& [name, bytes] : cases) {
+        SCOPED_TRACE(name);
+        MessageBoxRecorder messages;
+        const Snapshot before(m_doc);
+        const int updates = m_view.updates;
+        EXPECT_FALSE(m_doc.OnOpenDocument(FileWith("damaged", bytes)));
+        EXPECT_EQ(messages.Texts(), std::vector<QString>{"Unexpected file format."});
+        before.ExpectSame(m_doc);
+        EXPECT_EQ(m_view.updates, updates);
+        EXPECT_EQ(CheckedDateOrderItem(), res::ID_DATEFORMAT_YYYYMMDD);
+    }
+}
+
+TEST_F(CalendarFileTest, EmptyFileOpensAndChangesNothing)
+{
+    ApplyFixtureChanges();
+    const Snapshot before(m_doc);
+    const QString path = FileWith("empty", {});
+    EXPECT_TRUE(m_doc.OnOpenDocument(path));
+    EXPECT_TRUE(m_messages.Requests().empty());
+    EXPECT_EQ(m_doc.GetPathName(), path);
+    EXPECT_EQ(m_doc.GetTitle(), "empty");
+    EXPECT_FALSE(m_doc.IsModified());
+    EXPECT_EQ(m_doc.m_nYear, before.year);
+    EXPECT_EQ(m_doc.m_ruleTable.lastRuleIndex, before.table.lastRuleIndex);
+}
+
+TEST_F(CalendarFileTest, OwnFileIsNotReadAgain)
+{
+    const QString own = FileWith("cal", kNewCalendar);
+    ASSERT_TRUE(m_doc.OnOpenDocument(own));
+    m_doc.m_nYear = 1999;
+    m_doc.SetModifiedFlag();
+    QByteArray other = kNewCalendar;
+    other[0] = '\x01';
+    WriteFileBytes(own, other);
+    ASSERT_TRUE(QFile::link(own, PathOf("link")));
+
+    for (const QString& path : {own, PathOf("link"), QDir(m_dir.path()).filePath("./cal")}) {
+        SCOPED_TRACE(path.toStdString());
+        EXPECT_TRUE(m_doc.OnOpenDocument(path));
+        EXPECT_EQ(m_doc.m_nYear, 1999);
+        EXPECT_TRUE(m_doc.IsModified());
+    }
+
+    // File names differ by case on this system: "CAL" is another file.
+    const QString upper = FileWith("CAL", other);
+    EXPECT_TRUE(m_doc.OnOpenDocument(upper));
+    EXPECT_EQ(m_doc.m_nYear, 1793);
+    EXPECT_EQ(m_doc.GetPathName(), upper);
+}
+
+TEST_F(CalendarFileTest, FailedSaveKeepsNameAndFlag)
+{
+    m_doc.SetPathName(PathOf("mine"), false);
+    m_doc.SetModifiedFlag();
+    QDir(m_dir.path()).mkdir("folder");
+    EXPECT_FALSE(m_doc.DoSave(PathOf("folder")));
+    EXPECT_EQ(m_messages.Texts(), std::vector<QString>{"Access to " + PathOf("folder") + " was denied."});
+    EXPECT_EQ(m_doc.GetPathName(), PathOf("mine"));
+    EXPECT_TRUE(m_doc.IsModified());
+}

@@ -1,0 +1,197 @@
+#include "document/HolidaysDlg.h"
+
+#include <QAbstractButton>
+#include <QDialog>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "resources/Resource.h"
+#include "tests/framework/TestSupport.h"
+
+namespace {
+
+constexpr int kWeekdayBoxes[] = {res::IDC_SUNDAY,   res::IDC_MONDAY, res::IDC_TUESDAY, res::IDC_WEDNESDAY,
+                                 res::IDC_THURSDAY, res::IDC_FRIDAY, res::IDC_SATURDAY};
+constexpr int kScopeButtons[] = {res::IDC_APPLY_CURRENT_YEAR, res::IDC_APPLY_ALL_YEARS, res::IDC_APPLY_PERIOD};
+
+QAbstractButton* Button(const CHolidaysDlg& dialog, int id)
+{
+    return qobject_cast<QAbstractButton*>(dialog.GetDlgItem(id));
+}
+
+QLineEdit* Edit(const CHolidaysDlg& dialog, int id)
+{
+    return qobject_cast<QLineEdit*>(dialog.GetDlgItem(id));
+}
+
+// The control that Tab moves to from `widget`.
+QWidget* NextTabStop(QWidget* widget)
+{
+    QWidget* next = widget->nextInFocusChain();
+    while (next != widget && (next->focusPolicy() & Qt::TabFocus) == 0)
+        next = next->nextInFocusChain();
+    return next;
+}
+
+// Runs the dialog with `act` carried out while it is shown.
+int RunDialog(CHolidaysDlg& dialog, const std::function<void(QDialog&)>& act)
+{
+    WhenModal(act);
+    return dialog.DoModal();
+}
+
+}  // namespace
+
+TEST(HolidaysDlg, ConstructedWithNoChoice)
+{
+    const CHolidaysDlg dialog;
+    for (std::int32_t flag : {dialog.m_bSunday, dialog.m_bMonday, dialog.m_bTuesday, dialog.m_bWednesday,
+                              dialog.m_bThursday, dialog.m_bFriday, dialog.m_bSaturday})
+        EXPECT_EQ(flag, 0);
+    EXPECT_EQ(dialog.m_nScope, -1);
+    EXPECT_TRUE(dialog.m_strFrom.isEmpty());
+    EXPECT_TRUE(dialog.m_strTo.isEmpty());
+    EXPECT_EQ(dialog.GetTemplateId(), res::IDD_HOLIDAYS);
+    EXPECT_EQ(dialog.GetWindow(), nullptr);
+}
+
+TEST(HolidaysDlg, OpensWithSundayAndTheShownYear)
+{
+    CHolidaysDlg dialog;
+    dialog.m_bFriday = 1;
+    RunDialog(dialog, [&](QDialog& window) {
+        EXPECT_EQ(window.windowTitle(), "Holidays Dialog");
+        for (int id : kWeekdayBoxes)
+            EXPECT_EQ(Button(dialog, id)->isChecked(), id == res::IDC_SUNDAY || id == res::IDC_FRIDAY) << id;
+        for (int id : kScopeButtons)
+            EXPECT_EQ(Button(dialog, id)->isChecked(), id == res::IDC_APPLY_CURRENT_YEAR) << id;
+        for (int id : {res::IDC_FROM, res::IDC_TO}) {
+            EXPECT_FALSE(Edit(dialog, id)->isEnabled());
+            EXPECT_TRUE(Edit(dialog, id)->text().isEmpty());
+        }
+        EXPECT_EQ(window.focusWidget(), dialog.GetDlgItem(res::IDOK));
+        window.reject();
+    });
+}
+
+TEST(HolidaysDlg, ControlsFollowTheTemplate)
+{
+    CHolidaysDlg dialog;
+    RunDialog(dialog, [&](QDialog& window) {
+        const QFont font = window.font();
+        const QSize units = DialogBaseUnits(font);
+        const res::DialogTemplate& dialogTemplate = res::GetDialogTemplate(res::IDD_HOLIDAYS);
+        EXPECT_EQ(window.size(), DialogUnitsToPixels(0, 0, dialogTemplate.cx, dialogTemplate.cy, units).size());
+        QWidget* previousTabStop = nullptr;
+        for (const res::DialogControl& control : dialogTemplate.controls) {
+            SCOPED_TRACE(control.text);
+            QWidget* widget = dialog.GetDlgItem(control.id);
+            if (control.id == res::IDC_STATIC)
+                continue;
+            ASSERT_NE(widget, nullptr);
+            EXPECT_EQ(widget->geometry(), DialogUnitsToPixels(control.x, control.y, control.cx, control.cy, units));
+            if ((control.styles & res::kTabStop) == 0)
+                continue;
+            if (previousTabStop) {
+                EXPECT_EQ(NextTabStop(previousTabStop), widget);
+            }
+            previousTabStop = widget;
+        }
+        window.reject();
+    });
+}
+
+TEST(HolidaysDlg, PeriodButtonEnablesFromAndTo)
+{
+    CHolidaysDlg dialog;
+    RunDialog(dialog, [&](QDialog& window) {
+        const auto periodEnabled = [&] {
+            const bool from = Edit(dialog, res::IDC_FROM)->isEnabled();
+            EXPECT_EQ(Edit(dialog, res::IDC_TO)->isEnabled(), from);
+            return from;
+        };
+        const std::pair<int, bool> clicks[] = {
+            {res::IDC_APPLY_PERIOD, true},        {res::IDC_APPLY_PERIOD, true},
+            {res::IDC_APPLY_ALL_YEARS, false},    {res::IDC_APPLY_PERIOD, true},
+            {res::IDC_APPLY_CURRENT_YEAR, false}, {res::IDC_APPLY_CURRENT_YEAR, false},
+        };
+        for (const auto& [id, enabled] : clicks) {
+            Button(dialog, id)->click();
+            EXPECT_EQ(periodEnabled(), enabled) << id;
+        }
+        window.reject();
+    });
+}
+
+TEST(HolidaysDlg, OkStoresTheChoice)
+{
+    CHolidaysDlg dialog;
+    dialog.m_strTo = "kept";
+    const int result = RunDialog(dialog, [&](QDialog&) {
+        Button(dialog, res::IDC_MONDAY)->click();
+        Button(dialog, res::IDC_FRIDAY)->click();
+        Button(dialog, res::IDC_APPLY_PERIOD)->click();
+        QTest::keyClicks(Edit(dialog, res::IDC_FROM), "1.2.2000");
+        Button(dialog, res::IDC_APPLY_ALL_YEARS)->click();
+        Button(dialog, res::IDOK)->click();
+    });
+    EXPECT_EQ(result, res::IDOK);
+    EXPECT_EQ(dialog.m_nScope, CHolidaysDlg::kScopeAllYears);
+    const std::int32_t expected[] = {1, 1, 0, 0, 0, 1, 0};
+    const std::int32_t stored[] = {dialog.m_bSunday,   dialog.m_bMonday, dialog.m_bTuesday, dialog.m_bWednesday,
+                                   dialog.m_bThursday, dialog.m_bFriday, dialog.m_bSaturday};
+    EXPECT_TRUE(std::equal(std::begin(stored), std::end(stored), std::begin(expected)));
+    EXPECT_EQ(dialog.m_strFrom, "1.2.2000");
+    EXPECT_EQ(dialog.m_strTo, "kept");
+}
+
+TEST(HolidaysDlg, CancelKeepsTheMembers)
+{
+    CHolidaysDlg dialog;
+    dialog.m_strFrom = "1.1.2000";
+    const int result = RunDialog(dialog, [&](QDialog&) {
+        Button(dialog, res::IDC_SATURDAY)->click();
+        Button(dialog, res::IDC_APPLY_PERIOD)->click();
+        Edit(dialog, res::IDC_FROM)->setText("2.2.2000");
+        Button(dialog, res::IDCANCEL)->click();
+    });
+    EXPECT_EQ(result, res::IDCANCEL);
+    EXPECT_EQ(dialog.m_bSaturday, 0);
+    EXPECT_EQ(dialog.m_strFrom, "1.1.2000");
+    // The window's opening set the scope and Sunday, as at every opening.
+    EXPECT_EQ(dialog.m_nScope, CHolidaysDlg::kScopeShownYear);
+    EXPECT_EQ(dialog.m_bSunday, 1);
+}
+
+TEST(HolidaysDlg, DateBoxesTakeTenCharacters)
+{
+    CHolidaysDlg dialog;
+    RunDialog(dialog, [&](QDialog& window) {
+        Button(dialog, res::IDC_APPLY_PERIOD)->click();
+        for (int id : {res::IDC_FROM, res::IDC_TO}) {
+            QTest::keyClicks(Edit(dialog, id), "31.12.20001");
+            EXPECT_EQ(Edit(dialog, id)->text(), "31.12.2000");
+        }
+        window.reject();
+    });
+}
+
+TEST(HolidaysDlg, LongerTextSetByTheProgramIsRefusedAtOk)
+{
+    MessageBoxRecorder messages;
+    CHolidaysDlg dialog;
+    dialog.m_strTo = "01.01.20000";
+    bool stayedOpen = false;
+    const int result = RunDialog(dialog, [&](QDialog& window) {
+        EXPECT_EQ(Edit(dialog, res::IDC_TO)->text(), "01.01.20000");
+        Button(dialog, res::IDC_APPLY_PERIOD)->click();
+        Button(dialog, res::IDOK)->click();
+        stayedOpen = window.isVisible();
+        EXPECT_EQ(window.focusWidget(), Edit(dialog, res::IDC_TO));
+        window.reject();
+    });
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(result, res::IDCANCEL);
+    EXPECT_EQ(messages.Texts(), std::vector<QString>{"Please enter no more than 10 characters."});
+}

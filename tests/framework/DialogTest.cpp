@@ -1,0 +1,204 @@
+#include "framework/Dialog.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "framework/FrameWnd.h"
+#include "resources/Resource.h"
+#include "tests/framework/TestSupport.h"
+
+namespace {
+
+// A dialog on the Holidays template that exchanges one control of each kind.
+class ProbeDialog : public CDialog {
+public:
+    explicit ProbeDialog(QWidget* parent = nullptr) : CDialog(res::IDD_HOLIDAYS, parent) {}
+
+    int createAnswer = 0;
+    bool windowWithoutControlsAtCreate = false;
+    std::int32_t m_bMonday = 0;
+    std::int32_t m_nScope = -1;
+    QString m_strFrom;
+
+    QLineEdit* From() const { return qobject_cast<QLineEdit*>(GetDlgItem(res::IDC_FROM)); }
+    QAbstractButton* Button(int id) const { return qobject_cast<QAbstractButton*>(GetDlgItem(id)); }
+
+protected:
+    int OnCreate() override
+    {
+        windowWithoutControlsAtCreate = GetWindow() != nullptr && GetDlgItem(res::IDOK) == nullptr;
+        return createAnswer;
+    }
+
+    void DoDataExchange(CDataExchange& dx) override
+    {
+        DDX_Check(dx, res::IDC_MONDAY, m_bMonday);
+        DDX_Radio(dx, res::IDC_APPLY_CURRENT_YEAR, m_nScope);
+        DDX_Text(dx, res::IDC_FROM, m_strFrom);
+        DDV_MaxChars(dx, m_strFrom, 4);
+    }
+};
+
+}  // namespace
+
+TEST(Dialog, ObjectHasNoWindowOutsideDoModal)
+{
+    const auto widgetsBefore = QApplication::allWidgets().size();
+    ProbeDialog dialog;
+    EXPECT_EQ(QApplication::allWidgets().size(), widgetsBefore);
+    EXPECT_EQ(dialog.GetWindow(), nullptr);
+    EXPECT_EQ(dialog.GetDlgItem(res::IDOK), nullptr);
+
+    WhenModal([&](QDialog& window) {
+        EXPECT_EQ(dialog.GetWindow(), &window);
+        EXPECT_EQ(window.windowTitle(), "Holidays Dialog");
+        window.reject();
+    });
+    dialog.DoModal();
+    EXPECT_TRUE(dialog.windowWithoutControlsAtCreate);
+    EXPECT_EQ(dialog.GetWindow(), nullptr);
+    EXPECT_EQ(QApplication::allWidgets().size(), widgetsBefore);
+}
+
+TEST(Dialog, RefusedCreationShowsNothing)
+{
+    ProbeDialog dialog;
+    dialog.createAnswer = -1;
+    EXPECT_EQ(dialog.DoModal(), -1);
+    EXPECT_EQ(dialog.GetWindow(), nullptr);
+}
+
+TEST(Dialog, OwnerIsTheGivenParentOrTheMainWindow)
+{
+    CFrameWnd frame;
+    QWidget parent;
+    AfxSetMainWnd(&frame);
+    for (QWidget* given : {static_cast<QWidget*>(&parent), static_cast<QWidget*>(nullptr)}) {
+        ProbeDialog dialog(given);
+        QWidget* owner = nullptr;
+        WhenModal([&](QDialog& window) {
+            owner = window.parentWidget();
+            window.reject();
+        });
+        dialog.DoModal();
+        EXPECT_EQ(owner, given ? given : &frame);
+    }
+    AfxSetMainWnd(nullptr);
+}
+
+TEST(Dialog, OkTransfersControlsToMembers)
+{
+    ProbeDialog dialog;
+    dialog.m_strFrom = "ab";
+    WhenModal([&](QDialog&) {
+        EXPECT_FALSE(dialog.Button(res::IDC_MONDAY)->isChecked());
+        EXPECT_EQ(dialog.From()->text(), "ab");
+        dialog.Button(res::IDC_MONDAY)->click();
+        dialog.Button(res::IDC_APPLY_PERIOD)->click();
+        dialog.From()->setText("1.2");
+        dialog.Button(res::IDOK)->click();
+    });
+    EXPECT_EQ(dialog.DoModal(), res::IDOK);
+    EXPECT_EQ(dialog.m_bMonday, 1);
+    EXPECT_EQ(dialog.m_nScope, 2);
+    EXPECT_EQ(dialog.m_strFrom, "1.2");
+}
+
+TEST(Dialog, EnterPressesTheDefaultButton)
+{
+    ProbeDialog dialog;
+    WhenModal([&](QDialog& window) {
+        dialog.Button(res::IDC_MONDAY)->click();
+        QTest::keyClick(&window, Qt::Key_Return);
+    });
+    EXPECT_EQ(dialog.DoModal(), res::IDOK);
+    EXPECT_EQ(dialog.m_bMonday, 1);
+}
+
+TEST(Dialog, CancelEscapeAndCloseBoxTransferNothing)
+{
+    const std::vector<std::pair<const char*, std::function<void(ProbeDialog&, QDialog&)>>> ways = {
+        {"Cancel", [](ProbeDialog& dialog, QDialog&) { dialog.Button(res::IDCANCEL)->click(); }},
+        {"Esc", [](ProbeDialog&, QDialog& window) { QTest::keyClick(&window, Qt::Key_Escape); }},
+        {"close box", [](ProbeDialog&, QDialog& window) { window.close(); }},
+    };
+    for (const auto& [name, close] : ways) {
+        SCOPED_TRACE(name);
+        ProbeDialog dialog;
+        WhenModal([&, close = close](QDialog& window) {
+            dialog.Button(res::IDC_MONDAY)->click();
+            dialog.From()->setText("xy");
+            close(dialog, window);
+        });
+        EXPECT_EQ(dialog.DoModal(), res::IDCANCEL);
+        EXPECT_EQ(dialog.m_bMonday, 0);
+        EXPECT_EQ(dialog.m_strFrom, "");
+    }
+}
+
+TEST(Dialog, RadioIndexMinusOneMeansNoneChecked)
+{
+    ProbeDialog dialog;
+    dialog.m_nScope = 1;
+    WhenModal([&](QDialog&) {
+        EXPECT_TRUE(dialog.Button(res::IDC_APPLY_ALL_YEARS)->isChecked());
+        dialog.m_nScope = -1;
+        dialog.UpdateData(false);
+        for (int id : {res::IDC_APPLY_CURRENT_YEAR, res::IDC_APPLY_ALL_YEARS, res::IDC_APPLY_PERIOD})
+            EXPECT_FALSE(dialog.Button(id)->isChecked());
+        dialog.m_nScope = 5;
+        EXPECT_TRUE(dialog.UpdateData(true));
+        EXPECT_EQ(dialog.m_nScope, -1);
+        dialog.Button(res::IDCANCEL)->click();
+    });
+    dialog.DoModal();
+}
+
+TEST(Dialog, TypingStopsAtTheLimit)
+{
+    ProbeDialog dialog;
+    WhenModal([&](QDialog&) {
+        QLineEdit* from = dialog.From();
+        from->setEnabled(true);
+        QTest::keyClicks(from, "abcdefg");
+        EXPECT_EQ(from->text(), "abcd");
+        dialog.Button(res::IDOK)->click();
+    });
+    EXPECT_EQ(dialog.DoModal(), res::IDOK);
+    EXPECT_EQ(dialog.m_strFrom, "abcd");
+}
+
+TEST(Dialog, LongerTextFailsTheTransferAndKeepsTheDialogOpen)
+{
+    MessageBoxRecorder messages;
+    ProbeDialog dialog;
+    dialog.m_strFrom = "abcdef";
+    bool stayedOpen = false;
+    WhenModal([&](QDialog& window) {
+        QLineEdit* from = dialog.From();
+        from->setEnabled(true);
+        EXPECT_EQ(from->text(), "abcdef");
+        dialog.Button(res::IDOK)->click();
+        stayedOpen = window.isVisible();
+        EXPECT_EQ(window.focusWidget(), from);
+        EXPECT_EQ(from->selectedText(), "abcdef");
+
+        // A text set by the program may be shortened, but not lengthened.
+        from->end(false);
+        QTest::keyClick(from, Qt::Key_Backspace);
+        QTest::keyClick(from, 'x');
+        EXPECT_EQ(from->text(), "abcde");
+        from->setText("abcd");
+        dialog.Button(res::IDOK)->click();
+    });
+    EXPECT_EQ(dialog.DoModal(), res::IDOK);
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(messages.Texts(), std::vector<QString>{"Please enter no more than 4 characters."});
+    EXPECT_EQ(messages.Requests()[0].icon, QMessageBox::Warning);
+    EXPECT_EQ(dialog.m_strFrom, "abcd");
+}

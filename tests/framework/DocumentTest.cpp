@@ -1,0 +1,247 @@
+#include "framework/Document.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "framework/Archive.h"
+#include "framework/FrameWnd.h"
+#include "framework/View.h"
+#include "resources/Resource.h"
+#include "tests/framework/TestSupport.h"
+
+namespace {
+
+// A document holding one number.
+class NumberDoc : public CDocument {
+public:
+    std::int32_t m_nValue = 7;
+
+    void Serialize(CArchive& archive) override
+    {
+        if (archive.IsStoring())
+            archive << m_nValue;
+        else
+            archive >> m_nValue;
+    }
+};
+
+class CountingView : public CView {
+public:
+    void OnUpdate(CView* sender, long hint) override
+    {
+        lastSender = sender;
+        lastHint = hint;
+        ++updates;
+    }
+
+    CView* lastSender = nullptr;
+    long lastHint = -1;
+    int updates = 0;
+};
+
+class DocumentTest : public ::testing::Test {
+protected:
+    QString PathOf(const QString& name) const { return QDir(m_dir.path()).filePath(name); }
+
+    QTemporaryDir m_dir;
+    NumberDoc m_doc;
+};
+
+}  // namespace
+
+TEST_F(DocumentTest, NewDocumentIsUntitledAndUnmodified)
+{
+    m_doc.SetPathName(PathOf("old"), false);
+    m_doc.SetModifiedFlag();
+    EXPECT_TRUE(m_doc.OnNewDocument());
+    EXPECT_EQ(m_doc.GetTitle(), "Untitled");
+    EXPECT_TRUE(m_doc.GetPathName().isEmpty());
+    EXPECT_FALSE(m_doc.IsModified());
+}
+
+TEST_F(DocumentTest, PathNameGivesTitleAndCaption)
+{
+    CFrameWnd frame;
+    AfxSetMainWnd(&frame);
+    CountingView view;
+    frame.SetActiveView(&view);
+    m_doc.AddView(&view);
+
+    m_doc.SetPathName(PathOf("calendar.cal"), false);
+    EXPECT_EQ(m_doc.GetPathName(), PathOf("calendar.cal"));
+    EXPECT_EQ(m_doc.GetTitle(), "calendar.cal");
+    EXPECT_TRUE(frame.windowTitle().startsWith("calendar.cal - "));
+    AfxSetMainWnd(nullptr);
+}
+
+TEST_F(DocumentTest, UpdateAllViewsSkipsTheSender)
+{
+    CountingView first, second;
+    m_doc.AddView(&first);
+    m_doc.AddView(&second);
+    EXPECT_EQ(first.GetDocument(), &m_doc);
+
+    m_doc.UpdateAllViews(&first, 5);
+    EXPECT_EQ(first.updates, 0);
+    EXPECT_EQ(second.updates, 1);
+    EXPECT_EQ(second.lastSender, &first);
+    EXPECT_EQ(second.lastHint, 5);
+
+    m_doc.RemoveView(&second);
+    EXPECT_EQ(second.GetDocument(), nullptr);
+    m_doc.UpdateAllViews(nullptr);
+    EXPECT_EQ(first.updates, 1);
+    EXPECT_EQ(second.updates, 1);
+}
+
+TEST_F(DocumentTest, ViewOutlivingItsDocumentIsDetached)
+{
+    CountingView view;
+    {
+        NumberDoc doc;
+        doc.AddView(&view);
+    }
+    EXPECT_EQ(view.GetDocument(), nullptr);
+}
+
+TEST_F(DocumentTest, SaveAndOpenRoundTrip)
+{
+    MessageBoxRecorder messages;
+    const QString path = PathOf("number");
+    m_doc.m_nValue = 0x01020304;
+    m_doc.SetModifiedFlag();
+    ASSERT_TRUE(m_doc.DoSave(path));
+    EXPECT_EQ(ReadFileBytes(path), Bytes().Int(0x01020304).Data());
+    EXPECT_FALSE(m_doc.IsModified());
+    EXPECT_EQ(m_doc.GetPathName(), path);
+
+    NumberDoc other;
+    other.SetModifiedFlag();
+    ASSERT_TRUE(other.OnOpenDocument(path));
+    EXPECT_EQ(other.m_nValue, 0x01020304);
+    EXPECT_EQ(other.GetTitle(), "number");
+    EXPECT_FALSE(other.IsModified());
+    EXPECT_TRUE(messages.Requests().empty());
+}
+
+TEST_F(DocumentTest, OpenFailuresNameTheFileAndChangeNothing)
+{
+    WriteFileBytes(PathOf("short"), QByteArray("\x01\x02", 2));
+    QDir(m_dir.path()).mkdir("folder");
+    struct Case {
+        QString path;
+        QString message;
+    };
+    const Case cases[] = {
+        {PathOf("missing"), PathOf("missing") + " was not found."},
+        {PathOf("folder"), "Access to " + PathOf("folder") + " was denied."},
+        {PathOf("short"), "Unexpected file format."},
+    };
+    m_doc.SetPathName(PathOf("mine"), false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        MessageBoxRecorder messages;
+        EXPECT_FALSE(m_doc.OnOpenDocument(c.path));
+        ASSERT_EQ(messages.Requests().size(), 1u);
+        EXPECT_EQ(messages.Requests()[0].text, c.message);
+        EXPECT_EQ(messages.Requests()[0].icon, QMessageBox::Warning);
+        EXPECT_EQ(m_doc.m_nValue, 7);
+        EXPECT_EQ(m_doc.GetPathName(), PathOf("mine"));
+    }
+}
+
+TEST_F(DocumentTest, SaveFailuresNameTheFileAndKeepTheDocument)
+{
+    WriteFileBytes(PathOf("plain"), "x");
+    QDir(m_dir.path()).mkdir("folder");
+    struct Case {
+        QString path;
+        QString message;
+    };
+    const Case cases[] = {
+        {PathOf("nowhere/file"), PathOf("nowhere/file") + " was not found."},
+        {PathOf("plain/file"), PathOf("plain/file") + " was not found."},
+        {PathOf("folder"), "Access to " + PathOf("folder") + " was denied."},
+    };
+    m_doc.SetPathName(PathOf("mine"), false);
+    m_doc.SetModifiedFlag();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        MessageBoxRecorder messages;
+        EXPECT_FALSE(m_doc.DoSave(c.path));
+        EXPECT_EQ(messages.Texts(), std::vector<QString>{c.message});
+        EXPECT_TRUE(m_doc.IsModified());
+        EXPECT_EQ(m_doc.GetPathName(), PathOf("mine"));
+    }
+    EXPECT_EQ(ReadFileBytes(PathOf("plain")), "x");
+}
+
+TEST_F(DocumentTest, SaveModifiedAsksOnlyWhenModified)
+{
+    MessageBoxRecorder messages(QMessageBox::Cancel);
+    EXPECT_TRUE(m_doc.SaveModified());
+    EXPECT_TRUE(messages.Requests().empty());
+
+    m_doc.OnNewDocument();
+    m_doc.SetModifiedFlag();
+    EXPECT_FALSE(m_doc.SaveModified());
+    ASSERT_EQ(messages.Requests().size(), 1u);
+    EXPECT_EQ(messages.Requests()[0].text, "Save changes to Untitled?");
+    EXPECT_EQ(messages.Requests()[0].buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+}
+
+TEST_F(DocumentTest, SaveModifiedAnswers)
+{
+    const QString path = PathOf("saved");
+    struct Case {
+        const char* name;
+        QMessageBox::StandardButton answer;
+        QString promptAnswer;
+        bool result;
+        bool written;
+    };
+    const Case cases[] = {
+        {"no", QMessageBox::No, path, true, false},
+        {"cancel", QMessageBox::Cancel, path, false, false},
+        {"yes", QMessageBox::Yes, path, true, true},
+        {"yes, then no name", QMessageBox::Yes, QString(), false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(path);
+        NumberDoc doc;
+        doc.OnNewDocument();
+        doc.SetModifiedFlag();
+        MessageBoxRecorder messages(c.answer);
+        FileNameAnswer prompt(c.promptAnswer);
+        EXPECT_EQ(doc.SaveModified(), c.result);
+        EXPECT_EQ(QFile::exists(path), c.written);
+        EXPECT_EQ(prompt.Prompts(), c.answer == QMessageBox::Yes ? 1 : 0);
+    }
+}
+
+TEST_F(DocumentTest, SaveAsksForANameWhenTheFileIsGone)
+{
+    MessageBoxRecorder messages;
+    const QString first = PathOf("first");
+    const QString second = PathOf("second");
+    ASSERT_TRUE(m_doc.DoSave(first));
+
+    FileNameAnswer prompt(second);
+    EXPECT_TRUE(m_doc.OnCmdMsg(res::ID_FILE_SAVE));
+    EXPECT_EQ(prompt.Prompts(), 0);
+
+    QFile::remove(first);
+    EXPECT_TRUE(m_doc.OnCmdMsg(res::ID_FILE_SAVE));
+    EXPECT_EQ(prompt.Prompts(), 1);
+    EXPECT_EQ(m_doc.GetPathName(), second);
+    EXPECT_TRUE(QFile::exists(second));
+
+    EXPECT_TRUE(m_doc.OnCmdMsg(res::ID_FILE_SAVE_AS));
+    EXPECT_EQ(prompt.Prompts(), 2);
+    EXPECT_TRUE(m_doc.HandlesCommand(res::ID_FILE_SAVE_AS));
+    EXPECT_FALSE(m_doc.HandlesCommand(res::ID_FILE_OPEN));
+    EXPECT_FALSE(m_doc.OnCmdMsg(res::ID_FILE_OPEN));
+}
