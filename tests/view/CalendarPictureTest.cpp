@@ -1,0 +1,259 @@
+// The picture of a year, drawn into an image and checked pixel by pixel. Every
+// position comes from the measured w and h of the view font.
+#include <QFontInfo>
+#include <QImage>
+#include <QPainter>
+#include <QtTest>
+
+#include "calendar/Calendar.h"
+#include "view/CalendarPicture.h"
+#include "view/DeviceContext.h"
+#include "view/ViewFont.h"
+
+namespace {
+
+const QRgb kGreyPixel = qRgb(192, 192, 192);
+const QRgb kBlackPixel = qRgb(0, 0, 0);
+const QRgb kRedPixel = qRgb(255, 0, 0);
+
+tembrik::YearGrid GridOf(std::int32_t year)
+{
+    tembrik::RuleTable rules;
+    rules.rules[0] = tembrik::MakeBaseRule();
+    tembrik::YearGrid grid{};
+    tembrik::BuildYearGrid(rules, year, grid);
+    return grid;
+}
+
+QImage Render(const CalendarLayout& layout, const tembrik::YearGrid& grid, const QFont& font, TextRunCache* cache)
+{
+    QImage image(PictureSize(layout), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    DrawYearPicture(painter, layout, grid, font, cache);
+    return image;
+}
+
+// Pixels of `image` inside `area` that are not light grey.
+QRect InkBounds(const QImage& image, const QRect& area)
+{
+    QRect bounds;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (image.pixel(x, y) != kGreyPixel)
+                bounds |= QRect(x, y, 1, 1);
+        }
+    }
+    return bounds;
+}
+
+int CountPixels(const QImage& image, const QRect& area, QRgb color)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += image.pixel(x, y) == color ? 1 : 0;
+    }
+    return count;
+}
+
+QRect ToQRect(const CellRect& rect)
+{
+    return QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+}
+
+}  // namespace
+
+class CalendarPictureTest : public QObject {
+    Q_OBJECT
+
+private:
+    QFont m_font = CreateViewFont();
+    TextUnits m_units;
+    CalendarLayout m_layout;
+    tembrik::YearGrid m_grid{};
+    TextRunCache m_cache;
+    QImage m_image;
+
+    // The cell of `day` in month `monthIndex`.
+    QRect CellOfDay(int monthIndex, int day, int* column = nullptr, int* row = nullptr) const
+    {
+        for (int cell = 0; cell < tembrik::kCellsPerMonth; ++cell) {
+            if (m_grid[tembrik::GridDayIndex(monthIndex, cell)] == day) {
+                const int c = cell / tembrik::kWeekRows;
+                const int r = cell % tembrik::kWeekRows;
+                if (column)
+                    *column = c;
+                if (row)
+                    *row = r;
+                return ToQRect(m_layout.GetDayCellRect(monthIndex, c, r));
+            }
+        }
+        return {};
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_units = MeasureTextUnits(m_font);
+        m_layout.ComputeLayout(m_units.w, m_units.h);
+        m_grid = GridOf(2000);
+        m_image = Render(m_layout, m_grid, m_font, &m_cache);
+        qInfo("view font %s %s, w = %d, h = %d", qPrintable(QFontInfo(m_font).family()),
+              qPrintable(QFontInfo(m_font).styleName()), m_units.w, m_units.h);
+        QVERIFY(m_units.w > 0 && m_units.h > 0);
+    }
+
+    void pictureIsTotalSizePlusGreyStrip()
+    {
+        QCOMPARE(m_image.size(), QSize(m_layout.m_nTotalWidth, m_layout.m_nTotalHeight + 50));
+        const QRect strip(0, m_layout.m_nTotalHeight - 10, m_image.width(), 60);
+        QCOMPARE(CountPixels(m_image, strip, kGreyPixel), strip.width() * strip.height());
+        const QRect leftMargin(0, 0, 10, m_image.height());
+        QCOMPARE(CountPixels(m_image, leftMargin, kGreyPixel), leftMargin.width() * leftMargin.height());
+    }
+
+    void boxOutlinesAreBlackWithRightAndBottomOutside()
+    {
+        for (int month = 0; month < 12; ++month) {
+            const BoxOrigin box = m_layout.GetBoxOrigin(month);
+            const int right = box.left + m_layout.m_nBoxWidth - 1;
+            const int bottom = box.top + m_layout.m_nBoxHeight - 1;
+            for (int x = box.left; x <= right; ++x) {
+                QCOMPARE(m_image.pixel(x, box.top), kBlackPixel);
+                QCOMPARE(m_image.pixel(x, bottom), kBlackPixel);
+                QCOMPARE(m_image.pixel(x, box.top - 1), kGreyPixel);
+                QCOMPARE(m_image.pixel(x, bottom + 1), kGreyPixel);
+            }
+            for (int y = box.top; y <= bottom; ++y) {
+                QCOMPARE(m_image.pixel(box.left, y), kBlackPixel);
+                QCOMPARE(m_image.pixel(right, y), kBlackPixel);
+                QCOMPARE(m_image.pixel(box.left - 1, y), kGreyPixel);
+                QCOMPARE(m_image.pixel(right + 1, y), kGreyPixel);
+            }
+            // Filled light grey inside: the top margin and a row below the last week row.
+            const QRect topMargin(box.left + 1, box.top + 1, m_layout.m_nBoxWidth - 2, 4);
+            QCOMPARE(CountPixels(m_image, topMargin, kGreyPixel), topMargin.width() * topMargin.height());
+        }
+    }
+
+    void dayNumbers_data()
+    {
+        QTest::addColumn<int>("month");
+        QTest::addColumn<int>("day");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<bool>("holiday");
+        QTest::newRow("1 January, Saturday") << 0 << 1 << 6 << 0 << false;
+        QTest::newRow("2 January, Sunday") << 0 << 2 << 0 << 1 << true;
+        QTest::newRow("31 January") << 0 << 31 << 1 << 5 << false;
+        QTest::newRow("29 February") << 1 << 29 << 2 << 4 << false;
+        QTest::newRow("1 October starts on Sunday") << 9 << 1 << 0 << 0 << true;
+        QTest::newRow("31 December in row 5") << 11 << 31 << 0 << 5 << true;
+        QTest::newRow("30 December") << 11 << 30 << 6 << 4 << false;
+    }
+
+    // Right-aligned at the top of its cell, red on a holiday and black otherwise.
+    void dayNumbers()
+    {
+        QFETCH(int, month);
+        QFETCH(int, day);
+        QFETCH(int, column);
+        QFETCH(int, row);
+        QFETCH(bool, holiday);
+        int foundColumn = -1;
+        int foundRow = -1;
+        const QRect cell = CellOfDay(month, day, &foundColumn, &foundRow);
+        QCOMPARE(foundColumn, column);
+        QCOMPARE(foundRow, row);
+        QVERIFY(CountPixels(m_image, cell, holiday ? kRedPixel : kBlackPixel) > 0);
+        QCOMPARE(CountPixels(m_image, cell, holiday ? kBlackPixel : kRedPixel), 0);
+        const QRect ink = InkBounds(m_image, cell);
+        QVERIFY2(ink.right() >= cell.right() - 2, "the number ends at the right edge of its cell");
+        // The cell's first pixel column and row stay free (the hover frame runs there).
+        QVERIFY(ink.left() > cell.left());
+        QVERIFY(ink.top() > cell.top());
+    }
+
+    // Empty cells draw nothing, not "0", even where their holiday flag is set.
+    void emptyCellsShowNothing()
+    {
+        tembrik::YearGrid grid = m_grid;
+        for (int month = 0; month < 12; ++month) {
+            for (int cell = 0; cell < tembrik::kCellsPerMonth; ++cell) {
+                if (grid[tembrik::GridDayIndex(month, cell)] == 0)
+                    grid[tembrik::GridHolidayIndex(month, cell)] = 1;
+            }
+        }
+        const QImage image = Render(m_layout, grid, m_font, &m_cache);
+        int emptyCells = 0;
+        for (int month = 0; month < 12; ++month) {
+            for (int cell = 0; cell < tembrik::kCellsPerMonth; ++cell) {
+                if (grid[tembrik::GridDayIndex(month, cell)] != 0)
+                    continue;
+                ++emptyCells;
+                const QRect rect = ToQRect(m_layout.GetDayCellRect(month, cell / 6, cell % 6));
+                QVERIFY2(InkBounds(image, rect).isEmpty(),
+                         qPrintable(QStringLiteral("month %1 cell %2").arg(month).arg(cell)));
+            }
+        }
+        QVERIFY(emptyCells > 0);
+    }
+
+    // "Mon", "Wed", "Fri" one line above the others, each ending at the right
+    // edge of its own column. A head wider than its column runs to the left;
+    // the left half of a column stays free on the other line.
+    void weekdayHeadsStandOnTwoLines()
+    {
+        for (int month : {0, 6, 11}) {
+            const BoxOrigin box = m_layout.GetBoxOrigin(month);
+            const int upperTop = box.top + 5 + m_units.h;
+            const int lowerTop = upperTop + m_units.h;
+            for (int d = 0; d < 7; ++d) {
+                const QString where = QStringLiteral("month %1 head %2").arg(month).arg(d);
+                const int columnLeft = box.left + 5 + d * m_units.w;
+                const int columnRight = columnLeft + m_units.w;  // just outside
+                const int lineTop = d % 2 ? upperTop : lowerTop;
+                const int otherTop = d % 2 ? lowerTop : upperTop;
+                // Up to half a column to the right, but short of the box outline.
+                const int scanRight = std::min(columnRight + m_units.w / 2, box.left + m_layout.m_nBoxWidth - 2);
+                const QRect around(QPoint(columnLeft - m_units.w / 2, lineTop), QPoint(scanRight, lineTop + m_units.h - 1));
+                const QRect ink = InkBounds(m_image, around);
+                QVERIFY2(!ink.isEmpty(), qPrintable(where));
+                QVERIFY2(ink.right() < columnRight && ink.right() >= columnRight - 3, qPrintable(where));
+                QVERIFY2(ink.left() < columnLeft + m_units.w / 2, qPrintable(where));
+                const QRect otherLeftHalf(columnLeft + 1, otherTop, m_units.w / 2 - 1, m_units.h);
+                QVERIFY2(InkBounds(m_image, otherLeftHalf).isEmpty(), qPrintable(where));
+            }
+        }
+    }
+
+    // The month name is centred over the whole box, on the first line.
+    void titleIsCentredOnTheFirstLine()
+    {
+        for (int month = 0; month < 12; ++month) {
+            const BoxOrigin box = m_layout.GetBoxOrigin(month);
+            const QRect inside(box.left + 1, box.top + 1, m_layout.m_nBoxWidth - 2, 4 + m_units.h);
+            const QRect ink = InkBounds(m_image, inside);
+            QVERIFY(!ink.isEmpty());
+            QVERIFY(ink.top() >= box.top + 5);
+            QVERIFY(ink.bottom() < box.top + 5 + m_units.h);
+            const int leftGap = ink.left() - box.left;
+            const int rightGap = box.left + m_layout.m_nBoxWidth - 1 - ink.right();
+            QVERIFY2(std::abs(leftGap - rightGap) <= 3,
+                     qPrintable(QStringLiteral("month %1: %2 vs %3").arg(month).arg(leftGap).arg(rightGap)));
+            QCOMPARE(CountPixels(m_image, inside, kRedPixel), 0);
+        }
+    }
+
+    // Glyph runs kept between paints give exactly the pixels of plain text drawing.
+    void cachedTextLooksLikePlainText()
+    {
+        const QImage plain = Render(m_layout, m_grid, m_font, nullptr);
+        QCOMPARE(plain, m_image);
+        QCOMPARE(Render(m_layout, GridOf(2015), m_font, nullptr), Render(m_layout, GridOf(2015), m_font, &m_cache));
+    }
+};
+
+QTEST_MAIN(CalendarPictureTest)
+#include "CalendarPictureTest.moc"

@@ -1,0 +1,372 @@
+// The year view as a widget: what its window shows, the hover frame and the
+// date pane while the pointer moves, and the date fields a click fills.
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QtTest>
+
+#include "document/TembrikDoc.h"
+#include "frame/MainFrame.h"
+#include "resources/Resource.h"
+#include "view/CalendarPicture.h"
+#include "view/TembrikView.h"
+#include "view/ViewFont.h"
+
+namespace {
+
+const QRgb kGreyPixel = qRgb(192, 192, 192);
+const QRgb kBlackPixel = qRgb(0, 0, 0);
+const QRgb kRedPixel = qRgb(255, 0, 0);
+
+struct Cell {
+    int month, column, row;
+};
+
+// The pixels of the outline around a cell: columns left and right, rows top
+// and bottom, w + 1 by h + 1.
+QVector<QPoint> OutlinePixels(const CellRect& cell)
+{
+    QVector<QPoint> points;
+    for (int x = cell.left; x <= cell.right; ++x)
+        points << QPoint(x, cell.top) << QPoint(x, cell.bottom);
+    for (int y = cell.top + 1; y < cell.bottom; ++y)
+        points << QPoint(cell.left, y) << QPoint(cell.right, y);
+    return points;
+}
+
+}  // namespace
+
+class TembrikViewTest : public QObject {
+    Q_OBJECT
+
+private:
+    CTembrikDoc* m_doc = nullptr;
+    CTembrikView* m_view = nullptr;
+    CMainFrame* m_frame = nullptr;
+
+    const CalendarLayout& Layout() const { return m_view->GetLayout(); }
+
+    // The cell that holds `day` of month `monthIndex` (0-based) in the shown year.
+    Cell CellOfDay(int monthIndex, int day) const
+    {
+        for (int cell = 0; cell < tembrik::kCellsPerMonth; ++cell) {
+            if (m_doc->m_yearGrid[tembrik::GridDayIndex(monthIndex, cell)] == day)
+                return {monthIndex, cell / tembrik::kWeekRows, cell % tembrik::kWeekRows};
+        }
+        return {-1, -1, -1};
+    }
+
+    CellRect RectOf(const Cell& cell) const { return Layout().GetDayCellRect(cell.month, cell.column, cell.row); }
+
+    QPoint CentreOf(const Cell& cell) const
+    {
+        const CellRect rect = RectOf(cell);
+        return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    }
+
+    void MoveTo(const QPoint& point)
+    {
+        QMouseEvent move(QEvent::MouseMove, point, m_view->mapToGlobal(point), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(m_view, &move);
+    }
+
+    void ClickAt(const QPoint& point)
+    {
+        QTest::mouseClick(m_view, Qt::LeftButton, Qt::NoModifier, point);
+    }
+
+    // What the window shows once pending paints are done.
+    QImage Screen() const
+    {
+        QCoreApplication::processEvents();
+        return m_view->screen()->grabWindow(m_view->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+    QImage Picture(std::int32_t year) const
+    {
+        CTembrikDoc document;
+        document.m_nYear = year;
+        document.BuildYearGrid();
+        QImage image(PictureSize(Layout()), QImage::Format_RGB32);
+        QPainter painter(&image);
+        DrawYearPicture(painter, Layout(), document.m_yearGrid, CreateViewFont());
+        return image;
+    }
+
+    QString DatePane() const
+    {
+        return m_frame->m_wndStatusBar.GetPaneText(m_frame->m_wndStatusBar.CommandToIndex(res::ID_INDICATOR_DATE));
+    }
+
+    QString Field(int id) const { return qobject_cast<QLineEdit*>(m_frame->m_wndDateBar.GetDlgItem(id))->text(); }
+
+    static int CountOnOutline(const QImage& image, const CellRect& cell, QRgb color)
+    {
+        int count = 0;
+        for (const QPoint& point : OutlinePixels(cell))
+            count += image.pixel(point) == color ? 1 : 0;
+        return count;
+    }
+
+private slots:
+    void init()
+    {
+        m_frame = new CMainFrame;
+        AfxSetMainWnd(m_frame);
+        m_doc = new CTembrikDoc;
+        m_view = new CTembrikView;
+        m_doc->AddView(m_view);
+        m_view->resize(PictureSize(Layout()));
+        m_view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_view));
+    }
+
+    void cleanup()
+    {
+        delete m_view;
+        delete m_doc;
+        delete m_frame;
+    }
+
+    void startsWithNoHoverCellAndFirstDateNext()
+    {
+        QCOMPARE(m_view->m_bFrame, 0);
+        QCOMPARE(m_view->m_nHoverMonth, 20);
+        QCOMPARE(m_view->m_nHoverColumn, 20);
+        QCOMPARE(m_view->m_nHoverRow, 20);
+        QVERIFY(m_view->m_nDateFieldToggle != 0);
+        const QSize picture = PictureSize(Layout());
+        QCOMPARE(picture, QSize(Layout().m_nTotalWidth, Layout().m_nTotalHeight + 50));
+    }
+
+    void windowShowsThePictureAndGreyBeyond_data()
+    {
+        QTest::addColumn<int>("extraWidth");
+        QTest::addColumn<int>("extraHeight");
+        QTest::newRow("larger window") << 40 << 30;
+        QTest::newRow("smaller window") << -200 << -100;
+    }
+
+    void windowShowsThePictureAndGreyBeyond()
+    {
+        QFETCH(int, extraWidth);
+        QFETCH(int, extraHeight);
+        const QImage picture = Picture(2000);
+        m_view->resize(picture.width() + extraWidth, picture.height() + extraHeight);
+        const QImage screen = Screen();
+        QCOMPARE(screen.size(), m_view->size());
+        const QRect shared = screen.rect() & picture.rect();
+        QCOMPARE(screen.copy(shared), picture.copy(shared));
+        for (int y = 0; y < screen.height(); ++y) {
+            for (int x = shared.right() + 1; x < screen.width(); ++x)
+                QCOMPARE(screen.pixel(x, y), kGreyPixel);
+        }
+        for (int y = shared.bottom() + 1; y < screen.height(); ++y)
+            QCOMPARE(screen.pixel(0, y), kGreyPixel);
+    }
+
+    void updateRepaintsTheNewYear()
+    {
+        QCOMPARE(Screen(), Picture(2000));
+        m_doc->m_nYear = 2015;
+        m_doc->BuildYearGrid();
+        m_doc->UpdateAllViews(nullptr);
+        QCOMPARE(Screen(), Picture(2015));
+    }
+
+    void hoverOutlinesTheDayAndShowsItsDate_data()
+    {
+        QTest::addColumn<int>("month");
+        QTest::addColumn<int>("day");
+        QTest::addColumn<bool>("holiday");
+        QTest::addColumn<QString>("pane");
+        QTest::newRow("6 March, a Monday") << 2 << 6 << false << QStringLiteral("6  March  2000");
+        QTest::newRow("5 March, a Sunday") << 2 << 5 << true << QStringLiteral("5  March  2000");
+        QTest::newRow("31 December, row 5") << 11 << 31 << true << QStringLiteral("31  December  2000");
+        QTest::newRow("1 January, Saturday") << 0 << 1 << false << QStringLiteral("1  January  2000");
+    }
+
+    void hoverOutlinesTheDayAndShowsItsDate()
+    {
+        QFETCH(int, month);
+        QFETCH(int, day);
+        QFETCH(bool, holiday);
+        QFETCH(QString, pane);
+        const Cell cell = CellOfDay(month, day);
+        MoveTo(CentreOf(cell));
+        QCOMPARE(DatePane(), pane);
+        QCOMPARE(m_view->m_bFrame, 1);
+        QCOMPARE(m_view->m_nHoverMonth, cell.month);
+        QCOMPARE(m_view->m_nHoverColumn, cell.column);
+        QCOMPARE(m_view->m_nHoverRow, cell.row);
+        const QImage screen = Screen();
+        const CellRect rect = RectOf(cell);
+        QCOMPARE(CountOnOutline(screen, rect, holiday ? kRedPixel : kBlackPixel), OutlinePixels(rect).size());
+        // Just outside and just inside the outline the picture is untouched.
+        const QImage picture = Picture(2000);
+        for (const QPoint& point : {QPoint(rect.left - 1, rect.top - 1), QPoint(rect.right + 1, rect.bottom + 1),
+                                    QPoint(rect.left + 1, rect.top + 1)})
+            QCOMPARE(screen.pixel(point), picture.pixel(point));
+    }
+
+    void movingToANeighbourMovesTheFrame()
+    {
+        const Cell monday = CellOfDay(2, 6);
+        const Cell tuesday = CellOfDay(2, 7);
+        MoveTo(CentreOf(monday));
+        QCOMPARE(CountOnOutline(Screen(), RectOf(monday), kBlackPixel), OutlinePixels(RectOf(monday)).size());
+        MoveTo(CentreOf(tuesday));
+        QCOMPARE(DatePane(), QStringLiteral("7  March  2000"));
+        const QImage screen = Screen();
+        // Monday's left column is grey again; the shared column is Tuesday's left edge now.
+        const CellRect old = RectOf(monday);
+        for (int y = old.top; y <= old.bottom; ++y)
+            QCOMPARE(screen.pixel(old.left, y), kGreyPixel);
+        for (int x = old.left; x < old.right; ++x) {
+            QCOMPARE(screen.pixel(x, old.top), kGreyPixel);
+            QCOMPARE(screen.pixel(x, old.bottom), kGreyPixel);
+        }
+        QCOMPARE(CountOnOutline(screen, RectOf(tuesday), kBlackPixel), OutlinePixels(RectOf(tuesday)).size());
+    }
+
+    // Places in a box but outside its day area, and empty cells, erase the frame
+    // and empty the pane.
+    void erasingPlaces_data()
+    {
+        QTest::addColumn<QPoint>("offset");  // from the box origin, in units of w and h plus pixels
+        QTest::addColumn<QPoint>("pixels");
+        QTest::newRow("title") << QPoint(3, 0) << QPoint(0, 5 + 1);
+        QTest::newRow("upper heads line") << QPoint(1, 1) << QPoint(5 + 2, 5 + 1);
+        QTest::newRow("lower heads line") << QPoint(0, 2) << QPoint(5 + 2, 5 + 1);
+        QTest::newRow("first pixel column of column 0") << QPoint(0, 3) << QPoint(5, 5 + 2);
+        QTest::newRow("first pixel row of row 0") << QPoint(3, 3) << QPoint(5 + 2, 5);
+        QTest::newRow("left margin") << QPoint(0, 5) << QPoint(2, 5);
+        QTest::newRow("empty cell, January row 0") << QPoint(0, 3) << QPoint(5 + 2, 5 + 2);
+    }
+
+    void erasingPlaces()
+    {
+        QFETCH(QPoint, offset);
+        QFETCH(QPoint, pixels);
+        const Cell monday = CellOfDay(0, 3);
+        MoveTo(CentreOf(monday));
+        QCOMPARE(m_view->m_bFrame, 1);
+        const BoxOrigin box = Layout().GetBoxOrigin(0);
+        const QPoint point(box.left + offset.x() * Layout().m_nColumnStep + pixels.x(),
+                           box.top + offset.y() * Layout().m_nLineHeight + pixels.y());
+        MoveTo(point);
+        QCOMPARE(DatePane(), QString());
+        QCOMPARE(m_view->m_bFrame, 0);
+        QCOMPARE(m_view->m_nHoverMonth, 20);
+        QCOMPARE(Screen(), Picture(2000));
+    }
+
+    // Outside every box nothing is erased, but the pane is emptied.
+    void leavingAllBoxesKeepsTheFrame()
+    {
+        const BoxOrigin february = Layout().GetBoxOrigin(1);
+        const QPoint outside[] = {
+            {february.left - 5, 50},                  // gap between January and February
+            {50, 5},                                  // outer top margin
+            {50, Layout().m_nTotalHeight + 20},       // strip below the calendar
+        };
+        for (const QPoint& point : outside) {
+            MoveTo(CentreOf(CellOfDay(0, 3)));
+            const QImage framed = Screen();
+            MoveTo(point);
+            QCOMPARE(DatePane(), QString());
+            QCOMPARE(m_view->m_bFrame, 1);
+            QCOMPARE(Screen(), framed);
+        }
+    }
+
+    // An update repaints without the frame but keeps the pointer state: a move
+    // within the same cell draws nothing, a move to another day draws again.
+    void updateWipesTheFrameButKeepsTheHoverCell()
+    {
+        const Cell monday = CellOfDay(2, 6);
+        MoveTo(CentreOf(monday));
+        m_doc->UpdateAllViews(nullptr);
+        QCOMPARE(Screen(), Picture(2000));
+        QCOMPARE(m_view->m_bFrame, 1);
+        MoveTo(CentreOf(monday) + QPoint(1, 1));
+        QCOMPARE(Screen(), Picture(2000));
+        QCOMPARE(DatePane(), QStringLiteral("6  March  2000"));
+        const Cell tuesday = CellOfDay(2, 7);
+        MoveTo(CentreOf(tuesday));
+        QCOMPARE(CountOnOutline(Screen(), RectOf(tuesday), kBlackPixel), OutlinePixels(RectOf(tuesday)).size());
+    }
+
+    // Hovering draws on the window only: the calendar picture is not drawn again.
+    void hoverDoesNotRedrawTheCalendar()
+    {
+        QCOMPARE(Screen(), Picture(2000));
+        m_doc->m_nYear = 2015;  // changed without telling the view
+        m_doc->BuildYearGrid();
+        const Cell day = CellOfDay(5, 10);
+        MoveTo(CentreOf(day));
+        QImage expected = Picture(2000);
+        const QImage screen = Screen();
+        for (const QPoint& point : OutlinePixels(RectOf(day)))
+            expected.setPixel(point, screen.pixel(point));
+        QCOMPARE(screen, expected);
+    }
+
+    void clicksFillTheDateFieldsInTurn()
+    {
+        ClickAt(CentreOf(CellOfDay(2, 5)));
+        QCOMPARE(Field(res::IDC_FIRST_DATE), QStringLiteral("3.5.2000"));
+        QCOMPARE(m_view->m_nDateFieldToggle, 0);
+        ClickAt(CentreOf(CellOfDay(11, 31)));
+        QCOMPARE(Field(res::IDC_SECOND_DATE), QStringLiteral("12.31.2000"));
+        QCOMPARE(m_view->m_nDateFieldToggle, 1);
+        ClickAt(CentreOf(CellOfDay(0, 1)));
+        QCOMPARE(Field(res::IDC_FIRST_DATE), QStringLiteral("1.1.2000"));
+        QCOMPARE(Field(res::IDC_SECOND_DATE), QStringLiteral("12.31.2000"));
+    }
+
+    void clickOnAnEmptyCellOnlyFlipsTheToggle()
+    {
+        m_view->m_nDateFieldToggle = 0;
+        const BoxOrigin january = Layout().GetBoxOrigin(0);
+        const QPoint emptyCell(january.left + 5 + Layout().m_nColumnStep / 2,
+                               january.top + 5 + 3 * Layout().m_nLineHeight + Layout().m_nLineHeight / 2);
+        ClickAt(emptyCell);
+        QCOMPARE(m_view->m_nDateFieldToggle, 1);
+        QCOMPARE(Field(res::IDC_FIRST_DATE), QString());
+        QCOMPARE(Field(res::IDC_SECOND_DATE), QString());
+        ClickAt(CentreOf(CellOfDay(0, 3)));
+        QCOMPARE(Field(res::IDC_FIRST_DATE), QStringLiteral("1.3.2000"));
+        QCOMPARE(Field(res::IDC_SECOND_DATE), QString());
+    }
+
+    void clicksOutsideDayAreasChangeNothing()
+    {
+        const BoxOrigin january = Layout().GetBoxOrigin(0);
+        const BoxOrigin february = Layout().GetBoxOrigin(1);
+        for (const QPoint& point : {QPoint(january.left + 60, january.top + 7),            // title
+                                    QPoint(january.left + 30, january.top + 6 + Layout().m_nLineHeight * 2),  // heads
+                                    QPoint(february.left - 4, 60),                          // gap
+                                    QPoint(3, 3)}) {                                        // outer margin
+            ClickAt(point);
+            QCOMPARE(m_view->m_nDateFieldToggle, 1);
+        }
+        QCOMPARE(Field(res::IDC_FIRST_DATE), QString());
+        QCOMPARE(Field(res::IDC_SECOND_DATE), QString());
+    }
+
+    void viewWorksWithoutAMainFrame()
+    {
+        AfxSetMainWnd(nullptr);
+        MoveTo(CentreOf(CellOfDay(2, 6)));
+        QCOMPARE(m_view->m_bFrame, 1);
+        ClickAt(CentreOf(CellOfDay(2, 6)));
+        QCOMPARE(m_view->m_nDateFieldToggle, 0);
+        AfxSetMainWnd(m_frame);
+    }
+};
+
+QTEST_MAIN(TembrikViewTest)
+#include "TembrikViewTest.moc"
