@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QMenu>
 #include <QPageSetupDialog>
 #include <QPrinter>
 #include <QSettings>
@@ -19,8 +20,8 @@ CWinApp* g_pApp = nullptr;
 
 const QString kRecentFileSection = QStringLiteral("Recent File List");
 const QString kRecentFileEntry = QStringLiteral("File%1");
-// The File menu's item while the recent-file list is empty.
-const QString kRecentFilePlaceholder = QStringLiteral("Recent File");
+// Keeps the menu item's own text, shown while the recent-file list is empty.
+constexpr const char* kPlaceholderProperty = "placeholderText";
 
 // A path as menu text: "&" stands for itself, not for a mnemonic.
 QString RecentFileText(int index, const QString& path)
@@ -28,6 +29,19 @@ QString RecentFileText(int index, const QString& path)
     QString shown = path;
     shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
     return QStringLiteral("&%1 %2").arg(index + 1).arg(shown);
+}
+
+// Puts `action` right after `previous` in every menu that holds `previous`.
+void InsertAfter(QAction* previous, QAction* action)
+{
+    const QList<QObject*> holders = previous->associatedObjects();
+    for (QObject* holder : holders) {
+        auto* menu = qobject_cast<QMenu*>(holder);
+        if (!menu || menu->actions().contains(action))
+            continue;
+        const QList<QAction*> items = menu->actions();
+        menu->insertAction(items.value(items.indexOf(previous) + 1), action);
+    }
 }
 
 }  // namespace
@@ -106,17 +120,23 @@ void CWinApp::WriteRecentFileList() const
 
 void CWinApp::UpdateRecentFileMenu() const
 {
-    const CFrameWnd* frame = AfxGetMainWnd();
-    if (!frame)
-        return;
+    CFrameWnd* frame = AfxGetMainWnd();
+    QAction* first = frame ? frame->FindAction(res::ID_FILE_MRU_FILE1) : nullptr;
+    if (!first)
+        return;  // the menu has no recent-file list
+    if (!first->property(kPlaceholderProperty).isValid())
+        first->setProperty(kPlaceholderProperty, first->text());
+    QAction* previous = nullptr;
     for (int index = 0; index < m_nMaxRecentFiles; ++index) {
-        QAction* action = frame->FindAction(res::ID_FILE_MRU_FILE1 + index);
-        if (!action)
-            continue;
+        QAction* action = frame->CommandAction(res::ID_FILE_MRU_FILE1 + index);
+        if (previous)
+            InsertAfter(previous, action);
         const bool listed = index < m_recentFiles.size();
-        action->setText(listed ? RecentFileText(index, m_recentFiles.at(index)) : kRecentFilePlaceholder);
+        action->setText(listed ? RecentFileText(index, m_recentFiles.at(index))
+                               : first->property(kPlaceholderProperty).toString());
         action->setEnabled(listed);
         action->setVisible(listed || index == 0);
+        previous = action;
     }
 }
 

@@ -1,0 +1,16 @@
+// The program's command line: no argument for a new calendar, or the path of a
+// calendar file to open.
+#pragma once
+
+#include <QStringList>
+
+#include "framework/WinApp.h"
+
+struct CTembrikCommandLineInfo : CCommandLineInfo {
+    // Ends the program once its window has been painted the first time (used to
+    // time the start-up).
+    bool m_bQuitAfterFirstPaint = false;
+};
+
+// Reads the arguments that follow the program's name.
+CTembrikCommandLineInfo ParseCommandLine(const QStringList& arguments);

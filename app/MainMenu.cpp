@@ -1,0 +1,105 @@
+#include "app/MainMenu.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSet>
+
+#include "framework/FrameWnd.h"
+#include "resources/MenuResource.h"
+#include "resources/Resource.h"
+
+namespace {
+
+QKeySequence Keys(const res::Accelerator& accelerator)
+{
+    return QKeySequence::fromString(QString::fromLatin1(accelerator.keys), QKeySequence::PortableText);
+}
+
+// Catches the frame's accelerator keys before the focused control does. A text
+// field would otherwise claim Ctrl+C, Ctrl+V and the like for itself: here the
+// claim is refused, so the frame's action runs, and when that action is disabled
+// the key is dropped.
+class AcceleratorFilter : public QObject {
+public:
+    AcceleratorFilter(CFrameWnd* frame, QSet<QKeySequence> keys)
+        : QObject(frame), m_pFrame(frame), m_keys(std::move(keys))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
+            return false;
+        const auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget || widget->window() != m_pFrame)
+            return false;
+        auto* keyEvent = static_cast<QKeyEvent*>(event);
+        const QKeyCombination combination(keyEvent->modifiers() & ~Qt::KeypadModifier, Qt::Key(keyEvent->key()));
+        if (!m_keys.contains(QKeySequence(combination)))
+            return false;
+        keyEvent->ignore();
+        return true;
+    }
+
+private:
+    CFrameWnd* m_pFrame;
+    QSet<QKeySequence> m_keys;
+};
+
+void AddItems(CFrameWnd& frame, QMenu* menu, const std::vector<res::MenuItem>& items)
+{
+    QActionGroup* dateFormats = nullptr;
+    for (const res::MenuItem& item : items) {
+        const QString text = QString::fromUtf8(item.text).section(QLatin1Char('\t'), 0, 0);
+        switch (item.kind) {
+        case res::MenuItem::Separator:
+            menu->addSeparator();
+            break;
+        case res::MenuItem::Popup:
+            AddItems(frame, menu->addMenu(text), item.items);
+            break;
+        case res::MenuItem::Command: {
+            QAction* action = frame.CommandAction(item.id);
+            action->setText(text);
+            action->setEnabled(!item.grayed);
+            menu->addAction(action);
+            // The three date orders carry one radio mark between them.
+            if (item.id >= res::ID_DATEFORMAT_DDMMYYYY && item.id <= res::ID_DATEFORMAT_YYYYMMDD) {
+                if (!dateFormats)
+                    dateFormats = new QActionGroup(menu);
+                action->setCheckable(true);
+                dateFormats->addAction(action);
+            }
+            break;
+        }
+        }
+    }
+}
+
+}  // namespace
+
+void LoadMainMenu(CFrameWnd& frame)
+{
+    QMenuBar* menuBar = frame.menuBar();
+    for (const res::MenuItem& popup : res::GetMainMenu())
+        AddItems(frame, menuBar->addMenu(QString::fromUtf8(popup.text)), popup.items);
+
+    QSet<QKeySequence> allKeys;
+    QHash<int, QList<QKeySequence>> keysOfCommand;
+    for (const res::Accelerator& accelerator : res::GetAccelerators()) {
+        allKeys.insert(Keys(accelerator));
+        keysOfCommand[accelerator.id].append(Keys(accelerator));
+    }
+    for (auto it = keysOfCommand.cbegin(); it != keysOfCommand.cend(); ++it) {
+        QAction* action = frame.CommandAction(it.key());
+        action->setShortcuts(it.value());
+        action->setShortcutContext(Qt::WindowShortcut);
+    }
+    qApp->installEventFilter(new AcceleratorFilter(&frame, allKeys));
+}

@@ -1,0 +1,38 @@
+// The Tembrik application: start-up of the one calendar window and the About box.
+#pragma once
+
+#include "app/CommandLine.h"
+#include "framework/WinApp.h"
+
+class CMainFrame;
+class CTembrikDoc;
+class CTembrikView;
+
+class CTembrikApp : public CWinApp {
+public:
+    CTembrikApp();
+
+    // Settings, the document template, a new calendar or the file named on the
+    // command line, the window's size limit, caption and maximized show. False
+    // ends the program at once: the calendar file could not be opened (the user
+    // has been told why) or the window could not be made.
+    bool InitInstance(const CTembrikCommandLineInfo& info);
+
+    // After a successful open the year field shows the loaded year.
+    CDocument* OpenDocumentFile(const QString& path) override;
+
+    // ID_APP_ABOUT: runs the About box.
+    void OnAppAbout();
+
+    bool OnCmdMsg(int id) override;
+    bool HandlesCommand(int id) const override;
+
+    CMainFrame* GetMainFrame() const;
+    CTembrikDoc* GetCalendar() const;
+    CTembrikView* GetView() const;
+
+private:
+    // The largest size of the frame: the calendar picture with the date bar,
+    // the toolbar, the status bar and the menu bar, and a few pixels to spare.
+    void ApplySizeLimit();
+};
