@@ -190,5 +190,8 @@ QMenu* CFrameWnd::createPopupMenu()
 void CFrameWnd::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
+    // The keyboard focus starts in the view, not in the first control of a bar.
+    if (m_pActiveView && !focusWidget())
+        m_pActiveView->setFocus();
     ScheduleIdleUpdate();
 }

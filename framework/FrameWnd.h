@@ -64,9 +64,10 @@ public:
     bool OnCmdMsg(int id) override;
     bool HandlesCommand(int id) const override;
 
-protected:
-    // The bars cannot be hidden or moved by a right click: no bar menu.
+    // The bars cannot be hidden by a right click: no bar menu.
     QMenu* createPopupMenu() override;
+
+protected:
     void showEvent(QShowEvent* event) override;
 
 private:

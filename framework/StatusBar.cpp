@@ -18,8 +18,8 @@ namespace {
 // Gives the pane a text area of exactly `width` pixels.
 void SetTextAreaWidth(QLabel* pane, int width)
 {
-    const QMargins margins = pane->contentsMargins();
-    pane->setFixedWidth(width + margins.left() + margins.right() + 2 * pane->frameWidth());
+    const int chrome = pane->width() - pane->contentsRect().width();
+    pane->setFixedWidth(width + chrome);
 }
 
 QLabel* MakeIndicatorPane(const QString& text, QWidget* parent)

@@ -1,0 +1,297 @@
+// The frame's bars as created: status bar panes, toolbar buttons and gaps, the
+// year field, the date bar, the radio mark, command states and the size limit.
+#include <QAction>
+#include <QDockWidget>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStatusTipEvent>
+#include <QToolButton>
+
+#include "FrameFixture.h"
+#include "frame/SpinButtonCtrl.h"
+#include "framework/DialogBuilder.h"
+#include "resources/DialogTemplates.h"
+#include "resources/ToolbarImages.h"
+
+namespace {
+
+// The widget of toolbar item `index`.
+QWidget* ToolbarItem(const CMainFrame& frame, int index)
+{
+    return frame.m_wndToolBar.widgetForAction(frame.m_wndToolBar.actions().at(index));
+}
+
+}  // namespace
+
+class BarsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void statusBarPanes()
+    {
+        FrameFixture f;
+        const CStatusBar& bar = f.frame.m_wndStatusBar;
+        const int ids[] = {res::ID_SEPARATOR, res::ID_INDICATOR_DATE, res::ID_INDICATOR_CAPS, res::ID_INDICATOR_NUM,
+                           res::ID_INDICATOR_SCRL};
+        for (int index = 0; index < 5; ++index)
+            QCOMPARE(bar.CommandToIndex(ids[index]), index);
+        QCOMPARE(bar.GetPaneText(0), QStringLiteral("Ready"));
+        QCOMPARE(bar.GetPaneText(1), QStringLiteral("Date"));
+        QCOMPARE(bar.GetPane(1)->contentsRect().width(), 100);
+        QCOMPARE(bar.GetPane(0)->frameShape(), QFrame::NoFrame);
+        QVERIFY(bar.GetPane(2)->contentsRect().width() >= bar.GetPane(2)->fontMetrics().horizontalAdvance("CAP"));
+        QCOMPARE(f.frame.statusBar(), &f.frame.m_wndStatusBar);
+    }
+
+    void keyLockPanesShowOnlyWhileTheLockIsOn()
+    {
+        FrameFixture f;
+        CStatusBar& bar = f.frame.m_wndStatusBar;
+        bar.ShowKeyLocks({true, false, true});
+        QCOMPARE(bar.GetPaneText(2), QStringLiteral("CAP"));
+        QCOMPARE(bar.GetPaneText(3), QString());
+        QCOMPARE(bar.GetPaneText(4), QStringLiteral("SCRL"));
+        bar.ShowKeyLocks({false, true, false});
+        QCOMPARE(bar.GetPaneText(2), QString());
+        QCOMPARE(bar.GetPaneText(3), QStringLiteral("NUM"));
+        QCOMPARE(bar.GetPaneText(4), QString());
+        QCOMPARE(bar.GetPaneText(1), QStringLiteral("Date"));
+    }
+
+    void promptsCoverTheIdleText()
+    {
+        FrameFixture f;
+        QStatusTipEvent prompt(QStringLiteral("Open an existing document"));
+        QApplication::sendEvent(&f.frame, &prompt);
+        QCOMPARE(f.frame.m_wndStatusBar.GetPaneText(0), QStringLiteral("Open an existing document"));
+        QStatusTipEvent none{QString()};
+        QApplication::sendEvent(&f.frame, &none);
+        QCOMPARE(f.frame.m_wndStatusBar.GetPaneText(0), QStringLiteral("Ready"));
+    }
+
+    void toolbarButtonsAndGaps()
+    {
+        FrameFixture f;
+        QVERIFY(f.ShowActive());
+        const QList<QAction*> items = f.frame.m_wndToolBar.actions();
+        QCOMPARE(items.size(), 9);
+
+        struct Button {
+            int index;
+            int id;
+            const char* toolTip;
+            const char* prompt;
+        };
+        const Button buttons[] = {
+            {0, res::ID_FILE_OPEN, "Open", "Open an existing document"},
+            {2, res::ID_FILE_SAVE, "Save", "Save the active document"},
+            {4, res::ID_FILE_PRINT, "Print", "Print the active document"},
+            {8, res::ID_APP_ABOUT, "About", "Display program information, version number and copyright"},
+        };
+        for (const Button& button : buttons) {
+            QAction* action = items.at(button.index);
+            QCOMPARE(action, f.frame.FindAction(button.id));
+            QCOMPARE(action->toolTip(), QString::fromUtf8(button.toolTip));
+            QCOMPARE(action->statusTip(), QString::fromUtf8(button.prompt));
+            auto* toolButton = qobject_cast<QToolButton*>(ToolbarItem(f.frame, button.index));
+            QVERIFY(toolButton);
+            QCOMPARE(toolButton->iconSize(), QSize(16, 15));
+        }
+
+        const std::pair<int, int> gaps[] = {{1, 8}, {3, 8}, {5, 12}, {6, 100}, {7, 12}};
+        for (const auto& [index, width] : gaps)
+            QCOMPARE(ToolbarItem(f.frame, index)->width(), width);
+
+        // The year field fills its slot: the text, then the arrows at the right edge.
+        const QWidget* slot = ToolbarItem(f.frame, 6);
+        QCOMPARE(f.frame.m_wndYearEdit->parentWidget(), slot);
+        QCOMPARE(f.frame.m_wndYearEdit->x(), 0);
+        QCOMPARE(f.frame.m_wndYearSpin->geometry().right(), slot->width() - 1);
+        QCOMPARE(f.frame.m_wndYearEdit->width() + f.frame.m_wndYearSpin->width(), 100);
+    }
+
+    void toolbarImagesUseTheStandardPaletteOnLightGrey()
+    {
+        const QImage strip = res::LoadToolbarBitmap();
+        QCOMPARE(strip.size(), QSize(64, 15));
+        for (int index = 0; index < res::kToolbarImageCount; ++index) {
+            const QImage image = res::ToolbarImage(index);
+            int drawn = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    QVERIFY(res::StandardPalette().contains(image.pixel(x, y)));
+                    drawn += image.pixel(x, y) != 0xFFC0C0C0;
+                }
+            }
+            QVERIFY2(drawn > 20, "each image shows a picture");
+            QCOMPARE(image.pixel(0, 14), 0xFFC0C0C0);
+        }
+    }
+
+    void commandStatesAtIdleTime()
+    {
+        FrameFixture f;
+        f.frame.OnIdleUpdateCmdUI();
+        QVERIFY(f.frame.FindAction(res::ID_FILE_OPEN)->isEnabled());
+        QVERIFY(f.frame.FindAction(res::ID_FILE_SAVE)->isEnabled());
+        QVERIFY(f.frame.FindAction(res::ID_APP_ABOUT)->isEnabled());
+        QVERIFY(!f.frame.FindAction(res::ID_FILE_PRINT)->isEnabled());
+        QVERIFY(!ToolbarItem(f.frame, 4)->isEnabled());
+        QVERIFY(f.frame.m_wndDateBar.GetDlgItem(res::IDC_CALC_PERIOD)->isEnabled());
+    }
+
+    void idleUpdateFollowsTheYearTimer()
+    {
+        FrameFixture f;
+        QAction* print = f.frame.FindAction(res::ID_FILE_PRINT);
+        print->setEnabled(true);
+        QTRY_VERIFY(!print->isEnabled());
+    }
+
+    void dateFormatRadioMark()
+    {
+        FrameFixture f;
+        QVERIFY(!f.frame.FindAction(res::ID_DATEFORMAT_DDMMYYYY)->isChecked());
+        QVERIFY(f.frame.FindAction(res::ID_DATEFORMAT_MMDDYYYY)->isChecked());
+        QVERIFY(!f.frame.FindAction(res::ID_DATEFORMAT_YYYYMMDD)->isChecked());
+    }
+
+    void dateBarControlsStandWhereTheTemplateSays()
+    {
+        FrameFixture f;
+        const res::DialogTemplate& bar = res::GetDialogTemplate(res::IDD_DATEBAR);
+        const QSize units = DialogBaseUnits(DialogFont(bar));
+        QCOMPARE(f.frame.m_wndDateBar.size(), DialogUnitsToPixels(0, 0, bar.cx, bar.cy, units).size());
+        for (const res::DialogControl& control : bar.controls) {
+            if (control.id == res::IDC_STATIC)
+                continue;
+            const QWidget* widget = f.frame.m_wndDateBar.GetDlgItem(control.id);
+            QVERIFY(widget);
+            QCOMPARE(widget->geometry(), DialogUnitsToPixels(control.x, control.y, control.cx, control.cy, units));
+        }
+        QVERIFY(qobject_cast<QLineEdit*>(f.frame.m_wndDateBar.GetDlgItem(res::IDC_FIRST_DATE)));
+        QVERIFY(qobject_cast<QLineEdit*>(f.frame.m_wndDateBar.GetDlgItem(res::IDC_SECOND_DATE)));
+        auto* button = qobject_cast<QPushButton*>(f.frame.m_wndDateBar.GetDlgItem(res::IDC_CALC_PERIOD));
+        QCOMPARE(button->text(), QStringLiteral("Calculate Period"));
+        QCOMPARE(qobject_cast<QLabel*>(f.frame.m_wndDateBar.GetDlgItem(res::IDC_DAYS))->text(), QStringLiteral("Days:"));
+        const QWidget* counter = f.frame.m_wndDateBar.GetDlgItem(res::IDC_HOLIDAYS_COUNTER);
+        QCOMPARE(qobject_cast<const QLabel*>(counter)->text(), QStringLiteral("Holidays counter"));
+        QVERIFY(!counter->isEnabled());
+        f.frame.OnIdleUpdateCmdUI();
+        QVERIFY(!counter->isEnabled());
+    }
+
+    void barsStayWhereTheLayoutPutsThem()
+    {
+        FrameFixture f;
+        QVERIFY(f.ShowActive());
+        auto* dock = qobject_cast<QDockWidget*>(f.frame.m_wndDateBar.parentWidget());
+        QVERIFY(dock);
+        QCOMPARE(dock->features(), QDockWidget::NoDockWidgetFeatures);
+        QCOMPARE(f.frame.dockWidgetArea(dock), Qt::LeftDockWidgetArea);
+        QVERIFY(!f.frame.m_wndToolBar.isMovable());
+        QVERIFY(!f.frame.m_wndToolBar.isFloatable());
+        QCOMPARE(f.frame.toolBarArea(&f.frame.m_wndToolBar), Qt::TopToolBarArea);
+        QCOMPARE(f.frame.createPopupMenu(), nullptr);
+
+        // Toolbar above, status bar below, both full width; the date bar left of the view, between them.
+        const QRect toolBar = f.frame.m_wndToolBar.geometry();
+        const QRect statusBar = f.frame.m_wndStatusBar.geometry();
+        const QRect dateBar = dock->geometry();
+        const QRect view = f.frame.centralWidget()->geometry();
+        QVERIFY(toolBar.bottom() < dateBar.top());
+        QVERIFY(dateBar.bottom() < statusBar.top());
+        QVERIFY(dateBar.right() < view.left());
+        QCOMPARE(toolBar.width(), f.frame.width());
+        QCOMPARE(statusBar.width(), f.frame.width());
+        QCOMPARE(dateBar.width(), f.frame.m_wndDateBar.width());
+    }
+
+    void viewMenuHidesAndShowsBarsInPlace()
+    {
+        FrameFixture f;
+        QVERIFY(f.ShowActive());
+        const std::pair<int, QWidget*> bars[] = {{res::ID_VIEW_TOOLBAR, &f.frame.m_wndToolBar},
+                                                 {res::ID_VIEW_STATUS_BAR, &f.frame.m_wndStatusBar}};
+        for (const auto& [command, bar] : bars) {
+            QAction* action = f.frame.CommandAction(command);
+            f.frame.OnIdleUpdateCmdUI();
+            QVERIFY(action->isEnabled());
+            QVERIFY(action->isChecked());
+            const QRect before = bar->geometry();
+
+            action->trigger();
+            QVERIFY(bar->isHidden());
+            f.frame.OnIdleUpdateCmdUI();
+            QVERIFY(!action->isChecked());
+
+            action->trigger();
+            QVERIFY(!bar->isHidden());
+            QTRY_COMPARE(bar->geometry(), before);
+            f.frame.OnIdleUpdateCmdUI();
+            QVERIFY(action->isChecked());
+        }
+    }
+
+    void yearFieldStartsAt2000AndStopsAtItsEnds()
+    {
+        FrameFixture f;
+        CSpinButtonCtrl& spin = *f.frame.m_wndYearSpin;
+        QCOMPARE(f.frame.m_wndYearEdit->text(), QStringLiteral("2000"));
+
+        spin.SetPos(2998);
+        for (int click = 0; click < 3; ++click)
+            QTest::mouseClick(spin.GetUpArrow(), Qt::LeftButton);
+        QCOMPARE(f.frame.m_wndYearEdit->text(), QStringLiteral("2999"));
+
+        spin.SetPos(2);
+        for (int click = 0; click < 3; ++click)
+            QTest::mouseClick(spin.GetDownArrow(), Qt::LeftButton);
+        QCOMPARE(f.frame.m_wndYearEdit->text(), QStringLiteral("1"));
+
+        spin.SetPos(1234567);
+        QCOMPARE(f.frame.m_wndYearEdit->text(), QStringLiteral("2999"));
+    }
+
+    void yearTextTakesAnyCharacterAndKeysDoNotStep()
+    {
+        FrameFixture f;
+        QVERIFY(f.ShowActive());
+        QLineEdit* edit = f.frame.m_wndYearEdit;
+        edit->setFocus();
+        QTRY_VERIFY(edit->hasFocus());
+        for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown})
+            QTest::keyClick(edit, key);
+        QCOMPARE(edit->text(), QStringLiteral("2000"));
+
+        edit->clear();
+        QTest::keyClicks(edit, QStringLiteral("x-1,5 ?"));
+        QCOMPARE(edit->text(), QStringLiteral("x-1,5 ?"));
+    }
+
+    void arrowsLeaveTheFocusWhereItWas()
+    {
+        FrameFixture f;
+        QVERIFY(f.ShowActive());
+        QWidget* firstDate = f.frame.m_wndDateBar.GetDlgItem(res::IDC_FIRST_DATE);
+        firstDate->setFocus();
+        QTRY_VERIFY(firstDate->hasFocus());
+        QTest::mouseClick(f.frame.m_wndYearSpin->GetUpArrow(), Qt::LeftButton);
+        QVERIFY(firstDate->hasFocus());
+        QCOMPARE(f.frame.m_wndYearEdit->text(), QStringLiteral("2001"));
+    }
+
+    void sizeLimit()
+    {
+        FrameFixture f;
+        QCOMPARE(f.frame.maximumSize(), QSize(700, 550));
+        f.frame.SetMaxTrackSize(900, 640);
+        QCOMPARE(f.frame.m_nMaxTrackWidth, 900);
+        QCOMPARE(f.frame.m_nMaxTrackHeight, 640);
+        QCOMPARE(f.frame.maximumSize(), QSize(900, 640));
+    }
+};
+
+QTEST_MAIN(BarsTest)
+#include "BarsTest.moc"

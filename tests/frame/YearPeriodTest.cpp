@@ -1,0 +1,267 @@
+// The year field drives the shown year (timer and Enter); "Calculate Period"
+// writes the days between the two dates of the date bar.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "FrameFixture.h"
+#include "frame/SpinButtonCtrl.h"
+
+namespace {
+
+// Longer than several ticks of the 100 ms year timer.
+constexpr int kSeveralTicks = 350;
+
+QLineEdit* DateField(CMainFrame& frame, int id)
+{
+    return qobject_cast<QLineEdit*>(frame.m_wndDateBar.GetDlgItem(id));
+}
+
+QString DaysText(CMainFrame& frame)
+{
+    return qobject_cast<QLabel*>(frame.m_wndDateBar.GetDlgItem(res::IDC_DAYS))->text();
+}
+
+// Types `text` into the year text, which keeps the focus.
+void TypeYear(FrameFixture& f, const QString& text)
+{
+    f.frame.m_wndYearEdit->setFocus();
+    QTRY_VERIFY(f.frame.m_wndYearEdit->hasFocus());
+    f.frame.m_wndYearEdit->clear();
+    QTest::keyClicks(f.frame.m_wndYearEdit, text);
+}
+
+// Moves the keyboard focus out of the year text, to the First Date field.
+void LeaveYearText(FrameFixture& f)
+{
+    QWidget* elsewhere = DateField(f.frame, res::IDC_FIRST_DATE);
+    elsewhere->setFocus();
+    QTRY_VERIFY(elsewhere->hasFocus());
+}
+
+}  // namespace
+
+class YearPeriodTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void upArrowShowsTheNextYearWithinATick()
+    {
+        FrameFixture f;
+        QVERIFY(f.ShowActive());
+        QVERIFY(!f.frame.m_wndYearEdit->hasFocus());
+        QTest::mouseClick(f.frame.m_wndYearSpin->GetUpArrow(), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(f.document.m_nYear, 2001, 300);
+        QCOMPARE(f.spy.hints, std::vector<long>{0});
+        QVERIFY(!f.document.IsModified());
+
+        // The year grid follows: 1 January 2001 is a Monday, the first cell of its column.
+        QCOMPARE(f.document.m_yearGrid[tembrik::GridDayIndex(0, tembrik::CellIndex(1, 0))], 1);
+
+        // A tick with nothing to do changes nothing.
+        QTest::qWait(kSeveralTicks);
+        QCOMPARE(f.spy.hints.size(), std::size_t{1});
+    }
+
+    void typedYearWaitsForEnter()
+    {
+        FrameFixture f;
+        QVERIFY(f.ShowActive());
+        TypeYear(f, QStringLiteral("1999"));
+        QTest::qWait(kSeveralTicks);
+        QCOMPARE(f.document.m_nYear, 2000);
+        QVERIFY(f.spy.hints.empty());
+
+        QTest::keyClick(f.frame.m_wndYearEdit, Qt::Key_Return);
+        QCOMPARE(f.document.m_nYear, 1999);
+        QCOMPARE(f.spy.hints, std::vector<long>{1});
+        QVERIFY(!f.document.IsModified());
+    }
+
+    void typedYearFollowsWhenTheFocusLeaves()
+    {
+        FrameFixture f;
+        QVERIFY(f.ShowActive());
+        TypeYear(f, QStringLiteral("1999"));
+        LeaveYearText(f);
+        QTRY_COMPARE_WITH_TIMEOUT(f.document.m_nYear, 1999, 300);
+        QCOMPARE(f.spy.hints, std::vector<long>{0});
+    }
+
+    void enterWithTheSameYearRedraws()
+    {
+        FrameFixture f;
+        QVERIFY(f.ShowActive());
+        TypeYear(f, QStringLiteral("2000"));
+        QTest::keyClick(f.frame.m_wndYearEdit, Qt::Key_Enter);
+        QCOMPARE(f.document.m_nYear, 2000);
+        QCOMPARE(f.spy.hints, std::vector<long>{1});
+    }
+
+    void invalidYearTextIsNotApplied_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("pressEnter");
+        for (const char* text : {"", "abc", "0", "3000", "65535", "19x9", "-5"}) {
+            QTest::addRow("enter '%s'", text) << QString::fromLatin1(text) << true;
+            QTest::addRow("focus leaves '%s'", text) << QString::fromLatin1(text) << false;
+        }
+    }
+
+    void invalidYearTextIsNotApplied()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, pressEnter);
+        FrameFixture f;
+        QVERIFY(f.ShowActive());
+        TypeYear(f, typed);
+        QCOMPARE(f.frame.m_wndYearEdit->text(), typed);
+        if (pressEnter)
+            QTest::keyClick(f.frame.m_wndYearEdit, Qt::Key_Return);
+        else
+            LeaveYearText(f);
+        QCOMPARE(f.frame.m_wndYearEdit->text(), QStringLiteral("2000"));
+        QTest::qWait(kSeveralTicks);
+        QCOMPARE(f.document.m_nYear, 2000);
+        QVERIFY(f.spy.hints.empty());
+    }
+
+    void lastValidYearIsKeptAfterAnInvalidText()
+    {
+        FrameFixture f;
+        QVERIFY(f.ShowActive());
+        TypeYear(f, QStringLiteral("1812"));
+        QTest::keyClick(f.frame.m_wndYearEdit, Qt::Key_Return);
+        TypeYear(f, QStringLiteral("18120"));
+        QTest::keyClick(f.frame.m_wndYearEdit, Qt::Key_Return);
+        QCOMPARE(f.frame.m_wndYearEdit->text(), QStringLiteral("1812"));
+        QCOMPARE(f.document.m_nYear, 1812);
+        // The arrows step from the last valid year.
+        LeaveYearText(f);
+        QTest::mouseClick(f.frame.m_wndYearSpin->GetUpArrow(), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(f.document.m_nYear, 1813, 300);
+    }
+
+    void yearFieldShowsAYearSetElsewhere()
+    {
+        // Opening a file or New writes the document's year; the field follows it
+        // instead of putting its own year back.
+        FrameFixture f;
+        f.document.m_nYear = 1850;
+        f.frame.OnTimer();
+        QCOMPARE(f.frame.m_wndYearEdit->text(), QStringLiteral("1850"));
+        QCOMPARE(f.document.m_nYear, 1850);
+        f.frame.OnTimer();
+        QCOMPARE(f.document.m_nYear, 1850);
+
+        f.document.m_nYear = 2400;
+        f.frame.SyncYearField();
+        QCOMPARE(f.frame.m_wndYearEdit->text(), QStringLiteral("2400"));
+        f.frame.OnTimer();
+        QCOMPARE(f.document.m_nYear, 2400);
+        QVERIFY(f.spy.hints.empty());
+    }
+
+    void noDocumentNoYearChange()
+    {
+        FrameFixture f;
+        f.frame.SetActiveView(nullptr);
+        f.frame.m_wndYearSpin->SetPos(1900);
+        f.frame.OnTimer();
+        QCOMPARE(f.document.m_nYear, 2000);
+    }
+
+    void enterInADateFieldDoesNothing()
+    {
+        FrameFixture f;
+        QVERIFY(f.ShowActive());
+        MessageBoxRecorder messages;
+        f.document.m_nDateOrder = tembrik::kOrderDayMonthYear;
+        QLineEdit* first = DateField(f.frame, res::IDC_FIRST_DATE);
+        DateField(f.frame, res::IDC_SECOND_DATE)->setText(QStringLiteral("2.1.2000"));
+        LeaveYearText(f);
+        QTest::keyClicks(first, QStringLiteral("1.1.2000"));
+        QTest::keyClick(first, Qt::Key_Return);
+        QTest::keyClick(DateField(f.frame, res::IDC_SECOND_DATE), Qt::Key_Return);
+        QCOMPARE(DaysText(f.frame), QStringLiteral("Days:"));
+        QVERIFY(messages.shown.empty());
+        QCOMPARE(f.document.m_nYear, 2000);
+        QVERIFY(f.spy.hints.empty());
+    }
+
+    void period_data()
+    {
+        QTest::addColumn<int>("order");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("days");
+        QTest::addColumn<int>("messages");
+        QTest::newRow("a leap year") << 1 << "1.1.2000" << "31.12.2000" << "Period: 365 Days" << 0;
+        QTest::newRow("swapped") << 1 << "31.12.2000" << "1.1.2000" << "Period: 365 Days" << 0;
+        QTest::newRow("same date") << 1 << "5.3.2000" << "5.3.2000" << "Period: 0 Days" << 0;
+        QTest::newRow("neighbours") << 1 << "28.2.2000" << "29.2.2000" << "Period: 1 Days" << 0;
+        QTest::newRow("across years") << 1 << "1.1.1" << "31.12.2999" << "Period: 1095361 Days" << 0;
+        QTest::newRow("month first") << 2 << "12.31.2000" << "1.1.2000" << "Period: 365 Days" << 0;
+        QTest::newRow("year first") << 3 << "2000/1/1" << "2001-1-1" << "Period: 366 Days" << 0;
+        QTest::newRow("read in the current order") << 1 << "12.31.2000" << "1.1.2000" << "Period: 0 Days" << 1;
+        QTest::newRow("no 31 February") << 1 << "31.2.2000" << "1.1.2000" << "Period: 0 Days" << 1;
+        QTest::newRow("both invalid: one message") << 1 << "31.2.2000" << "x" << "Period: 0 Days" << 1;
+        QTest::newRow("empty second") << 1 << "1.1.2000" << "" << "Period: 0 Days" << 1;
+        QTest::newRow("empty first") << 1 << "" << "1.1.2000" << "Period: 0 Days" << 1;
+    }
+
+    void period()
+    {
+        QFETCH(int, order);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(QString, days);
+        QFETCH(int, messages);
+        FrameFixture f;
+        MessageBoxRecorder recorder;
+        f.document.m_nDateOrder = order;
+        DateField(f.frame, res::IDC_FIRST_DATE)->setText(first);
+        DateField(f.frame, res::IDC_SECOND_DATE)->setText(second);
+        QTest::mouseClick(f.frame.m_wndDateBar.GetDlgItem(res::IDC_CALC_PERIOD), Qt::LeftButton);
+        QCOMPARE(DaysText(f.frame), days);
+        QCOMPARE(static_cast<int>(recorder.shown.size()), messages);
+        for (const MessageBoxRequest& shown : recorder.shown) {
+            QCOMPARE(shown.text, QStringLiteral("Error date"));
+            QCOMPARE(shown.caption, QStringLiteral("Error"));
+            QCOMPARE(shown.icon, QMessageBox::NoIcon);
+            QCOMPARE(shown.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        }
+    }
+
+    void periodReadsAtMost98CharactersOfAField()
+    {
+        FrameFixture f;
+        MessageBoxRecorder recorder;
+        f.document.m_nDateOrder = tembrik::kOrderDayMonthYear;
+        // The day field of the first date is 98 characters of leading zeros and
+        // a 1; read in full it would be day 1, cut after 98 it is day 0.
+        DateField(f.frame, res::IDC_FIRST_DATE)->setText(QString(97, QLatin1Char('0')) + QStringLiteral("01.1.2000"));
+        DateField(f.frame, res::IDC_SECOND_DATE)->setText(QStringLiteral("2.1.2000"));
+        f.frame.OnCommand(res::IDC_CALC_PERIOD, nullptr);
+        QCOMPARE(recorder.shown.size(), std::size_t{1});
+        QCOMPARE(DaysText(f.frame), QStringLiteral("Period: 0 Days"));
+    }
+
+    void periodTextStaysUntilTheNextCalculation()
+    {
+        FrameFixture f;
+        f.document.m_nDateOrder = tembrik::kOrderDayMonthYear;
+        DateField(f.frame, res::IDC_FIRST_DATE)->setText(QStringLiteral("1.1.2000"));
+        DateField(f.frame, res::IDC_SECOND_DATE)->setText(QStringLiteral("11.1.2000"));
+        f.frame.OnCommand(res::IDC_CALC_PERIOD, nullptr);
+        QCOMPARE(DaysText(f.frame), QStringLiteral("Period: 10 Days"));
+        f.frame.m_wndYearSpin->SetPos(1990);
+        f.frame.OnTimer();
+        f.document.m_nDateOrder = tembrik::kOrderMonthDayYear;
+        QCOMPARE(DaysText(f.frame), QStringLiteral("Period: 10 Days"));
+    }
+};
+
+QTEST_MAIN(YearPeriodTest)
+#include "YearPeriodTest.moc"
