@@ -63,7 +63,7 @@ QPoint ClientOrigin(const QWidget* window)
 {
     int top = 0;
     if (const auto* mainWindow = qobject_cast<const QMainWindow*>(window)) {
-        if (const QWidget* menu = mainWindow->menuWidget(); menu && menu->isVisible())
+        if (const QWidget* menu = mainWindow->menuWidget(); menu && !menu->isHidden())
             top = menu->height();
     }
     return window->mapToGlobal(QPoint(0, top));
@@ -173,7 +173,8 @@ void DDV_MaxChars(CDataExchange& dx, const QString& value, int maxChars)
     if (dx.Failed())
         return;
     if (!dx.m_bSaveAndValidate) {
-        if (auto* edit = qobject_cast<QLineEdit*>(dx.LastControl()))
+        auto* edit = qobject_cast<QLineEdit*>(dx.LastControl());
+        if (edit && !dynamic_cast<const TextLimitValidator*>(edit->validator()))
             edit->setValidator(new TextLimitValidator(edit, maxChars));
         return;
     }

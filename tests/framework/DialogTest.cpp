@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -76,17 +77,25 @@ TEST(Dialog, RefusedCreationShowsNothing)
 TEST(Dialog, OwnerIsTheGivenParentOrTheMainWindow)
 {
     CFrameWnd frame;
+    frame.move(40, 30);
+    frame.menuBar()->addMenu("File");
+    const int menuHeight = frame.menuBar()->height();
     QWidget parent;
+    parent.move(200, 100);
     AfxSetMainWnd(&frame);
     for (QWidget* given : {static_cast<QWidget*>(&parent), static_cast<QWidget*>(nullptr)}) {
         ProbeDialog dialog(given);
         QWidget* owner = nullptr;
+        QPoint position;
         WhenModal([&](QDialog& window) {
             owner = window.parentWidget();
+            position = window.pos();
             window.reject();
         });
         dialog.DoModal();
         EXPECT_EQ(owner, given ? given : &frame);
+        // The template puts the dialog at 0,0 of the owner's client area, below a menu bar.
+        EXPECT_EQ(position, given ? given->mapToGlobal(QPoint()) : frame.mapToGlobal(QPoint(0, menuHeight)));
     }
     AfxSetMainWnd(nullptr);
 }

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -244,4 +245,14 @@ TEST_F(DocumentTest, SaveAsksForANameWhenTheFileIsGone)
     EXPECT_TRUE(m_doc.HandlesCommand(res::ID_FILE_SAVE_AS));
     EXPECT_FALSE(m_doc.HandlesCommand(res::ID_FILE_OPEN));
     EXPECT_FALSE(m_doc.OnCmdMsg(res::ID_FILE_OPEN));
+}
+
+TEST_F(DocumentTest, SaveThroughALinkReplacesTheLinkedFile)
+{
+    MessageBoxRecorder messages;
+    WriteFileBytes(PathOf("target"), "old");
+    ASSERT_TRUE(QFile::link(PathOf("target"), PathOf("link")));
+    ASSERT_TRUE(m_doc.DoSave(PathOf("link")));
+    EXPECT_TRUE(QFileInfo(PathOf("link")).isSymLink());
+    EXPECT_EQ(ReadFileBytes(PathOf("target")), Bytes().Int(7).Data());
 }
