@@ -27,6 +27,7 @@ QLabel* MakeIndicatorPane(const QString& text, QWidget* parent)
     auto* pane = new QLabel(text, parent);
     pane->setTextFormat(Qt::PlainText);
     pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    pane->setIndent(0);
     pane->setContentsMargins(2, 0, 2, 0);
     SetTextAreaWidth(pane, pane->fontMetrics().horizontalAdvance(text));
     return pane;

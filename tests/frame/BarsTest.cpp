@@ -97,6 +97,8 @@ private slots:
             auto* toolButton = qobject_cast<QToolButton*>(ToolbarItem(f.frame, button.index));
             QVERIFY(toolButton);
             QCOMPARE(toolButton->iconSize(), QSize(16, 15));
+            QCOMPARE(toolButton->toolTip(), QString::fromUtf8(button.toolTip));
+            QCOMPARE(toolButton->statusTip(), QString::fromUtf8(button.prompt));
         }
 
         const std::pair<int, int> gaps[] = {{1, 8}, {3, 8}, {5, 12}, {6, 100}, {7, 12}};
