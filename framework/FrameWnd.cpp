@@ -161,11 +161,6 @@ QWidget* CFrameWnd::GetControlBar(int barId) const
     return nullptr;
 }
 
-void CFrameWnd::ShowControlBar(QWidget* bar, bool show)
-{
-    bar->setVisible(show);
-}
-
 bool CFrameWnd::OnCmdMsg(int id)
 {
     if (id != res::ID_VIEW_TOOLBAR && id != res::ID_VIEW_STATUS_BAR)
@@ -173,7 +168,7 @@ bool CFrameWnd::OnCmdMsg(int id)
     QWidget* bar = GetControlBar(id);
     if (!bar)
         return false;
-    ShowControlBar(bar, bar->isHidden());
+    bar->setVisible(bar->isHidden());
     return true;
 }
 

@@ -56,11 +56,9 @@ public:
 
     // The bar with this bar id (kBarIdProperty), or nullptr.
     QWidget* GetControlBar(int barId) const;
-    // Hides or shows a bar; a shown bar comes back in its old place.
-    void ShowControlBar(QWidget* bar, bool show);
 
     // ID_VIEW_TOOLBAR and ID_VIEW_STATUS_BAR hide and show the bar whose bar id
-    // is the command id.
+    // is the command id; a bar shown again comes back in its old place.
     bool OnCmdMsg(int id) override;
     bool HandlesCommand(int id) const override;
 

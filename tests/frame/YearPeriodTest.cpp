@@ -50,7 +50,8 @@ private slots:
     {
         FrameFixture f;
         QVERIFY(f.ShowActive());
-        QVERIFY(!f.frame.m_wndYearEdit->hasFocus());
+        // The focus starts in the view, not in the year text.
+        QTRY_VERIFY(f.frame.centralWidget()->hasFocus());
         QTest::mouseClick(f.frame.m_wndYearSpin->GetUpArrow(), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(f.document.m_nYear, 2001, 300);
         QCOMPARE(f.spy.hints, std::vector<long>{0});
