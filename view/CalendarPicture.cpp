@@ -96,7 +96,7 @@ void DrawMonth(CDC& dc, const CalendarLayout& layout, const tembrik::YearGrid& g
 }
 
 void DrawYearPicture(QPainter& painter, const CalendarLayout& layout, const tembrik::YearGrid& grid,
-                     const QFont& font, TextRunCache* cache)
+                     const QFont& font, TextStampCache* cache)
 {
     CDC dc(painter, cache);
     dc.SelectFont(font);

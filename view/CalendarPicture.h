@@ -12,7 +12,7 @@
 class CDC;
 class QFont;
 class QPainter;
-class TextRunCache;
+class TextStampCache;
 
 inline constexpr std::array<const char*, tembrik::kMonths> kMonthNames = {
     "January", "February", "March",     "April",   "May",      "June",
@@ -32,6 +32,7 @@ QSize PictureSize(const CalendarLayout& layout);
 void DrawMonth(CDC& dc, const CalendarLayout& layout, const tembrik::YearGrid& grid, int monthIndex);
 
 // The whole picture from (0, 0): light grey ground, then the twelve months in
-// order. With a cache the texts are drawn from glyph runs kept between calls.
+// order. With a cache the texts are copied from stamps kept between calls
+// (pixel targets only).
 void DrawYearPicture(QPainter& painter, const CalendarLayout& layout, const tembrik::YearGrid& grid,
-                     const QFont& font, TextRunCache* cache = nullptr);
+                     const QFont& font, TextStampCache* cache = nullptr);

@@ -1,7 +1,7 @@
 #include "view/DeviceContext.h"
 
-#include <QPainter>
 #include <QPaintDevice>
+#include <QPainter>
 #include <cstdlib>
 
 namespace {
@@ -12,51 +12,91 @@ QRect PixelRect(std::int32_t left, std::int32_t top, std::int32_t right, std::in
     return QRect(left, top, right - left, bottom - top);
 }
 
-TextRun LayoutRun(const QFontMetrics& metrics, const QString& text)
+QRect PixelRect(const CellRect& rect)
 {
-    return {metrics.horizontalAdvance(text), metrics.tightBoundingRect(text), QStaticText()};
+    return PixelRect(rect.left, rect.top, rect.right, rect.bottom);
+}
+
+TextExtent Measure(const QFontMetrics& metrics, const QString& text)
+{
+    return {metrics.horizontalAdvance(text), metrics.tightBoundingRect(text)};
 }
 
 }  // namespace
 
-const TextRun& TextRunCache::Get(const QFont& font, const QString& text)
+// ---- Text stamps ---------------------------------------------------------------
+
+void TextStampCache::Use(const QFont& font, qreal ratio)
 {
-    if (!(font == m_font)) {
-        m_runs.clear();
-        m_font = font;
-    }
-    auto found = m_runs.find(text);
-    if (found == m_runs.end()) {
-        TextRun run = LayoutRun(QFontMetrics(font), text);
-        run.glyphs.setText(text);
-        run.glyphs.setTextFormat(Qt::PlainText);
-        run.glyphs.setPerformanceHint(QStaticText::AggressiveCaching);
-        run.glyphs.prepare(QTransform(), font);
-        found = m_runs.insert(text, run);
-    }
+    if (font == m_font && ratio == m_ratio)
+        return;
+    m_stamps.clear();
+    m_font = font;
+    m_ratio = ratio;
+}
+
+const TextStamp& TextStampCache::Get(const QString& text, QRgb color, QRgb background)
+{
+    Key key{text, color, background};
+    auto found = m_stamps.find(key);
+    if (found == m_stamps.end())
+        found = m_stamps.insert(key, Make(text, color, background));
     return *found;
 }
 
-CDC::CDC(QPainter& painter, TextRunCache* cache)
-    : m_painter(painter), m_cache(cache), m_font(painter.font()), m_metrics(m_font, painter.device())
+TextStamp TextStampCache::Make(const QString& text, QRgb color, QRgb background) const
 {
+    const QFontMetrics metrics(m_font);
+    TextStamp stamp;
+    stamp.extent = Measure(metrics, text);
+    // The opaque background, and any ink that reaches beyond it.
+    const QRect opaque(0, 0, stamp.extent.width, metrics.height());
+    const QRect ink = stamp.extent.ink.translated(0, metrics.ascent());
+    stamp.area = opaque | ink;
+    const bool allOpaque = opaque.contains(ink) || ink.isEmpty();
+    stamp.pixels = QImage(stamp.area.size() * m_ratio,
+                          allOpaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    stamp.pixels.setDevicePixelRatio(m_ratio);
+    stamp.pixels.fill(Qt::transparent);
+
+    QPainter painter(&stamp.pixels);
+    painter.translate(-stamp.area.topLeft());
+    painter.fillRect(opaque, QColor::fromRgb(background));
+    painter.setFont(m_font);
+    painter.setPen(QColor::fromRgb(color));
+    painter.drawText(QPoint(0, metrics.ascent()), text);
+    return stamp;
+}
+
+// ---- Device context --------------------------------------------------------------
+
+CDC::CDC(QPainter& painter, TextStampCache* cache) : m_painter(painter), m_cache(cache)
+{
+    m_painter.setPen(m_text);
 }
 
 void CDC::SelectFont(const QFont& font)
 {
-    m_font = font;
-    m_metrics = QFontMetrics(font, m_painter.device());
+    m_metrics.emplace(font, m_painter.device());
+    m_nHeight = m_metrics->height();
+    m_nAscent = m_metrics->ascent();
     m_painter.setFont(font);
+    if (m_cache)
+        m_cache->Use(font, m_painter.device()->devicePixelRatioF());
 }
 
 void CDC::SetTextColor(const QColor& color)
 {
+    // A pen change costs the painter a state update; most texts keep the colour.
+    if (color == m_text)
+        return;
+    m_text = color;
     m_painter.setPen(color);
 }
 
 void CDC::FillRect(const CellRect& rect, const QColor& color)
 {
-    m_painter.fillRect(PixelRect(rect.left, rect.top, rect.right, rect.bottom), color);
+    m_painter.fillRect(PixelRect(rect), color);
 }
 
 void CDC::Rectangle(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom)
@@ -87,43 +127,58 @@ void CDC::LineTo(std::int32_t x, std::int32_t y)
     MoveTo(x, y);
 }
 
-TextRun CDC::Layout(const QString& text) const
+QPoint CDC::PlaceText(int width, const CellRect& rect, unsigned flags) const
 {
-    return LayoutRun(m_metrics, text);
+    std::int32_t x = rect.left;
+    if (flags & DT_RIGHT)
+        x = rect.right - width;
+    else if (flags & DT_CENTER)
+        x = rect.left + (rect.right - rect.left - width) / 2;
+    const std::int32_t y = (flags & DT_BOTTOM) ? rect.bottom - m_nHeight : rect.top;
+    return {x, y};
 }
 
 void CDC::DrawText(const QString& text, const CellRect& rect, unsigned flags)
 {
-    const TextRun plain = m_cache ? TextRun() : Layout(text);
-    const TextRun& run = m_cache ? m_cache->Get(m_font, text) : plain;
+    if (!m_metrics)
+        SelectFont(m_painter.font());
+    if (m_cache)
+        DrawStamp(m_cache->Get(text, m_text.rgb(), m_background.rgb()), rect, flags);
+    else
+        DrawPlain(text, rect, flags);
+}
 
-    const int height = m_metrics.height();
-    std::int32_t x = rect.left;
-    if (flags & DT_RIGHT)
-        x = rect.right - run.width;
-    else if (flags & DT_CENTER)
-        x = rect.left + (rect.right - rect.left - run.width) / 2;
-    const std::int32_t y = (flags & DT_BOTTOM) ? rect.bottom - height : rect.top;
-    const int ascent = m_metrics.ascent();
+void CDC::DrawStamp(const TextStamp& stamp, const CellRect& rect, unsigned flags)
+{
+    const QRect target = stamp.area.translated(PlaceText(stamp.extent.width, rect, flags));
+    const QRect visible = (flags & DT_NOCLIP) ? target : target & PixelRect(rect);
+    if (visible == target) {
+        m_painter.drawImage(target.topLeft(), stamp.pixels);
+    } else if (!visible.isEmpty()) {
+        const qreal ratio = stamp.pixels.devicePixelRatio();
+        const QRectF source = QRectF(visible.translated(-target.topLeft()));
+        m_painter.drawImage(QRectF(visible), stamp.pixels,
+                            QRectF(source.topLeft() * ratio, source.size() * ratio));
+    }
+}
 
-    QRect extent(x, y, run.width, height);
-    const QRect bounds = PixelRect(rect.left, rect.top, rect.right, rect.bottom);
+void CDC::DrawPlain(const QString& text, const CellRect& rect, unsigned flags)
+{
+    const TextExtent extent = Measure(*m_metrics, text);
+    const QPoint topLeft = PlaceText(extent.width, rect, flags);
+    QRect background(topLeft, QSize(extent.width, m_nHeight));
     const bool clipped = !(flags & DT_NOCLIP);
-    // Clipping costs a painter state change: only set it when the text's logical
-    // extent or its ink actually leaves the rectangle.
-    const bool mustClip = clipped && !bounds.contains(extent | run.ink.translated(x, y + ascent));
+    const QRect bounds = PixelRect(rect);
     if (clipped)
-        extent &= bounds;
-    m_painter.fillRect(extent, m_background);
-
+        background &= bounds;
+    m_painter.fillRect(background, m_background);
+    // A clip costs a painter state change: set it only when the text leaves the rectangle.
+    const bool mustClip = clipped && !bounds.contains(extent.ink.translated(topLeft.x(), topLeft.y() + m_nAscent));
     if (mustClip) {
         m_painter.save();
         m_painter.setClipRect(bounds, Qt::IntersectClip);
     }
-    if (m_cache)
-        m_painter.drawStaticText(QPoint(x, y), run.glyphs);
-    else
-        m_painter.drawText(QPoint(x, y + ascent), text);
+    m_painter.drawText(topLeft + QPoint(0, m_nAscent), text);
     if (mustClip)
         m_painter.restore();
 }

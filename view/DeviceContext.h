@@ -8,10 +8,11 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QHash>
+#include <QImage>
 #include <QRect>
-#include <QStaticText>
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 #include "view/CalendarLayout.h"
 
@@ -25,36 +26,62 @@ constexpr unsigned DT_BOTTOM = 0x8;
 constexpr unsigned DT_SINGLELINE = 0x20;
 constexpr unsigned DT_NOCLIP = 0x100;
 
-// COLORREF-style colours of the view.
+// Colours of the view.
 inline const QColor kLightGrey{192, 192, 192};
 inline const QColor kBlack{0, 0, 0};
 inline const QColor kRed{255, 0, 0};
 
-// A text laid out once in one font: its advance, its ink bounds relative to the
-// left end of the baseline, and the glyph run ready to draw again.
-struct TextRun {
+// Where a text's pixels go, relative to the left end of its baseline: its
+// advance and the bounds of its ink.
+struct TextExtent {
     int width = 0;
     QRect ink;
-    QStaticText glyphs;
 };
 
-// Laid-out texts of one font, kept across paints so that drawing a text costs
-// a lookup and a glyph blit instead of a new layout.
-class TextRunCache {
+// A text drawn once on its background: the pixels to copy and where they go,
+// relative to the top-left corner of the text.
+struct TextStamp {
+    TextExtent extent;
+    QRect area;
+    QImage pixels;
+};
+
+// Texts drawn once in one font and colour pair, kept across paints so that
+// drawing a text again is one copy of its pixels instead of a layout and a
+// glyph-by-glyph blit. For pixel targets only: a vector target (SVG, PDF)
+// draws its text without a cache.
+class TextStampCache {
 public:
-    const TextRun& Get(const QFont& font, const QString& text);
+    // Starts drawing in `font` on a device of `ratio` device pixels per pixel;
+    // stamps of another font or ratio are dropped.
+    void Use(const QFont& font, qreal ratio);
+    const TextStamp& Get(const QString& text, QRgb color, QRgb background);
 
 private:
+    struct Key {
+        QString text;
+        QRgb color;
+        QRgb background;
+        bool operator==(const Key&) const = default;
+        friend size_t qHash(const Key& key, size_t seed = 0)
+        {
+            return qHashMulti(seed, key.text, key.color, key.background);
+        }
+    };
+    TextStamp Make(const QString& text, QRgb color, QRgb background) const;
+
     QFont m_font;
-    QHash<QString, TextRun> m_runs;
+    qreal m_ratio = 1;
+    QHash<Key, TextStamp> m_stamps;
 };
 
 class CDC {
 public:
-    // Draws with `painter`; with a cache, text is drawn from laid-out glyph runs,
-    // without one by a plain QPainter::drawText per text. Both give the same pixels.
-    explicit CDC(QPainter& painter, TextRunCache* cache = nullptr);
+    // Draws with `painter`; with a cache, texts are copied from stamps, without
+    // one drawn by a plain QPainter::drawText each. Both give the same pixels.
+    explicit CDC(QPainter& painter, TextStampCache* cache = nullptr);
 
+    // The font of the texts that follow; until one is selected, the painter's.
     void SelectFont(const QFont& font);
     void SetPenColor(const QColor& color) { m_pen = color; }
     void SetBrushColor(const QColor& color) { m_brush = color; }
@@ -75,12 +102,17 @@ public:
     void DrawText(const QString& text, const CellRect& rect, unsigned flags);
 
 private:
-    TextRun Layout(const QString& text) const;
+    // Top-left corner of a text `width` wide placed in `rect` by `flags`.
+    QPoint PlaceText(int width, const CellRect& rect, unsigned flags) const;
+    void DrawStamp(const TextStamp& stamp, const CellRect& rect, unsigned flags);
+    void DrawPlain(const QString& text, const CellRect& rect, unsigned flags);
 
     QPainter& m_painter;
-    TextRunCache* m_cache;
-    QFont m_font;
-    QFontMetrics m_metrics;
+    TextStampCache* m_cache;
+    std::optional<QFontMetrics> m_metrics;  // of the selected font
+    int m_nHeight = 0;
+    int m_nAscent = 0;
+    QColor m_text = kBlack;
     QColor m_pen = kBlack;
     QColor m_brush = Qt::white;
     QColor m_background = Qt::white;

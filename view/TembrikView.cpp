@@ -57,33 +57,40 @@ QSize CTembrikView::sizeHint() const
 
 void CTembrikView::OnUpdate(CView* /*sender*/, long /*hint*/)
 {
-    m_bWindowValid = false;
+    // The next paint draws the calendar anew, without the hover frame; the
+    // pointer state stays as it is.
+    m_bPictureValid = false;
+    m_bOutlineShown = false;
     update();
 }
 
 void CTembrikView::RenderIfNeeded()
 {
     const qreal ratio = devicePixelRatioF();
-    if (m_bWindowValid && m_window.devicePixelRatio() == ratio)
+    if (m_bPictureValid && m_picture.devicePixelRatio() == ratio)
         return;
     const QSize size = PictureSize(m_layout);
-    if (m_window.size() != size * ratio) {
-        m_window = QImage(size * ratio, QImage::Format_RGB32);
-        m_window.setDevicePixelRatio(ratio);
+    if (m_picture.size() != size * ratio) {
+        m_picture = QImage(size * ratio, QImage::Format_RGB32);
+        m_picture.setDevicePixelRatio(ratio);
     }
-    QPainter painter(&m_window);
-    DrawYearPicture(painter, m_layout, Grid(), m_font, &m_textRuns);
-    m_bWindowValid = true;
+    QPainter painter(&m_picture);
+    DrawYearPicture(painter, m_layout, Grid(), m_font, &m_textStamps);
+    m_bPictureValid = true;
 }
 
 void CTembrikView::OnDraw(QPainter& painter)
 {
     RenderIfNeeded();
-    painter.drawImage(0, 0, m_window);
+    painter.drawImage(0, 0, m_picture);
     // Beyond the picture: the background of the view.
     const QSize size = PictureSize(m_layout);
-    painter.fillRect(size.width(), 0, std::max(0, width() - size.width()), height(), kLightGrey);
-    painter.fillRect(0, size.height(), size.width(), std::max(0, height() - size.height()), kLightGrey);
+    if (width() > size.width())
+        painter.fillRect(size.width(), 0, width() - size.width(), height(), kLightGrey);
+    if (height() > size.height())
+        painter.fillRect(0, size.height(), size.width(), height() - size.height(), kLightGrey);
+    if (m_bOutlineShown)
+        DrawOutline(painter);
 }
 
 void CTembrikView::paintEvent(QPaintEvent* /*event*/)
@@ -96,27 +103,22 @@ void CTembrikView::paintEvent(QPaintEvent* /*event*/)
 
 // ---- Pointer tracking ----------------------------------------------------------
 
-void CTembrikView::OutlineCell(int monthIndex, int column, int row, const QColor& color)
+void CTembrikView::DrawOutline(QPainter& painter) const
+{
+    const CellRect cell = m_layout.GetDayCellRect(m_nHoverMonth, m_nHoverColumn, m_nHoverRow);
+    CDC dc(painter);
+    dc.SetPenColor(m_outlineColor);
+    dc.MoveTo(cell.left, cell.top);
+    dc.LineTo(cell.right, cell.top);
+    dc.LineTo(cell.right, cell.bottom);
+    dc.LineTo(cell.left, cell.bottom);
+    dc.LineTo(cell.left, cell.top);
+}
+
+void CTembrikView::UpdateOutline(int monthIndex, int column, int row)
 {
     const CellRect cell = m_layout.GetDayCellRect(monthIndex, column, row);
-    // Before the first paint after an update the window is about to be painted
-    // anew, which would wipe the outline anyway.
-    if (m_bWindowValid) {
-        QPainter painter(&m_window);
-        CDC dc(painter);
-        dc.SetPenColor(color);
-        dc.MoveTo(cell.left, cell.top);
-        dc.LineTo(cell.right, cell.top);
-        dc.LineTo(cell.right, cell.bottom);
-        dc.LineTo(cell.left, cell.bottom);
-        dc.LineTo(cell.left, cell.top);
-    }
-    const int width = cell.right - cell.left + 1;
-    const int height = cell.bottom - cell.top + 1;
-    update(cell.left, cell.top, width, 1);
-    update(cell.left, cell.bottom, width, 1);
-    update(cell.left, cell.top, 1, height);
-    update(cell.right, cell.top, 1, height);
+    update(cell.left, cell.top, cell.right - cell.left + 1, cell.bottom - cell.top + 1);
 }
 
 void CTembrikView::DrawHoverFrame(int monthIndex, int column, int row)
@@ -124,7 +126,9 @@ void CTembrikView::DrawHoverFrame(int monthIndex, int column, int row)
     if (column != m_nHoverColumn || row != m_nHoverRow || monthIndex != m_nHoverMonth) {
         EraseHoverFrame();
         const bool holiday = Grid()[tembrik::GridHolidayIndex(monthIndex, tembrik::CellIndex(column, row))] != 0;
-        OutlineCell(monthIndex, column, row, holiday ? kRed : kBlack);
+        m_outlineColor = holiday ? kRed : kBlack;
+        m_bOutlineShown = true;
+        UpdateOutline(monthIndex, column, row);
     }
     m_nHoverMonth = monthIndex;
     m_nHoverColumn = column;
@@ -134,8 +138,11 @@ void CTembrikView::DrawHoverFrame(int monthIndex, int column, int row)
 
 void CTembrikView::EraseHoverFrame()
 {
+    // The window shows the picture again around the cell: light grey there, as
+    // no text reaches the edge pixels of a day cell.
     if (m_bFrame)
-        OutlineCell(m_nHoverMonth, m_nHoverColumn, m_nHoverRow, kLightGrey);
+        UpdateOutline(m_nHoverMonth, m_nHoverColumn, m_nHoverRow);
+    m_bOutlineShown = false;
     m_nHoverMonth = m_nHoverColumn = m_nHoverRow = 20;
     m_bFrame = 0;
 }

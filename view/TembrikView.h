@@ -54,18 +54,25 @@ protected:
 private:
     // Measures the view font and computes the layout; done once, at creation.
     void OnCreate();
-    // Draws the calendar anew into m_window when it is out of date.
+    // Draws the calendar anew into m_picture when it is out of date.
     void RenderIfNeeded();
-    // The four lines around a day cell, drawn on the window in `color`.
-    void OutlineCell(int monthIndex, int column, int row, const QColor& color);
+    // The four lines around the hover cell, in the colour of the hover frame.
+    void DrawOutline(QPainter& painter) const;
+    // Asks for a paint of the outline around a day cell (and nothing else).
+    void UpdateOutline(int monthIndex, int column, int row);
     const tembrik::YearGrid& Grid() const;
     static CMainFrame* MainFrame();
 
     CalendarLayout m_layout;
     QFont m_font;
-    TextRunCache m_textRuns;
-    // What the window shows: the calendar picture plus the outlines drawn on it
-    // since. Paints copy from it; a document update renders it anew.
-    QImage m_window;
-    bool m_bWindowValid = false;
+    TextStampCache m_textStamps;
+    // The calendar picture, kept between paints so that the hover frame can be
+    // drawn and erased by repainting just its outline; drawn anew after a
+    // document update or a change of the device pixel ratio.
+    QImage m_picture;
+    bool m_bPictureValid = false;
+    // Whether paints draw the hover frame, and in which colour. An update hides
+    // the frame until the pointer moves to another day.
+    bool m_bOutlineShown = false;
+    QColor m_outlineColor = kBlack;
 };
