@@ -22,8 +22,12 @@ file "$work/stage/share/icons/hicolor/48x48/apps/$app_id.png" | grep -q '48 x 48
 
 (cd "$work" && cpack --config "$build_dir/CPackConfig.cmake" -B "$work/package" >/dev/null)
 deb=$(ls "$work"/package/tembrik_*.deb)
+contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
 echo "Contents of $(basename "$deb"):"
-dpkg-deb -c "$deb" | awk '{print $6}'
-dpkg-deb -c "$deb" | grep -q "./usr/bin/tembrik$"
-dpkg-deb -c "$deb" | grep -q "./usr/share/applications/$app_id.desktop$"
-dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6
+echo "$contents"
+for file in ./usr/bin/tembrik ./usr/share/applications/$app_id.desktop ./usr/share/metainfo/$app_id.metainfo.xml; do
+  grep -qx "$file" <<<"$contents" || { echo "missing from the package: $file" >&2; exit 1; }
+done
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+grep -q libqt6widgets6 <<<"$depends"
