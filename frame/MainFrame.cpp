@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPixmap>
 
@@ -44,10 +45,7 @@ CMainFrame::CMainFrame(QWidget* parent) : CFrameWnd(parent)
     OnCreate();
 }
 
-CMainFrame::~CMainFrame()
-{
-    m_yearTimer.stop();
-}
+CMainFrame::~CMainFrame() = default;
 
 void CMainFrame::OnCreate()
 {
@@ -80,6 +78,8 @@ void CMainFrame::CreateToolBar()
     m_wndToolBar.setMovable(false);
     m_wndToolBar.setFloatable(false);
     m_wndToolBar.setIconSize(QSize(res::kToolbarImageWidth, res::kToolbarImageHeight));
+    // The gaps of the item table alone part the buttons.
+    m_wndToolBar.layout()->setSpacing(0);
     addToolBar(Qt::TopToolBarArea, &m_wndToolBar);
 
     const QImage images = res::LoadToolbarBitmap();

@@ -104,6 +104,9 @@ private slots:
         const std::pair<int, int> gaps[] = {{1, 8}, {3, 8}, {5, 12}, {6, 100}, {7, 12}};
         for (const auto& [index, width] : gaps)
             QCOMPARE(ToolbarItem(f.frame, index)->width(), width);
+        // Items follow each other without spacing: the gaps alone part the buttons.
+        for (int index = 1; index < items.size(); ++index)
+            QCOMPARE(ToolbarItem(f.frame, index)->x(), ToolbarItem(f.frame, index - 1)->geometry().right() + 1);
 
         // The year field fills its slot: the text, then the arrows at the right edge.
         const QWidget* slot = ToolbarItem(f.frame, 6);
