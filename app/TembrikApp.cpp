@@ -2,12 +2,12 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QMenuBar>
+#include <QLayout>
 #include <QPixmap>
-#include <QTimer>
 
 #include "app/AboutBox.h"
 #include "app/MainMenu.h"
+#include "app/QuitAfterFirstPaint.h"
 #include "document/TembrikDoc.h"
 #include "frame/MainFrame.h"
 #include "framework/SingleDocTemplate.h"
@@ -37,22 +37,6 @@ std::unique_ptr<CSingleDocTemplate> MakeTemplate()
         [](CFrameWnd* frame) { return new CTembrikView(frame); });
 }
 
-// Ends the program once `widget` has been painted, after the paint is done.
-class QuitAfterFirstPaint : public QObject {
-public:
-    explicit QuitAfterFirstPaint(QWidget* widget) : QObject(widget) { widget->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-        }
-        return false;
-    }
-};
-
 }  // namespace
 
 CTembrikApp::CTembrikApp() = default;
@@ -79,15 +63,16 @@ bool CTembrikApp::InitInstance(const CTembrikCommandLineInfo& info)
 void CTembrikApp::ApplySizeLimit()
 {
     CMainFrame* frame = GetMainFrame();
-    const CalendarLayout& layout = GetView()->GetLayout();
-    const int dateBarWidth = frame->m_wndDateBar.isVisible() || !frame->m_wndDateBar.isHidden()
-                                 ? frame->m_wndDateBar.sizeHint().width()
-                                 : 0;
-    const int width = layout.m_nTotalWidth + dateBarWidth + 3 * kBorder + kSpareWidth;
-    const int height = layout.m_nTotalHeight + frame->m_wndToolBar.sizeHint().height() +
-                       frame->m_wndStatusBar.sizeHint().height() + 2 * kBorder + frame->menuBar()->sizeHint().height() +
-                       kSpareHeight;
-    frame->SetMaxTrackSize(width, height);
+    const CTembrikView* view = GetView();
+    // Lay the frame out once to learn what its menu bar, toolbar, status bar and
+    // date bar take around the view.
+    frame->layout()->activate();
+    const QSize bars = frame->size() - view->size();
+    // The restored window keeps the size it was made with, within the first limit.
+    frame->resize(frame->size());
+    const CalendarLayout& layout = view->GetLayout();
+    frame->SetMaxTrackSize(layout.m_nTotalWidth + bars.width() + 3 * kBorder + kSpareWidth,
+                           layout.m_nTotalHeight + bars.height() + 2 * kBorder + kSpareHeight);
 }
 
 CDocument* CTembrikApp::OpenDocumentFile(const QString& path)

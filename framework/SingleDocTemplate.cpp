@@ -8,6 +8,7 @@
 #include "framework/FrameWnd.h"
 #include "framework/Prompts.h"
 #include "framework/View.h"
+#include "framework/WinApp.h"
 
 namespace {
 
@@ -53,11 +54,13 @@ bool CSingleDocTemplate::CreateObjects()
     m_pFrame = m_makeFrame();
     if (!m_pFrame) {
         m_pDocument.reset();
-        AfxMessageBox(QObject::tr("Failed to create empty document."));
+        AfxMessageBox(QStringLiteral("Failed to create empty document."));
         return false;
     }
     if (!AfxGetMainWnd())
         AfxSetMainWnd(m_pFrame.get());
+    if (const CWinApp* app = AfxGetApp())
+        app->UpdateRecentFileMenu();
     m_pView = m_makeView(m_pFrame.get());
     m_pDocument->AddView(m_pView);
     m_pFrame->setCentralWidget(m_pView);
@@ -74,22 +77,10 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(const QString& path)
     if (path.isEmpty()) {
         if (!m_pDocument->OnNewDocument())
             return nullptr;
-    } else if (!OpenFile(QFileInfo(path).absoluteFilePath())) {
+    } else if (!m_pDocument->OnOpenDocument(QFileInfo(path).absoluteFilePath())) {
+        // The document refuses a file it cannot read whole and stays as it was.
         return nullptr;
     }
     m_pView->OnInitialUpdate();
     return m_pDocument.get();
-}
-
-bool CSingleDocTemplate::OpenFile(const QString& path)
-{
-    if (m_pDocument->OnOpenDocument(path))
-        return true;
-    // A file that could be opened but not read to the end has already replaced
-    // some of the document's values: what is left is a new, untitled document.
-    // A file that could not be opened at all leaves the document as it was.
-    const QFileInfo file(path);
-    if (file.isFile() && file.isReadable())
-        m_pDocument->OnNewDocument();
-    return false;
 }

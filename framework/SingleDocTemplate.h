@@ -45,7 +45,6 @@ public:
 
 private:
     bool CreateObjects();
-    bool OpenFile(const QString& path);
 
     DocumentFactory m_makeDocument;
     FrameFactory m_makeFrame;

@@ -147,10 +147,9 @@ void CWinApp::AddDocTemplate(std::unique_ptr<CSingleDocTemplate> docTemplate)
 
 bool CWinApp::ProcessShellCommand(const CCommandLineInfo& info)
 {
-    if (!m_pDocTemplate)
-        return false;
-    const QString path = info.m_nShellCommand == CCommandLineInfo::FileOpen ? info.m_strFileName : QString();
-    return m_pDocTemplate->OpenDocumentFile(path) != nullptr;
+    if (info.m_nShellCommand == CCommandLineInfo::FileOpen)
+        return OpenDocumentFile(info.m_strFileName) != nullptr;
+    return m_pDocTemplate && m_pDocTemplate->OpenDocumentFile(QString()) != nullptr;
 }
 
 CDocument* CWinApp::OpenDocumentFile(const QString& path)

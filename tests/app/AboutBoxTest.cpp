@@ -1,0 +1,150 @@
+// The About box: caption, texts, place, the blue link with the hand pointer,
+// and the click that hands the product's address to the desktop.
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QLabel>
+#include <QMenuBar>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "AppFixture.h"
+#include "app/AboutBox.h"
+#include "framework/DialogBuilder.h"
+#include "resources/DialogTemplates.h"
+#include "resources/Resource.h"
+
+// Receives the addresses the desktop is asked to open.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void Open(const QUrl& url) { opened << url; }
+};
+
+namespace {
+
+// Runs `inspect` on the About box while it is shown, then closes it with Esc.
+void WithAboutBox(AppFixture& f, const std::function<void(QDialog&)>& inspect)
+{
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        seen = true;
+        inspect(*dialog);
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    f.Command(res::ID_APP_ABOUT);
+    QVERIFY(seen);
+}
+
+QLabel* Label(QDialog& dialog, const QString& text)
+{
+    const QList<QLabel*> labels = dialog.findChildren<QLabel*>();
+    for (QLabel* label : labels) {
+        if (label->text() == text)
+            return label;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+class AboutBoxTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void showsCaptionAndTexts()
+    {
+        AppFixture f;
+        QVERIFY(f.Start());
+        WithAboutBox(f, [](QDialog& dialog) {
+            QCOMPARE(dialog.windowTitle(), QStringLiteral("About"));
+            QVERIFY(dialog.isModal());
+            QVERIFY(Label(dialog, QStringLiteral("Product Name: Tembrik")));
+            QVERIFY(Label(dialog, QStringLiteral("Version 1.5")));
+            QVERIFY(Label(dialog, CAboutBox::WebName()));
+            bool copyright = false;
+            for (const QLabel* label : dialog.findChildren<QLabel*>())
+                copyright = copyright || label->text().startsWith(QStringLiteral("Copyright"));
+            QVERIFY(copyright);
+            QVERIFY(dialog.focusWidget());
+            QCOMPARE(dialog.focusWidget()->property("controlId").toInt(), res::IDOK);
+        });
+    }
+
+    void sitsAtItsPlaceInTheFrameNotCentred()
+    {
+        AppFixture f;
+        QVERIFY(f.Start());
+        f.Frame().setWindowState(Qt::WindowNoState);
+        f.Frame().setGeometry(100, 80, 600, 450);
+        WithAboutBox(f, [&f](QDialog& dialog) {
+            const QSize units = DialogBaseUnits(DialogFont(res::GetDialogTemplate(res::IDD_ABOUTBOX)));
+            const QPoint offset = DialogUnitsToPixels(22, 17, 0, 0, units).topLeft();
+            const QPoint clientOrigin = f.Frame().mapToGlobal(QPoint(0, f.Frame().menuBar()->height()));
+            QCOMPARE(dialog.pos(), clientOrigin + offset);
+        });
+    }
+
+    void linkIsBlueWithTheHandPointerOnlyOverIt()
+    {
+        AppFixture f;
+        QVERIFY(f.Start());
+        WithAboutBox(f, [](QDialog& dialog) {
+            QLabel* link = Label(dialog, CAboutBox::WebName());
+            QVERIFY(link);
+            QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+            QVERIFY(!link->font().underline());
+            QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
+            QCOMPARE(dialog.cursor().shape(), Qt::ArrowCursor);
+            for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+                if (label != link) {
+                    QCOMPARE(label->cursor().shape(), Qt::ArrowCursor);
+                    QVERIFY(label->palette().color(QPalette::WindowText) != QColor(0, 0, 255));
+                }
+            }
+        });
+    }
+
+    void clickOnTheLinkOpensTheProductAddress()
+    {
+        AppFixture f;
+        QVERIFY(f.Start());
+        UrlRecorder recorder;
+        const QString scheme = CAboutBox::WebAddress().scheme();
+        QDesktopServices::setUrlHandler(scheme, &recorder, "Open");
+        WithAboutBox(f, [&recorder](QDialog& dialog) {
+            QTest::mouseClick(Label(dialog, QStringLiteral("Version 1.5")), Qt::LeftButton);
+            QVERIFY(recorder.opened.isEmpty());
+            QTest::mouseClick(Label(dialog, CAboutBox::WebName()), Qt::LeftButton);
+            QCOMPARE(recorder.opened, QList<QUrl>{CAboutBox::WebAddress()});
+            QVERIFY(dialog.isVisible());
+        });
+        QDesktopServices::unsetUrlHandler(scheme);
+    }
+
+    void closesWithOk()
+    {
+        AppFixture f;
+        QVERIFY(f.Start());
+        bool closed = false;
+        QTimer::singleShot(0, [&closed] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            QTest::keyClick(dialog, Qt::Key_Return);
+            closed = !dialog->isVisible();
+        });
+        f.Command(res::ID_APP_ABOUT);
+        QVERIFY(closed);
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+};
+
+QTEST_MAIN(AboutBoxTest)
+#include "AboutBoxTest.moc"

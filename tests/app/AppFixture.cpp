@@ -1,0 +1,81 @@
+#include "AppFixture.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QSettings>
+#include <QTest>
+
+#include "app/CommandLine.h"
+#include "framework/Prompts.h"
+#include "resources/Resource.h"
+
+AppFixture::AppFixture()
+{
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settingsDir.path());
+    QApplication::setQuitOnLastWindowClosed(false);
+    SetMessageBoxHandler([this](const MessageBoxRequest& request) {
+        messages.append(request.text);
+        if (!answers.isEmpty())
+            return answers.takeFirst();
+        return request.buttons.testFlag(QMessageBox::Ok) ? QMessageBox::Ok : QMessageBox::Cancel;
+    });
+    SetFileNameHandler([this](bool, const QString&) {
+        ++filePrompts;
+        return fileNames.isEmpty() ? QString() : fileNames.takeFirst();
+    });
+}
+
+AppFixture::~AppFixture()
+{
+    m_pApp.reset();
+    SetMessageBoxHandler({});
+    SetFileNameHandler({});
+}
+
+bool AppFixture::Start(const QStringList& arguments)
+{
+    m_pApp = std::make_unique<CTembrikApp>();
+    return m_pApp->InitInstance(ParseCommandLine(arguments));
+}
+
+bool AppFixture::Restart(const QStringList& arguments)
+{
+    m_pApp.reset();
+    return Start(arguments);
+}
+
+bool AppFixture::Activate()
+{
+    Frame().show();
+    Frame().activateWindow();
+    return QTest::qWaitForWindowActive(&Frame());
+}
+
+void AppFixture::Command(int id)
+{
+    Frame().OnCommand(id, nullptr);
+}
+
+QString AppFixture::FilePath(const QString& name) const
+{
+    return m_filesDir.filePath(name);
+}
+
+QString AppFixture::SaveCalendarAs(const QString& name, int year, int dateOrder)
+{
+    Doc().m_nYear = year;
+    Doc().m_nDateOrder = dateOrder;
+    const QString path = FilePath(name);
+    fileNames.append(path);
+    Command(res::ID_FILE_SAVE_AS);
+    return path;
+}
+
+QString AppFixture::WriteShortFile(const QString& name, int size)
+{
+    const QString path = FilePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(QByteArray(size, '\x07')) != size)
+        return {};
+    return path;
+}

@@ -1,0 +1,61 @@
+// A Tembrik application started as the program starts it, with its settings in
+// a temporary folder, and with message boxes and file prompts answered by the
+// test instead of a person.
+#pragma once
+
+#include <QList>
+#include <QMessageBox>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "app/TembrikApp.h"
+#include "document/TembrikDoc.h"
+#include "frame/MainFrame.h"
+#include "view/TembrikView.h"
+
+class AppFixture {
+public:
+    AppFixture();
+    ~AppFixture();
+    AppFixture(const AppFixture&) = delete;
+    AppFixture& operator=(const AppFixture&) = delete;
+
+    // Starts the application with these command-line arguments; answers what
+    // InitInstance answered.
+    bool Start(const QStringList& arguments = {});
+    // Ends the running application and starts a new one, as the next run of the
+    // program would, with the same settings.
+    bool Restart(const QStringList& arguments = {});
+    // Shows the frame and waits until it is the active window.
+    bool Activate();
+
+    CTembrikApp& App() { return *m_pApp; }
+    CMainFrame& Frame() { return *m_pApp->GetMainFrame(); }
+    CTembrikDoc& Doc() { return *m_pApp->GetCalendar(); }
+    CTembrikView& View() { return *m_pApp->GetView(); }
+
+    // Sends command `id` as a menu item would.
+    void Command(int id);
+    // A path in a temporary folder of the test.
+    QString FilePath(const QString& name) const;
+    // Saves the calendar with this shown year and date order through Save As;
+    // answers the file's path.
+    QString SaveCalendarAs(const QString& name, int year, int dateOrder);
+    // Writes a file of `size` bytes that is too short for a calendar.
+    QString WriteShortFile(const QString& name, int size);
+
+    // The texts of the message boxes shown, in order.
+    QStringList messages;
+    // Answers to the next message boxes, in order; Ok (or Cancel) when none is left.
+    QList<QMessageBox::StandardButton> answers;
+    // Answers to the next file prompts, in order; an empty name cancels.
+    QStringList fileNames;
+    // How many file prompts were shown.
+    int filePrompts = 0;
+
+private:
+    QTemporaryDir m_settingsDir;
+    QTemporaryDir m_filesDir;
+    std::unique_ptr<CTembrikApp> m_pApp;
+};

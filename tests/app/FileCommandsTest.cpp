@@ -1,0 +1,330 @@
+// Start-up and the file commands: a new calendar or the file on the command
+// line, the size limit, New, Open, the recent-file list across runs, the
+// question to save changes, Exit and closing the window.
+#include <QAction>
+#include <QFile>
+#include <QFileInfo>
+#include <QLayout>
+#include <QLineEdit>
+#include <QTest>
+
+#include "AppFixture.h"
+#include "framework/FrameWnd.h"
+#include "resources/Resource.h"
+
+namespace {
+
+QString Caption(AppFixture& f)
+{
+    return f.Frame().windowTitle();
+}
+
+// The texts of the recent-file entries the File menu shows.
+QStringList RecentMenu(AppFixture& f)
+{
+    QStringList texts;
+    for (int id = res::ID_FILE_MRU_FILE1; id < res::ID_FILE_MRU_FILE1 + 4; ++id) {
+        const QAction* action = f.Frame().FindAction(id);
+        if (action && action->isVisible())
+            texts << action->text();
+    }
+    return texts;
+}
+
+// The shown year stored in a calendar file: its first four bytes, little-endian.
+int SavedYear(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray bytes = file.read(4);
+    int year = 0;
+    for (int index = bytes.size() - 1; index >= 0; --index)
+        year = (year << 8) | static_cast<unsigned char>(bytes.at(index));
+    return year;
+}
+
+QString MissingMessage(const QString& path)
+{
+    return QStringLiteral("%1 was not found.").arg(path);
+}
+
+}  // namespace
+
+class FileCommandsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startsWithANewCalendar()
+    {
+        AppFixture f;
+        QVERIFY(f.Start());
+        QCOMPARE(AfxGetMainWnd(), &f.Frame());
+        QCOMPARE(f.Frame().centralWidget(), &f.View());
+        QCOMPARE(f.View().GetDocument(), &f.Doc());
+        QCOMPARE(Caption(f), QStringLiteral("Tembrik"));
+        QCOMPARE(f.Doc().GetTitle(), QStringLiteral("Untitled"));
+        QCOMPARE(f.Doc().m_nYear, 2000);
+        QCOMPARE(f.Frame().m_wndYearEdit->text(), QStringLiteral("2000"));
+        QVERIFY(f.Frame().isVisible());
+        QVERIFY(f.Frame().windowState().testFlag(Qt::WindowMaximized));
+        QVERIFY(!f.Frame().windowIcon().isNull());
+        QCOMPARE(RecentMenu(f), QStringList{"Recent File"});
+        QVERIFY(f.messages.isEmpty());
+    }
+
+    void sizeLimitFitsTheCalendarAndItsBars()
+    {
+        AppFixture f;
+        QVERIFY(f.Start());
+        const CalendarLayout& layout = f.View().GetLayout();
+        const QSize limit(f.Frame().m_nMaxTrackWidth, f.Frame().m_nMaxTrackHeight);
+        QCOMPARE(f.Frame().maximumSize(), limit);
+        // At its largest the frame shows the whole picture, with only the few
+        // spare pixels around it.
+        f.Frame().setWindowState(Qt::WindowNoState);
+        f.Frame().resize(limit);
+        f.Frame().layout()->activate();
+        const QSize spare = f.View().size() - QSize(layout.m_nTotalWidth, layout.m_nTotalHeight);
+        QCOMPARE(spare, QSize(3 + 5, 2 + 10));
+    }
+
+    void opensTheFileNamedOnTheCommandLine()
+    {
+        AppFixture f;
+        QVERIFY(f.Start());
+        const QString path = f.SaveCalendarAs(QStringLiteral("y1999.cal"), 1999, 3);
+        QVERIFY(f.Restart({path}));
+        QCOMPARE(f.Doc().m_nYear, 1999);
+        QCOMPARE(f.Doc().m_nDateOrder, 3);
+        QCOMPARE(f.Doc().GetPathName(), path);
+        QCOMPARE(f.Frame().m_wndYearEdit->text(), QStringLiteral("1999"));
+        QVERIFY(f.Frame().FindAction(res::ID_DATEFORMAT_YYYYMMDD)->isChecked());
+        QCOMPARE(Caption(f), QStringLiteral("Tembrik"));
+        QVERIFY(f.Frame().isVisible());
+        QVERIFY(f.messages.isEmpty());
+    }
+
+    void aFileThatCannotBeOpenedEndsTheStart_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("missing");
+        QTest::newRow("missing") << 0 << true;
+        QTest::newRow("header cut short") << 12 << false;
+    }
+
+    void aFileThatCannotBeOpenedEndsTheStart()
+    {
+        QFETCH(int, size);
+        QFETCH(bool, missing);
+        AppFixture f;
+        const QString path = missing ? f.FilePath(QStringLiteral("none.cal")) : f.WriteShortFile("short.cal", size);
+        QVERIFY(!f.Start({path}));
+        QCOMPARE(f.messages, QStringList{missing ? MissingMessage(path) : QStringLiteral("Unexpected file format.")});
+        QVERIFY(!f.Frame().isVisible());
+    }
+
+    void newKeepsTheCalendar()
+    {
+        AppFixture f;
+        QVERIFY(f.Start());
+        const QString path = f.SaveCalendarAs(QStringLiteral("kept.cal"), 2024, 1);
+        QCOMPARE(Caption(f), QStringLiteral("kept.cal - Tembrik"));
+        f.Doc().m_ruleTable.lastRuleIndex = 0;
+        CTembrikDoc* document = &f.Doc();
+        CTembrikView* view = &f.View();
+
+        f.Command(res::ID_FILE_NEW);
+
+        QCOMPARE(&f.Doc(), document);
+        QCOMPARE(&f.View(), view);
+        QCOMPARE(f.Doc().m_nYear, 2024);
+        QCOMPARE(f.Doc().m_nDateOrder, 1);
+        QCOMPARE(f.Doc().GetPathName(), QString());
+        QCOMPARE(Caption(f), QStringLiteral("Untitled - Tembrik"));
+        QCOMPARE(f.App().GetRecentFiles(), QStringList{path});
+    }
+
+    void openReadsTheChosenFile()
+    {
+        AppFixture f;
+        QVERIFY(f.Start());
+        const QString path = f.SaveCalendarAs(QStringLiteral("open me.cal"), 1848, 1);
+        f.Command(res::ID_FILE_NEW);
+        f.Doc().m_nYear = 2000;
+        f.Doc().m_nDateOrder = 2;
+        f.Frame().CheckMenuRadioItem(res::ID_DATEFORMAT_DDMMYYYY, res::ID_DATEFORMAT_YYYYMMDD,
+                                     res::ID_DATEFORMAT_MMDDYYYY);
+
+        f.fileNames << path;
+        f.Command(res::ID_FILE_OPEN);
+
+        QCOMPARE(f.filePrompts, 2);  // Save As, then Open
+        QCOMPARE(f.Doc().m_nYear, 1848);
+        QCOMPARE(f.Frame().m_wndYearEdit->text(), QStringLiteral("1848"));
+        QVERIFY(f.Frame().FindAction(res::ID_DATEFORMAT_DDMMYYYY)->isChecked());
+        QCOMPARE(Caption(f), QStringLiteral("open me.cal - Tembrik"));
+        QCOMPARE(f.App().GetRecentFiles(), QStringList{path});
+        QVERIFY(f.messages.isEmpty());
+    }
+
+    void openThatFailsLeavesTheDocument_data()
+    {
+        QTest::addColumn<bool>("missing");
+        QTest::newRow("missing file") << true;
+        QTest::newRow("file cut short") << false;
+    }
+
+    void openThatFailsLeavesTheDocument()
+    {
+        QFETCH(bool, missing);
+        AppFixture f;
+        QVERIFY(f.Start());
+        const QString kept = f.SaveCalendarAs(QStringLiteral("kept.cal"), 1999, 2);
+        const QString path = missing ? f.FilePath(QStringLiteral("none.cal")) : f.WriteShortFile("short.cal", 12);
+
+        f.fileNames << path;
+        f.Command(res::ID_FILE_OPEN);
+
+        QCOMPARE(f.messages, QStringList{missing ? MissingMessage(path) : QStringLiteral("Unexpected file format.")});
+        QCOMPARE(f.Doc().m_nYear, 1999);
+        QCOMPARE(f.Doc().GetPathName(), kept);
+        QCOMPARE(Caption(f), QStringLiteral("kept.cal - Tembrik"));
+        QCOMPARE(f.App().GetRecentFiles(), QStringList{kept});
+    }
+
+    void cancelledOpenChangesNothing()
+    {
+        AppFixture f;
+        QVERIFY(f.Start());
+        f.Command(res::ID_FILE_OPEN);
+        QCOMPARE(f.filePrompts, 1);
+        QCOMPARE(f.Doc().GetTitle(), QStringLiteral("Untitled"));
+        QVERIFY(f.messages.isEmpty());
+    }
+
+    void recentFilesKeepFourAcrossRuns()
+    {
+        AppFixture f;
+        QVERIFY(f.Start());
+        QStringList paths;
+        for (int number = 1; number <= 5; ++number)
+            paths.prepend(f.SaveCalendarAs(QStringLiteral("file%1.cal").arg(number), 2000 + number, 2));
+        paths.removeLast();
+        // A name with "&" shows the character itself.
+        paths.prepend(f.SaveCalendarAs(QStringLiteral("R&D.cal"), 2010, 2));
+        paths.removeLast();
+        const QStringList menu{"&1 " + f.FilePath("R&&D.cal"), "&2 " + paths.at(1), "&3 " + paths.at(2),
+                               "&4 " + paths.at(3)};
+        QCOMPARE(f.App().GetRecentFiles(), paths);
+        QCOMPARE(RecentMenu(f), menu);
+
+        QVERIFY(f.Restart());
+        QCOMPARE(f.App().GetRecentFiles(), paths);
+        QCOMPARE(RecentMenu(f), menu);
+        f.Frame().OnIdleUpdateCmdUI();
+        for (int id = res::ID_FILE_MRU_FILE1; id < res::ID_FILE_MRU_FILE1 + 4; ++id)
+            QVERIFY(f.Frame().FindAction(id)->isEnabled());
+    }
+
+    void recentFileEntryOpensItsFile()
+    {
+        AppFixture f;
+        QVERIFY(f.Start());
+        const QString older = f.SaveCalendarAs(QStringLiteral("older.cal"), 1950, 2);
+        const QString newer = f.SaveCalendarAs(QStringLiteral("newer.cal"), 1960, 2);
+        QVERIFY(f.Restart());
+        const int promptsBefore = f.filePrompts;
+
+        f.Frame().FindAction(res::ID_FILE_MRU_FILE1 + 1)->trigger();
+
+        QCOMPARE(f.Doc().m_nYear, 1950);
+        QCOMPARE(f.Doc().GetPathName(), older);
+        QCOMPARE(f.App().GetRecentFiles(), (QStringList{older, newer}));
+        QCOMPARE(f.filePrompts, promptsBefore);
+    }
+
+    void recentFileThatIsGoneLeavesTheList()
+    {
+        AppFixture f;
+        QVERIFY(f.Start());
+        const QString gone = f.SaveCalendarAs(QStringLiteral("gone.cal"), 1950, 2);
+        const QString kept = f.SaveCalendarAs(QStringLiteral("kept.cal"), 1960, 2);
+        QVERIFY(QFile::remove(gone));
+
+        f.Command(res::ID_FILE_MRU_FILE1 + 1);
+
+        QCOMPARE(f.messages, QStringList{MissingMessage(gone)});
+        QCOMPARE(f.App().GetRecentFiles(), QStringList{kept});
+        QCOMPARE(RecentMenu(f), QStringList{"&1 " + kept});
+        QVERIFY(f.Restart());
+        QCOMPARE(f.App().GetRecentFiles(), QStringList{kept});
+    }
+
+    void changedCalendarAsksBeforeItGoes_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<bool>("goes");  // the calendar is replaced or the window closed
+        const struct {
+            const char* name;
+            int command;
+        } commands[] = {{"New", res::ID_FILE_NEW}, {"Open", res::ID_FILE_OPEN}, {"Exit", res::ID_APP_EXIT}};
+        for (const auto& command : commands) {
+            QTest::addRow("%s, Yes", command.name) << command.command << int(QMessageBox::Yes) << true << true;
+            QTest::addRow("%s, No", command.name) << command.command << int(QMessageBox::No) << false << true;
+            QTest::addRow("%s, Cancel", command.name) << command.command << int(QMessageBox::Cancel) << false << false;
+        }
+    }
+
+    void changedCalendarAsksBeforeItGoes()
+    {
+        QFETCH(int, command);
+        QFETCH(int, answer);
+        QFETCH(bool, saved);
+        QFETCH(bool, goes);
+        AppFixture f;
+        QVERIFY(f.Start());
+        QVERIFY(f.Activate());
+        const QString other = f.SaveCalendarAs(QStringLiteral("other.cal"), 1970, 2);
+        const QString path = f.SaveCalendarAs(QStringLiteral("changed.cal"), 1980, 2);
+        f.Doc().m_nYear = 1990;
+        f.Doc().SetModifiedFlag();
+        const int promptsBefore = f.filePrompts;
+
+        f.answers << QMessageBox::StandardButton(answer);
+        f.fileNames << other;  // the file to open, when asked
+        f.Command(command);
+
+        QCOMPARE(f.messages, QStringList{"Save changes to changed.cal?"});
+        QCOMPARE(SavedYear(path), saved ? 1990 : 1980);
+        const bool asksForFile = command == res::ID_FILE_OPEN && goes;
+        QCOMPARE(f.filePrompts, promptsBefore + (asksForFile ? 1 : 0));
+        if (!goes) {
+            QCOMPARE(f.Doc().GetPathName(), path);
+            QCOMPARE(f.Doc().m_nYear, 1990);
+            QVERIFY(f.Frame().isVisible());
+        } else if (command == res::ID_FILE_NEW) {
+            QCOMPARE(f.Doc().GetTitle(), QStringLiteral("Untitled"));
+        } else if (command == res::ID_FILE_OPEN) {
+            QCOMPARE(f.Doc().GetPathName(), other);
+            QCOMPARE(f.Doc().m_nYear, 1970);
+        } else {
+            QVERIFY(!f.Frame().isVisible());
+        }
+    }
+
+    void unchangedCalendarGoesWithoutAQuestion()
+    {
+        AppFixture f;
+        QVERIFY(f.Start());
+        QVERIFY(f.Activate());
+        f.Command(res::ID_APP_EXIT);
+        QVERIFY(!f.Frame().isVisible());
+        QVERIFY(f.messages.isEmpty());
+    }
+};
+
+QTEST_MAIN(FileCommandsTest)
+#include "FileCommandsTest.moc"

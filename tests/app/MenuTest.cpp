@@ -1,0 +1,248 @@
+// The menu bar as the program shows it: items, order, separators, states,
+// accelerators, the date-format marks, and keys that must do nothing.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPageSetupDialog>
+#include <QTest>
+#include <QTimer>
+
+#include "AppFixture.h"
+#include "resources/Resource.h"
+
+namespace {
+
+// The visible items of a menu: texts, "-" for a separator, a submenu's title.
+QStringList Items(const QMenu* menu)
+{
+    QStringList items;
+    for (const QAction* action : menu->actions()) {
+        if (!action->isVisible())
+            continue;
+        if (action->isSeparator())
+            items << QStringLiteral("-");
+        else
+            items << (action->menu() ? action->menu()->title() : action->text());
+    }
+    return items;
+}
+
+QMenu* Popup(AppFixture& f, int index)
+{
+    return f.Frame().menuBar()->actions().at(index)->menu();
+}
+
+QAction* Action(AppFixture& f, int id)
+{
+    return f.Frame().FindAction(id);
+}
+
+QLineEdit* FirstDateField(AppFixture& f)
+{
+    return qobject_cast<QLineEdit*>(f.Frame().m_wndDateBar.GetDlgItem(res::IDC_FIRST_DATE));
+}
+
+}  // namespace
+
+class MenuTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void menuBarHoldsTheItemsInOrder()
+    {
+        AppFixture f;
+        QVERIFY(f.Start());
+        QStringList titles;
+        for (const QAction* popup : f.Frame().menuBar()->actions())
+            titles << popup->text();
+        QCOMPARE(titles, (QStringList{"&File", "&View", "Options", "&Help"}));
+
+        QCOMPARE(Items(Popup(f, 0)), (QStringList{"Save &As...", "Open", "-", "&Print...", "Print Pre&view",
+                                                  "P&rint Setup...", "-", "Recent File", "-", "E&xit"}));
+        QCOMPARE(Items(Popup(f, 1)), (QStringList{"&Toolbar", "&Status Bar"}));
+        QCOMPARE(Items(Popup(f, 2)), (QStringList{"Date Format", "Holidays"}));
+        QCOMPARE(Items(Popup(f, 2)->actions().at(0)->menu()), (QStringList{"dd/mm/yyyy", "mm/dd/yyyy", "yyyy/mm/dd"}));
+        QCOMPARE(Items(Popup(f, 3)), (QStringList{"&About Tembrik..."}));
+        // Menu, toolbar and keys share one action per command.
+        QCOMPARE(Popup(f, 0)->actions().at(1), Action(f, res::ID_FILE_OPEN));
+    }
+
+    void commandStates()
+    {
+        AppFixture f;
+        QVERIFY(f.Start());
+        f.Frame().OnIdleUpdateCmdUI();
+        const struct {
+            int id;
+            bool enabled;
+        } states[] = {
+            {res::ID_FILE_SAVE_AS, true},        {res::ID_FILE_OPEN, true},
+            {res::ID_FILE_PRINT, false},         {res::ID_FILE_PRINT_PREVIEW, false},
+            {res::ID_FILE_PRINT_SETUP, true},    {res::ID_FILE_MRU_FILE1, false},
+            {res::ID_APP_EXIT, true},            {res::ID_VIEW_TOOLBAR, true},
+            {res::ID_VIEW_STATUS_BAR, true},     {res::ID_DATEFORMAT_DDMMYYYY, true},
+            {res::ID_OPTIONS_HOLIDAYS, true},    {res::ID_APP_ABOUT, true},
+            {res::ID_FILE_NEW, true},            {res::ID_FILE_SAVE, true},
+        };
+        for (const auto& state : states)
+            QVERIFY2(Action(f, state.id)->isEnabled() == state.enabled, qPrintable(QString::number(state.id)));
+        QVERIFY(Action(f, res::ID_VIEW_TOOLBAR)->isChecked());
+        QVERIFY(Action(f, res::ID_VIEW_STATUS_BAR)->isChecked());
+    }
+
+    void acceleratorKeys()
+    {
+        AppFixture f;
+        QVERIFY(f.Start());
+        const struct {
+            int id;
+            QList<QKeySequence> keys;
+        } table[] = {
+            {res::ID_FILE_NEW, {QKeySequence("Ctrl+N")}},
+            {res::ID_FILE_OPEN, {QKeySequence("Ctrl+O")}},
+            {res::ID_FILE_SAVE, {QKeySequence("Ctrl+S")}},
+            {res::ID_FILE_PRINT, {QKeySequence("Ctrl+P")}},
+            {res::ID_EDIT_UNDO, {QKeySequence("Ctrl+Z"), QKeySequence("Alt+Backspace")}},
+            {res::ID_EDIT_CUT, {QKeySequence("Ctrl+X"), QKeySequence("Shift+Del")}},
+            {res::ID_EDIT_COPY, {QKeySequence("Ctrl+C"), QKeySequence("Ctrl+Ins")}},
+            {res::ID_EDIT_PASTE, {QKeySequence("Ctrl+V"), QKeySequence("Shift+Ins")}},
+            {res::ID_NEXT_PANE, {QKeySequence("F6")}},
+            {res::ID_PREV_PANE, {QKeySequence("Shift+F6")}},
+        };
+        for (const auto& entry : table) {
+            QCOMPARE(Action(f, entry.id)->shortcuts(), entry.keys);
+            QCOMPARE(Action(f, entry.id)->shortcutContext(), Qt::WindowShortcut);
+        }
+    }
+
+    void promptsAndTooltipsComeFromTheStringTable()
+    {
+        AppFixture f;
+        QVERIFY(f.Start());
+        QCOMPARE(Action(f, res::ID_FILE_OPEN)->statusTip(), QStringLiteral("Open an existing document"));
+        QCOMPARE(Action(f, res::ID_FILE_OPEN)->toolTip(), QStringLiteral("Open"));
+        QCOMPARE(Action(f, res::ID_APP_EXIT)->statusTip(),
+                 QStringLiteral("Quit the application; prompts to save documents"));
+        QCOMPARE(Action(f, res::ID_FILE_MRU_FILE1)->statusTip(), QStringLiteral("Open this document"));
+        // The Options commands have no strings, so no prompt.
+        QCOMPARE(Action(f, res::ID_OPTIONS_HOLIDAYS)->statusTip(), QString());
+    }
+
+    void dateFormatsCarryOneRadioMark()
+    {
+        AppFixture f;
+        QVERIFY(f.Start());
+        const auto checked = [&f] {
+            QList<int> ids;
+            for (int id = res::ID_DATEFORMAT_DDMMYYYY; id <= res::ID_DATEFORMAT_YYYYMMDD; ++id) {
+                if (Action(f, id)->isChecked())
+                    ids << id;
+            }
+            return ids;
+        };
+        QCOMPARE(checked(), QList<int>{res::ID_DATEFORMAT_MMDDYYYY});
+        Action(f, res::ID_DATEFORMAT_YYYYMMDD)->trigger();
+        QCOMPARE(checked(), QList<int>{res::ID_DATEFORMAT_YYYYMMDD});
+        QCOMPARE(f.Doc().m_nDateOrder, 3);
+        Action(f, res::ID_DATEFORMAT_DDMMYYYY)->trigger();
+        QCOMPARE(checked(), QList<int>{res::ID_DATEFORMAT_DDMMYYYY});
+        QCOMPARE(f.Doc().m_nDateOrder, 1);
+        // Choosing the checked order again keeps it.
+        Action(f, res::ID_DATEFORMAT_DDMMYYYY)->trigger();
+        QCOMPARE(checked(), QList<int>{res::ID_DATEFORMAT_DDMMYYYY});
+    }
+
+    void editKeysDoNothingInTextFields_data()
+    {
+        QTest::addColumn<QKeyCombination>("key");
+        QTest::addColumn<bool>("inYearText");
+        const QKeyCombination keys[] = {
+            Qt::CTRL | Qt::Key_C,     Qt::CTRL | Qt::Key_X,        Qt::CTRL | Qt::Key_V,
+            Qt::CTRL | Qt::Key_Z,     Qt::ALT | Qt::Key_Backspace, Qt::SHIFT | Qt::Key_Delete,
+            Qt::CTRL | Qt::Key_Insert, Qt::SHIFT | Qt::Key_Insert, Qt::CTRL | Qt::Key_P,
+        };
+        for (const QKeyCombination key : keys) {
+            const QString name = QKeySequence(key).toString();
+            QTest::newRow(qPrintable(name + " in First Date")) << key << false;
+            QTest::newRow(qPrintable(name + " in year text")) << key << true;
+        }
+    }
+
+    void editKeysDoNothingInTextFields()
+    {
+        QFETCH(QKeyCombination, key);
+        QFETCH(bool, inYearText);
+        AppFixture f;
+        QVERIFY(f.Start());
+        QVERIFY(f.Activate());
+        QLineEdit* field = inYearText ? f.Frame().m_wndYearEdit : FirstDateField(f);
+        field->setFocus();
+        QTRY_VERIFY(field->hasFocus());
+        // Typing leaves something to undo; all of it is selected for copy and cut.
+        field->clear();
+        QTest::keyClicks(field, QStringLiteral("1999"));
+        field->selectAll();
+        QApplication::clipboard()->setText(QStringLiteral("clip"));
+
+        QTest::keyClick(field, key.key(), key.keyboardModifiers());
+
+        QCOMPARE(field->text(), QStringLiteral("1999"));
+        QCOMPARE(field->selectedText(), QStringLiteral("1999"));
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("clip"));
+        QVERIFY(f.messages.isEmpty());
+        QCOMPARE(f.filePrompts, 0);
+    }
+
+    void acceleratorsReachTheirCommandsFromTextFields()
+    {
+        AppFixture f;
+        QVERIFY(f.Start());
+        QVERIFY(f.Activate());
+        FirstDateField(f)->setFocus();
+        QTRY_VERIFY(FirstDateField(f)->hasFocus());
+        // Ctrl+S on a document without a name asks for one.
+        QTest::keyClick(FirstDateField(f), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(f.filePrompts, 1);
+        // Ctrl+O asks for the file to open.
+        QTest::keyClick(FirstDateField(f), Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(f.filePrompts, 2);
+    }
+
+    void editKeysStillWorkInDialogs()
+    {
+        // The frame's accelerators belong to the frame: a dialog's fields keep
+        // their own editing keys.
+        AppFixture f;
+        QVERIFY(f.Start());
+        QVERIFY(f.Activate());
+        QLineEdit dialogField;
+        dialogField.setText(QStringLiteral("text"));
+        dialogField.show();
+        QApplication::setActiveWindow(&dialogField);
+        QVERIFY(QTest::qWaitForWindowActive(&dialogField));
+        dialogField.selectAll();
+        QTest::keyClick(&dialogField, Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(dialogField.text(), QString());
+    }
+
+    void printSetupShowsThePageSetupDialog()
+    {
+        AppFixture f;
+        QVERIFY(f.Start());
+        bool shown = false;
+        QTimer::singleShot(0, [&shown] {
+            if (auto* dialog = qobject_cast<QPageSetupDialog*>(QApplication::activeModalWidget())) {
+                shown = true;
+                dialog->reject();
+            }
+        });
+        f.Command(res::ID_FILE_PRINT_SETUP);
+        QVERIFY(shown);
+    }
+};
+
+QTEST_MAIN(MenuTest)
+#include "MenuTest.moc"

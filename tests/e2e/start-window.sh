@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Starts Tembrik without arguments: its window appears with the caption
+# "Tembrik" and shows the calendar: light grey month boxes with black lines
+# and red Sundays.
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+
+"$tembrik" &
+pid=$!
+window="$(wait_for_window 'Tembrik')" || fail "no window named Tembrik"
+[[ -n "$window" ]] || fail "no window named Tembrik"
+[[ "$(xdotool getwindowname "$window")" == "Tembrik" ]] || fail "caption is not Tembrik"
+
+# The colours of the calendar area, counted in a screenshot of the window; the
+# first paint may take a moment.
+count_colour() {
+  awk -v colour="$1" '$0 ~ colour { sum += $1 } END { print sum + 0 }' "$work/histogram.txt"
+}
+for attempt in $(seq 1 20); do
+  import -window "$window" "$work/shot.png"
+  convert "$work/shot.png" -format %c histogram:info:- >"$work/histogram.txt"
+  red="$(count_colour '#FF0000')"
+  grey="$(count_colour '#C0C0C0')"
+  black="$(count_colour '#000000')"
+  if ((red > 100 && grey > 20000 && black > 1000)); then
+    echo "calendar painted: $red red, $grey light grey, $black black pixels"
+    exit 0
+  fi
+  sleep 0.5
+done
+fail "the calendar was not painted: $red red, $grey light grey, $black black pixels"
