@@ -2,6 +2,7 @@
 // year field, the date bar, the radio mark, command states and the size limit.
 #include <QAction>
 #include <QDockWidget>
+#include <QEnterEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -67,6 +68,16 @@ private slots:
         QCOMPARE(f.frame.m_wndStatusBar.GetPaneText(0), QStringLiteral("Open an existing document"));
         QStatusTipEvent none{QString()};
         QApplication::sendEvent(&f.frame, &none);
+        QCOMPARE(f.frame.m_wndStatusBar.GetPaneText(0), QStringLiteral("Ready"));
+
+        // The pointer over a toolbar button shows its prompt until it leaves.
+        QVERIFY(f.ShowActive());
+        QWidget* save = ToolbarItem(f.frame, 2);
+        QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), save->mapToGlobal(QPointF(2, 2)));
+        QApplication::sendEvent(save, &enter);
+        QCOMPARE(f.frame.m_wndStatusBar.GetPaneText(0), QStringLiteral("Save the active document"));
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(save, &leave);
         QCOMPARE(f.frame.m_wndStatusBar.GetPaneText(0), QStringLiteral("Ready"));
     }
 
