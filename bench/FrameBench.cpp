@@ -1,0 +1,77 @@
+// Costs of the main frame's 100 ms year timer: a tick with nothing to do, the
+// idle update of the command states it includes, the keyboard lock query, and
+// a tick that moves the calendar to another year (grid rebuilt, views told).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include "document/TembrikDoc.h"
+#include "frame/MainFrame.h"
+#include "frame/SpinButtonCtrl.h"
+#include "view/TembrikView.h"
+
+namespace {
+
+struct FrameFixture {
+    CTembrikDoc document;
+    CMainFrame frame;
+
+    FrameFixture()
+    {
+        auto* view = new CTembrikView(&frame);
+        document.AddView(view);
+        frame.setCentralWidget(view);
+        frame.SetActiveView(view);
+    }
+};
+
+void BM_IdleTick(benchmark::State& state)
+{
+    FrameFixture fixture;
+    for (auto _ : state)
+        fixture.frame.OnTimer();
+}
+BENCHMARK(BM_IdleTick);
+
+void BM_IdleUpdateCmdUI(benchmark::State& state)
+{
+    FrameFixture fixture;
+    for (auto _ : state)
+        fixture.frame.OnIdleUpdateCmdUI();
+}
+BENCHMARK(BM_IdleUpdateCmdUI);
+
+void BM_QueryKeyLocks(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(QueryKeyLocks());
+}
+BENCHMARK(BM_QueryKeyLocks);
+
+// Each tick finds the year field one year away from the shown year.
+void BM_TickToAnotherYear(benchmark::State& state)
+{
+    FrameFixture fixture;
+    int year = 2000;
+    for (auto _ : state) {
+        year = year == 2000 ? 2001 : 2000;
+        fixture.frame.m_wndYearSpin->SetPos(year);
+        fixture.frame.OnTimer();
+    }
+}
+BENCHMARK(BM_TickToAnotherYear);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
