@@ -28,7 +28,6 @@ void CTembrikView::OnCreate()
     m_font = CreateViewFont();
     const TextUnits units = MeasureTextUnits(m_font);
     m_layout.ComputeLayout(units.w, units.h);
-    m_bFrame = 0;
 }
 
 CTembrikDoc* CTembrikView::GetDocument() const
@@ -155,15 +154,12 @@ void CTembrikView::OnMouseMove(unsigned /*flags*/, std::int32_t x, std::int32_t 
             continue;
         int column = 0;
         int row = 0;
-        if (!m_layout.HitTestDayArea(month, x, y, column, row)) {
-            EraseHoverFrame();
-            text.clear();
-            continue;
-        }
-        const std::int32_t day = Grid()[tembrik::GridDayIndex(month, tembrik::CellIndex(column, row))];
+        // Boxes do not overlap: at most one month gets here, and the text is
+        // still empty when it does.
+        const bool inDayArea = m_layout.HitTestDayArea(month, x, y, column, row);
+        const std::int32_t day = inDayArea ? Grid()[tembrik::GridDayIndex(month, tembrik::CellIndex(column, row))] : 0;
         if (day < 1) {
             EraseHoverFrame();
-            text.clear();
         } else {
             DrawHoverFrame(month, column, row);
             const CTembrikDoc* document = GetDocument();

@@ -26,15 +26,16 @@ public:
 
     // Schedules a repaint of the whole calendar; draws nothing itself.
     void OnUpdate(CView* sender, long hint) override;
-    // Paints the calendar picture to `painter` at the client origin, and light
-    // grey beyond it. Renders the picture first when it is out of date.
+    // Paints the calendar picture to `painter` at the client origin, light grey
+    // beyond it, and the hover frame while it is shown. Renders the picture
+    // first when it is out of date.
     void OnDraw(QPainter& painter);
 
     void OnMouseMove(unsigned flags, std::int32_t x, std::int32_t y);
     void OnLButtonUp(unsigned flags, std::int32_t x, std::int32_t y);
     // Makes (month, column, row) the hover cell and outlines it, unless it already is.
     void DrawHoverFrame(int monthIndex, int column, int row);
-    // Overdraws the hover frame in light grey, if one is drawn, and forgets the hover cell.
+    // Takes the hover frame off the window, if one is drawn, and forgets the hover cell.
     void EraseHoverFrame();
 
     QSize sizeHint() const override;
