@@ -4,8 +4,7 @@
 # exit status and no main window was shown.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-"$tembrik" "$work/missing.cal" &
-pid=$!
+start_tembrik "$work/missing.cal"
 box="$(wait_for_window 'Tembrik')" || fail "no message box"
 [[ -n "$box" ]] || fail "no message box"
 sleep 0.5
@@ -14,9 +13,6 @@ kill -0 "$pid" 2>/dev/null || fail "the program did not wait for the message to 
 
 xdotool windowfocus --sync "$box"
 xdotool key --clearmodifiers Return
-status=0
-timeout 30 tail --pid="$pid" -f /dev/null || fail "the program did not end after the message"
-wait "$pid" || status=$?
-pid=""
+wait_for_end
 ((status != 0)) || fail "exit status 0 after a file that cannot be opened"
 echo "ended with exit status $status"

@@ -22,6 +22,25 @@ fail() {
 
 [[ -x "$tembrik" ]] || fail "no program at $tembrik"
 
+# Starts the program with the given arguments in the background, its error
+# output kept in $work/stderr.
+start_tembrik() {
+  "$tembrik" "$@" 2>"$work/stderr" &
+  pid=$!
+}
+
+# Waits up to 30 s for the program to end; sets $status to its exit status.
+wait_for_end() {
+  timeout 30 tail --pid="$pid" -f /dev/null || fail "the program did not end"
+  status=0
+  wait "$pid" || status=$?
+  pid=""
+  if grep -qE "Sanitizer|runtime error" "$work/stderr"; then
+    cat "$work/stderr" >&2
+    fail "sanitizer report"
+  fi
+}
+
 # The id of the first visible window whose whole name is $1, waiting up to 30 s.
 wait_for_window() {
   timeout 30 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1

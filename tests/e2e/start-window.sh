@@ -1,11 +1,10 @@
 #!/usr/bin/env bash
 # Starts Tembrik without arguments: its window appears with the caption
 # "Tembrik" and shows the calendar: light grey month boxes with black lines
-# and red Sundays.
+# and red Sundays. File, Exit then ends it without a question.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-"$tembrik" &
-pid=$!
+start_tembrik
 window="$(wait_for_window 'Tembrik')" || fail "no window named Tembrik"
 [[ -n "$window" ]] || fail "no window named Tembrik"
 [[ "$(xdotool getwindowname "$window")" == "Tembrik" ]] || fail "caption is not Tembrik"
@@ -21,10 +20,14 @@ for attempt in $(seq 1 20); do
   red="$(count_colour '#FF0000')"
   grey="$(count_colour '#C0C0C0')"
   black="$(count_colour '#000000')"
-  if ((red > 100 && grey > 20000 && black > 1000)); then
-    echo "calendar painted: $red red, $grey light grey, $black black pixels"
-    exit 0
-  fi
+  ((red > 100 && grey > 20000 && black > 1000)) && break
   sleep 0.5
 done
-fail "the calendar was not painted: $red red, $grey light grey, $black black pixels"
+((red > 100 && grey > 20000 && black > 1000)) ||
+  fail "the calendar was not painted: $red red, $grey light grey, $black black pixels"
+echo "calendar painted: $red red, $grey light grey, $black black pixels"
+
+xdotool windowfocus --sync "$window"
+xdotool key --clearmodifiers alt+f x
+wait_for_end
+((status == 0)) || fail "exit status $status after File, Exit"
