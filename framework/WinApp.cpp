@@ -180,10 +180,12 @@ void CWinApp::OnFileOpen()
 
 void CWinApp::OnOpenRecentFile(int index)
 {
-    if (index < 0 || index >= m_recentFiles.size() || !SaveModifiedDocument())
+    if (index < 0 || index >= m_recentFiles.size())
         return;
-    if (!OpenDocumentFile(m_recentFiles.at(index)))
-        RemoveFromRecentFileList(index);
+    // Saving the changes first may reorder the list: keep the chosen path.
+    const QString path = m_recentFiles.at(index);
+    if (SaveModifiedDocument() && !OpenDocumentFile(path))
+        RemoveFromRecentFileList(m_recentFiles.indexOf(path));
 }
 
 void CWinApp::OnFilePrintSetup()

@@ -244,6 +244,25 @@ private slots:
         QCOMPARE(f.filePrompts, promptsBefore);
     }
 
+    void recentFileEntryKeepsItsFileWhenSavingChangesReordersTheList()
+    {
+        AppFixture f;
+        QVERIFY(f.Start());
+        const QString chosen = f.SaveCalendarAs(QStringLiteral("chosen.cal"), 1950, 2);
+        const QString other = f.SaveCalendarAs(QStringLiteral("other.cal"), 1960, 2);
+        f.Command(res::ID_FILE_NEW);
+        f.Doc().SetModifiedFlag();
+        // Yes saves the untitled calendar under a new name, which goes to the top.
+        f.answers << QMessageBox::Yes;
+        f.fileNames << f.FilePath(QStringLiteral("saved.cal"));
+
+        f.Command(res::ID_FILE_MRU_FILE1 + 1);
+
+        QCOMPARE(f.Doc().GetPathName(), chosen);
+        QCOMPARE(f.Doc().m_nYear, 1950);
+        QCOMPARE(f.App().GetRecentFiles(), (QStringList{chosen, f.FilePath("saved.cal"), other}));
+    }
+
     void recentFileThatIsGoneLeavesTheList()
     {
         AppFixture f;
