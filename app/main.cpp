@@ -3,10 +3,14 @@
 #include <cstdlib>
 
 #include "app/CommandLine.h"
+#include "app/CommandLineTool.h"
 #include "app/TembrikApp.h"
 
 int main(int argc, char* argv[])
 {
+    // The options for scripts (export, period, holidays) need no window and no display.
+    if (IsCommandLineToolRequest(argc, argv))
+        return RunCommandLineTool(argc, argv);
     QApplication application(argc, argv);
     const CTembrikCommandLineInfo info = ParseCommandLine(QApplication::arguments().mid(1));
     CTembrikApp app;

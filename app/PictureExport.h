@@ -1,0 +1,20 @@
+// The year picture written to a file, drawn by the same code that paints the
+// year view.
+#pragma once
+
+#include <QString>
+
+#include "calendar/Calendar.h"
+
+enum class PictureFormat { Png, Svg, Pdf };
+
+// The format that the file name's extension asks for (.png, .svg or .pdf, in
+// any case); false for any other name.
+bool PictureFormatOf(const QString& path, PictureFormat& format);
+
+// Draws the year grid into `path` in the given format: PNG and SVG at the size of
+// the view's picture, PDF on one landscape A4 page. Needs a QGuiApplication. The
+// file is replaced only once the whole picture is written; false, with a
+// message in `error`, when it cannot be written.
+bool ExportYearPicture(const QString& path, PictureFormat format, const tembrik::YearGrid& grid,
+                       std::int32_t year, QString& error);

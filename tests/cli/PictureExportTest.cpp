@@ -1,0 +1,212 @@
+// --export through the real program, with no display: the PNG has the view's
+// size with holidays red where the layout puts them; the SVG and the PDF are
+// accepted by Debian's own tools.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
+
+#include "ToolProcess.h"
+#include "calendar/Calendar.h"
+#include "view/CalendarLayout.h"
+#include "view/CalendarPicture.h"
+#include "view/ViewFont.h"
+
+namespace {
+
+// What the ink of a day cell looks like.
+enum class Ink { None, Black, Red };
+
+class PictureExportTest : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        static int argc = 1;
+        static char name[] = "cli_picture_tests";
+        static char* argv[] = {name, nullptr};
+        s_application = std::make_unique<QGuiApplication>(argc, argv);
+    }
+
+    static void TearDownTestSuite() { s_application.reset(); }
+
+    PictureExportTest()
+    {
+        const TextUnits units = MeasureTextUnits(CreateViewFont());
+        m_layout.ComputeLayout(units.w, units.h);
+        WriteFile(Path("weekends2015.cal"),
+                  CalendarFileBytes(2015, '/', 1,
+                                    {kSundaysRule,
+                                     {1, 1, 2015, 31, 12, 2015, {1, 0, 0, 0, 0, 0, 1}},
+                                     {1, 3, 2015, 31, 3, 2015, {0, 0, 0, 0, 0, 0, 0}}}));
+    }
+
+    QString Path(const QString& name) const { return m_folder.path() + '/' + name; }
+
+    void Export(const QStringList& arguments)
+    {
+        const ToolResult result = RunTembrik(QStringList{"--export"} + arguments, m_folder.path());
+        ASSERT_EQ(result.status, 0) << result.err.toStdString();
+        EXPECT_EQ(result.out, QString());
+        EXPECT_EQ(result.err, QString());
+    }
+
+    // Standard output of a Debian tool that must succeed.
+    QString Tool(const QString& program, const QStringList& arguments) const
+    {
+        const ToolResult result = RunProgram(program, arguments, m_folder.path());
+        EXPECT_EQ(result.status, 0) << program.toStdString() << ": " << result.err.toStdString();
+        return result.out;
+    }
+
+    // Checks every day cell of the year: empty cells hold no ink, holidays red
+    // ink, other days black ink; `isRed` matches a pixel of red ink.
+    void ExpectDayColours(const QImage& picture, std::int32_t year,
+                          const std::function<bool(int month, int weekday)>& holiday,
+                          const std::function<bool(QRgb)>& isRed) const
+    {
+        tembrik::RuleTable noRules;
+        noRules.lastRuleIndex = -1;
+        tembrik::YearGrid grid{};
+        tembrik::BuildYearGrid(noRules, year, grid);  // only to know where the days stand
+        for (int month = 0; month < tembrik::kMonths; ++month) {
+            for (int weekday = 0; weekday < tembrik::kWeekdays; ++weekday) {
+                for (int row = 0; row < tembrik::kWeekRows; ++row) {
+                    const int cell = tembrik::CellIndex(weekday, row);
+                    const bool hasDay = grid[tembrik::GridDayIndex(month, cell)] != 0;
+                    const Ink expected = !hasDay ? Ink::None : holiday(month, weekday) ? Ink::Red : Ink::Black;
+                    EXPECT_EQ(InkOf(picture, m_layout.GetDayCellRect(month, weekday, row), isRed), expected)
+                        << "year " << year << ", month " << month << ", weekday " << weekday << ", row " << row;
+                }
+            }
+        }
+    }
+
+    static Ink InkOf(const QImage& picture, const CellRect& cell, const std::function<bool(QRgb)>& isRed)
+    {
+        bool dark = false;
+        for (int y = cell.top; y < cell.bottom; ++y) {
+            for (int x = cell.left; x < cell.right; ++x) {
+                const QRgb pixel = picture.pixel(x, y);
+                if (isRed(pixel))
+                    return Ink::Red;
+                dark = dark || qGray(pixel) < 96;
+            }
+        }
+        return dark ? Ink::Black : Ink::None;
+    }
+
+    static std::unique_ptr<QGuiApplication> s_application;
+    QTemporaryDir m_folder;
+    CalendarLayout m_layout;
+};
+
+std::unique_ptr<QGuiApplication> PictureExportTest::s_application;
+
+bool IsPureRed(QRgb pixel)
+{
+    return qRed(pixel) == 255 && qGreen(pixel) == 0 && qBlue(pixel) == 0;
+}
+
+// Antialiased renderers blend red into the grey background.
+bool IsReddish(QRgb pixel)
+{
+    return qRed(pixel) > 200 && qGreen(pixel) < 120 && qBlue(pixel) < 120;
+}
+
+bool Sunday(int, int weekday)
+{
+    return weekday == 0;
+}
+
+// The rules of weekends2015.cal for 2015.
+bool WeekendButMarch(int month, int weekday)
+{
+    return month != 2 && (weekday == 0 || weekday == 6);
+}
+
+TEST_F(PictureExportTest, PngHasTheViewSizeAndItsHolidaysInRed)
+{
+    struct Case {
+        QStringList arguments;
+        std::int32_t year;
+        bool (*holiday)(int, int);
+    };
+    const Case cases[] = {
+        {{"year.png"}, 2000, Sunday},
+        {{"year.png", "weekends2015.cal"}, 2015, WeekendButMarch},
+        {{"year.png", "--year", "2016", "weekends2015.cal"}, 2016, Sunday},
+    };
+    const QSize size = PictureSize(m_layout);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        ASSERT_NO_FATAL_FAILURE(Export(c.arguments));
+        EXPECT_EQ(Tool("identify", {"-format", "%m %w %h", "year.png"}),
+                  QString("PNG %1 %2").arg(size.width()).arg(size.height()));
+        const QImage picture(Path("year.png"));
+        ASSERT_EQ(picture.size(), size);
+        ExpectDayColours(picture, c.year, c.holiday, IsPureRed);
+    }
+}
+
+TEST_F(PictureExportTest, SvgRendersAtTheViewSize)
+{
+    ASSERT_NO_FATAL_FAILURE(Export({"year.svg"}));
+    Tool("xmllint", {"--noout", "year.svg"});
+    Tool("rsvg-convert", {"--format=png", "--output=rendered.png", "year.svg"});
+    const QImage rendered(Path("rendered.png"));
+    ASSERT_EQ(rendered.size(), PictureSize(m_layout));
+    ExpectDayColours(rendered.convertToFormat(QImage::Format_RGB32), 2000, Sunday, IsReddish);
+}
+
+TEST_F(PictureExportTest, PdfIsOneLandscapePageWithTheYear)
+{
+    ASSERT_NO_FATAL_FAILURE(Export({"year.pdf", "weekends2015.cal"}));
+    const QString info = Tool("pdfinfo", {"year.pdf"});
+    for (const char* line : {"^Pages: +1$", "^Page size: +842 x 595 pts \\(A4\\)$", "^Title: +Tembrik 2015$"})
+        EXPECT_TRUE(info.contains(QRegularExpression(line, QRegularExpression::MultilineOption)))
+            << line << "\n" << info.toStdString();
+
+    // The texts are text, not pictures of it.
+    const QString text = Tool("pdftotext", {"year.pdf", "-"});
+    for (const char* name : kMonthNames)
+        EXPECT_TRUE(text.contains(name)) << name;
+    for (const char* head : kWeekdayHeads)
+        EXPECT_TRUE(text.contains(head)) << head;
+
+    Tool("pdftoppm", {"-r", "72", "-png", "-singlefile", "year.pdf", "page"});
+    const QImage page = QImage(Path("page.png")).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(page.isNull());
+    EXPECT_GT(page.width(), page.height());
+    bool red = false;
+    for (int y = 0; y < page.height() && !red; ++y) {
+        for (int x = 0; x < page.width() && !red; ++x)
+            red = IsReddish(page.pixel(x, y));
+    }
+    EXPECT_TRUE(red);
+}
+
+TEST_F(PictureExportTest, FileThatCannotBeWritten)
+{
+    const ToolResult result = RunTembrik({"--export", "missing/year.png"}, m_folder.path());
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, QString());
+    EXPECT_TRUE(result.err.startsWith("missing/year.png cannot be written: ")) << result.err.toStdString();
+    EXPECT_FALSE(QFile::exists(Path("missing")));
+}
+
+// The name is a file name and nothing else, whatever characters it holds.
+TEST_F(PictureExportTest, NameIsTakenLiterally)
+{
+    const QString name = "year; touch made.png $(touch made2).png";
+    ASSERT_NO_FATAL_FAILURE(Export({name}));
+    EXPECT_TRUE(QFile::exists(Path(name)));
+    EXPECT_FALSE(QFile::exists(Path("made.png")));
+    EXPECT_FALSE(QFile::exists(Path("made2")));
+}
+
+}  // namespace

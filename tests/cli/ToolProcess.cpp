@@ -1,0 +1,64 @@
+#include "ToolProcess.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QtEndian>
+
+ToolResult RunProgram(const QString& program, const QStringList& arguments, const QString& workDir)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    // A session would have one; without it Qt warns on standard error.
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), workDir);
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), workDir);
+
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(workDir);
+    process.start(program, arguments);
+    ToolResult result;
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        return result;
+    result.status = process.exitCode();
+    result.out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    result.err = QString::fromLocal8Bit(process.readAllStandardError());
+    return result;
+}
+
+ToolResult RunTembrik(const QStringList& arguments, const QString& workDir)
+{
+    return RunProgram(QStringLiteral(TEMBRIK_EXE), arguments, workDir);
+}
+
+namespace {
+void Append(QByteArray& bytes, std::int32_t value)
+{
+    char little[4];
+    qToLittleEndian(value, little);
+    bytes.append(little, 4);
+}
+}  // namespace
+
+QByteArray CalendarFileBytes(std::int32_t year, char separator, std::int32_t order, const std::vector<FileRule>& rules)
+{
+    QByteArray bytes;
+    Append(bytes, year);
+    bytes.append(separator);
+    Append(bytes, order);
+    Append(bytes, static_cast<std::int32_t>(rules.size()) - 1);
+    for (const FileRule& rule : rules) {
+        for (std::int32_t field : {rule.startDay, rule.startMonth, rule.startYear, rule.endDay, rule.endMonth, rule.endYear})
+            Append(bytes, field);
+        for (std::int32_t flag : rule.weekdays)
+            Append(bytes, flag);
+    }
+    return bytes;
+}
+
+bool WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}

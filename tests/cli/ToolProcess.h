@@ -1,0 +1,40 @@
+// Runs the real tembrik program with arguments, without a display, and writes
+// the calendar files it is given.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+struct ToolResult {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+// Runs a program with no DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM in its
+// environment, in `workDir`, and waits for it; status -1 when it could not be
+// started or crashed.
+ToolResult RunProgram(const QString& program, const QStringList& arguments, const QString& workDir);
+
+// The tembrik program built with the tests.
+ToolResult RunTembrik(const QStringList& arguments, const QString& workDir);
+
+// One holiday rule as the calendar file holds it: start day, month, year, end
+// day, month, year, then the weekday flags Sunday to Saturday.
+struct FileRule {
+    std::int32_t startDay, startMonth, startYear, endDay, endMonth, endYear;
+    std::array<std::int32_t, 7> weekdays;
+};
+
+// The bytes of a calendar file: year, separator byte, date order, last rule
+// index, then the rules.
+QByteArray CalendarFileBytes(std::int32_t year, char separator, std::int32_t order, const std::vector<FileRule>& rules);
+
+// Every Sunday of all years, as a new calendar has it.
+constexpr FileRule kSundaysRule{1, 1, 1, 31, 12, 2999, {1, 0, 0, 0, 0, 0, 0}};
+
+bool WriteFile(const QString& path, const QByteArray& bytes);
