@@ -3,9 +3,9 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QStringList>
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -218,27 +218,31 @@ void ApplyYear(CTembrikDoc& document, const Request& request)
     document.BuildYearGrid();
 }
 
+// The day number of a date text read as the document reads dates, or nothing.
+std::optional<std::int32_t> ReadDayNumber(const CTembrikDoc& document, const std::string& text)
+{
+    std::int32_t day = 0;
+    std::int32_t month = 0;
+    std::int32_t year = 0;
+    if (!document.ParseDate(text, day, month, year))
+        return std::nullopt;
+    return tembrik::GetDayNumber(year, month, day);
+}
+
 int RunPeriod(CTembrikDoc& document, const Request& request)
 {
     if (request.order)
         document.m_nDateOrder = *request.order;
-    std::int32_t day = 0;
-    std::int32_t month = 0;
-    std::int32_t year = 0;
     // The second date is read only when the first is valid, as in the window.
-    if (!document.ParseDate(request.firstDate, day, month, year)) {
+    const std::optional<std::int32_t> first = ReadDayNumber(document, request.firstDate);
+    const std::optional<std::int32_t> second = first ? ReadDayNumber(document, request.secondDate) : std::nullopt;
+    if (!second) {
         PrintLine(stderr, QStringLiteral("Error date"));
         return kFailed;
     }
-    const std::int32_t first = tembrik::GetDayNumber(year, month, day);
-    if (!document.ParseDate(request.secondDate, day, month, year)) {
-        PrintLine(stderr, QStringLiteral("Error date"));
-        return kFailed;
-    }
-    const std::int32_t second = tembrik::GetDayNumber(year, month, day);
-    const tembrik::DayCounts counts =
-        tembrik::CountDays(document.m_ruleTable, std::min(first, second), std::max(first, second));
-    std::printf("Period: %d Days\nHolidays: %lld\nWorking days: %lld\n", std::abs(first - second),
+    const auto [earlier, later] = std::minmax(*first, *second);
+    const tembrik::DayCounts counts = tembrik::CountDays(document.m_ruleTable, earlier, later);
+    std::printf("Period: %d Days\nHolidays: %lld\nWorking days: %lld\n", later - earlier,
                 static_cast<long long>(counts.holidays), static_cast<long long>(counts.workingDays));
     return kDone;
 }
@@ -250,7 +254,9 @@ int RunHolidays(CTembrikDoc& document)
     for (std::int32_t month = 1; month <= tembrik::kMonths; ++month) {
         const std::int32_t length = tembrik::GetMonthLength(year, month - 1);
         for (std::int32_t day = 1; day <= length; ++day) {
-            if (tembrik::IsHoliday(document.m_ruleTable, day, month, year) && document.FormatDate(text, day, month, year))
+            if (!tembrik::IsHoliday(document.m_ruleTable, day, month, year))
+                continue;
+            if (document.FormatDate(text, day, month, year))
                 std::printf("%s\n", text.c_str());
         }
     }
@@ -321,5 +327,11 @@ int RunCommandLineTool(int argc, char* argv[])
         std::fputs(kUsage, stderr);
         return kUsageError;
     }
-    return Run(request, argv[0]);
+    const int status = Run(request, argv[0]);
+    // Answers that could not be written are a failure, not a success.
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        PrintLine(stderr, QStringLiteral("tembrik: standard output cannot be written"));
+        return kFailed;
+    }
+    return status;
 }

@@ -151,6 +151,17 @@ TEST(CommandLineToolHelp, HelpGoesToStandardOutput)
     EXPECT_EQ(result.err, QString());
 }
 
+// Answers that cannot be written are not reported as done.
+TEST(CommandLineToolOutput, FullDevice)
+{
+    const QTemporaryDir folder;
+    for (const QStringList& arguments : {QStringList{"--holidays"}, QStringList{"--version"}}) {
+        const ToolResult result = RunTembrik(arguments, folder.path(), "/dev/full");
+        EXPECT_EQ(result.status, 1) << arguments.join(' ').toStdString();
+        EXPECT_EQ(result.err, "tembrik: standard output cannot be written\n");
+    }
+}
+
 // --holidays prints one date a line, in the calendar's order and separator.
 class HolidayListTest : public testing::Test {
 protected:

@@ -5,7 +5,8 @@
 #include <QProcessEnvironment>
 #include <QtEndian>
 
-ToolResult RunProgram(const QString& program, const QStringList& arguments, const QString& workDir)
+ToolResult RunProgram(const QString& program, const QStringList& arguments, const QString& workDir,
+                      const QString& outputFile)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
@@ -17,6 +18,8 @@ ToolResult RunProgram(const QString& program, const QStringList& arguments, cons
     QProcess process;
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(workDir);
+    if (!outputFile.isEmpty())
+        process.setStandardOutputFile(outputFile);
     process.start(program, arguments);
     ToolResult result;
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
@@ -27,9 +30,9 @@ ToolResult RunProgram(const QString& program, const QStringList& arguments, cons
     return result;
 }
 
-ToolResult RunTembrik(const QStringList& arguments, const QString& workDir)
+ToolResult RunTembrik(const QStringList& arguments, const QString& workDir, const QString& outputFile)
 {
-    return RunProgram(QStringLiteral(TEMBRIK_EXE), arguments, workDir);
+    return RunProgram(QStringLiteral(TEMBRIK_EXE), arguments, workDir, outputFile);
 }
 
 namespace {
@@ -49,7 +52,8 @@ QByteArray CalendarFileBytes(std::int32_t year, char separator, std::int32_t ord
     Append(bytes, order);
     Append(bytes, static_cast<std::int32_t>(rules.size()) - 1);
     for (const FileRule& rule : rules) {
-        for (std::int32_t field : {rule.startDay, rule.startMonth, rule.startYear, rule.endDay, rule.endMonth, rule.endYear})
+        for (std::int32_t field :
+             {rule.startDay, rule.startMonth, rule.startYear, rule.endDay, rule.endMonth, rule.endYear})
             Append(bytes, field);
         for (std::int32_t flag : rule.weekdays)
             Append(bytes, flag);

@@ -17,11 +17,12 @@ struct ToolResult {
 
 // Runs a program with no DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM in its
 // environment, in `workDir`, and waits for it; status -1 when it could not be
-// started or crashed.
-ToolResult RunProgram(const QString& program, const QStringList& arguments, const QString& workDir);
+// started or crashed. With an output file, its standard output goes there.
+ToolResult RunProgram(const QString& program, const QStringList& arguments, const QString& workDir,
+                      const QString& outputFile = QString());
 
 // The tembrik program built with the tests.
-ToolResult RunTembrik(const QStringList& arguments, const QString& workDir);
+ToolResult RunTembrik(const QStringList& arguments, const QString& workDir, const QString& outputFile = QString());
 
 // One holiday rule as the calendar file holds it: start day, month, year, end
 // day, month, year, then the weekday flags Sunday to Saturday.
