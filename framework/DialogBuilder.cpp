@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "framework/FontFamily.h"
+
 namespace {
 
 int MulDiv(int value, int numerator, int denominator)
@@ -53,8 +55,8 @@ QWidget* CreateControl(const res::DialogControl& control, QWidget* parent)
 QFont DialogFont(const res::DialogTemplate& dialogTemplate)
 {
     QFont font;
-    font.setFamilies({QString::fromUtf8(dialogTemplate.fontFace), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("DejaVu Sans")});
+    font.setFamily(FirstInstalledFamily(
+        {QString::fromUtf8(dialogTemplate.fontFace), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")}));
     font.setPixelSize(MulDiv(dialogTemplate.pointSize, 96, 72));
     return font;
 }

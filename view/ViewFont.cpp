@@ -3,10 +3,12 @@
 #include <QFontMetrics>
 #include <QStringList>
 
+#include "framework/FontFamily.h"
+
 QFont CreateViewFont()
 {
     QFont font;
-    font.setFamilies(QStringList{QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+    font.setFamily(FirstInstalledFamily({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")}));
     font.setPixelSize(11);
     font.setBold(true);
     font.setStyleStrategy(QFont::NoAntialias);
