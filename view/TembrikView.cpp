@@ -1,9 +1,13 @@
 #include "view/TembrikView.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QStringBuilder>
+#include <algorithm>
+#include <optional>
 #include <string>
 
 #include "document/TembrikDoc.h"
@@ -12,12 +16,69 @@
 #include "resources/Resource.h"
 #include "view/CalendarPicture.h"
 #include "view/ViewFont.h"
+#include "view/YearViewAccessible.h"
+
+namespace {
+
+// A day of the shown year: month index 0..11 and day of the month.
+struct MonthDay {
+    int month;
+    std::int32_t day;
+};
+
+// The number of days of month block `monthIndex`: its largest day (0 for an
+// empty grid).
+std::int32_t MonthLength(const tembrik::YearGrid& grid, int monthIndex)
+{
+    std::int32_t length = 0;
+    for (int cell = 0; cell < tembrik::kCellsPerMonth; ++cell)
+        length = std::max(length, grid[tembrik::GridDayIndex(monthIndex, cell)]);
+    return length;
+}
+
+// The day `days` days after `from` (before it when negative), stopping at the
+// first and last day of the year. The grid must hold a year.
+MonthDay StepDays(const tembrik::YearGrid& grid, MonthDay from, int days)
+{
+    MonthDay to{from.month, from.day + days};
+    while (to.day < 1 && to.month > 0)
+        to.day += MonthLength(grid, --to.month);
+    while (to.month < tembrik::kMonths - 1 && to.day > MonthLength(grid, to.month))
+        to.day -= MonthLength(grid, to.month++);
+    to.day = std::clamp(to.day, 1, MonthLength(grid, to.month));
+    return to;
+}
+
+// The cell index of `day` in month block `monthIndex`, if the month has it.
+std::optional<int> FindDayCell(const tembrik::YearGrid& grid, int monthIndex, std::int32_t day)
+{
+    for (int cell = 0; cell < tembrik::kCellsPerMonth; ++cell) {
+        if (grid[tembrik::GridDayIndex(monthIndex, cell)] == day)
+            return cell;
+    }
+    return std::nullopt;
+}
+
+// "<day><gap><month name><gap><year>", built without a format parser: the
+// date pane gets it at every pointer move.
+QString DateWords(std::int32_t day, int monthIndex, std::int32_t year, QLatin1StringView gap)
+{
+    return QString::number(day) % gap % QLatin1StringView(kMonthNames[static_cast<std::size_t>(monthIndex)]) % gap %
+           QString::number(year);
+}
+
+}  // namespace
 
 CTembrikView::CTembrikView(QWidget* parent) : CView(parent)
 {
     // Paints cover the whole area they are asked for, so Qt need not erase first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
+    // Tab and a click give the view the keyboard focus for the arrow keys.
+    setFocusPolicy(Qt::StrongFocus);
+    InstallYearViewAccessible();
+    setAccessibleName(QStringLiteral("Year calendar"));
+    connect(this, &CTembrikView::outlinedDayChanged, this, [this] { NotifyValueChanged(this); });
     OnCreate();
 }
 
@@ -33,6 +94,17 @@ void CTembrikView::OnCreate()
 CTembrikDoc* CTembrikView::GetDocument() const
 {
     return static_cast<CTembrikDoc*>(CView::GetDocument());
+}
+
+std::int32_t CTembrikView::ShownYear() const
+{
+    const CTembrikDoc* document = GetDocument();
+    return document ? document->m_nYear : 0;
+}
+
+std::int32_t CTembrikView::DayAt(int monthIndex, int column, int row) const
+{
+    return Grid()[tembrik::GridDayIndex(monthIndex, tembrik::CellIndex(column, row))];
 }
 
 const tembrik::YearGrid& CTembrikView::Grid() const
@@ -59,7 +131,10 @@ void CTembrikView::OnUpdate(CView* /*sender*/, long /*hint*/)
     // The next paint draws the calendar anew, without the hover frame; the
     // pointer state stays as it is.
     m_bPictureValid = false;
-    m_bOutlineShown = false;
+    if (m_bOutlineShown) {
+        m_bOutlineShown = false;
+        emit outlinedDayChanged();
+    }
     update();
 }
 
@@ -100,7 +175,7 @@ void CTembrikView::paintEvent(QPaintEvent* /*event*/)
     OnDraw(painter);
 }
 
-// ---- Pointer tracking ----------------------------------------------------------
+// ---- Pointer and keyboard tracking ---------------------------------------------
 
 void CTembrikView::DrawOutline(QPainter& painter) const
 {
@@ -114,36 +189,91 @@ void CTembrikView::DrawOutline(QPainter& painter) const
     dc.LineTo(cell.left, cell.top);
 }
 
-void CTembrikView::UpdateOutline(int monthIndex, int column, int row)
+QRect CTembrikView::OutlineRect(int monthIndex, int column, int row) const
 {
     const CellRect cell = m_layout.GetDayCellRect(monthIndex, column, row);
-    update(cell.left, cell.top, cell.right - cell.left + 1, cell.bottom - cell.top + 1);
+    return {cell.left, cell.top, cell.right - cell.left + 1, cell.bottom - cell.top + 1};
+}
+
+QRect CTembrikView::TakeOffHoverFrame()
+{
+    // The window shows the picture again around the cell: light grey there, as
+    // no text reaches the edge pixels of a day cell.
+    const QRect drawn = m_bFrame ? OutlineRect(m_nHoverMonth, m_nHoverColumn, m_nHoverRow) : QRect();
+    m_bOutlineShown = false;
+    m_nHoverMonth = m_nHoverColumn = m_nHoverRow = 20;
+    m_bFrame = 0;
+    return drawn;
 }
 
 void CTembrikView::DrawHoverFrame(int monthIndex, int column, int row)
 {
-    if (column != m_nHoverColumn || row != m_nHoverRow || monthIndex != m_nHoverMonth) {
-        EraseHoverFrame();
+    const bool moved = column != m_nHoverColumn || row != m_nHoverRow || monthIndex != m_nHoverMonth;
+    if (moved) {
+        // One repaint covers the old outline and the new one.
+        QRegion changed(TakeOffHoverFrame());
         const bool holiday = Grid()[tembrik::GridHolidayIndex(monthIndex, tembrik::CellIndex(column, row))] != 0;
         m_outlineColor = holiday ? kRed : kBlack;
         m_bOutlineShown = true;
-        UpdateOutline(monthIndex, column, row);
+        update(changed.united(OutlineRect(monthIndex, column, row)));
     }
     m_nHoverMonth = monthIndex;
     m_nHoverColumn = column;
     m_nHoverRow = row;
     m_bFrame = 1;
+    m_nLastHoverMonth = monthIndex;
+    if (moved)
+        emit outlinedDayChanged();
 }
 
 void CTembrikView::EraseHoverFrame()
 {
-    // The window shows the picture again around the cell: light grey there, as
-    // no text reaches the edge pixels of a day cell.
-    if (m_bFrame)
-        UpdateOutline(m_nHoverMonth, m_nHoverColumn, m_nHoverRow);
-    m_bOutlineShown = false;
-    m_nHoverMonth = m_nHoverColumn = m_nHoverRow = 20;
-    m_bFrame = 0;
+    const bool shown = m_bOutlineShown;
+    update(TakeOffHoverFrame());
+    if (shown)
+        emit outlinedDayChanged();
+}
+
+QString CTembrikView::TrackCell(int monthIndex, int column, int row)
+{
+    const std::int32_t day = DayAt(monthIndex, column, row);
+    if (day < 1) {
+        EraseHoverFrame();
+        return {};
+    }
+    DrawHoverFrame(monthIndex, column, row);
+    return DateWords(day, monthIndex, ShownYear(), QLatin1StringView("  "));
+}
+
+void CTembrikView::PickCell(int monthIndex, int column, int row)
+{
+    const int field = m_nDateFieldToggle ? res::IDC_FIRST_DATE : res::IDC_SECOND_DATE;
+    m_nDateFieldToggle = m_nDateFieldToggle ? 0 : 1;
+    const CTembrikDoc* document = GetDocument();
+    CMainFrame* frame = MainFrame();
+    if (!document || !frame)
+        return;
+    std::string dateText;
+    if (!document->FormatDate(dateText, DayAt(monthIndex, column, row), monthIndex + 1, document->m_nYear))
+        return;
+    if (auto* edit = qobject_cast<QLineEdit*>(frame->m_wndDateBar.GetDlgItem(field)))
+        edit->setText(QString::fromStdString(dateText));
+}
+
+void CTembrikView::SetDatePaneText(const QString& text)
+{
+    if (CMainFrame* frame = MainFrame())
+        frame->m_wndStatusBar.SetPaneText(frame->m_wndStatusBar.CommandToIndex(res::ID_INDICATOR_DATE), text);
+}
+
+QString CTembrikView::OutlinedDayText() const
+{
+    if (!m_bOutlineShown)
+        return {};
+    const QString text = DateWords(DayAt(m_nHoverMonth, m_nHoverColumn, m_nHoverRow), m_nHoverMonth, ShownYear(),
+                                   QLatin1StringView(" "));
+    const int cell = tembrik::CellIndex(m_nHoverColumn, m_nHoverRow);
+    return Grid()[tembrik::GridHolidayIndex(m_nHoverMonth, cell)] != 0 ? text + QStringLiteral(", holiday") : text;
 }
 
 void CTembrikView::OnMouseMove(unsigned /*flags*/, std::int32_t x, std::int32_t y)
@@ -152,23 +282,15 @@ void CTembrikView::OnMouseMove(unsigned /*flags*/, std::int32_t x, std::int32_t 
     for (int month = 0; month < tembrik::kMonths; ++month) {
         if (!m_layout.HitTestMonthBox(month, x, y))
             continue;
+        // Boxes do not overlap: at most one month gets here.
         int column = 0;
         int row = 0;
-        // Boxes do not overlap: at most one month gets here, and the text is
-        // still empty when it does.
-        const bool inDayArea = m_layout.HitTestDayArea(month, x, y, column, row);
-        const std::int32_t day = inDayArea ? Grid()[tembrik::GridDayIndex(month, tembrik::CellIndex(column, row))] : 0;
-        if (day < 1) {
+        if (m_layout.HitTestDayArea(month, x, y, column, row))
+            text = TrackCell(month, column, row);
+        else
             EraseHoverFrame();
-        } else {
-            DrawHoverFrame(month, column, row);
-            const CTembrikDoc* document = GetDocument();
-            text = QString::asprintf("%d  %s  %d", day, kMonthNames[static_cast<std::size_t>(month)],
-                                     document ? document->m_nYear : 0);
-        }
     }
-    if (CMainFrame* frame = MainFrame())
-        frame->m_wndStatusBar.SetPaneText(frame->m_wndStatusBar.CommandToIndex(res::ID_INDICATOR_DATE), text);
+    SetDatePaneText(text);
 }
 
 void CTembrikView::OnLButtonUp(unsigned /*flags*/, std::int32_t x, std::int32_t y)
@@ -176,20 +298,51 @@ void CTembrikView::OnLButtonUp(unsigned /*flags*/, std::int32_t x, std::int32_t 
     for (int month = 0; month < tembrik::kMonths; ++month) {
         int column = 0;
         int row = 0;
-        if (!m_layout.HitTestMonthBox(month, x, y) || !m_layout.HitTestDayArea(month, x, y, column, row))
-            continue;
-        const int field = m_nDateFieldToggle ? res::IDC_FIRST_DATE : res::IDC_SECOND_DATE;
-        m_nDateFieldToggle = m_nDateFieldToggle ? 0 : 1;
-        const CTembrikDoc* document = GetDocument();
-        CMainFrame* frame = MainFrame();
-        if (!document || !frame)
-            continue;
-        std::string dateText;
-        const std::int32_t day = Grid()[tembrik::GridDayIndex(month, tembrik::CellIndex(column, row))];
-        if (!document->FormatDate(dateText, day, month + 1, document->m_nYear))
-            continue;
-        if (auto* edit = qobject_cast<QLineEdit*>(frame->m_wndDateBar.GetDlgItem(field)))
-            edit->setText(QString::fromStdString(dateText));
+        if (m_layout.HitTestMonthBox(month, x, y) && m_layout.HitTestDayArea(month, x, y, column, row))
+            PickCell(month, column, row);
+    }
+}
+
+void CTembrikView::MoveOutline(int days)
+{
+    const tembrik::YearGrid& grid = Grid();
+    if (MonthLength(grid, 0) < 1)
+        return;  // no document: no days to outline
+    MonthDay target{m_nLastHoverMonth, 1};
+    if (m_bOutlineShown) {
+        target = StepDays(grid, {m_nHoverMonth, DayAt(m_nHoverMonth, m_nHoverColumn, m_nHoverRow)}, days);
+    } else {
+        // A hover cell kept through an update is not shown; forget it so that
+        // the outline is drawn even on that cell.
+        EraseHoverFrame();
+    }
+    if (const std::optional<int> cell = FindDayCell(grid, target.month, target.day))
+        SetDatePaneText(TrackCell(target.month, *cell / tembrik::kWeekRows, *cell % tembrik::kWeekRows));
+}
+
+bool CTembrikView::OnKeyDown(int key)
+{
+    switch (key) {
+    case Qt::Key_Left:
+        MoveOutline(-1);
+        return true;
+    case Qt::Key_Right:
+        MoveOutline(1);
+        return true;
+    case Qt::Key_Up:
+        MoveOutline(-tembrik::kWeekdays);
+        return true;
+    case Qt::Key_Down:
+        MoveOutline(tembrik::kWeekdays);
+        return true;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (m_bOutlineShown)
+            PickCell(m_nHoverMonth, m_nHoverColumn, m_nHoverRow);
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -207,4 +360,10 @@ void CTembrikView::mouseReleaseEvent(QMouseEvent* event)
         OnLButtonUp(0, position.x(), position.y());
     }
     CView::mouseReleaseEvent(event);
+}
+
+void CTembrikView::keyPressEvent(QKeyEvent* event)
+{
+    if (!OnKeyDown(event->key()))
+        CView::keyPressEvent(event);
 }

@@ -1,10 +1,13 @@
 // The year view: twelve month boxes of the shown year, holidays in red. It
 // outlines the day under the pointer, shows that date in the status bar and
-// writes clicked dates into the date bar.
+// writes clicked dates into the date bar. The keyboard does the same: the
+// arrow keys move the outline and Space or Enter picks the outlined day.
 #pragma once
 
 #include <QFont>
 #include <QImage>
+#include <QRect>
+#include <QString>
 #include <cstdint>
 
 #include "calendar/Calendar.h"
@@ -33,10 +36,21 @@ public:
 
     void OnMouseMove(unsigned flags, std::int32_t x, std::int32_t y);
     void OnLButtonUp(unsigned flags, std::int32_t x, std::int32_t y);
+    // Left/Right move the outline to the previous or next day, Up/Down by a
+    // week, across months but not beyond the shown year; with no day outlined
+    // they outline the first of the month last outlined (January at first).
+    // Space and Enter put the outlined day into a date field as a click does.
+    // Answers whether the key was one of these.
+    bool OnKeyDown(int key);
     // Makes (month, column, row) the hover cell and outlines it, unless it already is.
     void DrawHoverFrame(int monthIndex, int column, int row);
     // Takes the hover frame off the window, if one is drawn, and forgets the hover cell.
     void EraseHoverFrame();
+
+    // The outlined day as "5 March 2000", with ", holiday" after a holiday;
+    // empty while no day is outlined. Assistive technology reads it as the
+    // view's value.
+    QString OutlinedDayText() const;
 
     QSize sizeHint() const override;
 
@@ -47,10 +61,15 @@ public:
     std::int32_t m_nHoverRow = 20;
     std::int32_t m_nHoverMonth = 20;
 
+signals:
+    // The outlined day changed: another day, or none.
+    void outlinedDayChanged();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // Measures the view font and computes the layout; done once, at creation.
@@ -59,8 +78,21 @@ private:
     void RenderIfNeeded();
     // The four lines around the hover cell, in the colour of the hover frame.
     void DrawOutline(QPainter& painter) const;
-    // Asks for a paint of the outline around a day cell (and nothing else).
-    void UpdateOutline(int monthIndex, int column, int row);
+    // The pixels of the outline around a day cell.
+    QRect OutlineRect(int monthIndex, int column, int row) const;
+    // Forgets the hover cell; answers where its outline was drawn (empty when none).
+    QRect TakeOffHoverFrame();
+    // Outlines the day in cell (month, column, row) as the pointer over it does,
+    // or erases the outline when the cell is empty; answers the date pane text.
+    QString TrackCell(int monthIndex, int column, int row);
+    // Writes the day in cell (month, column, row) into the date field whose
+    // turn it is, as a click on it does.
+    void PickCell(int monthIndex, int column, int row);
+    // Moves the outline by `days` days within the shown year.
+    void MoveOutline(int days);
+    void SetDatePaneText(const QString& text);
+    std::int32_t DayAt(int monthIndex, int column, int row) const;
+    std::int32_t ShownYear() const;
     const tembrik::YearGrid& Grid() const;
     static CMainFrame* MainFrame();
 
@@ -76,4 +108,6 @@ private:
     // the frame until the pointer moves to another day.
     bool m_bOutlineShown = false;
     QColor m_outlineColor = kBlack;
+    // Where the arrow keys start when no day is outlined.
+    int m_nLastHoverMonth = 0;
 };

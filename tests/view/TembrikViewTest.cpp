@@ -1,9 +1,12 @@
 // The year view as a widget: what its window shows, the hover frame and the
-// date pane while the pointer moves, and the date fields a click fills.
+// date pane while the pointer moves or the arrow keys move it, the date fields
+// a click or Enter fills, and what assistive technology reads of the view.
+#include <QAccessible>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include "document/TembrikDoc.h"
@@ -22,6 +25,9 @@ const QRgb kRedPixel = qRgb(255, 0, 0);
 struct Cell {
     int month, column, row;
 };
+
+// The key to press: an arrow moves the outline, Space and Enter pick the day.
+using Keys = QList<int>;
 
 // The pixels of the outline around a cell: columns left and right, rows top
 // and bottom, w + 1 by h + 1.
@@ -101,6 +107,26 @@ private:
     }
 
     QString Field(int id) const { return qobject_cast<QLineEdit*>(m_frame->m_wndDateBar.GetDlgItem(id))->text(); }
+
+    void Press(const Keys& keys)
+    {
+        for (int key : keys)
+            QTest::keyClick(m_view, static_cast<Qt::Key>(key));
+    }
+
+    QString AccessibleText(QAccessible::Text kind) const
+    {
+        return QAccessible::queryAccessibleInterface(m_view)->text(kind);
+    }
+
+    void VerifyOutlined(const Cell& cell, QRgb color)
+    {
+        QCOMPARE(m_view->m_bFrame, 1);
+        QCOMPARE(m_view->m_nHoverMonth, cell.month);
+        QCOMPARE(m_view->m_nHoverColumn, cell.column);
+        QCOMPARE(m_view->m_nHoverRow, cell.row);
+        QCOMPARE(CountOnOutline(Screen(), RectOf(cell), color), OutlinePixels(RectOf(cell)).size());
+    }
 
     static int CountOnOutline(const QImage& image, const CellRect& cell, QRgb color)
     {
@@ -355,6 +381,146 @@ private slots:
         }
         QCOMPARE(Field(res::IDC_FIRST_DATE), QString());
         QCOMPARE(Field(res::IDC_SECOND_DATE), QString());
+    }
+
+    // ---- Keyboard ----------------------------------------------------------------
+
+    // Arrow keys from a day the pointer outlined, or from none.
+    void arrowKeysMoveTheOutline_data()
+    {
+        QTest::addColumn<int>("startMonth");  // -1: nothing outlined
+        QTest::addColumn<int>("startDay");
+        QTest::addColumn<Keys>("keys");
+        QTest::addColumn<int>("month");
+        QTest::addColumn<int>("day");
+        QTest::addColumn<QString>("pane");
+        QTest::newRow("first key outlines 1 January") << -1 << 0 << Keys{Qt::Key_Down} << 0 << 1
+                                                      << QStringLiteral("1  January  2000");
+        QTest::newRow("31 January to 1 February") << 0 << 31 << Keys{Qt::Key_Right} << 1 << 1
+                                                  << QStringLiteral("1  February  2000");
+        QTest::newRow("1 March back to 29 February") << 2 << 1 << Keys{Qt::Key_Left} << 1 << 29
+                                                     << QStringLiteral("29  February  2000");
+        QTest::newRow("a week up across months") << 2 << 5 << Keys{Qt::Key_Up} << 1 << 27
+                                                 << QStringLiteral("27  February  2000");
+        QTest::newRow("a week down across months") << 0 << 30 << Keys{Qt::Key_Down} << 1 << 6
+                                                   << QStringLiteral("6  February  2000");
+        QTest::newRow("stops at 1 January") << 0 << 3 << Keys{Qt::Key_Up, Qt::Key_Left} << 0 << 1
+                                            << QStringLiteral("1  January  2000");
+        QTest::newRow("stops at 31 December") << 11 << 28 << Keys{Qt::Key_Down, Qt::Key_Right} << 11 << 31
+                                              << QStringLiteral("31  December  2000");
+        QTest::newRow("round trip") << 5 << 15 << Keys{Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Up}
+                                    << 5 << 15 << QStringLiteral("15  June  2000");
+    }
+
+    void arrowKeysMoveTheOutline()
+    {
+        QFETCH(int, startMonth);
+        QFETCH(int, startDay);
+        QFETCH(Keys, keys);
+        QFETCH(int, month);
+        QFETCH(int, day);
+        QFETCH(QString, pane);
+        if (startMonth >= 0)
+            MoveTo(CentreOf(CellOfDay(startMonth, startDay)));
+        Press(keys);
+        QCOMPARE(DatePane(), pane);
+        const Cell cell = CellOfDay(month, day);
+        const bool holiday = m_doc->m_yearGrid[tembrik::GridHolidayIndex(cell.month,
+                                                                         tembrik::CellIndex(cell.column, cell.row))];
+        VerifyOutlined(cell, holiday ? kRedPixel : kBlackPixel);
+        // Only the one outline is on the window.
+        QImage expected = Picture(2000);
+        const QImage screen = Screen();
+        for (const QPoint& point : OutlinePixels(RectOf(cell)))
+            expected.setPixel(point, screen.pixel(point));
+        QCOMPARE(screen, expected);
+    }
+
+    // Without an outline the first key starts at the first of the month last outlined.
+    void firstKeyStartsInTheMonthLastOutlined()
+    {
+        MoveTo(CentreOf(CellOfDay(6, 20)));
+        const BoxOrigin july = Layout().GetBoxOrigin(6);
+        MoveTo(QPoint(july.left + 2, july.top + 2));  // the box's margin erases the frame
+        QCOMPARE(m_view->m_bFrame, 0);
+        Press({Qt::Key_Right});
+        VerifyOutlined(CellOfDay(6, 1), kBlackPixel);
+        QCOMPARE(DatePane(), QStringLiteral("1  July  2000"));
+    }
+
+    // An update hides the frame; the next key draws it again, even on the same cell.
+    void keyAfterAnUpdateDrawsTheOutlineAgain()
+    {
+        const Cell first = CellOfDay(0, 1);
+        Press({Qt::Key_Right});
+        m_doc->UpdateAllViews(nullptr);
+        QCOMPARE(Screen(), Picture(2000));
+        Press({Qt::Key_Right});
+        VerifyOutlined(first, kBlackPixel);
+    }
+
+    // Space and Enter put the outlined day into the date fields in turn, exactly
+    // as clicks on the same days do.
+    void enterAndSpacePickTheOutlinedDayLikeClicks()
+    {
+        Press({Qt::Key_Right, Qt::Key_Return, Qt::Key_Right, Qt::Key_Space});
+        const QString keyedFirst = Field(res::IDC_FIRST_DATE);
+        const QString keyedSecond = Field(res::IDC_SECOND_DATE);
+        const std::int32_t keyedToggle = m_view->m_nDateFieldToggle;
+        QCOMPARE(keyedFirst, QStringLiteral("1.1.2000"));
+        QCOMPARE(keyedSecond, QStringLiteral("1.2.2000"));
+
+        m_view->m_nDateFieldToggle = 1;
+        for (int id : {res::IDC_FIRST_DATE, res::IDC_SECOND_DATE})
+            qobject_cast<QLineEdit*>(m_frame->m_wndDateBar.GetDlgItem(id))->clear();
+        ClickAt(CentreOf(CellOfDay(0, 1)));
+        ClickAt(CentreOf(CellOfDay(0, 2)));
+        QCOMPARE(Field(res::IDC_FIRST_DATE), keyedFirst);
+        QCOMPARE(Field(res::IDC_SECOND_DATE), keyedSecond);
+        QCOMPARE(m_view->m_nDateFieldToggle, keyedToggle);
+
+        // From 2 January a week down and the keypad's Enter pick 9 January.
+        MoveTo(CentreOf(CellOfDay(0, 2)));
+        Press({Qt::Key_Down, Qt::Key_Enter});
+        QCOMPARE(Field(res::IDC_FIRST_DATE), QStringLiteral("1.9.2000"));
+    }
+
+    void enterWithoutAnOutlineChangesNothing()
+    {
+        Press({Qt::Key_Return, Qt::Key_Space});
+        QCOMPARE(m_view->m_nDateFieldToggle, 1);
+        QCOMPARE(Field(res::IDC_FIRST_DATE), QString());
+        QCOMPARE(Field(res::IDC_SECOND_DATE), QString());
+    }
+
+    // ---- Assistive technology --------------------------------------------------
+
+    void accessibleNameAndOutlinedDayAsValue()
+    {
+        QCOMPARE(AccessibleText(QAccessible::Name), QStringLiteral("Year calendar"));
+        QCOMPARE(AccessibleText(QAccessible::Value), QString());
+        QSignalSpy changes(m_view, &CTembrikView::outlinedDayChanged);
+
+        MoveTo(CentreOf(CellOfDay(2, 5)));
+        QCOMPARE(AccessibleText(QAccessible::Value), QStringLiteral("5 March 2000, holiday"));
+        MoveTo(CentreOf(CellOfDay(2, 5)) + QPoint(1, 0));  // same day: no change
+        Press({Qt::Key_Right});
+        QCOMPARE(AccessibleText(QAccessible::Value), QStringLiteral("6 March 2000"));
+        const BoxOrigin march = Layout().GetBoxOrigin(2);
+        MoveTo(QPoint(march.left + 2, march.top + 2));
+        QCOMPARE(AccessibleText(QAccessible::Value), QString());
+        MoveTo(QPoint(march.left - 4, march.top + 2));  // gap: no change
+        QCOMPARE(changes.size(), 3);
+    }
+
+    // An update takes the frame off the window: nothing is outlined any more.
+    void updateClearsTheValue()
+    {
+        MoveTo(CentreOf(CellOfDay(2, 6)));
+        QSignalSpy changes(m_view, &CTembrikView::outlinedDayChanged);
+        m_doc->UpdateAllViews(nullptr);
+        QCOMPARE(AccessibleText(QAccessible::Value), QString());
+        QCOMPARE(changes.size(), 1);
     }
 
     void viewWorksWithoutAMainFrame()
