@@ -3,6 +3,7 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <functional>
@@ -11,30 +12,58 @@
 
 namespace {
 
-// Calls `onClick` when the left button is released over the watched widget.
-class ClickFilter : public QObject {
+// Makes a label work as a link: a left click on it, or Enter or Space while it
+// has the keyboard focus, calls `onActivate`. Its text is underlined while it
+// has the focus, so that the focus can be seen.
+class LinkBehaviour : public QObject {
 public:
-    ClickFilter(QWidget* widget, std::function<void()> onClick) : QObject(widget), m_onClick(std::move(onClick))
+    LinkBehaviour(QLabel* label, std::function<void()> onActivate)
+        : QObject(label), m_onActivate(std::move(onActivate))
     {
-        widget->installEventFilter(this);
+        label->setFocusPolicy(Qt::TabFocus);
+        label->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::MouseButtonRelease) {
+        // Not a label any more while it is being destroyed (it loses the
+        // focus then): nothing to do.
+        auto* label = qobject_cast<QLabel*>(watched);
+        if (!label)
+            return false;
+        switch (event->type()) {
+        case QEvent::MouseButtonRelease: {
             const auto* mouse = static_cast<QMouseEvent*>(event);
-            const auto* widget = static_cast<QWidget*>(watched);
-            if (mouse->button() == Qt::LeftButton && widget->rect().contains(mouse->position().toPoint())) {
-                m_onClick();
+            if (mouse->button() == Qt::LeftButton && label->rect().contains(mouse->position().toPoint())) {
+                m_onActivate();
                 return true;
             }
+            break;
+        }
+        case QEvent::KeyPress: {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+                m_onActivate();
+                return true;
+            }
+            break;
+        }
+        case QEvent::FocusIn:
+        case QEvent::FocusOut: {
+            QFont font = label->font();
+            font.setUnderline(event->type() == QEvent::FocusIn);
+            label->setFont(font);
+            break;
+        }
+        default:
+            break;
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    std::function<void()> m_onClick;
+    std::function<void()> m_onActivate;
 };
 
 }  // namespace
@@ -66,7 +95,8 @@ bool CAboutBox::OnInitDialog()
         palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
         link->setPalette(palette);
         link->setCursor(Qt::PointingHandCursor);
-        new ClickFilter(link, [this] { OnWebLink(); });
+        link->setAccessibleDescription(QStringLiteral("Opens the product's web site"));
+        new LinkBehaviour(link, [this] { OnWebLink(); });
     }
     GetWindow()->setWindowTitle(QStringLiteral("About"));
     return true;

@@ -95,6 +95,11 @@ void CMainFrame::CreateToolBar()
                                              res::kToolbarImageHeight);
             action->setIcon(QIcon(QPixmap::fromImage(image)));
             m_wndToolBar.addAction(action);
+            // Reachable with Tab (a click leaves the focus where it was), and
+            // named by its tooltip, as it shows no text.
+            QWidget* button = m_wndToolBar.widgetForAction(action);
+            button->setFocusPolicy(Qt::TabFocus);
+            button->setAccessibleName(action->toolTip());
         }
     }
 }
@@ -107,6 +112,7 @@ QWidget* CMainFrame::CreateYearField(int width)
     layout->setSpacing(0);
     m_wndYearEdit = new QLineEdit(slot);
     m_wndYearEdit->setProperty("controlId", res::IDC_YEAR_EDIT);
+    m_wndYearEdit->setAccessibleName(QStringLiteral("Year"));
     m_wndYearSpin = new CSpinButtonCtrl(slot);
     m_wndYearSpin->setProperty("controlId", res::IDC_YEAR_SPIN);
     layout->addWidget(m_wndYearEdit);

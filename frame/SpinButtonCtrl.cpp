@@ -38,6 +38,8 @@ int DecimalValue(const QString& text)
 CSpinButtonCtrl::CSpinButtonCtrl(QWidget* parent)
     : QWidget(parent), m_pUp(MakeArrow(Qt::UpArrow, this)), m_pDown(MakeArrow(Qt::DownArrow, this))
 {
+    m_pUp->setAccessibleName(QStringLiteral("Up"));
+    m_pDown->setAccessibleName(QStringLiteral("Down"));
     setFocusPolicy(Qt::NoFocus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     auto* layout = new QVBoxLayout(this);

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <optional>
 
 #include "framework/FontFamily.h"
 
@@ -48,6 +49,39 @@ QWidget* CreateControl(const res::DialogControl& control, QWidget* parent)
     }
     }
     return nullptr;
+}
+
+// The static text right above an edit box, which names it: the nearest one that
+// ends at most half a line above the box and starts over it.
+std::optional<std::size_t> LabelAbove(const std::vector<res::DialogControl>& controls,
+                                      const res::DialogControl& edit)
+{
+    constexpr int kMaxGap = 4;  // dialog units
+    std::optional<std::size_t> label;
+    int nearestGap = kMaxGap + 1;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const res::DialogControl& text = controls[i];
+        const int gap = edit.y - (text.y + text.cy);
+        if (text.kind == res::ControlKind::StaticText && gap >= 0 && gap < nearestGap && text.x >= edit.x &&
+            text.x < edit.x + edit.cx) {
+            nearestGap = gap;
+            label = i;
+        }
+    }
+    return label;
+}
+
+// Each edit box becomes the buddy of its label: the label's text names the box
+// for assistive technology, and a mnemonic in it moves the focus to the box.
+void LinkLabelsToEdits(const res::DialogTemplate& dialogTemplate, const DialogControls& controls)
+{
+    const auto& items = controls.Items();
+    for (std::size_t i = 0; i < dialogTemplate.controls.size(); ++i) {
+        if (dialogTemplate.controls[i].kind != res::ControlKind::Edit)
+            continue;
+        if (const auto label = LabelAbove(dialogTemplate.controls, dialogTemplate.controls[i]))
+            static_cast<QLabel*>(items[*label].second)->setBuddy(items[i].second);
+    }
 }
 
 }  // namespace
@@ -123,5 +157,6 @@ DialogControls CreateDialogControls(const res::DialogTemplate& dialogTemplate, Q
         }
         controls.Add(control.id, widget);
     }
+    LinkLabelsToEdits(dialogTemplate, controls);
     return controls;
 }

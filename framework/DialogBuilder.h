@@ -36,4 +36,6 @@ private:
 
 // Creates the template's controls as children of `parent`, gives `parent` the
 // template's font and fixed size, and sets the tab order to the template order.
+// A static text right above an edit box gets the box as its buddy, so that it
+// names the box.
 DialogControls CreateDialogControls(const res::DialogTemplate& dialogTemplate, QWidget* parent);

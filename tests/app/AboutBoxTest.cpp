@@ -1,5 +1,6 @@
 // The About box: caption, texts, place, the blue link with the hand pointer,
 // and the click that hands the product's address to the desktop.
+#include <QAccessible>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
@@ -15,10 +16,14 @@
 #include "resources/DialogTemplates.h"
 #include "resources/Resource.h"
 
-// Receives the addresses the desktop is asked to open.
+// Receives the addresses of the product's scheme that the desktop is asked to
+// open, while it lives.
 class UrlRecorder : public QObject {
     Q_OBJECT
 public:
+    UrlRecorder() { QDesktopServices::setUrlHandler(CAboutBox::WebAddress().scheme(), this, "Open"); }
+    ~UrlRecorder() override { QDesktopServices::unsetUrlHandler(CAboutBox::WebAddress().scheme()); }
+
     QList<QUrl> opened;
 
 public slots:
@@ -117,8 +122,6 @@ private slots:
         AppFixture f;
         QVERIFY(f.Start());
         UrlRecorder recorder;
-        const QString scheme = CAboutBox::WebAddress().scheme();
-        QDesktopServices::setUrlHandler(scheme, &recorder, "Open");
         WithAboutBox(f, [&recorder](QDialog& dialog) {
             QTest::mouseClick(Label(dialog, QStringLiteral("Version 1.5")), Qt::LeftButton);
             QVERIFY(recorder.opened.isEmpty());
@@ -126,7 +129,32 @@ private slots:
             QCOMPARE(recorder.opened, QList<QUrl>{CAboutBox::WebAddress()});
             QVERIFY(dialog.isVisible());
         });
-        QDesktopServices::unsetUrlHandler(scheme);
+    }
+
+    // Tab goes from OK to the link and back; Enter and Space on the link open
+    // the address. The link is underlined only while it has the focus.
+    void linkWorksFromTheKeyboard()
+    {
+        AppFixture f;
+        QVERIFY(f.Start());
+        UrlRecorder recorder;
+        WithAboutBox(f, [&recorder](QDialog& dialog) {
+            QLabel* link = Label(dialog, CAboutBox::WebName());
+            QWidget* ok = dialog.focusWidget();
+            QApplication::setActiveWindow(&dialog);
+            QVERIFY(QTest::qWaitForWindowActive(&dialog));
+            QTest::keyClick(ok, Qt::Key_Tab);
+            QCOMPARE(dialog.focusWidget(), link);
+            QVERIFY(link->font().underline());
+            for (Qt::Key key : {Qt::Key_Return, Qt::Key_Space})
+                QTest::keyClick(link, key);
+            QCOMPARE(recorder.opened, (QList<QUrl>{CAboutBox::WebAddress(), CAboutBox::WebAddress()}));
+            QVERIFY(dialog.isVisible());
+            QCOMPARE(QAccessible::queryAccessibleInterface(link)->text(QAccessible::Name), CAboutBox::WebName());
+            QTest::keyClick(link, Qt::Key_Tab);
+            QCOMPARE(dialog.focusWidget(), ok);
+            QVERIFY(!link->font().underline());
+        });
     }
 
     void closesWithOk()

@@ -1,6 +1,7 @@
 #include "document/HolidaysDlg.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QDialog>
 #include <QLineEdit>
 #include <QTest>
@@ -32,6 +33,19 @@ QWidget* NextTabStop(QWidget* widget)
     while (next != widget && (next->focusPolicy() & Qt::TabFocus) == 0)
         next = next->nextInFocusChain();
     return next;
+}
+
+// The widgets that get the focus at each Tab in `window`, until the focus comes
+// back to where it started.
+std::vector<QWidget*> TabCycle(QDialog& window)
+{
+    QWidget* start = window.focusWidget();
+    std::vector<QWidget*> cycle;
+    for (int i = 0; i < 30 && (cycle.empty() || cycle.back() != start); ++i) {
+        QTest::keyClick(window.focusWidget(), Qt::Key_Tab);
+        cycle.push_back(window.focusWidget());
+    }
+    return cycle;
 }
 
 // Runs the dialog with `act` carried out while it is shown.
@@ -194,4 +208,50 @@ TEST(HolidaysDlg, LongerTextSetByTheProgramIsRefusedAtOk)
     EXPECT_TRUE(stayedOpen);
     EXPECT_EQ(result, res::IDCANCEL);
     EXPECT_EQ(messages.Texts(), std::vector<QString>{"Please enter no more than 10 characters."});
+}
+
+// Tab visits every enabled control in template order; Space on "Apply to a
+// period" enables From and To, which Tab then reaches too.
+TEST(HolidaysDlg, KeyboardReachesEveryControl)
+{
+    CHolidaysDlg dialog;
+    RunDialog(dialog, [&](QDialog& window) {
+        std::vector<QWidget*> expected = {dialog.GetDlgItem(res::IDCANCEL)};
+        for (int id : {res::IDC_SUNDAY, res::IDC_MONDAY, res::IDC_TUESDAY, res::IDC_WEDNESDAY, res::IDC_THURSDAY,
+                       res::IDC_FRIDAY, res::IDC_SATURDAY, res::IDC_APPLY_CURRENT_YEAR, res::IDC_APPLY_ALL_YEARS,
+                       res::IDC_APPLY_PERIOD})
+            expected.push_back(dialog.GetDlgItem(id));
+        expected.push_back(dialog.GetDlgItem(res::IDOK));
+        EXPECT_EQ(TabCycle(window), expected);
+
+        while (window.focusWidget() != dialog.GetDlgItem(res::IDC_APPLY_PERIOD))
+            QTest::keyClick(window.focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(window.focusWidget(), Qt::Key_Space);
+        EXPECT_TRUE(Button(dialog, res::IDC_APPLY_PERIOD)->isChecked());
+        QTest::keyClick(window.focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(window.focusWidget(), Edit(dialog, res::IDC_FROM));
+        QTest::keyClick(window.focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(window.focusWidget(), Edit(dialog, res::IDC_TO));
+        window.reject();
+    });
+}
+
+// Every control has a name for assistive technology; the date boxes take the
+// text of the label above them.
+TEST(HolidaysDlg, ControlsAreNamed)
+{
+    CHolidaysDlg dialog;
+    RunDialog(dialog, [&](QDialog& window) {
+        const auto name = [](QWidget* widget) {
+            return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+        };
+        EXPECT_EQ(name(Edit(dialog, res::IDC_FROM)), "From");
+        EXPECT_EQ(name(Edit(dialog, res::IDC_TO)), "To");
+        for (const auto& [id, widget] : dialog.Controls().Items()) {
+            if (widget->focusPolicy() & Qt::TabFocus) {
+                EXPECT_FALSE(name(widget).isEmpty()) << id;
+            }
+        }
+        window.reject();
+    });
 }

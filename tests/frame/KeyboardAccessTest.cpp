@@ -1,0 +1,138 @@
+// The frame without a mouse: Tab reaches every control in reading order, the
+// whole date-picking path works from the keyboard, and every control has a
+// name for assistive technology.
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+
+#include "FrameFixture.h"
+#include "frame/SpinButtonCtrl.h"
+
+namespace {
+
+QString AccessibleName(QWidget* widget)
+{
+    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+}
+
+// The widgets that get the focus at each press of `key`, until the focus comes
+// back to where it started.
+QList<QWidget*> FocusCycle(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget* start = QApplication::focusWidget();
+    QList<QWidget*> cycle;
+    for (int i = 0; i < 30 && (cycle.isEmpty() || cycle.last() != start); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        cycle << QApplication::focusWidget();
+    }
+    return cycle;
+}
+
+}  // namespace
+
+class KeyboardAccessTest : public QObject {
+    Q_OBJECT
+
+private:
+    static QWidget* ToolbarButton(CMainFrame& frame, int id)
+    {
+        return frame.m_wndToolBar.widgetForAction(frame.FindAction(id));
+    }
+
+    static QWidget* DateBarItem(CMainFrame& frame, int id) { return frame.m_wndDateBar.GetDlgItem(id); }
+
+private slots:
+    // From the view, Tab goes through the toolbar (Print is disabled), the date
+    // bar and back to the view; Shift+Tab goes the other way.
+    void tabVisitsEveryControlInReadingOrder()
+    {
+        FrameFixture f;
+        QVERIFY(f.ShowActive());
+        f.frame.OnIdleUpdateCmdUI();
+        QWidget* view = f.frame.GetActiveView();
+        QCOMPARE(QApplication::focusWidget(), view);
+        const QList<QWidget*> order = {
+            ToolbarButton(f.frame, res::ID_FILE_OPEN),   ToolbarButton(f.frame, res::ID_FILE_SAVE),
+            f.frame.m_wndYearEdit,                       ToolbarButton(f.frame, res::ID_APP_ABOUT),
+            DateBarItem(f.frame, res::IDC_FIRST_DATE),   DateBarItem(f.frame, res::IDC_SECOND_DATE),
+            DateBarItem(f.frame, res::IDC_CALC_PERIOD),  view,
+        };
+        QCOMPARE(FocusCycle(Qt::Key_Tab), order);
+        QList<QWidget*> reversed(order.rbegin() + 1, order.rend());
+        reversed << view;
+        QCOMPARE(FocusCycle(Qt::Key_Backtab, Qt::ShiftModifier), reversed);
+    }
+
+    void clickGivesTheViewTheFocus()
+    {
+        FrameFixture f;
+        QVERIFY(f.ShowActive());
+        QWidget* firstDate = DateBarItem(f.frame, res::IDC_FIRST_DATE);
+        firstDate->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), firstDate);
+        QWidget* view = f.frame.GetActiveView();
+        QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+        QCOMPARE(QApplication::focusWidget(), view);
+    }
+
+    // Two days picked with the arrow keys and Enter, then Tab to "Calculate
+    // Period" and Space: the period without touching the mouse.
+    void periodFromTheKeyboardAlone()
+    {
+        FrameFixture f;
+        QVERIFY(f.ShowActive());
+        QWidget* view = f.frame.GetActiveView();
+        QCOMPARE(QApplication::focusWidget(), view);
+        for (Qt::Key key : {Qt::Key_Right, Qt::Key_Return, Qt::Key_Down, Qt::Key_Return})
+            QTest::keyClick(view, key);
+        QCOMPARE(qobject_cast<QLineEdit*>(DateBarItem(f.frame, res::IDC_FIRST_DATE))->text(), QStringLiteral("1.1.2000"));
+        QCOMPARE(qobject_cast<QLineEdit*>(DateBarItem(f.frame, res::IDC_SECOND_DATE))->text(),
+                 QStringLiteral("1.8.2000"));
+        QTest::keyClick(view, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), DateBarItem(f.frame, res::IDC_CALC_PERIOD));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(qobject_cast<QLabel*>(DateBarItem(f.frame, res::IDC_DAYS))->text(), QStringLiteral("Period: 7 Days"));
+    }
+
+    void controlsAreNamed()
+    {
+        FrameFixture f;
+        const std::pair<QWidget*, const char*> names[] = {
+            {ToolbarButton(f.frame, res::ID_FILE_OPEN), "Open"},
+            {ToolbarButton(f.frame, res::ID_FILE_SAVE), "Save"},
+            {ToolbarButton(f.frame, res::ID_FILE_PRINT), "Print"},
+            {ToolbarButton(f.frame, res::ID_APP_ABOUT), "About"},
+            {f.frame.m_wndYearEdit, "Year"},
+            {f.frame.m_wndYearSpin->GetUpArrow(), "Up"},
+            {f.frame.m_wndYearSpin->GetDownArrow(), "Down"},
+            {DateBarItem(f.frame, res::IDC_FIRST_DATE), "First Date"},
+            {DateBarItem(f.frame, res::IDC_SECOND_DATE), "Second Date"},
+            {DateBarItem(f.frame, res::IDC_CALC_PERIOD), "Calculate Period"},
+            {f.frame.GetActiveView(), "Year calendar"},
+        };
+        for (const auto& [control, name] : names)
+            QCOMPARE(AccessibleName(control), QString::fromUtf8(name));
+    }
+
+    // No control is left without a name: whatever takes the focus or is a button.
+    void everyControlHasAName()
+    {
+        FrameFixture f;
+        f.frame.show();
+        const QList<QWidget*> widgets = f.frame.findChildren<QWidget*>();
+        int controls = 0;
+        for (QWidget* widget : widgets) {
+            const bool control = (widget->focusPolicy() & Qt::TabFocus) || qobject_cast<QAbstractButton*>(widget);
+            if (!control || !widget->isVisibleTo(&f.frame))
+                continue;
+            ++controls;
+            QVERIFY2(!AccessibleName(widget).isEmpty(), widget->metaObject()->className());
+        }
+        QVERIFY(controls >= 11);
+    }
+};
+
+QTEST_MAIN(KeyboardAccessTest)
+#include "KeyboardAccessTest.moc"
