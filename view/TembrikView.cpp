@@ -362,6 +362,15 @@ void CTembrikView::mouseReleaseEvent(QMouseEvent* event)
     CView::mouseReleaseEvent(event);
 }
 
+void CTembrikView::focusInEvent(QFocusEvent* event)
+{
+    // Reached with Tab: the outline shows where the arrow keys start.
+    const Qt::FocusReason reason = event->reason();
+    if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) && !m_bOutlineShown)
+        MoveOutline(0);
+    CView::focusInEvent(event);
+}
+
 void CTembrikView::keyPressEvent(QKeyEvent* event)
 {
     if (!OnKeyDown(event->key()))

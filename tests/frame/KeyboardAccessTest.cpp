@@ -45,7 +45,8 @@ private:
 
 private slots:
     // From the view, Tab goes through the toolbar (Print is disabled), the date
-    // bar and back to the view; Shift+Tab goes the other way.
+    // bar and back to the view; Shift+Tab goes the other way. The focus that
+    // the view starts with outlines nothing.
     void tabVisitsEveryControlInReadingOrder()
     {
         FrameFixture f;
@@ -59,7 +60,10 @@ private slots:
             DateBarItem(f.frame, res::IDC_FIRST_DATE),   DateBarItem(f.frame, res::IDC_SECOND_DATE),
             DateBarItem(f.frame, res::IDC_CALC_PERIOD),  view,
         };
+        QCOMPARE(static_cast<CTembrikView*>(view)->OutlinedDayText(), QString());
         QCOMPARE(FocusCycle(Qt::Key_Tab), order);
+        // Reached with Tab, the view outlines the day the arrow keys start from.
+        QCOMPARE(static_cast<CTembrikView*>(view)->OutlinedDayText(), QStringLiteral("1 January 2000"));
         QList<QWidget*> reversed(order.rbegin() + 1, order.rend());
         reversed << view;
         QCOMPARE(FocusCycle(Qt::Key_Backtab, Qt::ShiftModifier), reversed);
@@ -75,6 +79,7 @@ private slots:
         QWidget* view = f.frame.GetActiveView();
         QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
         QCOMPARE(QApplication::focusWidget(), view);
+        QCOMPARE(static_cast<CTembrikView*>(view)->OutlinedDayText(), QString());
     }
 
     // Two days picked with the arrow keys and Enter, then Tab to "Calculate
