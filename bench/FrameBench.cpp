@@ -3,7 +3,6 @@
 // a tick that moves the calendar to another year (grid rebuilt, views told).
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 
 #include "document/TembrikDoc.h"
 #include "frame/MainFrame.h"
@@ -62,16 +61,3 @@ void BM_TickToAnotherYear(benchmark::State& state)
 BENCHMARK(BM_TickToAnotherYear);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -4,7 +4,6 @@
 // each including the partial paint it causes.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
@@ -167,16 +166,3 @@ void BM_MouseMoveBetweenCellsWithoutPaint(benchmark::State& state)
 BENCHMARK(BM_MouseMoveBetweenCellsWithoutPaint);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
