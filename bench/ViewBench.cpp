@@ -4,6 +4,7 @@
 // each including the partial paint it causes.
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
