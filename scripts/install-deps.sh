@@ -12,7 +12,7 @@ run_packages=(
 test_packages=(
   googletest libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xauth xdotool x11-utils imagemagick
+  xvfb xauth xdotool xclip x11-utils imagemagick
   poppler-utils librsvg2-bin
   desktop-file-utils appstream dpkg-dev file
   ncal hyperfine
