@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPixmap>
@@ -52,6 +53,9 @@ void CMainFrame::OnCreate()
     CreateStatusBar();
     CreateToolBar();
     m_wndDateBar.Create(this, res::IDD_DATEBAR, Qt::LeftDockWidgetArea, res::IDD_DATEBAR);
+    // The period result can be selected and copied.
+    if (auto* days = qobject_cast<QLabel*>(m_wndDateBar.GetDlgItem(res::IDC_DAYS)))
+        days->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     // "mm/dd/yyyy" carries the mark: the date order of a new document.
     for (int id = res::ID_DATEFORMAT_DDMMYYYY; id <= res::ID_DATEFORMAT_YYYYMMDD; ++id)

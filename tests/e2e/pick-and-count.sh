@@ -1,0 +1,160 @@
+#!/usr/bin/env bash
+# Picks two days of January 2000 with the real pointer and counts the days
+# between them: the pointer outlines the day under it (black, red on a
+# Sunday), the first click fills First Date, the second Second Date, and
+# "Calculate Period" writes "Period: 7 Days". The texts are read back through
+# the X PRIMARY selection after selecting them with a triple click.
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+
+start_tembrik
+window="$(wait_for_window 'Tembrik')" || fail "no window named Tembrik"
+[[ -n "$window" ]] || fail "no window named Tembrik"
+# Keep the pointer off the calendar until the test moves it there.
+xdotool mousemove 0 0
+
+shot() {
+  import -window "$window" "$work/shot.png"
+}
+
+# Horizontal runs of at least $2 pixels of colour $1 left of x = $3 in the
+# last screenshot, one "x y length" line each, sorted by y then x.
+runs() {
+  convert "$work/shot.png" -depth 8 txt:- | { grep -F "$1" || true; } |
+    awk -F'[,: ]+' -v limit="$3" '$1 < limit { print $1, $2 }' | sort -k2,2n -k1,1n |
+    awk -v min="$2" '
+      function flush() { if (len >= min) print start, y, len }
+      $2 == y && $1 == x + 1 { len++; x = $1; next }
+      { flush(); start = $1; y = $2; x = $1; len = 1 }
+      END { flush() }'
+}
+
+# The January box: the top-most outline line with the February box's outline
+# 10 pixels to its right; its bottom line is the next one of the same length
+# at the same x. Sets box_left, box_top, cell_w and cell_h.
+find_january() {
+  runs '#000000' 50 100000 >"$work/black.txt"
+  read -r box_left box_top box_w box_h < <(awk '
+    { line[$1 " " $2] = $3; n++; xs[n] = $1; ys[n] = $2; lens[n] = $3 }
+    END {
+      for (i = 1; i <= n; i++) {
+        if (line[(xs[i] + lens[i] + 10) " " ys[i]] != lens[i]) continue
+        for (j = i + 1; j <= n; j++)
+          if (xs[j] == xs[i] && lens[j] == lens[i]) {
+            print xs[i], ys[i], lens[i], ys[j] - ys[i] + 1
+            exit
+          }
+      }
+    }' "$work/black.txt")
+  [[ -n "${box_h:-}" ]] || return 1
+  (((box_w - 10) % 7 == 0 && (box_h - 10) % 9 == 0)) || return 1
+  cell_w=$(((box_w - 10) / 7))
+  cell_h=$(((box_h - 10) / 9))
+}
+for _ in $(seq 1 20); do
+  shot
+  find_january && break
+  sleep 0.5
+done
+find_january || fail "no January box found; long black lines (x y length): $(head -n 8 "$work/black.txt" | tr '\n' ';')"
+echo "January box at ($box_left,$box_top), ${box_w}x${box_h}: day cells ${cell_w}x${cell_h}"
+
+# Day cell of January, weekday column $1 (0 = Sunday), week row $2: sets
+# cell_x, cell_y (its top-left corner, on its outline) and centre_x, centre_y.
+january_cell() {
+  cell_x=$((box_left + 5 + $1 * cell_w))
+  cell_y=$((box_top + 5 + ($2 + 3) * cell_h))
+  centre_x=$((cell_x + cell_w / 2))
+  centre_y=$((cell_y + cell_h / 2))
+}
+
+# How many pixels on the outline of the cell set by january_cell have the
+# colour $1, out of how many, in the last screenshot.
+outline_count() {
+  convert "$work/shot.png" -crop "$((cell_w + 1))x$((cell_h + 1))+$cell_x+$cell_y" +repage -depth 8 txt:- |
+    awk -F'[,: ]+' -v colour="$1" -v right="$cell_w" -v bottom="$cell_h" '
+      NR > 1 && ($1 == 0 || $1 == right || $2 == 0 || $2 == bottom) {
+        total++
+        if (index($0, colour)) hits++
+      }
+      END { print hits + 0, total + 0 }'
+}
+
+# Waits until at least 90% of the outline of January day ($1 column, $2 row)
+# has the colour $3.
+expect_outline() {
+  local hits total
+  january_cell "$1" "$2"
+  for _ in $(seq 1 20); do
+    shot
+    read -r hits total < <(outline_count "$3")
+    ((total > 0 && hits * 10 >= total * 9)) && return 0
+    sleep 0.25
+  done
+  fail "outline of the day in column $1, row $2 of January: $hits of $total pixels are $3"
+}
+
+# Days: weekday column, week row and date text of each day used.
+monday_3=(1 1 "1.3.2000")
+sunday_9=(0 2)
+monday_10=(1 2 "1.10.2000")
+
+# Before the pointer comes, the days are not outlined.
+expect_outline "${monday_3[@]:0:2}" '#C0C0C0'
+expect_outline "${sunday_9[@]}" '#C0C0C0'
+# The pointer outlines an ordinary day in black and a Sunday in red, and the
+# outline follows it.
+january_cell "${monday_3[@]:0:2}"
+xdotool mousemove --window "$window" "$centre_x" "$centre_y"
+expect_outline "${monday_3[@]:0:2}" '#000000'
+january_cell "${sunday_9[@]}"
+xdotool mousemove --window "$window" "$centre_x" "$centre_y"
+expect_outline "${sunday_9[@]}" '#FF0000'
+expect_outline "${monday_3[@]:0:2}" '#C0C0C0'
+echo "the pointer outlines the day under it"
+
+# Selects the text under the point ($1, $2) with a triple click and waits until
+# the PRIMARY selection holds $3.
+expect_selected() {
+  local seen=""
+  xdotool mousemove --window "$window" "$1" "$2" click --repeat 3 --delay 80 1
+  for _ in $(seq 1 20); do
+    seen="$(xclip -o -selection primary 2>/dev/null || true)"
+    [[ "$seen" == "$3" ]] && return 0
+    sleep 0.25
+  done
+  fail "selected text at ($1,$2) is '$seen', expected '$3'"
+}
+
+# The date bar's edit boxes: white areas left of the calendar, the first one
+# First Date, the second Second Date ("left top right bottom" each).
+runs '#FFFFFF' 40 "$box_left" |
+  awk '$2 != y + 1 { if (n) print left, top, right, y; n++; left = $1; top = $2 }
+       { y = $2; right = $1 + $3 - 1 }
+       END { if (n) print left, top, right, y }' >"$work/edits.txt"
+read -r first_left first_top first_right first_bottom < <(sed -n 1p "$work/edits.txt")
+read -r second_left second_top second_right second_bottom < <(sed -n 2p "$work/edits.txt")
+[[ -n "${second_bottom:-}" ]] || fail "no two edit boxes found (left top right bottom): $(tr '\n' ';' <"$work/edits.txt")"
+
+january_cell "${monday_3[@]:0:2}"
+xdotool mousemove --window "$window" "$centre_x" "$centre_y" click 1
+january_cell "${monday_10[@]:0:2}"
+xdotool mousemove --window "$window" "$centre_x" "$centre_y" click 1
+expect_selected $(((first_left + first_right) / 2)) $(((first_top + first_bottom) / 2)) "${monday_3[2]}"
+expect_selected $(((second_left + second_right) / 2)) $(((second_top + second_bottom) / 2)) "${monday_10[2]}"
+echo "the clicked days fill First Date and Second Date"
+
+# The date bar is laid out in dialog units: the edit boxes start at 16 and 49
+# units down, "Calculate Period" is centred 84 units down, the "Days:" label's
+# line 105 units down, all of them sharing the edit boxes' horizontal centre.
+unit_y() {
+  echo $((first_top + ($1 - 16) * (second_top - first_top) / 33))
+}
+centre_x=$(((first_left + first_right) / 2))
+xdotool mousemove --window "$window" "$centre_x" "$(unit_y 84)" click 1
+expect_selected "$((first_left + 10))" "$(unit_y 105)" "Period: 7 Days"
+echo "Calculate Period shows Period: 7 Days"
+
+xdotool windowfocus --sync "$window"
+xdotool key --clearmodifiers alt+f x
+wait_for_end
+((status == 0)) || fail "exit status $status after File, Exit"
