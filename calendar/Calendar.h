@@ -67,6 +67,11 @@ struct RuleTable {
     std::int32_t lastRuleIndex = 0;
 };
 
+// A rule for the dates from the start date to the end date, both included, with
+// no weekday flagged.
+HolidayRule MakeRangeRule(std::int32_t startDay, std::int32_t startMonth, std::int32_t startYear,
+                          std::int32_t endDay, std::int32_t endMonth, std::int32_t endYear);
+
 // The base rule of a new calendar: every Sunday of every year is a holiday.
 HolidayRule MakeBaseRule();
 

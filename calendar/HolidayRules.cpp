@@ -40,16 +40,22 @@ std::int32_t Decide(const RuleSpan* spans, int count, std::int32_t dayNumber)
 
 }  // namespace
 
-HolidayRule MakeBaseRule()
+HolidayRule MakeRangeRule(std::int32_t startDay, std::int32_t startMonth, std::int32_t startYear,
+                          std::int32_t endDay, std::int32_t endMonth, std::int32_t endYear)
 {
     HolidayRule rule;
-    rule.startDay = 1;
-    rule.startMonth = 1;
-    rule.startYear = kFirstYear;
-    rule.endDay = 31;
-    rule.endMonth = 12;
-    rule.endYear = kLastYear;
-    rule.weekdays.fill(0);
+    rule.startDay = startDay;
+    rule.startMonth = startMonth;
+    rule.startYear = startYear;
+    rule.endDay = endDay;
+    rule.endMonth = endMonth;
+    rule.endYear = endYear;
+    return rule;
+}
+
+HolidayRule MakeBaseRule()
+{
+    HolidayRule rule = MakeRangeRule(1, 1, kFirstYear, 31, 12, kLastYear);
     rule.weekdays[0] = 1;
     return rule;
 }

@@ -14,14 +14,7 @@ using tembrik::HolidayRule;
 
 HolidayRule WholeYear(std::int32_t year)
 {
-    HolidayRule rule;
-    rule.startDay = 1;
-    rule.startMonth = 1;
-    rule.startYear = year;
-    rule.endDay = 31;
-    rule.endMonth = 12;
-    rule.endYear = year;
-    return rule;
+    return tembrik::MakeRangeRule(1, 1, year, 31, 12, year);
 }
 
 // The file keeps a rule's start date, then its end date, each as day, month, year.

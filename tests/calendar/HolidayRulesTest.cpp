@@ -15,13 +15,7 @@ enum Weekday { kSun, kMon, kTue, kWed, kThu, kFri, kSat };
 HolidayRule Rule(std::int32_t startDay, std::int32_t startMonth, std::int32_t startYear, std::int32_t endDay,
                  std::int32_t endMonth, std::int32_t endYear, std::initializer_list<Weekday> holidays)
 {
-    HolidayRule rule;
-    rule.startDay = startDay;
-    rule.startMonth = startMonth;
-    rule.startYear = startYear;
-    rule.endDay = endDay;
-    rule.endMonth = endMonth;
-    rule.endYear = endYear;
+    HolidayRule rule = MakeRangeRule(startDay, startMonth, startYear, endDay, endMonth, endYear);
     for (const Weekday weekday : holidays)
         rule.weekdays[static_cast<std::size_t>(weekday)] = 1;
     return rule;

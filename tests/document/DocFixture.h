@@ -17,13 +17,7 @@ namespace tembrik {
 inline HolidayRule Rule(std::int32_t startDay, std::int32_t startMonth, std::int32_t startYear, std::int32_t endDay,
                         std::int32_t endMonth, std::int32_t endYear, std::array<std::int32_t, kWeekdays> weekdays)
 {
-    HolidayRule rule;
-    rule.startDay = startDay;
-    rule.startMonth = startMonth;
-    rule.startYear = startYear;
-    rule.endDay = endDay;
-    rule.endMonth = endMonth;
-    rule.endYear = endYear;
+    HolidayRule rule = MakeRangeRule(startDay, startMonth, startYear, endDay, endMonth, endYear);
     rule.weekdays = weekdays;
     return rule;
 }
