@@ -1,6 +1,9 @@
 #include "frame/MainFrame.h"
 
+#include <algorithm>
+
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
@@ -12,6 +15,7 @@
 #include "frame/SpinButtonCtrl.h"
 #include "resources/Resource.h"
 #include "resources/ToolbarImages.h"
+#include "view/CalendarPicture.h"
 
 namespace {
 
@@ -66,13 +70,24 @@ void CMainFrame::OnCreate()
     m_yearTimer.start(kYearTimerInterval);
 }
 
+int CMainFrame::DatePaneWidth() const
+{
+    // 100 pixels, or wider when the status bar's font needs more for the longest
+    // date the pane shows, so that no date is cut off.
+    const QFontMetrics metrics(m_wndStatusBar.font());
+    int width = 100;
+    for (const char* month : kMonthNames)
+        width = std::max(width, metrics.horizontalAdvance(QStringLiteral("30  %1  2999").arg(QLatin1String(month))) + 4);
+    return width;
+}
+
 void CMainFrame::CreateStatusBar()
 {
     m_wndStatusBar.setProperty(kBarIdProperty, res::AFX_IDW_STATUS_BAR);
     setStatusBar(&m_wndStatusBar);
     m_wndStatusBar.SetIndicators({res::ID_SEPARATOR, res::ID_INDICATOR_DATE, res::ID_INDICATOR_CAPS,
                                   res::ID_INDICATOR_NUM, res::ID_INDICATOR_SCRL});
-    m_wndStatusBar.SetPaneInfo(1, res::ID_INDICATOR_DATE, 100);
+    m_wndStatusBar.SetPaneInfo(1, res::ID_INDICATOR_DATE, DatePaneWidth());
     m_wndStatusBar.SetPaneText(m_wndStatusBar.CommandToIndex(res::ID_INDICATOR_DATE), QStringLiteral("Date"));
 }
 

@@ -57,6 +57,8 @@ protected:
 private:
     void OnCreate();
     void CreateStatusBar();
+    // Width of the date pane: enough for every date it shows.
+    int DatePaneWidth() const;
     void CreateToolBar();
     QWidget* CreateYearField(int width);
 

@@ -39,7 +39,11 @@ private slots:
             QCOMPARE(bar.CommandToIndex(ids[index]), index);
         QCOMPARE(bar.GetPaneText(0), QStringLiteral("Ready"));
         QCOMPARE(bar.GetPaneText(1), QStringLiteral("Date"));
-        QCOMPARE(bar.GetPane(1)->contentsRect().width(), 100);
+        // At least 100 pixels, and the longest date fits whole.
+        const QLabel* datePane = bar.GetPane(1);
+        QVERIFY(datePane->contentsRect().width() >= 100);
+        QVERIFY(datePane->contentsRect().width()
+                >= datePane->fontMetrics().horizontalAdvance(QStringLiteral("30  September  2000")));
         QCOMPARE(bar.GetPane(0)->frameShape(), QFrame::NoFrame);
         QVERIFY(bar.GetPane(2)->contentsRect().width() >= bar.GetPane(2)->fontMetrics().horizontalAdvance("CAP"));
         QCOMPARE(f.frame.statusBar(), &f.frame.m_wndStatusBar);
