@@ -90,6 +90,7 @@ bool CAboutBox::OnInitDialog()
     CDialog::OnInitDialog();
     if (auto* link = qobject_cast<QLabel*>(GetDlgItem(res::IDC_WEBLINK))) {
         link->setText(WebName());
+        FitStaticText(link);
         // The site name is drawn in blue, in the dialog's font, not underlined.
         QPalette palette = link->palette();
         palette.setColor(QPalette::WindowText, QColor(0, 0, 255));

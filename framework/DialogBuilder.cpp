@@ -1,5 +1,7 @@
 #include "framework/DialogBuilder.h"
 
+#include <algorithm>
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFontMetrics>
@@ -118,6 +120,14 @@ QWidget* DialogControls::Item(int id) const
     return nullptr;
 }
 
+void FitStaticText(QWidget* label)
+{
+    const int room = label->parentWidget() ? label->parentWidget()->width() - label->x() : label->width();
+    const int wanted = std::min(label->sizeHint().width(), room);
+    if (wanted > label->width())
+        label->resize(wanted, label->height());
+}
+
 DialogControls CreateDialogControls(const res::DialogTemplate& dialogTemplate, QWidget* parent)
 {
     const QFont font = DialogFont(dialogTemplate);
@@ -133,6 +143,8 @@ DialogControls CreateDialogControls(const res::DialogTemplate& dialogTemplate, Q
         widget->setGeometry(DialogUnitsToPixels(control.x, control.y, control.cx, control.cy, units));
         widget->setEnabled((control.styles & res::kDisabled) == 0);
         widget->setProperty("controlId", control.id);
+        if (control.kind == res::ControlKind::StaticText)
+            FitStaticText(widget);
 
         // Radio buttons from one that starts a group up to the next group start
         // exclude each other.

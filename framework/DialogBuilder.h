@@ -34,6 +34,10 @@ private:
     std::vector<std::pair<int, QWidget*>> m_items;
 };
 
+// Widens a static text that its font makes longer than its template width, up to
+// the right edge of its parent, so that no text is cut off.
+void FitStaticText(QWidget* label);
+
 // Creates the template's controls as children of `parent`, gives `parent` the
 // template's font and fixed size, and sets the tab order to the template order.
 // A static text right above an edit box gets the box as its buddy, so that it

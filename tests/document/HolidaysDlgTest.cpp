@@ -104,7 +104,16 @@ TEST(HolidaysDlg, ControlsFollowTheTemplate)
             if (control.id == res::IDC_STATIC)
                 continue;
             ASSERT_NE(widget, nullptr);
-            EXPECT_EQ(widget->geometry(), DialogUnitsToPixels(control.x, control.y, control.cx, control.cy, units));
+            const QRect expected = DialogUnitsToPixels(control.x, control.y, control.cx, control.cy, units);
+            if (control.kind == res::ControlKind::StaticText) {
+                // A text may grow to the right so that its font does not cut it off.
+                EXPECT_EQ(widget->pos(), expected.topLeft());
+                EXPECT_EQ(widget->height(), expected.height());
+                EXPECT_GE(widget->width(), expected.width());
+                EXPECT_GE(widget->width(), widget->fontMetrics().horizontalAdvance(QString::fromUtf8(control.text)));
+            } else {
+                EXPECT_EQ(widget->geometry(), expected);
+            }
             if ((control.styles & res::kTabStop) == 0)
                 continue;
             if (previousTabStop) {
