@@ -2,31 +2,9 @@
 
 #include <QPainter>
 
-#include "resources/ToolbarImages.h"
+#include "resources/PixelArt.h"
 
 namespace res {
-
-namespace {
-
-// Indices into the standard palette.
-constexpr int kBlack = 0;
-constexpr int kDarkGrey = 8;
-constexpr int kLightGrey = 7;
-constexpr int kRed = 9;
-constexpr int kWhite = 15;
-
-QColor PaletteColour(int index)
-{
-    return QColor::fromRgb(StandardPalette().at(index));
-}
-
-// A filled rectangle with both corners included.
-void Fill(QPainter& painter, int left, int top, int right, int bottom, int colour)
-{
-    painter.fillRect(QRect(QPoint(left, top), QPoint(right, bottom)), PaletteColour(colour));
-}
-
-}  // namespace
 
 QImage LoadAppIcon()
 {

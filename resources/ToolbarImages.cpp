@@ -6,23 +6,6 @@ namespace res {
 
 namespace {
 
-constexpr QRgb kBlack = 0xFF000000;
-constexpr QRgb kOlive = 0xFF808000;
-constexpr QRgb kNavy = 0xFF000080;
-constexpr QRgb kTeal = 0xFF008080;
-constexpr QRgb kLightGrey = 0xFFC0C0C0;
-constexpr QRgb kDarkGrey = 0xFF808080;
-constexpr QRgb kLime = 0xFF00FF00;
-constexpr QRgb kYellow = 0xFFFFFF00;
-constexpr QRgb kBlue = 0xFF0000FF;
-constexpr QRgb kWhite = 0xFFFFFFFF;
-
-// A filled rectangle from (left, top) to (right, bottom), both corners included.
-void Fill(QPainter& painter, int left, int top, int right, int bottom, QRgb colour)
-{
-    painter.fillRect(QRect(QPoint(left, top), QPoint(right, bottom)), QColor::fromRgb(colour));
-}
-
 // A one-pixel outline through both corners.
 void Outline(QPainter& painter, int left, int top, int right, int bottom, QRgb colour)
 {
@@ -96,15 +79,6 @@ void DrawQuestionMark(QPainter& painter)
 }
 
 }  // namespace
-
-const QList<QRgb>& StandardPalette()
-{
-    static const QList<QRgb> palette = {
-        0xFF000000, 0xFF800000, 0xFF008000, 0xFF808000, 0xFF000080, 0xFF800080, 0xFF008080, 0xFFC0C0C0,
-        0xFF808080, 0xFFFF0000, 0xFF00FF00, 0xFFFFFF00, 0xFF0000FF, 0xFFFF00FF, 0xFF00FFFF, 0xFFFFFFFF,
-    };
-    return palette;
-}
 
 QImage LoadToolbarBitmap()
 {

@@ -3,18 +3,14 @@
 #pragma once
 
 #include <QImage>
-#include <QList>
-#include <QRgb>
+
+#include "resources/PixelArt.h"
 
 namespace res {
 
 constexpr int kToolbarImageWidth = 16;
 constexpr int kToolbarImageHeight = 15;
 constexpr int kToolbarImageCount = 4;
-
-// The standard 16-colour palette: black, maroon, green, olive, navy, purple, teal,
-// light grey, dark grey, red, lime, yellow, blue, fuchsia, aqua, white.
-const QList<QRgb>& StandardPalette();
 
 // The strip of 64 x 15 pixels, an indexed image over the standard palette.
 QImage LoadToolbarBitmap();
