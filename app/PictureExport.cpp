@@ -1,5 +1,6 @@
 #include "app/PictureExport.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -7,9 +8,9 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
+#include "framework/RegularFile.h"
 #include "view/CalendarLayout.h"
 #include "view/CalendarPicture.h"
 #include "view/ViewFont.h"
@@ -113,9 +114,14 @@ bool PictureFormatOf(const QString& path, PictureFormat& format)
 bool ExportYearPicture(const QString& path, PictureFormat format, const tembrik::YearGrid& grid,
                        std::int32_t year, QString& error)
 {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && WritePicture(file, format, grid, year) && file.commit())
-        return true;
-    error = QStringLiteral("%1 cannot be written: %2").arg(QDir::toNativeSeparators(path), file.errorString());
-    return false;
+    // Drawn whole in memory first, so that the file is written in one piece.
+    QBuffer picture;
+    picture.open(QIODevice::WriteOnly);
+    if (!WritePicture(picture, format, grid, year)) {
+        error = QStringLiteral("The picture for %1 could not be drawn.").arg(QDir::toNativeSeparators(path));
+        return false;
+    }
+    const FileFailure failure = WriteRegularFile(path, picture.data());
+    error = FileFailureMessage(failure, path);
+    return failure == FileFailure::None;
 }

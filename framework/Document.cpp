@@ -1,74 +1,23 @@
 #include "framework/Document.h"
 
 #include <QBuffer>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 
 #include "framework/Archive.h"
 #include "framework/FrameWnd.h"
 #include "framework/Prompts.h"
+#include "framework/RegularFile.h"
 #include "framework/View.h"
 #include "framework/WinApp.h"
 #include "resources/Resource.h"
 
 namespace {
 
-enum class FileFailure { NotFound, AccessDenied, DiskFull, BadFormat, ReadError, WriteError };
-
-QString FailureMessage(FileFailure failure, const QString& path)
-{
-    const QString name = QDir::toNativeSeparators(path);
-    switch (failure) {
-    case FileFailure::NotFound:
-        return QStringLiteral("%1 was not found.").arg(name);
-    case FileFailure::AccessDenied:
-        return QStringLiteral("Access to %1 was denied.").arg(name);
-    case FileFailure::DiskFull:
-        return QStringLiteral("Disk full while accessing %1.").arg(name);
-    case FileFailure::BadFormat:
-        return QStringLiteral("Unexpected file format.");
-    case FileFailure::ReadError:
-        return QStringLiteral("An unexpected error occurred while reading %1.").arg(name);
-    case FileFailure::WriteError:
-        return QStringLiteral("An unexpected error occurred while writing %1.").arg(name);
-    }
-    return {};
-}
-
 void ReportFailure(FileFailure failure, const QString& path)
 {
-    AfxMessageBox(FailureMessage(failure, path), QMessageBox::Warning);
-}
-
-// Why a file could not be opened for reading.
-FileFailure OpenForReadingFailure(const QString& path)
-{
-    const QFileInfo info(path);
-    if (!info.exists())
-        return FileFailure::NotFound;
-    if (info.isDir() || !info.isReadable())
-        return FileFailure::AccessDenied;
-    return FileFailure::ReadError;
-}
-
-// Why a file could not be created or replaced.
-FileFailure OpenForWritingFailure(const QString& path)
-{
-    const QFileInfo info(path);
-    const QFileInfo folder(info.absolutePath());
-    if (!folder.isDir())
-        return FileFailure::NotFound;
-    if (info.isDir() || (info.exists() && !info.isWritable()) || !folder.isWritable())
-        return FileFailure::AccessDenied;
-    return FileFailure::WriteError;
-}
-
-FileFailure WriteFailure(const QFileDevice& file)
-{
-    return file.error() == QFileDevice::ResourceError ? FileFailure::DiskFull : FileFailure::WriteError;
+    AfxMessageBox(FileFailureMessage(failure, path), QMessageBox::Warning);
 }
 
 }  // namespace
@@ -143,9 +92,9 @@ bool CDocument::OnOpenDocument(const QString& path)
 {
     if (IsSameFile(path))
         return true;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        ReportFailure(OpenForReadingFailure(path), path);
+    QFile file;
+    if (const FileFailure failure = OpenRegularFile(file, path); failure != FileFailure::None) {
+        ReportFailure(failure, path);
         return false;
     }
     char first = 0;
@@ -177,13 +126,8 @@ bool CDocument::OnSaveDocument(const QString& path)
     Serialize(archive);
 
     // The previous file stays until the new one is complete.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        ReportFailure(OpenForWritingFailure(path), path);
-        return false;
-    }
-    if (file.write(content.data()) != content.data().size() || !file.commit()) {
-        ReportFailure(WriteFailure(file), path);
+    if (const FileFailure failure = WriteRegularFile(path, content.data()); failure != FileFailure::None) {
+        ReportFailure(failure, path);
         return false;
     }
     SetModifiedFlag(false);

@@ -35,15 +35,17 @@ public:
 
     // New: clears the path name and the modified flag, titles the document "Untitled".
     virtual bool OnNewDocument();
-    // Open: reads the file and loads it through Serialize. On failure shows the
-    // framework's message for the cause and answers false. An empty file loads
-    // nothing; the document's own file is not read again. Either way the
-    // document takes the file's name.
+    // Open: reads the file and loads it through Serialize; only a regular file
+    // is read, and a pipe or device is refused without waiting on it. On
+    // failure shows the framework's message for the cause and answers false.
+    // An empty file loads nothing; the document's own file is not read again.
+    // Either way the document takes the file's name.
     virtual bool OnOpenDocument(const QString& path);
     // True when `path` names this document's own file (same canonical path).
     bool IsSameFile(const QString& path) const;
-    // Save: stores through Serialize and writes the file. On failure shows the
-    // framework's message for the cause and answers false.
+    // Save: stores through Serialize and writes the file whole, or leaves the
+    // old file as it was. On failure shows the framework's message for the
+    // cause, keeps the modified flag and answers false.
     virtual bool OnSaveDocument(const QString& path);
     virtual void DeleteContents() {}
     virtual void Serialize(CArchive& archive) = 0;

@@ -11,6 +11,7 @@
 #include "AppFixture.h"
 #include "framework/FrameWnd.h"
 #include "resources/Resource.h"
+#include "tests/framework/TestSupport.h"
 
 namespace {
 
@@ -47,6 +48,35 @@ int SavedYear(const QString& path)
 QString MissingMessage(const QString& path)
 {
     return QStringLiteral("%1 was not found.").arg(path);
+}
+
+// Files that cannot be opened as a calendar.
+enum class Unreadable { Missing, CutShort, Fifo };
+
+void AddUnreadableRows()
+{
+    QTest::addColumn<Unreadable>("kind");
+    QTest::newRow("missing file") << Unreadable::Missing;
+    QTest::newRow("file cut short") << Unreadable::CutShort;
+    // Nothing ever writes into the pipe: reading it would wait for ever.
+    QTest::newRow("named pipe") << Unreadable::Fifo;
+}
+
+// Makes the file of that kind; answers its path and the message that refuses it.
+QString MakeUnreadable(AppFixture& f, Unreadable kind, QString& message)
+{
+    switch (kind) {
+    case Unreadable::Missing:
+        message = MissingMessage(f.FilePath(QStringLiteral("none.cal")));
+        return f.FilePath(QStringLiteral("none.cal"));
+    case Unreadable::CutShort:
+        message = QStringLiteral("Unexpected file format.");
+        return f.WriteShortFile(QStringLiteral("short.cal"), 12);
+    case Unreadable::Fifo:
+        message = f.FilePath(QStringLiteral("fifo.cal")) + QStringLiteral(" is not a regular file.");
+        return MakeFifo(f.FilePath(QStringLiteral("fifo.cal"))) ? f.FilePath(QStringLiteral("fifo.cal")) : QString();
+    }
+    return {};
 }
 
 }  // namespace
@@ -105,23 +135,19 @@ private slots:
         QVERIFY(f.messages.isEmpty());
     }
 
-    void aFileThatCannotBeOpenedEndsTheStart_data()
-    {
-        QTest::addColumn<int>("size");
-        QTest::addColumn<bool>("missing");
-        QTest::newRow("missing") << 0 << true;
-        QTest::newRow("header cut short") << 12 << false;
-    }
+    void aFileThatCannotBeOpenedEndsTheStart_data() { AddUnreadableRows(); }
 
     void aFileThatCannotBeOpenedEndsTheStart()
     {
-        QFETCH(int, size);
-        QFETCH(bool, missing);
+        QFETCH(Unreadable, kind);
         AppFixture f;
-        const QString path = missing ? f.FilePath(QStringLiteral("none.cal")) : f.WriteShortFile("short.cal", size);
+        QString message;
+        const QString path = MakeUnreadable(f, kind, message);
+        QVERIFY(!path.isEmpty());
         QVERIFY(!f.Start({path}));
-        QCOMPARE(f.messages, QStringList{missing ? MissingMessage(path) : QStringLiteral("Unexpected file format.")});
+        QCOMPARE(f.messages, QStringList{message});
         QVERIFY(!f.Frame().isVisible());
+        QVERIFY(f.App().GetRecentFiles().isEmpty());
     }
 
     void newKeepsTheCalendar()
@@ -168,25 +194,22 @@ private slots:
         QVERIFY(f.messages.isEmpty());
     }
 
-    void openThatFailsLeavesTheDocument_data()
-    {
-        QTest::addColumn<bool>("missing");
-        QTest::newRow("missing file") << true;
-        QTest::newRow("file cut short") << false;
-    }
+    void openThatFailsLeavesTheDocument_data() { AddUnreadableRows(); }
 
     void openThatFailsLeavesTheDocument()
     {
-        QFETCH(bool, missing);
+        QFETCH(Unreadable, kind);
         AppFixture f;
         QVERIFY(f.Start());
         const QString kept = f.SaveCalendarAs(QStringLiteral("kept.cal"), 1999, 2);
-        const QString path = missing ? f.FilePath(QStringLiteral("none.cal")) : f.WriteShortFile("short.cal", 12);
+        QString message;
+        const QString path = MakeUnreadable(f, kind, message);
+        QVERIFY(!path.isEmpty());
 
         f.fileNames << path;
         f.Command(res::ID_FILE_OPEN);
 
-        QCOMPARE(f.messages, QStringList{missing ? MissingMessage(path) : QStringLiteral("Unexpected file format.")});
+        QCOMPARE(f.messages, QStringList{message});
         QCOMPARE(f.Doc().m_nYear, 1999);
         QCOMPARE(f.Doc().GetPathName(), kept);
         QCOMPARE(Caption(f), QStringLiteral("kept.cal - Tembrik"));

@@ -3,7 +3,9 @@
 // accepted by Debian's own tools.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QRegularExpression>
@@ -12,6 +14,7 @@
 #include <memory>
 
 #include "ToolProcess.h"
+#include "tests/framework/TestSupport.h"
 #include "calendar/Calendar.h"
 #include "view/CalendarLayout.h"
 #include "view/CalendarPicture.h"
@@ -195,8 +198,33 @@ TEST_F(PictureExportTest, FileThatCannotBeWritten)
     const ToolResult result = RunTembrik({"--export", "missing/year.png"}, m_folder.path());
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.out, QString());
-    EXPECT_TRUE(result.err.startsWith("missing/year.png cannot be written: ")) << result.err.toStdString();
+    EXPECT_EQ(result.err, "missing/year.png was not found.\n");
     EXPECT_FALSE(QFile::exists(Path("missing")));
+}
+
+// A pipe stays a pipe, also behind a link; nothing waits on it.
+TEST_F(PictureExportTest, OnlyARegularFileIsReplaced)
+{
+    ASSERT_TRUE(MakeFifo(Path("fifo.png")));
+    ASSERT_TRUE(QFile::link("fifo.png", Path("link-to-fifo.svg")));
+    for (const QString name : {"fifo.png", "link-to-fifo.svg"}) {
+        SCOPED_TRACE(name.toStdString());
+        const ToolResult result = RunTembrik({"--export", name}, m_folder.path());
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.err, name + " is not a regular file.\n");
+        EXPECT_TRUE(IsFifo(Path(name)));
+    }
+    EXPECT_TRUE(QFileInfo(Path("link-to-fifo.svg")).isSymLink());
+}
+
+TEST_F(PictureExportTest, ThroughALinkTheLinkStays)
+{
+    ASSERT_TRUE(QDir(m_folder.path()).mkdir("pictures"));
+    WriteFile(Path("pictures/year.png"), "old");
+    ASSERT_TRUE(QFile::link("pictures/year.png", Path("year.png")));
+    ASSERT_NO_FATAL_FAILURE(Export({"year.png"}));
+    EXPECT_TRUE(QFileInfo(Path("year.png")).isSymLink());
+    EXPECT_EQ(QImage(Path("pictures/year.png")).size(), PictureSize(m_layout));
 }
 
 // The name is a file name and nothing else, whatever characters it holds.

@@ -131,6 +131,9 @@ TEST_F(DocumentTest, OpenFailuresNameTheFileAndChangeNothing)
 {
     WriteFileBytes(PathOf("short"), QByteArray("\x01\x02", 2));
     QDir(m_dir.path()).mkdir("folder");
+    // Nothing ever writes into the pipe: reading it would wait for ever.
+    ASSERT_TRUE(MakeFifo(PathOf("fifo")));
+    ASSERT_TRUE(QFile::link(PathOf("fifo"), PathOf("link to fifo")));
     struct Case {
         QString path;
         QString message;
@@ -139,6 +142,9 @@ TEST_F(DocumentTest, OpenFailuresNameTheFileAndChangeNothing)
         {PathOf("missing"), PathOf("missing") + " was not found."},
         {PathOf("folder"), "Access to " + PathOf("folder") + " was denied."},
         {PathOf("short"), "Unexpected file format."},
+        {PathOf("fifo"), PathOf("fifo") + " is not a regular file."},
+        {PathOf("link to fifo"), PathOf("link to fifo") + " is not a regular file."},
+        {"/dev/zero", "/dev/zero is not a regular file."},
     };
     m_doc.SetPathName(PathOf("mine"), false);
     for (const Case& c : cases) {
@@ -157,6 +163,8 @@ TEST_F(DocumentTest, SaveFailuresNameTheFileAndKeepTheDocument)
 {
     WriteFileBytes(PathOf("plain"), "x");
     QDir(m_dir.path()).mkdir("folder");
+    ASSERT_TRUE(MakeFifo(PathOf("fifo")));
+    ASSERT_TRUE(QFile::link(PathOf("fifo"), PathOf("link to fifo")));
     struct Case {
         QString path;
         QString message;
@@ -165,6 +173,8 @@ TEST_F(DocumentTest, SaveFailuresNameTheFileAndKeepTheDocument)
         {PathOf("nowhere/file"), PathOf("nowhere/file") + " was not found."},
         {PathOf("plain/file"), PathOf("plain/file") + " was not found."},
         {PathOf("folder"), "Access to " + PathOf("folder") + " was denied."},
+        {PathOf("fifo"), PathOf("fifo") + " is not a regular file."},
+        {PathOf("link to fifo"), PathOf("link to fifo") + " is not a regular file."},
     };
     m_doc.SetPathName(PathOf("mine"), false);
     m_doc.SetModifiedFlag();
@@ -177,6 +187,10 @@ TEST_F(DocumentTest, SaveFailuresNameTheFileAndKeepTheDocument)
         EXPECT_EQ(m_doc.GetPathName(), PathOf("mine"));
     }
     EXPECT_EQ(ReadFileBytes(PathOf("plain")), "x");
+    EXPECT_TRUE(IsFifo(PathOf("fifo")));
+    EXPECT_TRUE(QFileInfo(PathOf("link to fifo")).isSymLink());
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot),
+              (QStringList{"fifo", "link to fifo", "plain"}));
 }
 
 TEST_F(DocumentTest, SaveModifiedAsksOnlyWhenModified)

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QTimer>
+#include <sys/stat.h>
 
 void WhenModal(std::function<void(QDialog& dialog)> act)
 {
@@ -60,6 +61,17 @@ void WriteFileBytes(const QString& path, const QByteArray& bytes)
     QFile file(path);
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         file.write(bytes);
+}
+
+bool MakeFifo(const QString& path)
+{
+    return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+}
+
+bool IsFifo(const QString& path)
+{
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISFIFO(status.st_mode);
 }
 
 Bytes& Bytes::Int(std::int32_t value)

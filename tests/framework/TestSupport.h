@@ -53,6 +53,11 @@ private:
 QByteArray ReadFileBytes(const QString& path);
 void WriteFileBytes(const QString& path, const QByteArray& bytes);
 
+// Makes a named pipe (FIFO) at `path`; false when it could not.
+bool MakeFifo(const QString& path);
+// True when `path`, its links followed, is a named pipe.
+bool IsFifo(const QString& path);
+
 // Little-endian fixture bytes: integers of 4 bytes and single bytes.
 class Bytes {
 public:
