@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include <string_view>
+
 namespace {
 const QString kQuitAfterFirstPaint = QStringLiteral("--quit-after-first-paint");
 }  // namespace
@@ -17,4 +19,17 @@ CTembrikCommandLineInfo ParseCommandLine(const QStringList& arguments)
         }
     }
     return info;
+}
+
+bool HasDisplay(int argc, const char* const argv[])
+{
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        if (!qEnvironmentVariableIsEmpty(name))
+            return true;
+    }
+    for (int i = 1; i < argc; ++i) {
+        if (std::string_view(argv[i]) == "-platform")
+            return true;
+    }
+    return false;
 }

@@ -14,3 +14,8 @@ struct CTembrikCommandLineInfo : CCommandLineInfo {
 
 // Reads the arguments that follow the program's name.
 CTembrikCommandLineInfo ParseCommandLine(const QStringList& arguments);
+
+// False when the window would have nowhere to appear: no X or Wayland display
+// is named in the environment and no platform was chosen (QT_QPA_PLATFORM or
+// -platform). Looked at before the toolkit starts, which would abort.
+bool HasDisplay(int argc, const char* const argv[]);

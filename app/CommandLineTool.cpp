@@ -14,6 +14,7 @@
 #include "app/PictureExport.h"
 #include "document/TembrikDoc.h"
 #include "framework/Prompts.h"
+#include "framework/RegularFile.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ struct Request {
     std::string secondDate;
     std::optional<std::int32_t> year;
     std::optional<std::int32_t> order;
-    QString calendarFile;
+    std::optional<QString> calendarFile;  // none: a new calendar
 };
 
 // A command line that is not understood, with the reason.
@@ -73,6 +74,15 @@ void Print(std::FILE* stream, const QString& text)
 void PrintLine(std::FILE* stream, const QString& text)
 {
     Print(stream, text + QLatin1Char('\n'));
+}
+
+// The toolkit's own notes (a missing runtime folder and the like) are not
+// answers of the tool: standard error carries only the tool's messages, and a
+// fatal error of the toolkit its reason.
+void KeepToolkitQuiet(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtFatalMsg)
+        PrintLine(stderr, message);
 }
 
 // A whole decimal number within min..max, or nothing.
@@ -129,7 +139,7 @@ private:
             return TakeNumber(argument, tembrik::kOrderDayMonthYear, tembrik::kOrderYearMonthDay, request.order);
         if (argument.starts_with("-") && argument.size() > 1)
             return UsageError{QStringLiteral("unknown option %1").arg(QString::fromLocal8Bit(argument))};
-        if (!request.calendarFile.isEmpty())
+        if (request.calendarFile)
             return UsageError{QStringLiteral("only one calendar file can be given")};
         request.calendarFile = QFile::decodeName(QByteArray(argument.data(), static_cast<qsizetype>(argument.size())));
         return std::nullopt;
@@ -187,6 +197,9 @@ private:
             return UsageError{QStringLiteral("--order goes with --period")};
         if (request.command == Command::Export && !PictureFormatOf(request.outPath, request.format))
             return UsageError{QStringLiteral("the picture's file name must end in .png, .svg or .pdf")};
+        if (request.command == Command::Export && request.calendarFile &&
+            IsSameExistingFile(request.outPath, *request.calendarFile))
+            return UsageError{QStringLiteral("the picture cannot replace the calendar file it is drawn from")};
         return std::nullopt;
     }
 
@@ -196,15 +209,19 @@ private:
 };
 
 // Opens the calendar file as the window does: its messages go to standard error.
-bool OpenCalendar(CTembrikDoc& document, const QString& path)
+bool OpenCalendar(CTembrikDoc& document, const std::optional<QString>& path)
 {
-    if (path.isEmpty())
+    if (!path)
         return true;
+    if (path->isEmpty()) {
+        PrintLine(stderr, QStringLiteral("The calendar file name is empty."));
+        return false;
+    }
     SetMessageBoxHandler([](const MessageBoxRequest& message) {
         PrintLine(stderr, message.text);
         return QMessageBox::Ok;
     });
-    const bool opened = document.OnOpenDocument(path);
+    const bool opened = document.OnOpenDocument(*path);
     SetMessageBoxHandler({});
     return opened;
 }
@@ -321,6 +338,7 @@ bool IsCommandLineToolRequest(int argc, const char* const argv[])
 
 int RunCommandLineTool(int argc, char* argv[])
 {
+    qInstallMessageHandler(KeepToolkitQuiet);
     Request request;
     if (const auto error = ArgumentReader(argc, argv).Read(request)) {
         PrintLine(stderr, QStringLiteral("tembrik: %1").arg(error->reason));

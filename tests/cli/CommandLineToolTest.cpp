@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "ToolProcess.h"
+#include "tests/framework/TestSupport.h"
 
 namespace {
 
@@ -44,6 +46,12 @@ protected:
         WriteFile(folder + "/badorder.cal", CalendarFileBytes(2015, '/', 4, {kSundaysRule}));
         WriteFile(folder + "/empty.cal", {});
         QDir(folder).mkdir("folder.cal");
+        // Nothing ever writes into the pipe: reading it would wait for ever.
+        MakeFifo(folder + "/fifo.cal");
+        QFile::link("fifo.cal", folder + "/link-to-fifo.cal");
+        // A calendar file whose name a picture could have.
+        WriteFile(folder + "/calendar.png", CalendarFileBytes(2015, '/', 1, {kSundaysRule}));
+        QFile::link("calendar.png", folder + "/link-to-calendar.png");
     }
 
     static void TearDownTestSuite()
@@ -118,6 +126,14 @@ INSTANTIATE_TEST_SUITE_P(Options, CommandLineToolTest, testing::Values(
          "Access to folder.cal was denied.\n", 1},
     Case{"file_cut_short", {"--holidays", "short.cal"}, "", "Unexpected file format.\n", 1},
     Case{"file_with_unknown_order", {"--export", "never.png", "badorder.cal"}, "", "Unexpected file format.\n", 1},
+    Case{"file_is_a_fifo", {"--holidays", "fifo.cal"}, "", "fifo.cal is not a regular file.\n", 1},
+    Case{"file_is_a_link_to_a_fifo", {"--export", "never.svg", "link-to-fifo.cal"}, "",
+         "link-to-fifo.cal is not a regular file.\n", 1},
+    Case{"file_is_an_idle_standard_input", {"--period", "1.1.2000", "1.1.2000", "/dev/stdin"}, "",
+         "/dev/stdin is not a regular file.\n", 1},
+    Case{"file_name_empty", {"--holidays", ""}, "", "The calendar file name is empty.\n", 1},
+    Case{"file_name_empty_after_dates", {"--period", "1.1.2000", "1.1.2000", ""}, "",
+         "The calendar file name is empty.\n", 1},
 
     // Command lines that are not understood.
     Case{"unknown_option", {"--bogus"}, "", kUsageError, 2},
@@ -136,7 +152,10 @@ INSTANTIATE_TEST_SUITE_P(Options, CommandLineToolTest, testing::Values(
     Case{"order_without_period", {"--holidays", "--order", "1"}, "", kUsageError, 2},
     Case{"year_with_period", {"--period", "1.1.2000", "1.1.2000", "--year", "2000"}, "", kUsageError, 2},
     Case{"picture_format_unknown", {"--export", "year.gif"}, "", kUsageError, 2},
-    Case{"picture_without_extension", {"--export", "year"}, "", kUsageError, 2}
+    Case{"picture_without_extension", {"--export", "year"}, "", kUsageError, 2},
+    Case{"picture_onto_its_calendar_file", {"--export", "calendar.png", "calendar.png"}, "", kUsageError, 2},
+    Case{"picture_onto_a_link_to_its_calendar_file", {"--export", "link-to-calendar.png", "calendar.png"}, "",
+         kUsageError, 2}
 ), [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 // clang-format on
 
@@ -149,6 +168,20 @@ TEST(CommandLineToolHelp, HelpGoesToStandardOutput)
     for (const char* option : {"--export", "--period", "--holidays", "--year", "--order", "--version"})
         EXPECT_TRUE(result.out.contains(option)) << option;
     EXPECT_EQ(result.err, QString());
+}
+
+// The window cannot start without a display: one line says so and where to
+// look instead of the toolkit's abort.
+TEST(WindowWithoutADisplay, SaysSoInOneLine)
+{
+    const QTemporaryDir folder;
+    for (const QStringList& arguments : {QStringList{}, QStringList{"my.cal"}, QStringList{"-holidays"}}) {
+        const ToolResult result = RunTembrik(arguments, folder.path());
+        EXPECT_EQ(result.status, 1) << arguments.join(' ').toStdString();
+        EXPECT_EQ(result.out, QString());
+        EXPECT_EQ(result.err.toStdString(), "tembrik: no display found (DISPLAY and WAYLAND_DISPLAY are not set); "
+                                            "`tembrik --help` lists what works without one\n");
+    }
 }
 
 // Answers that cannot be written are not reported as done.

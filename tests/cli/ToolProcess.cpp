@@ -9,10 +9,10 @@ ToolResult RunProgram(const QString& program, const QStringList& arguments, cons
                       const QString& outputFile)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    // No runtime folder either, as in a cron job or a bare container: the
+    // program prints none of the toolkit's warnings about it.
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"})
         environment.remove(QString::fromLatin1(name));
-    // A session would have one; without it Qt warns on standard error.
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), workDir);
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), workDir);
 
     QProcess process;

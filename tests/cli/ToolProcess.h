@@ -15,8 +15,8 @@ struct ToolResult {
     QString err;
 };
 
-// Runs a program with no DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM in its
-// environment, in `workDir`, and waits for it; status -1 when it could not be
+// Runs a program with no DISPLAY, WAYLAND_DISPLAY, QT_QPA_PLATFORM or
+// XDG_RUNTIME_DIR in its environment, in `workDir`, and waits for it; status -1 when it could not be
 // started or crashed. With an output file, its standard output goes there.
 ToolResult RunProgram(const QString& program, const QStringList& arguments, const QString& workDir,
                       const QString& outputFile = QString());
