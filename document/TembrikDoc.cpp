@@ -58,6 +58,20 @@ void CheckDateOrderItem(int id)
 
 }  // namespace
 
+QString DateTextToField(std::string_view text)
+{
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string DateTextFromField(const QString& text)
+{
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(text.size()));
+    for (const QChar character : text)
+        bytes += character.unicode() <= 0xFF ? static_cast<char>(character.unicode()) : '\0';
+    return bytes;
+}
+
 CTembrikDoc::CTembrikDoc() : m_strSeparatorSet(tembrik::kSeparatorSet)
 {
     m_ruleTable.lastRuleIndex = 0;
@@ -174,8 +188,8 @@ void CTembrikDoc::AddRule(const HolidayRule& range)
 bool CTembrikDoc::ReadPeriod(HolidayRule& period) const
 {
     // Copies: the dialog keeps its texts whole for the next use.
-    const std::string from = m_holidaysDlg.m_strFrom.toStdString();
-    const std::string to = m_holidaysDlg.m_strTo.toStdString();
+    const std::string from = DateTextFromField(m_holidaysDlg.m_strFrom);
+    const std::string to = DateTextFromField(m_holidaysDlg.m_strTo);
     return ParseDate(from, period.startDay, period.startMonth, period.startYear) &&
            ParseDate(to, period.endDay, period.endMonth, period.endYear);
 }

@@ -2,6 +2,7 @@
 // the year grid built from them, and the Holidays dialog's choice.
 #pragma once
 
+#include <QString>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -9,6 +10,13 @@
 #include "calendar/Calendar.h"
 #include "document/HolidaysDlg.h"
 #include "framework/Document.h"
+
+// Date texts between the document and the text fields that show them: one
+// character for each byte (Latin-1), so that a date written with any separator
+// byte of a calendar file reads back. A typed character beyond Latin-1 becomes
+// a NUL byte, which is never a separator nor a digit.
+QString DateTextToField(std::string_view text);
+std::string DateTextFromField(const QString& text);
 
 class CTembrikDoc : public CDocument {
 public:

@@ -105,7 +105,7 @@ void CMainFrame::CalculatePeriod()
 bool CMainFrame::ReadDayNumber(const CTembrikDoc& document, int id, std::int32_t& dayNumber)
 {
     const auto* field = qobject_cast<QLineEdit*>(m_wndDateBar.GetDlgItem(id));
-    const std::string text = field ? field->text().left(kMaxDateFieldRead).toStdString() : std::string();
+    const std::string text = field ? DateTextFromField(field->text().left(kMaxDateFieldRead)) : std::string();
     std::int32_t day = 0;
     std::int32_t month = 0;
     std::int32_t year = 0;

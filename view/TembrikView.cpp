@@ -257,7 +257,7 @@ void CTembrikView::PickCell(int monthIndex, int column, int row)
     if (!document->FormatDate(dateText, DayAt(monthIndex, column, row), monthIndex + 1, document->m_nYear))
         return;
     if (auto* edit = qobject_cast<QLineEdit*>(frame->m_wndDateBar.GetDlgItem(field)))
-        edit->setText(QString::fromStdString(dateText));
+        edit->setText(DateTextToField(dateText));
 }
 
 void CTembrikView::SetDatePaneText(const QString& text)

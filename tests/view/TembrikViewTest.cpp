@@ -2,6 +2,7 @@
 // date pane while the pointer moves or the arrow keys move it, the date fields
 // a click or Enter fills, and what assistive technology reads of the view.
 #include <QAccessible>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
@@ -14,6 +15,7 @@
 #include "resources/Resource.h"
 #include "view/CalendarPicture.h"
 #include "view/TembrikView.h"
+#include "tests/framework/TestSupport.h"
 #include "view/ViewFont.h"
 
 namespace {
@@ -151,6 +153,7 @@ private slots:
 
     void cleanup()
     {
+        m_frame->SetActiveView(nullptr);
         delete m_view;
         delete m_doc;
         delete m_frame;
@@ -351,6 +354,33 @@ private slots:
         ClickAt(CentreOf(CellOfDay(0, 1)));
         QCOMPARE(Field(res::IDC_FIRST_DATE), QStringLiteral("1.1.2000"));
         QCOMPARE(Field(res::IDC_SECOND_DATE), QStringLiteral("12.31.2000"));
+    }
+
+    // Whatever byte a calendar file gives as separator (any but a digit or
+    // NUL), the clicked dates show it and read back in Calculate Period.
+    void clickedDatesReadBackWithTheFileSeparator_data()
+    {
+        QTest::addColumn<char>("separator");
+        for (const char separator : {'.', '\n', '\x80', '\xFF'})
+            QTest::addRow("0x%02X", static_cast<unsigned char>(separator)) << separator;
+    }
+
+    void clickedDatesReadBackWithTheFileSeparator()
+    {
+        QFETCH(char, separator);
+        MessageBoxRecorder messages;
+        m_frame->SetActiveView(m_view);
+        m_doc->m_chSeparator = separator;
+        ClickAt(CentreOf(CellOfDay(2, 5)));
+        ClickAt(CentreOf(CellOfDay(11, 31)));
+        const QString shown(QChar::fromLatin1(separator));
+        QCOMPARE(Field(res::IDC_FIRST_DATE), "3" + shown + "5" + shown + "2000");
+        QCOMPARE(Field(res::IDC_SECOND_DATE), "12" + shown + "31" + shown + "2000");
+
+        m_frame->OnCommand(res::IDC_CALC_PERIOD, nullptr);
+        QCOMPARE(messages.Texts(), std::vector<QString>{});
+        QCOMPARE(qobject_cast<QLabel*>(m_frame->m_wndDateBar.GetDlgItem(res::IDC_DAYS))->text(),
+                 QStringLiteral("Period: 301 Days"));
     }
 
     void clickOnAnEmptyCellOnlyFlipsTheToggle()
