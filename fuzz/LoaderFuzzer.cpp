@@ -1,10 +1,17 @@
-// Loads arbitrary bytes as a calendar file into a new document.
+// Loads arbitrary bytes as a calendar file into a new document, once from
+// memory and once as a real file through the document's Open, as the window and
+// the command line open it.
 // Checks: an accepted load holds values in range and stores back the bytes it
-// read; a refused load leaves the document exactly as it was. Then the year grid
-// is built from a copy of the rule table that has an allocation of its own, so
-// that AddressSanitizer sees any read outside the table.
+// read; a refused load leaves the document exactly as it was. Open agrees with
+// the load from memory (an empty file opens and changes nothing), shows a
+// message exactly when it fails and clears the modified flag exactly when it
+// succeeds. Then the year grid is built from a copy of the rule table that has
+// an allocation of its own, so that AddressSanitizer sees any read outside the
+// table.
 #include <QBuffer>
 #include <QByteArray>
+#include <QFile>
+#include <QTemporaryDir>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -12,6 +19,7 @@
 
 #include "document/TembrikDoc.h"
 #include "framework/Archive.h"
+#include "framework/Prompts.h"
 
 namespace {
 
@@ -49,6 +57,23 @@ bool Load(CTembrikDoc& doc, const QByteArray& bytes)
     return true;
 }
 
+// The message boxes shown, answered at once.
+int g_nMessages = 0;
+
+// Writes the bytes to a file and opens it; false when Open refused it.
+bool Open(CTembrikDoc& doc, const QByteArray& bytes)
+{
+    static const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("calendar"));
+    QFile file(path);
+    Require(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size());
+    file.close();
+    g_nMessages = 0;
+    const bool opened = doc.OnOpenDocument(path);
+    Require(doc.GetPathName() == (opened ? path : QString()));
+    return opened;
+}
+
 void RequireInRange(const CTembrikDoc& doc)
 {
     Require(doc.m_nYear >= tembrik::kFirstYear && doc.m_nYear <= tembrik::kLastYear);
@@ -59,6 +84,15 @@ void RequireInRange(const CTembrikDoc& doc)
 
 }  // namespace
 
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    SetMessageBoxHandler([](const MessageBoxRequest&) {
+        ++g_nMessages;
+        return QMessageBox::Ok;
+    });
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
@@ -66,7 +100,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray before = Stored(doc);
     const tembrik::YearGrid gridBefore = doc.m_yearGrid;
 
-    if (Load(doc, bytes)) {
+    const bool loaded = Load(doc, bytes);
+    if (loaded) {
         RequireInRange(doc);
         const QByteArray after = Stored(doc);
         Require(after.size() == kHeaderSize + kRecordSize * (doc.m_ruleTable.lastRuleIndex + 1));
@@ -75,6 +110,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(Stored(doc) == before);
         Require(doc.m_yearGrid == gridBefore);
     }
+
+    CTembrikDoc opened;
+    opened.SetModifiedFlag();
+    const bool fileOpened = Open(opened, bytes);
+    Require(fileOpened == (bytes.isEmpty() || loaded));
+    Require(g_nMessages == (fileOpened ? 0 : 1));
+    Require(opened.IsModified() != fileOpened);
+    Require(Stored(opened) == Stored(doc));
 
     auto table = std::make_unique<tembrik::RuleTable>(doc.m_ruleTable);
     tembrik::YearGrid grid{};
