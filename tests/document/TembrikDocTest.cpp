@@ -194,6 +194,19 @@ TEST_F(TembrikDocTest, HolidaysForAPeriodKeepTheTextsWhole)
     });
 }
 
+// A separator byte beyond ASCII, as a calendar file may give it, is typed as
+// its Latin-1 character.
+TEST_F(TembrikDocTest, HolidaysForAPeriodReadTheFileSeparator)
+{
+    m_doc.m_nDateOrder = tembrik::kOrderDayMonthYear;
+    m_doc.m_chSeparator = '\xFF';
+    const QString y(QChar(0xFF));
+    ApplyHolidays({res::IDC_SUNDAY, res::IDC_MONDAY}, res::IDC_APPLY_PERIOD, "1" + y + "3" + y + "2000",
+                  "31" + y + "3" + y + "2000");
+    EXPECT_EQ(m_doc.m_ruleTable.lastRuleIndex, 1);
+    EXPECT_EQ(RuleAt(1), Rule(1, 3, 2000, 31, 3, 2000, kMondayOnly));
+}
+
 TEST_F(TembrikDocTest, PeriodWithoutValidDatesChangesNothing)
 {
     const std::pair<const char*, const char*> periods[] = {
