@@ -11,5 +11,6 @@ bool IsCommandLineToolRequest(int argc, const char* const argv[]);
 
 // Carries out the request and answers the process's exit status: 0 done, 1 a
 // calendar file, date or output file that failed, 2 a command line that is not
-// understood (the usage then goes to standard error).
+// understood or that would draw a picture over its own calendar file (the
+// usage then goes to standard error). The toolkit's own warnings are not shown.
 int RunCommandLineTool(int argc, char* argv[]);
