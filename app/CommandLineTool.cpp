@@ -10,7 +10,6 @@
 #include <string>
 #include <string_view>
 
-#include "app/HolidayCount.h"
 #include "app/PictureExport.h"
 #include "document/TembrikDoc.h"
 #include "framework/Prompts.h"

@@ -19,6 +19,13 @@ constexpr std::int32_t kLastYear = 2999;
 // Gregorian leap year, for all years (proleptic).
 bool IsLeapYear(std::int32_t year);
 
+constexpr int kMonths = 12;
+
+// The months' names, January first.
+inline constexpr std::array<const char*, kMonths> kMonthNames = {
+    "January", "February", "March",     "April",   "May",      "June",
+    "July",    "August",   "September", "October", "November", "December"};
+
 // Days in a month; monthIndex is 0 (January) to 11 (December).
 std::int32_t GetMonthLength(std::int32_t year, std::int32_t monthIndex);
 
@@ -79,9 +86,17 @@ HolidayRule MakeBaseRule();
 // makes every date a working day; one above 99 is read as 99.
 std::int32_t IsHoliday(const RuleTable& table, std::int32_t day, std::int32_t month, std::int32_t year);
 
+// Holidays and working days among the day numbers first..last, both included
+// (none when last < first): for every day the answer IsHoliday gives. The cost
+// grows with the number of rules, not with the number of days.
+struct DayCounts {
+    std::int64_t holidays = 0;
+    std::int64_t workingDays = 0;
+};
+DayCounts CountDays(const RuleTable& table, std::int32_t first, std::int32_t last);
+
 // Twelve month blocks of 84 integers: 42 day cells (0 where no day falls), then 42
 // holiday flags. Cell index = weekday index * 6 + week row.
-constexpr int kMonths = 12;
 constexpr int kWeekRows = 6;
 constexpr int kCellsPerMonth = kWeekdays * kWeekRows;
 constexpr int kMonthBlock = 2 * kCellsPerMonth;

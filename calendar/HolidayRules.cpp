@@ -1,7 +1,11 @@
-// Holiday rules and the year grid built from them.
+// Holiday rules: the one reading of a rule table (the newest rule whose range
+// holds a day decides it), and the year grid and day counts built on it.
 #include "calendar/Calendar.h"
 
 #include <algorithm>
+#include <cstring>
+#include <limits>
+#include <span>
 
 #include "calendar/IntegerMath.h"
 
@@ -9,33 +13,71 @@ namespace tembrik {
 
 namespace {
 
-// A rule with its range turned into day numbers.
-struct RuleSpan {
-    std::int32_t first;
-    std::int32_t last;
-    const std::array<std::int32_t, kWeekdays>* weekdays;
+// Day numbers first..last, both included; wide enough for last + 1 of any day number.
+struct DaySpan {
+    std::int64_t first;
+    std::int64_t last;
 };
 
-RuleSpan SpanOf(const HolidayRule& rule)
-{
-    return {GetDayNumber(rule.startYear, rule.startMonth, rule.startDay),
-            GetDayNumber(rule.endYear, rule.endMonth, rule.endDay), &rule.weekdays};
-}
+using WeekdayFlags = std::array<std::int32_t, kWeekdays>;
 
-// Index of the newest rule in use, or -1 when none is.
-int NewestRule(const RuleTable& table)
+// Calls decide(span, weekdays) once for each stretch of the wanted days that a rule
+// decides, going from the newest rule to the oldest: each day reaches decide at most
+// once, with the flags of the newest rule that holds it. Days no rule holds are
+// working days and never reach it. `wanted` holds at most two spans, sorted and
+// apart. The cost grows with the rules and stretches, not with the days.
+template <class Decide>
+void ForEachDecidedStretch(const RuleTable& table, std::span<const DaySpan> wanted, Decide&& decide)
 {
-    return std::min(table.lastRuleIndex, kLastRuleSlot);
-}
-
-// Decides a day from spans ordered newest first.
-std::int32_t Decide(const RuleSpan* spans, int count, std::int32_t dayNumber)
-{
-    for (int i = 0; i < count; ++i) {
-        if (spans[i].first <= dayNumber && dayNumber <= spans[i].last)
-            return (*spans[i].weekdays)[static_cast<std::size_t>(WeekdayOf(dayNumber))] != 0 ? 1 : 0;
+    // The days still undecided, sorted; each rule splits at most one span in two.
+    std::array<DaySpan, kRuleCount + 2> open;
+    std::size_t count = std::min(wanted.size(), std::size_t{2});
+    std::copy_n(wanted.begin(), count, open.begin());
+    for (int i = std::min(table.lastRuleIndex, kLastRuleSlot); i >= 0 && count > 0; --i) {
+        const HolidayRule& rule = table.rules[static_cast<std::size_t>(i)];
+        const std::int64_t ruleFirst = GetDayNumber(rule.startYear, rule.startMonth, rule.startDay);
+        const std::int64_t ruleLast = GetDayNumber(rule.endYear, rule.endMonth, rule.endDay);
+        if (ruleLast < ruleFirst)
+            continue;  // a range that ends before it starts holds no day
+        // The open spans the rule meets are open[met..pastMet).
+        const std::size_t met = static_cast<std::size_t>(
+            std::partition_point(open.data(), open.data() + count, [&](const DaySpan& s) { return s.last < ruleFirst; }) -
+            open.data());
+        std::size_t pastMet = met;
+        for (; pastMet < count && open[pastMet].first <= ruleLast; ++pastMet)
+            decide(DaySpan{std::max(open[pastMet].first, ruleFirst), std::min(open[pastMet].last, ruleLast)},
+                   rule.weekdays);
+        if (met == pastMet)
+            continue;
+        // What the rule leaves of those spans: the days before its range and after it.
+        std::array<DaySpan, 2> left;
+        std::size_t kept = 0;
+        if (open[met].first < ruleFirst)
+            left[kept++] = {open[met].first, ruleFirst - 1};
+        if (open[pastMet - 1].last > ruleLast)
+            left[kept++] = {ruleLast + 1, open[pastMet - 1].last};
+        const std::size_t tail = count - pastMet;
+        std::memmove(open.data() + met + kept, open.data() + pastMet, tail * sizeof(DaySpan));
+        std::copy_n(left.begin(), kept, open.begin() + static_cast<std::ptrdiff_t>(met));
+        count = met + kept + tail;
     }
-    return 0;
+}
+
+bool IsFlagged(const WeekdayFlags& flags, std::int64_t dayNumber)
+{
+    return flags[static_cast<std::size_t>(WeekdayOf(static_cast<std::int32_t>(dayNumber)))] != 0;
+}
+
+// Days of the span whose weekday has a nonzero flag. Whole weeks hold each
+// weekday once; the days left over have the weekdays of the span's first days.
+std::int64_t CountFlaggedDays(const DaySpan& span, const WeekdayFlags& flags)
+{
+    const std::int64_t length = span.last - span.first + 1;
+    const auto flagged = std::count_if(flags.begin(), flags.end(), [](std::int32_t flag) { return flag != 0; });
+    std::int64_t count = (length / kWeekdays) * flagged;
+    for (std::int64_t k = 0; k < length % kWeekdays; ++k)
+        count += IsFlagged(flags, span.first + k) ? 1 : 0;
+    return count;
 }
 
 }  // namespace
@@ -62,47 +104,74 @@ HolidayRule MakeBaseRule()
 
 std::int32_t IsHoliday(const RuleTable& table, std::int32_t day, std::int32_t month, std::int32_t year)
 {
-    const std::int32_t dayNumber = GetDayNumber(year, month, day);
-    for (int i = NewestRule(table); i >= 0; --i) {
-        const RuleSpan span = SpanOf(table.rules[static_cast<std::size_t>(i)]);
-        if (span.first <= dayNumber && dayNumber <= span.last)
-            return Decide(&span, 1, dayNumber);
-    }
-    return 0;
+    const std::int64_t dayNumber = GetDayNumber(year, month, day);
+    const DaySpan wanted[] = {{dayNumber, dayNumber}};
+    std::int32_t holiday = 0;
+    ForEachDecidedStretch(table, wanted,
+                          [&](const DaySpan&, const WeekdayFlags& flags) { holiday = IsFlagged(flags, dayNumber); });
+    return holiday;
+}
+
+DayCounts CountDays(const RuleTable& table, std::int32_t first, std::int32_t last)
+{
+    DayCounts counts;
+    if (last < first)
+        return counts;
+    const DaySpan wanted[] = {{first, last}};
+    ForEachDecidedStretch(table, wanted, [&](const DaySpan& span, const WeekdayFlags& flags) {
+        counts.holidays += CountFlaggedDays(span, flags);
+    });
+    counts.workingDays = std::int64_t{last} - first + 1 - counts.holidays;
+    return counts;
 }
 
 void BuildYearGrid(const RuleTable& table, std::int32_t year, YearGrid& grid)
 {
-    // Only rules whose range meets the year can decide one of its days; they are
-    // found once per build, newest first, so each day scans just those. Years
-    // millions away from any real date (only a damaged file brings one) can have
-    // day numbers that wrap around the 32-bit range within the year; such a year
-    // keeps every rule, so that each day is still judged as IsHoliday judges it.
+    // Day numbers are 32-bit: in years millions away from any real date (only a
+    // damaged file brings one) they wrap around within the year, which then runs
+    // up to the largest number and on from the smallest. Each day is decided as
+    // IsHoliday decides it, on its 32-bit number.
     const std::int32_t yearFirst = GetDayNumber(year, 1, 1);
     const std::int32_t yearLast = GetDayNumber(year, 12, 31);
-    const bool wraps = yearLast < yearFirst;
-    std::array<RuleSpan, kRuleCount> spans;
-    int count = 0;
-    for (int i = NewestRule(table); i >= 0; --i) {
-        const RuleSpan span = SpanOf(table.rules[static_cast<std::size_t>(i)]);
-        if (wraps || (span.first <= yearLast && yearFirst <= span.last))
-            spans[static_cast<std::size_t>(count++)] = span;
-    }
+    constexpr std::int64_t kLowest = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int64_t kHighest = std::numeric_limits<std::int32_t>::max();
+    const DaySpan whole[] = {{yearFirst, yearLast}};
+    const DaySpan wrapped[] = {{kLowest, yearLast}, {yearFirst, kHighest}};
+    const std::span<const DaySpan> wanted = yearLast < yearFirst ? std::span<const DaySpan>(wrapped) : whole;
+
+    // Holiday flags by the day's place in the year, 0 for January 1st. Within a
+    // stretch the numbers do not wrap, so the weekday simply steps on.
+    std::array<std::int32_t, 366> holidays{};
+    ForEachDecidedStretch(table, wanted, [&](const DaySpan& span, const WeekdayFlags& flags) {
+        auto place = static_cast<std::uint32_t>(span.first) - static_cast<std::uint32_t>(yearFirst);
+        int weekday = WeekdayOf(static_cast<std::int32_t>(span.first));
+        for (std::int64_t dayNumber = span.first; dayNumber <= span.last; ++dayNumber, ++place) {
+            holidays[place] = flags[static_cast<std::size_t>(weekday)] != 0 ? 1 : 0;
+            weekday = weekday == kWeekdays - 1 ? 0 : weekday + 1;
+        }
+    });
 
     grid.fill(0);
-    // Counted unsigned so that a wrapping year steps on as GetDayNumber does.
-    std::uint32_t dayCount = static_cast<std::uint32_t>(yearFirst);
+    std::size_t place = 0;
+    std::int32_t dayNumber = yearFirst;
+    int weekday = WeekdayOf(dayNumber);
     for (int month = 0; month < kMonths; ++month) {
         const std::int32_t length = GetMonthLength(year, month);
         int weekRow = 0;
-        for (std::int32_t day = 1; day <= length; ++day, ++dayCount) {
-            const auto dayNumber = static_cast<std::int32_t>(dayCount);
-            const int weekday = WeekdayOf(dayNumber);
+        for (std::int32_t day = 1; day <= length; ++day, ++place) {
             const int cell = CellIndex(weekday, weekRow);
             grid[static_cast<std::size_t>(GridDayIndex(month, cell))] = day;
-            grid[static_cast<std::size_t>(GridHolidayIndex(month, cell))] = Decide(spans.data(), count, dayNumber);
+            grid[static_cast<std::size_t>(GridHolidayIndex(month, cell))] = holidays[place];
             if (weekday == kWeekdays - 1)
                 ++weekRow;
+            // The next day's weekday; where the numbers wrap it is that of the smallest one.
+            if (dayNumber == kHighest) {
+                dayNumber = static_cast<std::int32_t>(kLowest);
+                weekday = WeekdayOf(dayNumber);
+            } else {
+                ++dayNumber;
+                weekday = weekday == kWeekdays - 1 ? 0 : weekday + 1;
+            }
         }
     }
 }

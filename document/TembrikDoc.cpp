@@ -1,8 +1,5 @@
 #include "document/TembrikDoc.h"
 
-#include <algorithm>
-#include <array>
-
 #include "framework/Archive.h"
 #include "framework/FrameWnd.h"
 #include "framework/Prompts.h"
@@ -15,34 +12,6 @@ using tembrik::HolidayRule;
 HolidayRule WholeYear(std::int32_t year)
 {
     return tembrik::MakeRangeRule(1, 1, year, 31, 12, year);
-}
-
-// The file keeps a rule's start date, then its end date, each as day, month, year.
-void StoreRule(CArchive& archive, const HolidayRule& rule)
-{
-    archive << rule.startDay << rule.startMonth << rule.startYear << rule.endDay << rule.endMonth << rule.endYear;
-    for (std::int32_t flag : rule.weekdays)
-        archive << flag;
-}
-
-HolidayRule LoadRule(CArchive& archive)
-{
-    HolidayRule rule;
-    archive >> rule.startDay >> rule.startMonth >> rule.startYear >> rule.endDay >> rule.endMonth >> rule.endYear;
-    for (std::int32_t& flag : rule.weekdays)
-        archive >> flag;
-    return rule;
-}
-
-bool IsDateOrder(std::int32_t order)
-{
-    return order >= tembrik::kOrderDayMonthYear && order <= tembrik::kOrderYearMonthDay;
-}
-
-// A separator must leave the numbers of a date text readable.
-bool IsUsableSeparator(char separator)
-{
-    return separator != '\0' && (separator < '0' || separator > '9');
 }
 
 int DateOrderCommand(std::int32_t order)
@@ -74,8 +43,7 @@ std::string DateTextFromField(const QString& text)
 
 CTembrikDoc::CTembrikDoc() : m_strSeparatorSet(tembrik::kSeparatorSet)
 {
-    m_ruleTable.lastRuleIndex = 0;
-    m_ruleTable.rules[0] = tembrik::MakeBaseRule();
+    TakeFileContents(tembrik::NewCalendar());
     BuildYearGrid();
 }
 
@@ -209,38 +177,39 @@ void CTembrikDoc::Serialize(CArchive& archive)
         Load(archive);
 }
 
+tembrik::CalendarFile CTembrikDoc::FileContents() const
+{
+    return {m_nYear, m_chSeparator, m_nDateOrder, m_ruleTable};
+}
+
+void CTembrikDoc::TakeFileContents(const tembrik::CalendarFile& file)
+{
+    m_nYear = file.year;
+    m_chSeparator = file.separator;
+    m_nDateOrder = file.dateOrder;
+    m_ruleTable = file.table;
+}
+
 void CTembrikDoc::Store(CArchive& archive) const
 {
-    const std::int32_t last = m_ruleTable.lastRuleIndex;
-    archive << m_nYear << m_chSeparator << m_nDateOrder << last;
-    for (std::int32_t i = 0; i <= last && i < tembrik::kRuleCount; ++i)
-        StoreRule(archive, m_ruleTable.rules[static_cast<std::size_t>(i)]);
+    archive.Write(tembrik::WriteCalendarFile(FileContents()));
 }
 
 void CTembrikDoc::Load(CArchive& archive)
 {
-    // Everything is read and checked before the document takes any of it.
-    std::int32_t year = 0;
-    char separator = 0;
-    std::int32_t order = 0;
-    std::int32_t last = 0;
-    archive >> year >> separator >> order >> last;
-    if (year < tembrik::kFirstYear || year > tembrik::kLastYear || !IsUsableSeparator(separator) ||
-        !IsDateOrder(order) || last < -1 || last > tembrik::kLastRuleSlot)
+    tembrik::CalendarFile file = FileContents();
+    switch (tembrik::ReadCalendarFile(archive.Read(tembrik::kLargestCalendarFile), file)) {
+    case tembrik::CalendarFileError::kCutShort:
+        AfxThrowArchiveException(CArchiveException::endOfFile);
+    case tembrik::CalendarFileError::kBadValue:
         AfxThrowArchiveException(CArchiveException::badFormat);
-    std::array<HolidayRule, tembrik::kRuleCount> rules;
-    for (std::int32_t i = 0; i <= last; ++i)
-        rules[static_cast<std::size_t>(i)] = LoadRule(archive);
-
-    m_nYear = year;
-    m_chSeparator = separator;
-    m_nDateOrder = order;
-    m_ruleTable.lastRuleIndex = last;
-    std::copy_n(rules.begin(), last + 1, m_ruleTable.rules.begin());
-
+    case tembrik::CalendarFileError::kNone:
+        break;
+    }
+    TakeFileContents(file);
     BuildYearGrid();
     UpdateAllViews(nullptr, 0);
-    CheckDateOrderItem(DateOrderCommand(order));
+    CheckDateOrderItem(DateOrderCommand(m_nDateOrder));
 }
 
 // ---- Commands --------------------------------------------------------------

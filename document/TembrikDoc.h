@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "calendar/Calendar.h"
+#include "calendar/CalendarFile.h"
 #include "document/HolidaysDlg.h"
 #include "framework/Document.h"
 
@@ -60,6 +61,9 @@ private:
     void AddRule(const tembrik::HolidayRule& range);
     // The From and To texts as the range of a rule; false unless both are valid dates.
     bool ReadPeriod(tembrik::HolidayRule& period) const;
+    // The document's part that goes into its file.
+    tembrik::CalendarFile FileContents() const;
+    void TakeFileContents(const tembrik::CalendarFile& file);
     void Store(CArchive& archive) const;
     // All or nothing: refuses a short or damaged file without changing the document.
     void Load(CArchive& archive);

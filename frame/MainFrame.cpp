@@ -15,7 +15,6 @@
 #include "frame/SpinButtonCtrl.h"
 #include "resources/Resource.h"
 #include "resources/ToolbarImages.h"
-#include "view/CalendarPicture.h"
 
 namespace {
 
@@ -76,7 +75,7 @@ int CMainFrame::DatePaneWidth() const
     // date the pane shows, so that no date is cut off.
     const QFontMetrics metrics(m_wndStatusBar.font());
     int width = 100;
-    for (const char* month : kMonthNames)
+    for (const char* month : tembrik::kMonthNames)
         width = std::max(width, metrics.horizontalAdvance(QStringLiteral("30  %1  2999").arg(QLatin1String(month))) + 4);
     return width;
 }

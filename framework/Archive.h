@@ -1,9 +1,10 @@
-// A binary archive: writes or reads 32-bit integers and single bytes,
-// little-endian, with no tags, over a file or an in-memory buffer.
+// A binary archive over a file or an in-memory buffer: a document writes its
+// bytes into it, or reads them back.
 #pragma once
 
-#include <cstdint>
 #include <exception>
+#include <string>
+#include <string_view>
 
 class QIODevice;
 
@@ -40,17 +41,12 @@ public:
     bool IsStoring() const { return m_mode == store; }
     bool IsLoading() const { return m_mode == load; }
 
-    CArchive& operator<<(std::int32_t value);
-    CArchive& operator<<(char value);
-
-    // Reads throw CArchiveException (endOfFile) when too few bytes are left.
-    CArchive& operator>>(std::int32_t& value);
-    CArchive& operator>>(char& value);
+    void Write(std::string_view bytes);
+    // Up to `limit` bytes from here on (fewer at the end); throws
+    // CArchiveException (readError) when the device fails.
+    std::string Read(std::size_t limit);
 
 private:
-    void Write(const char* bytes, int count);
-    void Read(char* bytes, int count);
-
     QIODevice* m_pDevice;
     Mode m_mode;
 };

@@ -18,7 +18,7 @@ std::array<QString, N> ToQStrings(const std::array<const char*, N>& texts)
 }
 
 const std::array<QString, tembrik::kWeekdays> kHeadTexts = ToQStrings(kWeekdayHeads);
-const std::array<QString, tembrik::kMonths> kMonthTexts = ToQStrings(kMonthNames);
+const std::array<QString, tembrik::kMonths> kMonthTexts = ToQStrings(tembrik::kMonthNames);
 
 // "%d" of a day of the month, made once.
 const QString& DayText(std::int32_t day)

@@ -14,10 +14,6 @@ class QFont;
 class QPainter;
 class TextStampCache;
 
-inline constexpr std::array<const char*, tembrik::kMonths> kMonthNames = {
-    "January", "February", "March",     "April",   "May",      "June",
-    "July",    "August",   "September", "October", "November", "December"};
-
 inline constexpr std::array<const char*, tembrik::kWeekdays> kWeekdayHeads = {"Sun", "Mon", "Tue", "Wed",
                                                                               "Thu", "Fri", "Sat"};
 

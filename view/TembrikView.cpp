@@ -63,7 +63,7 @@ std::optional<int> FindDayCell(const tembrik::YearGrid& grid, int monthIndex, st
 // date pane gets it at every pointer move.
 QString DateWords(std::int32_t day, int monthIndex, std::int32_t year, QLatin1StringView gap)
 {
-    return QString::number(day) % gap % QLatin1StringView(kMonthNames[static_cast<std::size_t>(monthIndex)]) % gap %
+    return QString::number(day) % gap % QLatin1StringView(tembrik::kMonthNames[static_cast<std::size_t>(monthIndex)]) % gap %
            QString::number(year);
 }
 

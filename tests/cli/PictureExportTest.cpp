@@ -176,7 +176,7 @@ TEST_F(PictureExportTest, PdfIsOneLandscapePageWithTheYear)
 
     // The texts are text, not pictures of it.
     const QString text = Tool("pdftotext", {"year.pdf", "-"});
-    for (const char* name : kMonthNames)
+    for (const char* name : tembrik::kMonthNames)
         EXPECT_TRUE(text.contains(name)) << name;
     for (const char* head : kWeekdayHeads)
         EXPECT_TRUE(text.contains(head)) << head;

@@ -2,88 +2,47 @@
 
 #include <QBuffer>
 #include <gtest/gtest.h>
-#include <limits>
-
-#include "tests/framework/TestSupport.h"
 
 namespace {
 
-QByteArray Stored(const std::function<void(CArchive&)>& write)
+using namespace std::string_view_literals;
+
+TEST(Archive, WritesTheBytesAsTheyAre)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     CArchive archive(&buffer, CArchive::store);
-    write(archive);
-    return buffer.data();
+    EXPECT_TRUE(archive.IsStoring());
+    archive.Write("\x00\xD0\x07"sv);
+    archive.Write("."sv);
+    EXPECT_EQ(buffer.data(), QByteArray("\x00\xD0\x07.", 4));
 }
 
-}  // namespace
-
-TEST(Archive, IntegersAreFourLittleEndianBytes)
+TEST(Archive, ReadsUpToItsLimit)
 {
-    struct Case {
-        std::int32_t value;
-        QByteArray bytes;
-    };
-    const Case cases[] = {
-        {0, QByteArray("\x00\x00\x00\x00", 4)},
-        {2000, QByteArray("\xD0\x07\x00\x00", 4)},
-        {-1, QByteArray("\xFF\xFF\xFF\xFF", 4)},
-        {0x01020304, QByteArray("\x04\x03\x02\x01", 4)},
-        {std::numeric_limits<std::int32_t>::min(), QByteArray("\x00\x00\x00\x80", 4)},
-        {std::numeric_limits<std::int32_t>::max(), QByteArray("\xFF\xFF\xFF\x7F", 4)},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.value);
-        QByteArray bytes = Stored([&](CArchive& archive) { archive << c.value; });
-        EXPECT_EQ(bytes, c.bytes);
-
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::ReadOnly);
-        CArchive archive(&buffer, CArchive::load);
-        std::int32_t read = 0;
-        archive >> read;
-        EXPECT_EQ(read, c.value);
-    }
-}
-
-TEST(Archive, MixedFieldsHaveNoPadding)
-{
-    QByteArray bytes = Stored([](CArchive& archive) { archive << std::int32_t{1} << '.' << std::int32_t{2}; });
-    EXPECT_EQ(bytes, Bytes().Int(1).Byte('.').Int(2).Data());
-
+    QByteArray bytes(10000, '\x01');
+    bytes[0] = '\0';
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     CArchive archive(&buffer, CArchive::load);
     EXPECT_TRUE(archive.IsLoading());
-    std::int32_t first = 0, second = 0;
-    char separator = 0;
-    archive >> first >> separator >> second;
-    EXPECT_EQ(first, 1);
-    EXPECT_EQ(separator, '.');
-    EXPECT_EQ(second, 2);
+    const std::string first = archive.Read(5213);
+    ASSERT_EQ(first.size(), 5213u);
+    EXPECT_EQ(first[0], '\0');
+    EXPECT_EQ(archive.Read(9000).size(), 10000u - 5213u);  // fewer at the end
+    EXPECT_EQ(archive.Read(4), "");
 }
 
-TEST(Archive, ReadingPastTheEndFailsWithEndOfFile)
+TEST(Archive, DeviceFailureIsAReadError)
 {
-    for (int size : {0, 1, 3}) {
-        SCOPED_TRACE(size);
-        QByteArray bytes(size, '\x01');
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::ReadOnly);
-        CArchive archive(&buffer, CArchive::load);
-        std::int32_t value = 0;
-        try {
-            archive >> value;
-            ADD_FAILURE() << "no failure";
-        } catch (const CArchiveException& failure) {
-            EXPECT_EQ(failure.GetCause(), CArchiveException::endOfFile);
-        }
+    QBuffer closed;  // reading a closed device fails
+    CArchive archive(&closed, CArchive::load);
+    try {
+        archive.Read(13);
+        ADD_FAILURE() << "no failure";
+    } catch (const CArchiveException& failure) {
+        EXPECT_EQ(failure.GetCause(), CArchiveException::readError);
     }
-    QByteArray empty;
-    QBuffer buffer(&empty);
-    buffer.open(QIODevice::ReadOnly);
-    CArchive archive(&buffer, CArchive::load);
-    char byte = 0;
-    EXPECT_THROW(archive >> byte, CArchiveException);
 }
+
+}  // namespace

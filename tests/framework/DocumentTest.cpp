@@ -14,17 +14,25 @@
 
 namespace {
 
-// A document holding one number.
+// A document holding one number, as four little-endian bytes.
 class NumberDoc : public CDocument {
 public:
     std::int32_t m_nValue = 7;
 
     void Serialize(CArchive& archive) override
     {
-        if (archive.IsStoring())
-            archive << m_nValue;
-        else
-            archive >> m_nValue;
+        if (archive.IsStoring()) {
+            const QByteArray bytes = Bytes().Int(m_nValue).Data();
+            archive.Write(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+            return;
+        }
+        const std::string bytes = archive.Read(4);
+        if (bytes.size() < 4)
+            AfxThrowArchiveException(CArchiveException::endOfFile);
+        std::uint32_t bits = 0;
+        for (int i = 3; i >= 0; --i)
+            bits = (bits << 8) | static_cast<unsigned char>(bytes[static_cast<std::size_t>(i)]);
+        m_nValue = static_cast<std::int32_t>(bits);
     }
 };
 

@@ -1,11 +1,12 @@
-// Counting the holidays of a stretch of days must give what judging each day
-// with IsHoliday gives, for any rule table.
+// Counting the holidays of a stretch of days must give what judging each day on
+// its own gives, for any rule table: the newest rule whose range holds the day
+// decides it. The judge here is written the plain way, rule by rule.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
-#include "app/HolidayCount.h"
-#include "tests/document/DocFixture.h"
+#include "tests/calendar/RuleFixture.h"
 
 namespace {
 
@@ -23,13 +24,28 @@ RuleTable Table(const std::vector<HolidayRule>& rules)
     return table;
 }
 
-// Day by day, through the calendar dates of the day numbers.
+// The newest rule whose range holds the day decides it; no rule, no holiday.
+bool JudgeOneDay(const RuleTable& table, std::int32_t year, std::int32_t month, std::int32_t day)
+{
+    const std::int32_t number = tembrik::GetDayNumber(year, month, day);
+    for (int i = std::min(table.lastRuleIndex, tembrik::kLastRuleSlot); i >= 0; --i) {
+        const HolidayRule& rule = table.rules[static_cast<std::size_t>(i)];
+        if (tembrik::GetDayNumber(rule.startYear, rule.startMonth, rule.startDay) <= number &&
+            number <= tembrik::GetDayNumber(rule.endYear, rule.endMonth, rule.endDay))
+            return rule.weekdays[static_cast<std::size_t>(tembrik::GetWeekday(year, month, day))] != 0;
+    }
+    return false;
+}
+
+// Day by day, through the calendar dates of the day numbers; IsHoliday must agree.
 DayCounts CountOneByOne(const RuleTable& table, std::int32_t year, std::int32_t month, std::int32_t day,
                         std::int32_t days)
 {
     DayCounts counts;
     for (std::int32_t n = 0; n < days; ++n) {
-        (tembrik::IsHoliday(table, day, month, year) ? counts.holidays : counts.workingDays) += 1;
+        const bool holiday = JudgeOneDay(table, year, month, day);
+        EXPECT_EQ(tembrik::IsHoliday(table, day, month, year), holiday ? 1 : 0) << day << "." << month << "." << year;
+        (holiday ? counts.holidays : counts.workingDays) += 1;
         if (++day > tembrik::GetMonthLength(year, month - 1)) {
             day = 1;
             if (++month > 12) {

@@ -2,7 +2,7 @@
 // every day with IsHoliday, over all dates of the calendar with a full table.
 #include <benchmark/benchmark.h>
 
-#include "app/HolidayCount.h"
+#include "calendar/Calendar.h"
 
 namespace {
 
