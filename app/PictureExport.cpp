@@ -1,6 +1,8 @@
 #include "app/PictureExport.h"
 
 #include <QBuffer>
+#include <QFile>
+#include <QGuiApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -10,6 +12,7 @@
 #include <QPdfWriter>
 #include <QSvgGenerator>
 
+#include "cli/CommandLineTool.h"
 #include "framework/RegularFile.h"
 #include "view/CalendarLayout.h"
 #include "view/CalendarPicture.h"
@@ -30,6 +33,15 @@ struct ViewGeometry {
 };
 
 constexpr int kCssPixelsPerInch = 96;
+
+// The toolkit's own notes (a missing runtime folder and the like) are not
+// answers of the tool: standard error carries only the tool's messages, and a
+// fatal error of the toolkit its reason.
+void KeepToolkitQuiet(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtFatalMsg)
+        tembrik::PrintError(message.toLocal8Bit().toStdString());
+}
 
 QString DocumentTitle(std::int32_t year)
 {
@@ -97,20 +109,6 @@ bool WritePicture(QIODevice& file, PictureFormat format, const tembrik::YearGrid
 
 }  // namespace
 
-bool PictureFormatOf(const QString& path, PictureFormat& format)
-{
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == QLatin1String("png"))
-        format = PictureFormat::Png;
-    else if (suffix == QLatin1String("svg"))
-        format = PictureFormat::Svg;
-    else if (suffix == QLatin1String("pdf"))
-        format = PictureFormat::Pdf;
-    else
-        return false;
-    return true;
-}
-
 bool ExportYearPicture(const QString& path, PictureFormat format, const tembrik::YearGrid& grid,
                        std::int32_t year, QString& error)
 {
@@ -124,4 +122,26 @@ bool ExportYearPicture(const QString& path, PictureFormat format, const tembrik:
     const FileFailure failure = WriteRegularFile(path, picture.data());
     error = FileFailureMessage(failure, path);
     return failure == FileFailure::None;
+}
+
+int ExportPicture(const tembrik::Request& request, char* argv[])
+{
+    const std::optional<tembrik::CalendarFile> calendar = tembrik::LoadRequestedCalendar(request);
+    if (!calendar)
+        return tembrik::kFailed;
+    tembrik::YearGrid grid;
+    tembrik::BuildYearGrid(calendar->table, calendar->year, grid);
+    // Fonts and painting need a GUI application, but never a display; the user's
+    // own arguments are not handed to Qt.
+    qInstallMessageHandler(KeepToolkitQuiet);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int qtArgc = 1;
+    char* qtArgv[] = {argv[0], nullptr};
+    const QGuiApplication application(qtArgc, qtArgv);
+    QString error;
+    if (!ExportYearPicture(QFile::decodeName(request.outPath.c_str()), request.format, grid, calendar->year, error)) {
+        tembrik::PrintError(error.toLocal8Bit().toStdString());
+        return tembrik::kFailed;
+    }
+    return tembrik::kDone;
 }

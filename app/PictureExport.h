@@ -5,12 +5,15 @@
 #include <QString>
 
 #include "calendar/Calendar.h"
+#include "cli/CommandLine.h"
 
-enum class PictureFormat { Png, Svg, Pdf };
+using tembrik::PictureFormat;
 
-// The format that the file name's extension asks for (.png, .svg or .pdf, in
-// any case); false for any other name.
-bool PictureFormatOf(const QString& path, PictureFormat& format);
+// --export: draws the year of the requested calendar into the requested file,
+// without a display; answers the exit status, after a message on standard
+// error when the calendar or the picture failed. The toolkit's own notes are
+// not shown.
+int ExportPicture(const tembrik::Request& request, char* argv[]);
 
 // Draws the year grid into `path` in the given format: PNG and SVG at the size of
 // the view's picture, PDF on one landscape A4 page. Needs a QGuiApplication.

@@ -1,17 +1,19 @@
-// Tembrik, a desktop year calendar.
+// Tembrik's window program: the window, and the picture export, which needs the
+// toolkit's drawing. The front program `tembrik` hands these command lines over;
+// the other options are answered here too, the same way.
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
 
 #include "app/CommandLine.h"
-#include "app/CommandLineTool.h"
+#include "app/PictureExport.h"
 #include "app/TembrikApp.h"
+#include "cli/CommandLineTool.h"
 
 int main(int argc, char* argv[])
 {
-    // The options for scripts (export, period, holidays) need no window and no display.
-    if (IsCommandLineToolRequest(argc, argv))
-        return RunCommandLineTool(argc, argv);
+    if (tembrik::IsCommandLineToolRequest(argc, argv))
+        return tembrik::RunCommandLineTool(argc, argv, ExportPicture);
     if (!HasDisplay(argc, argv)) {
         std::fputs("tembrik: no display found (DISPLAY and WAYLAND_DISPLAY are not set); "
                    "`tembrik --help` lists what works without one\n",

@@ -19,35 +19,6 @@ bool StatusOf(const QString& path, struct stat& status)
     return ::stat(QFile::encodeName(path).constData(), &status) == 0;
 }
 
-// Why a file could not be looked at or opened for reading, from the system's error.
-FileFailure ReadFailure(int error)
-{
-    switch (error) {
-    case ENOENT:
-    case ENOTDIR:
-    case ENAMETOOLONG:
-    case ELOOP:
-        return FileFailure::NotFound;
-    case EACCES:
-    case EPERM:
-    case EISDIR:
-        return FileFailure::AccessDenied;
-    case ENXIO:  // a socket, or a device with nothing behind it
-        return FileFailure::NotRegular;
-    default:
-        return FileFailure::ReadError;
-    }
-}
-
-// A folder is refused as the framework always refused it; any other kind of
-// file that is not regular has its own message.
-FileFailure TypeFailure(mode_t mode)
-{
-    if (S_ISDIR(mode))
-        return FileFailure::AccessDenied;
-    return S_ISREG(mode) ? FileFailure::None : FileFailure::NotRegular;
-}
-
 // The file that a path finally names, following a chain of symbolic links. A
 // link whose target does not exist yet names that target.
 QString FinalTarget(const QString& path)
@@ -64,7 +35,7 @@ FileFailure ReplaceFailure(const QString& target)
     struct stat status {};
     if (!StatusOf(target, status))
         return FileFailure::None;  // made new; a missing folder shows when it is created
-    return TypeFailure(status.st_mode);
+    return tembrik::TypeFailure(status.st_mode);
 }
 
 // Why a file could not be created or replaced.
@@ -104,48 +75,19 @@ FileFailure WriteThrough(QSaveFile& file, const QByteArray& bytes)
 
 QString FileFailureMessage(FileFailure failure, const QString& path)
 {
-    const QString name = QDir::toNativeSeparators(path);
-    switch (failure) {
-    case FileFailure::None:
-        return {};
-    case FileFailure::NotFound:
-        return QStringLiteral("%1 was not found.").arg(name);
-    case FileFailure::AccessDenied:
-        return QStringLiteral("Access to %1 was denied.").arg(name);
-    case FileFailure::NotRegular:
-        return QStringLiteral("%1 is not a regular file.").arg(name);
-    case FileFailure::DiskFull:
-        return QStringLiteral("Disk full while accessing %1.").arg(name);
-    case FileFailure::BadFormat:
-        return QStringLiteral("Unexpected file format.");
-    case FileFailure::ReadError:
-        return QStringLiteral("An unexpected error occurred while reading %1.").arg(name);
-    case FileFailure::WriteError:
-        return QStringLiteral("An unexpected error occurred while writing %1.").arg(name);
-    }
-    return {};
+    return QString::fromUtf8(tembrik::FileFailureMessage(failure, QDir::toNativeSeparators(path).toUtf8().toStdString()));
 }
 
 FileFailure OpenRegularFile(QFile& file, const QString& path)
 {
-    const QByteArray name = QFile::encodeName(path);
-    struct stat status {};
-    if (::stat(name.constData(), &status) != 0)
-        return ReadFailure(errno);
-    if (const FileFailure failure = TypeFailure(status.st_mode); failure != FileFailure::None)
-        return failure;
-    // The path may name another file by the time it is opened: open without
-    // waiting for a writer, then look again at what was opened.
-    const int handle = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    FileFailure failure = FileFailure::None;
+    const int handle = tembrik::OpenRegularFile(QFile::encodeName(path).toStdString(), failure);
     if (handle < 0)
-        return ReadFailure(errno);
-    FileFailure failure = FileFailure::ReadError;
-    if (::fstat(handle, &status) == 0)
-        failure = TypeFailure(status.st_mode);
-    if (failure == FileFailure::None && file.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        return failure;
+    if (file.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
         return FileFailure::None;
     ::close(handle);
-    return failure == FileFailure::None ? FileFailure::ReadError : failure;
+    return FileFailure::ReadError;
 }
 
 FileFailure WriteRegularFile(const QString& path, const QByteArray& bytes)
@@ -164,11 +106,4 @@ FileFailure WriteRegularFile(const QString& path, const QByteArray& bytes)
         return failure;
     }
     return file.commit() ? FileFailure::None : WriteFailure(file);
-}
-
-bool IsSameExistingFile(const QString& first, const QString& second)
-{
-    struct stat one {};
-    struct stat other {};
-    return StatusOf(first, one) && StatusOf(second, other) && one.st_dev == other.st_dev && one.st_ino == other.st_ino;
 }

@@ -6,10 +6,11 @@
 #include <QByteArray>
 #include <QString>
 
+#include "core/RegularFile.h"
+
 class QFile;
 
-// Why a file could not be read or written; None when it could.
-enum class FileFailure { None, NotFound, AccessDenied, NotRegular, DiskFull, BadFormat, ReadError, WriteError };
+using tembrik::FileFailure;
 
 // The framework's message for a failure, naming the file.
 QString FileFailureMessage(FileFailure failure, const QString& path);
@@ -24,7 +25,3 @@ FileFailure OpenRegularFile(QFile& file, const QString& path);
 // flushed and synced, and only then renamed over it; on any failure the target
 // keeps its old bytes. A target that exists and is not a regular file is refused.
 FileFailure WriteRegularFile(const QString& path, const QByteArray& bytes);
-
-// True when both paths exist and name the same file (the same device and inode
-// after following links), whatever the names.
-bool IsSameExistingFile(const QString& first, const QString& second);

@@ -1,0 +1,40 @@
+// The command line's options for scripts: picture export, period and holiday
+// queries, help and version. Plain C++: reading it needs no toolkit.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace tembrik {
+
+enum class Command { None, Help, Version, Export, Period, Holidays };
+enum class PictureFormat { Png, Svg, Pdf };
+
+struct Request {
+    Command command = Command::None;
+    std::string outPath;
+    PictureFormat format = PictureFormat::Png;
+    std::string firstDate;
+    std::string secondDate;
+    std::optional<std::int32_t> year;
+    std::optional<std::int32_t> order;
+    std::optional<std::string> calendarFile;  // none: a new calendar
+};
+
+// The usage that --help prints.
+extern const char* const kUsage;
+
+// True when the arguments ask for one of these options rather than the window.
+bool IsCommandLineToolRequest(int argc, const char* const argv[]);
+
+// Reads the arguments after the program's name into `request`; the reason when
+// the command line is not understood. Options that the command does not use are
+// refused rather than ignored, and so is a picture over its own calendar file.
+std::optional<std::string> ReadCommandLine(int argc, const char* const argv[], Request& request);
+
+// The picture format that a file name's extension asks for (.png, .svg, .pdf in
+// any case), or nothing.
+std::optional<PictureFormat> PictureFormatOf(const std::string& path);
+
+}  // namespace tembrik

@@ -1,0 +1,45 @@
+#include "cli/WindowProgram.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <string>
+#include <unistd.h>
+
+#include "cli/CommandLineTool.h"
+
+namespace tembrik {
+
+namespace {
+
+// The window program's place relative to the folder of this program, the same in
+// the build tree (app/ beside libexec/) and when installed (bin/ beside libexec/).
+constexpr const char* kWindowProgram = "/../libexec/tembrik/tembrik-window";
+
+// This program's own folder, from the system rather than from argv[0] or PATH.
+std::string OwnFolder()
+{
+    char path[PATH_MAX];
+    const ssize_t length = ::readlink("/proc/self/exe", path, sizeof path - 1);
+    if (length <= 0)
+        return {};
+    const std::string self(path, static_cast<std::size_t>(length));
+    return self.substr(0, self.rfind('/'));
+}
+
+}  // namespace
+
+int StartWindowProgram(char* argv[])
+{
+    const std::string folder = OwnFolder();
+    if (folder.empty()) {
+        PrintError("tembrik: cannot find where this program is installed");
+        return kFailed;
+    }
+    const std::string program = folder + kWindowProgram;
+    ::execv(program.c_str(), argv);
+    PrintError("tembrik: cannot start " + program + ": " + std::strerror(errno));
+    return kFailed;
+}
+
+}  // namespace tembrik

@@ -1,0 +1,21 @@
+// Tembrik, a desktop year calendar. This front program answers the command
+// line's questions without loading the toolkit, and hands the window and the
+// picture export to the window program.
+#include "cli/CommandLineTool.h"
+#include "cli/WindowProgram.h"
+
+namespace {
+
+int HandOverExport(const tembrik::Request&, char* argv[])
+{
+    return tembrik::StartWindowProgram(argv);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    if (!tembrik::IsCommandLineToolRequest(argc, argv))
+        return tembrik::StartWindowProgram(argv);
+    return tembrik::RunCommandLineTool(argc, argv, HandOverExport);
+}
