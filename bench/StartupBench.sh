@@ -1,25 +1,28 @@
 #!/usr/bin/env bash
-# Start-up time: from the start of the process to the first painted window,
-# Tembrik against an empty main window, both on the offscreen platform, runs
-# interleaved. Prints the median and mean of each and their ratio.
+# Start-up: from the start of the process to the first painted window, and the
+# peak memory of the process, for Tembrik against an empty main window and
+# against the yardstick (menu bar, toolbar, status bar and a line of text), all
+# on the offscreen platform, runs interleaved. Prints the median and mean time,
+# the median peak memory of each, and Tembrik's ratios to the yardstick.
 #   startup_bench [RUNS]      (default 30 runs of each)
 set -euo pipefail
 tembrik="@TEMBRIK_EXE@"
 empty="@EMPTY_WINDOW_EXE@"
+yardstick="@YARDSTICK_EXE@"
 runs="${1:-30}"
 
 export QT_QPA_PLATFORM=offscreen
-config="$(mktemp -d)"
-trap 'rm -rf "$config"' EXIT
-export XDG_CONFIG_HOME="$config"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+export XDG_CONFIG_HOME="$work"
 
-# Microseconds one run of the command takes.
-time_once() {
+# "microseconds peak-kilobytes" of one run of the command.
+measure_once() {
   local start end
   start=$(date +%s%N)
-  "$@" >/dev/null 2>&1
+  /usr/bin/time -f %M -o "$work/memory" "$@" >/dev/null 2>&1
   end=$(date +%s%N)
-  echo $(((end - start) / 1000))
+  echo "$(((end - start) / 1000)) $(tail -n 1 "$work/memory")"
 }
 
 # "median mean" of the numbers on standard input.
@@ -29,18 +32,29 @@ summary() {
     printf "%d %d\n", m, s / NR }'
 }
 
-time_once "$tembrik" --quit-after-first-paint >/dev/null  # warm the caches
-time_once "$empty" >/dev/null
-tembrik_times=()
-empty_times=()
+names=(empty yardstick tembrik)
+declare -A command=([empty]="$empty" [yardstick]="$yardstick" [tembrik]="$tembrik --quit-after-first-paint")
+for name in "${names[@]}"; do
+  # shellcheck disable=SC2086
+  measure_once ${command[$name]} >/dev/null  # warm the caches
+  : >"$work/$name"
+done
 for ((run = 0; run < runs; run++)); do
-  tembrik_times+=("$(time_once "$tembrik" --quit-after-first-paint)")
-  empty_times+=("$(time_once "$empty")")
+  for name in "${names[@]}"; do
+    # shellcheck disable=SC2086
+    measure_once ${command[$name]} >>"$work/$name"
+  done
 done
 
-read -r tembrik_median tembrik_mean < <(printf '%s\n' "${tembrik_times[@]}" | summary)
-read -r empty_median empty_mean < <(printf '%s\n' "${empty_times[@]}" | summary)
-awk -v runs="$runs" -v em="$empty_median" -v ea="$empty_mean" -v tm="$tembrik_median" -v ta="$tembrik_mean" 'BEGIN {
-  printf "%-13s median %7.1f ms   mean %7.1f ms   (%d runs)\n", "empty window", em / 1000, ea / 1000, runs
-  printf "%-13s median %7.1f ms   mean %7.1f ms   (%d runs)\n", "tembrik", tm / 1000, ta / 1000, runs
-  printf "ratio of medians: %.2f\n", tm / em }'
+declare -A time_median time_mean memory
+for name in "${names[@]}"; do
+  read -r time_median[$name] time_mean[$name] < <(cut -d' ' -f1 "$work/$name" | summary)
+  read -r memory[$name] _ < <(cut -d' ' -f2 "$work/$name" | summary)
+  awk -v n="$name" -v m="${time_median[$name]}" -v a="${time_mean[$name]}" -v k="${memory[$name]}" -v r="$runs" \
+    'BEGIN { printf "%-10s median %7.1f ms   mean %7.1f ms   peak memory %6.1f MB   (%d runs)\n", n, m / 1000, a / 1000, k / 1024, r }'
+done
+awk -v t="${time_median[tembrik]}" -v y="${time_median[yardstick]}" -v e="${time_median[empty]}" \
+    -v tm="${memory[tembrik]}" -v ym="${memory[yardstick]}" 'BEGIN {
+  printf "tembrik / empty window, time (medians):  %.2f\n", t / e
+  printf "tembrik / yardstick, time (medians):     %.2f\n", t / y
+  printf "tembrik / yardstick, peak memory:        %.2f\n", tm / ym }'
