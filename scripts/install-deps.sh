@@ -14,7 +14,7 @@ test_packages=(
   clang libclang-rt-14-dev
   xvfb xauth xdotool xclip x11-utils imagemagick
   poppler-utils librsvg2-bin libxml2-utils
-  desktop-file-utils appstream dpkg-dev file
+  desktop-file-utils appstream dpkg-dev file lintian groff-base man-db bash-completion
   ncal hyperfine time
 )
 

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Validates the desktop entry and the AppStream metainfo, installs into a staging
-# folder, builds the Debian package and checks what it holds.
-#   check-packaging.sh <source dir> <build dir>
+# folder, builds the Debian package, checks what it holds and has lintian check it
+# (any error or warning fails). The package is left in <package dir>.
+#   check-packaging.sh <source dir> <build dir> <package dir>
 set -euo pipefail
 source_dir=$1
 build_dir=$2
+package_dir=$3
 app_id=org.tembrik.Tembrik
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -12,22 +14,35 @@ trap 'rm -rf "$work"' EXIT
 desktop-file-validate "$source_dir/packaging/$app_id.desktop"
 appstreamcli validate --no-net "$build_dir/packaging/$app_id.metainfo.xml"
 
+# Installed files, relative to the installation prefix.
+installed=(bin/tembrik libexec/tembrik/tembrik-window "share/applications/$app_id.desktop" "share/metainfo/$app_id.metainfo.xml"
+           "share/icons/hicolor/scalable/apps/$app_id.svg" "share/icons/hicolor/48x48/apps/$app_id.png"
+           "share/icons/hicolor/256x256/apps/$app_id.png" share/man/man1/tembrik.1.gz
+           share/bash-completion/completions/tembrik share/doc/tembrik/copyright share/doc/tembrik/changelog.gz)
+
 cmake --install "$build_dir" --prefix "$work/stage" >/dev/null
-for file in bin/tembrik libexec/tembrik/tembrik-window share/applications/$app_id.desktop share/metainfo/$app_id.metainfo.xml \
-            share/icons/hicolor/scalable/apps/$app_id.svg share/icons/hicolor/48x48/apps/$app_id.png \
-            share/icons/hicolor/256x256/apps/$app_id.png; do
+for file in "${installed[@]}"; do
   [ -s "$work/stage/$file" ] || { echo "missing from the installation: $file" >&2; exit 1; }
 done
 file "$work/stage/share/icons/hicolor/48x48/apps/$app_id.png" | grep -q '48 x 48'
 
-(cd "$work" && cpack --config "$build_dir/CPackConfig.cmake" -B "$work/package" >/dev/null)
-deb=$(ls "$work"/package/tembrik_*.deb)
+rm -rf "$package_dir"
+(cd "$work" && cpack --config "$build_dir/CPackConfig.cmake" -B "$package_dir" >/dev/null)
+deb=$(ls "$package_dir"/tembrik_*.deb)
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
 echo "Contents of $(basename "$deb"):"
 echo "$contents"
-for file in ./usr/bin/tembrik ./usr/libexec/tembrik/tembrik-window ./usr/share/applications/$app_id.desktop ./usr/share/metainfo/$app_id.metainfo.xml; do
-  grep -qx "$file" <<<"$contents" || { echo "missing from the package: $file" >&2; exit 1; }
+for file in "${installed[@]}"; do
+  grep -qx "./usr/$file" <<<"$contents" || { echo "missing from the package: $file" >&2; exit 1; }
 done
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 grep -q libqt6widgets6 <<<"$depends"
+
+# The changelog's newest entry is the packaged version.
+changelog_version=$(dpkg-parsechangelog -l "$source_dir/packaging/changelog" -S Version)
+[ "$changelog_version" = "$(dpkg-deb -f "$deb" Version)" ] ||
+  { echo "the changelog's newest entry is $changelog_version, the package $(dpkg-deb -f "$deb" Version)" >&2; exit 1; }
+
+echo "lintian:"
+lintian --fail-on error,warning "$deb"
