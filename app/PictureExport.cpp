@@ -14,23 +14,10 @@
 
 #include "cli/CommandLineTool.h"
 #include "framework/RegularFile.h"
-#include "view/CalendarLayout.h"
 #include "view/CalendarPicture.h"
 #include "view/ViewFont.h"
 
 namespace {
-
-// The view's font and the layout it measures.
-struct ViewGeometry {
-    QFont font = CreateViewFont();
-    CalendarLayout layout;
-
-    ViewGeometry()
-    {
-        const TextUnits units = MeasureTextUnits(font);
-        layout.ComputeLayout(units.w, units.h);
-    }
-};
 
 constexpr int kCssPixelsPerInch = 96;
 

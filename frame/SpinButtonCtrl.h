@@ -15,7 +15,6 @@ public:
 
     // The text box that shows the position; it accepts any text typed.
     void SetBuddy(QLineEdit* buddy);
-    QLineEdit* GetBuddy() const { return m_pBuddy; }
     // The range of positions, both ends included.
     void SetRange(int lower, int upper);
     // Moves to `pos`, kept within the range, and writes it into the buddy in

@@ -15,7 +15,7 @@ const DialogTemplate kAboutBox{
     {
         {IDOK, K::DefPushButton, "OK", 106, 79, 40, 11, kGroup | kTabStop},
         {IDC_STATIC, K::GroupBox, "", 10, 7, 142, 63, 0},
-        {IDC_STATIC, K::StaticText, "Version 1.5", 21, 28, 48, 8, kGroup | kNoPrefix},
+        {IDC_STATIC, K::StaticText, "Version " TEMBRIK_VERSION, 21, 28, 48, 8, kGroup | kNoPrefix},
         {IDC_STATIC, K::StaticText, "Copyright \u00a9 2026", 21, 40, 62, 8, kGroup},
         {IDC_STATIC, K::StaticText, "Product Name: Tembrik", 21, 16, 125, 8, kGroup},
         {IDC_WEBLINK, K::StaticText, "", 84, 40, 65, 8, kNotify},

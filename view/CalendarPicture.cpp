@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "view/DeviceContext.h"
+#include "view/ViewFont.h"
 
 namespace {
 
@@ -79,6 +80,12 @@ void DrawTitle(CDC& dc, const CalendarLayout& layout, int monthIndex)
 }
 
 }  // namespace
+
+ViewGeometry::ViewGeometry() : font(CreateViewFont())
+{
+    const TextUnits units = MeasureTextUnits(font);
+    layout.ComputeLayout(units.w, units.h);
+}
 
 QSize PictureSize(const CalendarLayout& layout)
 {

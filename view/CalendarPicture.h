@@ -3,6 +3,7 @@
 // same picture into any QPainter (image, SVG, PDF).
 #pragma once
 
+#include <QFont>
 #include <QSize>
 #include <array>
 
@@ -10,12 +11,20 @@
 #include "view/CalendarLayout.h"
 
 class CDC;
-class QFont;
 class QPainter;
 class TextStampCache;
 
 inline constexpr std::array<const char*, tembrik::kWeekdays> kWeekdayHeads = {"Sun", "Mon", "Tue", "Wed",
                                                                               "Thu", "Fri", "Sat"};
+
+// The view's font and the layout measured from it: what the view and a picture
+// export set up the same way.
+struct ViewGeometry {
+    QFont font;
+    CalendarLayout layout;
+
+    ViewGeometry();
+};
 
 // The picture is 50 pixels taller than the calendar; that strip stays light grey.
 constexpr int kPictureExtraHeight = 50;

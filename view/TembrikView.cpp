@@ -86,9 +86,9 @@ CTembrikView::~CTembrikView() = default;
 
 void CTembrikView::OnCreate()
 {
-    m_font = CreateViewFont();
-    const TextUnits units = MeasureTextUnits(m_font);
-    m_layout.ComputeLayout(units.w, units.h);
+    const ViewGeometry geometry;
+    m_font = geometry.font;
+    m_layout = geometry.layout;
 }
 
 CTembrikDoc* CTembrikView::GetDocument() const
