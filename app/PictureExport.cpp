@@ -15,7 +15,6 @@
 #include "cli/CommandLineTool.h"
 #include "framework/RegularFile.h"
 #include "view/CalendarPicture.h"
-#include "view/ViewFont.h"
 
 namespace {
 

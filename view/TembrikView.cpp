@@ -15,7 +15,6 @@
 #include "framework/FrameWnd.h"
 #include "resources/Resource.h"
 #include "view/CalendarPicture.h"
-#include "view/ViewFont.h"
 #include "view/YearViewAccessible.h"
 
 namespace {
