@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "ToolProcess.h"
+#include "tests/framework/TestSupport.h"
 #include "calendar/Calendar.h"
 #include "view/CalendarLayout.h"
 #include "view/CalendarPicture.h"
@@ -38,12 +39,9 @@ protected:
     {
         const TextUnits units = MeasureTextUnits(CreateViewFont());
         m_layout.ComputeLayout(units.w, units.h);
-        WriteFile(Path("weekends2015.cal"),
-                  CalendarFileBytes(2015, '/', 1,
-                                    {kSundaysRule,
-                                     {1, 1, 2015, 31, 12, 2015, {1, 0, 0, 0, 0, 0, 1}},
-                                     {1, 3, 2015, 31, 3, 2015, {0, 0, 0, 0, 0, 0, 0}}}));
     }
+
+    void SetUp() override { ASSERT_TRUE(WriteFileBytes(Path("weekends2015.cal"), Weekends2015Calendar())); }
 
     QString Path(const QString& name) const { return m_folder.path() + '/' + name; }
 

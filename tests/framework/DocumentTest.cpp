@@ -129,7 +129,7 @@ TEST_F(DocumentTest, SaveAndOpenRoundTrip)
 
 TEST_F(DocumentTest, OpenFailuresNameTheFileAndChangeNothing)
 {
-    WriteFileBytes(PathOf("short"), QByteArray("\x01\x02", 2));
+    ASSERT_TRUE(WriteFileBytes(PathOf("short"), QByteArray("\x01\x02", 2)));
     QDir(m_dir.path()).mkdir("folder");
     struct Case {
         QString path;
@@ -155,7 +155,7 @@ TEST_F(DocumentTest, OpenFailuresNameTheFileAndChangeNothing)
 
 TEST_F(DocumentTest, SaveFailuresNameTheFileAndKeepTheDocument)
 {
-    WriteFileBytes(PathOf("plain"), "x");
+    ASSERT_TRUE(WriteFileBytes(PathOf("plain"), "x"));
     QDir(m_dir.path()).mkdir("folder");
     struct Case {
         QString path;
@@ -250,7 +250,7 @@ TEST_F(DocumentTest, SaveAsksForANameWhenTheFileIsGone)
 TEST_F(DocumentTest, SaveThroughALinkReplacesTheLinkedFile)
 {
     MessageBoxRecorder messages;
-    WriteFileBytes(PathOf("target"), "old");
+    ASSERT_TRUE(WriteFileBytes(PathOf("target"), "old"));
     ASSERT_TRUE(QFile::link(PathOf("target"), PathOf("link")));
     ASSERT_TRUE(m_doc.DoSave(PathOf("link")));
     EXPECT_TRUE(QFileInfo(PathOf("link")).isSymLink());

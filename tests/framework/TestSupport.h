@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QMessageBox>
 #include <QString>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -13,8 +14,17 @@
 
 class QDialog;
 
-// Calls `act` with the application's modal dialog as soon as one is shown.
-void WhenModal(std::function<void(QDialog& dialog)> act);
+// How long a test waits for a modal dialog before it gives up on it: long
+// enough for a sanitizer build on a busy machine.
+inline constexpr std::chrono::milliseconds kModalDialogDeadline{30000};
+
+// Calls `open`, which should show a modal dialog, and calls `act` with that
+// dialog as soon as it shows; `act` checks it and closes it. Nothing is left
+// waiting for a person: a dialog that `act` leaves open is rejected, and so is
+// any later dialog, including one that shows only after `deadline`. Answers
+// whether `act` worked a dialog and closed it, with no dialog after it.
+[[nodiscard]] bool WorkModalDialog(const std::function<void()>& open, const std::function<void(QDialog& dialog)>& act,
+                                   std::chrono::milliseconds deadline = kModalDialogDeadline);
 
 // Answers every message box with `answer` and keeps what was asked, for the
 // life of the object.
@@ -51,7 +61,8 @@ private:
 };
 
 QByteArray ReadFileBytes(const QString& path);
-void WriteFileBytes(const QString& path, const QByteArray& bytes);
+// Answers whether all of `bytes` reached the file.
+[[nodiscard]] bool WriteFileBytes(const QString& path, const QByteArray& bytes);
 
 // Little-endian fixture bytes: integers of 4 bytes and single bytes.
 class Bytes {
