@@ -174,7 +174,7 @@ TEST_F(CalendarFileTest, LoadReplacesRulesUpToTheLastIndex)
     tembrik::YearGrid expected{};
     tembrik::BuildYearGrid(m_doc.m_ruleTable, 2015, expected);
     EXPECT_EQ(m_doc.m_yearGrid, expected);
-    EXPECT_EQ(m_view.updates, 1);
+    EXPECT_EQ(m_view.Updates(), 1);
     EXPECT_EQ(CheckedDateOrderItem(), res::ID_DATEFORMAT_DDMMYYYY);
 }
 
@@ -266,11 +266,11 @@ TEST_F(CalendarFileTest, DamagedFilesAreRefusedWholly)
         SCOPED_TRACE(name);
         MessageBoxRecorder messages;
         const Snapshot before(m_doc);
-        const int updates = m_view.updates;
+        const int updates = m_view.Updates();
         EXPECT_FALSE(m_doc.OnOpenDocument(FileWith("damaged", bytes)));
         EXPECT_EQ(messages.Texts(), std::vector<QString>{"Unexpected file format."});
         before.ExpectSame(m_doc);
-        EXPECT_EQ(m_view.updates, updates);
+        EXPECT_EQ(m_view.Updates(), updates);
         EXPECT_EQ(CheckedDateOrderItem(), res::ID_DATEFORMAT_YYYYMMDD);
     }
 }
@@ -285,11 +285,11 @@ TEST_F(CalendarFileTest, EmptyFileOpensAndChangesNothing)
     expected.path = path;
     expected.title = "empty";
     expected.modified = false;
-    const int updates = m_view.updates;
+    const int updates = m_view.Updates();
     EXPECT_TRUE(m_doc.OnOpenDocument(path));
     EXPECT_TRUE(m_messages.Requests().empty());
     expected.ExpectSame(m_doc);
-    EXPECT_EQ(m_view.updates, updates);
+    EXPECT_EQ(m_view.Updates(), updates);
     EXPECT_EQ(CheckedDateOrderItem(), res::ID_DATEFORMAT_YYYYMMDD);
 }
 

@@ -1,5 +1,5 @@
 // A calendar document with a main window whose date-order items can be
-// checked, and a view that counts its updates.
+// checked, and a view that records its updates.
 #pragma once
 
 #include <QAction>
@@ -9,8 +9,8 @@
 
 #include "document/TembrikDoc.h"
 #include "framework/FrameWnd.h"
-#include "framework/View.h"
 #include "resources/Resource.h"
+#include "tests/framework/TestSupport.h"
 
 namespace tembrik {
 
@@ -40,12 +40,6 @@ inline void PrintTo(const HolidayRule& rule, std::ostream* out)
 
 }  // namespace tembrik
 
-class CountingView : public CView {
-public:
-    void OnUpdate(CView*, long) override { ++updates; }
-    int updates = 0;
-};
-
 class DocFixture : public ::testing::Test {
 protected:
     DocFixture()
@@ -71,6 +65,6 @@ protected:
     }
 
     CFrameWnd m_frame;
-    CountingView m_view;
+    UpdateRecorder m_view;
     CTembrikDoc m_doc;
 };

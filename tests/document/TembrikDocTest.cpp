@@ -125,7 +125,7 @@ TEST_F(TembrikDocTest, DateOrderCommands)
         EXPECT_EQ(CheckedDateOrderItem(), c.command);
         EXPECT_EQ(m_doc.IsModified(), c.modifies);
     }
-    EXPECT_EQ(m_view.updates, 0);
+    EXPECT_EQ(m_view.Updates(), 0);
 }
 
 TEST_F(TembrikDocTest, DateOrderCommandWithoutMainWindow)
@@ -156,7 +156,7 @@ TEST_F(TembrikDocTest, IdleUpdateEnablesTheCalendarsCommands)
     // A command the calendar does not handle leaves it as it was.
     EXPECT_FALSE(m_doc.OnCmdMsg(res::ID_FILE_NEW));
     EXPECT_FALSE(m_doc.IsModified());
-    EXPECT_EQ(m_view.updates, 0);
+    EXPECT_EQ(m_view.Updates(), 0);
 }
 
 TEST_F(TembrikDocTest, HolidaysForTheShownYear)
@@ -166,7 +166,7 @@ TEST_F(TembrikDocTest, HolidaysForTheShownYear)
     EXPECT_EQ(RuleAt(1), Rule(1, 1, 2000, 31, 12, 2000, kMondayOnly));
     EXPECT_EQ(GridHoliday(m_doc, 3, 1), 1);  // a Monday
     EXPECT_EQ(GridHoliday(m_doc, 2, 1), 0);  // a Sunday
-    EXPECT_EQ(m_view.updates, 1);
+    EXPECT_EQ(m_view.Updates(), 1);
     EXPECT_TRUE(m_doc.IsModified());
 
     m_doc.m_nYear = 2001;
@@ -188,7 +188,7 @@ TEST_F(TembrikDocTest, HolidaysForAllYearsRewriteOnlyTheBaseRule)
     EXPECT_EQ(RuleAt(0), Rule(1, 1, 1, 31, 12, 2999, {1, 0, 0, 0, 0, 0, 1}));
     EXPECT_EQ(RuleAt(1), Rule(1, 1, 2000, 31, 12, 2000, kMondayOnly));
     EXPECT_EQ(GridHoliday(m_doc, 1, 1), 0);  // a Saturday of 2000 follows its own rule
-    EXPECT_EQ(m_view.updates, 2);
+    EXPECT_EQ(m_view.Updates(), 2);
 }
 
 TEST_F(TembrikDocTest, HolidaysForAPeriodKeepTheTextsWhole)
@@ -230,7 +230,7 @@ TEST_F(TembrikDocTest, PeriodWithoutValidDatesChangesNothing)
         EXPECT_EQ(RuleAt(1), table.rules[1]);
         EXPECT_EQ(m_doc.m_holidaysDlg.m_strTo, to);
     }
-    EXPECT_EQ(m_view.updates, 0);
+    EXPECT_EQ(m_view.Updates(), 0);
     EXPECT_FALSE(m_doc.IsModified());
 }
 
@@ -244,7 +244,7 @@ TEST_F(TembrikDocTest, CancelChangesNothing)
     EXPECT_EQ(m_doc.m_ruleTable.lastRuleIndex, 0);
     EXPECT_EQ(RuleAt(0), Rule(1, 1, 1, 31, 12, 2999, kSundayOnly));
     EXPECT_EQ(m_doc.m_yearGrid, grid);
-    EXPECT_EQ(m_view.updates, 0);
+    EXPECT_EQ(m_view.Updates(), 0);
     EXPECT_FALSE(m_doc.IsModified());
 }
 
@@ -254,7 +254,7 @@ TEST_F(TembrikDocTest, FullTableRefusesEveryScopeAndSaysSo)
     ApplyHolidays({}, res::IDC_APPLY_CURRENT_YEAR);
     EXPECT_EQ(m_doc.m_ruleTable.lastRuleIndex, 99);
     m_doc.SetModifiedFlag(false);
-    const int updates = m_view.updates;
+    const int updates = m_view.Updates();
     const auto table = m_doc.m_ruleTable;
 
     for (int scope : {res::IDC_APPLY_CURRENT_YEAR, res::IDC_APPLY_ALL_YEARS, res::IDC_APPLY_PERIOD}) {
@@ -266,7 +266,7 @@ TEST_F(TembrikDocTest, FullTableRefusesEveryScopeAndSaysSo)
         EXPECT_EQ(m_doc.m_ruleTable.lastRuleIndex, 99);
         EXPECT_EQ(m_doc.m_ruleTable.rules, table.rules);
     }
-    EXPECT_EQ(m_view.updates, updates);
+    EXPECT_EQ(m_view.Updates(), updates);
     EXPECT_FALSE(m_doc.IsModified());
 }
 
@@ -289,7 +289,7 @@ TEST_F(TembrikDocTest, NoScopeRebuildsWithoutChangingRules)
     EXPECT_EQ(m_doc.m_yearGrid[tembrik::GridDayIndex(0, tembrik::CellIndex(1, 0))], 1);
     EXPECT_EQ(GridHoliday(m_doc, 7, 1), 1);
     EXPECT_EQ(GridHoliday(m_doc, 8, 1), 0);
-    EXPECT_EQ(m_view.updates, 1);
+    EXPECT_EQ(m_view.Updates(), 1);
     EXPECT_FALSE(m_doc.IsModified());
 }
 

@@ -16,17 +16,10 @@ namespace {
 // sanitizer build on a busy machine.
 constexpr int kTimerDeadline = 20000;
 
-// A view that records the updates the document sends.
-class SpyView : public CView {
-public:
-    void OnUpdate(CView*, long hint) override { hints.push_back(hint); }
-    std::vector<long> hints;
-};
-
 // The frame fixture with a view that records the document's updates.
 struct YearFixture : FrameFixture {
     YearFixture() { document.AddView(&spy); }
-    SpyView spy;
+    UpdateRecorder spy;
 };
 
 QLineEdit* DateField(CMainFrame& frame, int id)

@@ -28,20 +28,6 @@ public:
     }
 };
 
-class CountingView : public CView {
-public:
-    void OnUpdate(CView* sender, long hint) override
-    {
-        lastSender = sender;
-        lastHint = hint;
-        ++updates;
-    }
-
-    CView* lastSender = nullptr;
-    long lastHint = -1;
-    int updates = 0;
-};
-
 class DocumentTest : public ::testing::Test {
 protected:
     QString PathOf(const QString& name) const { return QDir(m_dir.path()).filePath(name); }
@@ -66,7 +52,7 @@ TEST_F(DocumentTest, PathNameGivesTitleAndCaption)
 {
     CFrameWnd frame;
     AfxSetMainWnd(&frame);
-    CountingView view;
+    UpdateRecorder view;
     frame.SetActiveView(&view);
     m_doc.AddView(&view);
 
@@ -79,27 +65,27 @@ TEST_F(DocumentTest, PathNameGivesTitleAndCaption)
 
 TEST_F(DocumentTest, UpdateAllViewsSkipsTheSender)
 {
-    CountingView first, second;
+    UpdateRecorder first, second;
     m_doc.AddView(&first);
     m_doc.AddView(&second);
     EXPECT_EQ(first.GetDocument(), &m_doc);
 
     m_doc.UpdateAllViews(&first, 5);
-    EXPECT_EQ(first.updates, 0);
-    EXPECT_EQ(second.updates, 1);
+    EXPECT_EQ(first.Updates(), 0);
+    EXPECT_EQ(second.Updates(), 1);
     EXPECT_EQ(second.lastSender, &first);
-    EXPECT_EQ(second.lastHint, 5);
+    EXPECT_EQ(second.hints, std::vector<long>{5});
 
     m_doc.RemoveView(&second);
     EXPECT_EQ(second.GetDocument(), nullptr);
     m_doc.UpdateAllViews(nullptr);
-    EXPECT_EQ(first.updates, 1);
-    EXPECT_EQ(second.updates, 1);
+    EXPECT_EQ(first.Updates(), 1);
+    EXPECT_EQ(second.Updates(), 1);
 }
 
 TEST_F(DocumentTest, ViewOutlivingItsDocumentIsDetached)
 {
-    CountingView view;
+    UpdateRecorder view;
     {
         NumberDoc doc;
         doc.AddView(&view);

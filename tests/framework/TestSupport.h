@@ -1,5 +1,6 @@
 // Support for tests of windows and documents: answering modal dialogs and
-// message boxes without a person, and files in a temporary folder.
+// message boxes without a person, recording a document's updates, and files
+// in a temporary folder.
 #pragma once
 
 #include <QByteArray>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "framework/Prompts.h"
+#include "framework/View.h"
 
 class QDialog;
 
@@ -25,6 +27,20 @@ inline constexpr std::chrono::milliseconds kModalDialogDeadline{30000};
 // whether `act` worked a dialog and closed it, with no dialog after it.
 [[nodiscard]] bool WorkModalDialog(const std::function<void()>& open, const std::function<void(QDialog& dialog)>& act,
                                    std::chrono::milliseconds deadline = kModalDialogDeadline);
+
+// A view that records the updates its document sends it.
+class UpdateRecorder : public CView {
+public:
+    void OnUpdate(CView* sender, long hint) override
+    {
+        lastSender = sender;
+        hints.push_back(hint);
+    }
+    int Updates() const { return static_cast<int>(hints.size()); }
+
+    std::vector<long> hints;  // of each update, in order
+    CView* lastSender = nullptr;
+};
 
 // Answers every message box with `answer` and keeps what was asked, for the
 // life of the object.
