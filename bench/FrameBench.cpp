@@ -3,26 +3,10 @@
 // a tick that moves the calendar to another year (grid rebuilt, views told).
 #include <benchmark/benchmark.h>
 
-
-#include "document/TembrikDoc.h"
-#include "frame/MainFrame.h"
 #include "frame/SpinButtonCtrl.h"
-#include "view/TembrikView.h"
+#include "tests/frame/FrameFixture.h"
 
 namespace {
-
-struct FrameFixture {
-    CTembrikDoc document;
-    CMainFrame frame;
-
-    FrameFixture()
-    {
-        auto* view = new CTembrikView(&frame);
-        document.AddView(view);
-        frame.setCentralWidget(view);
-        frame.SetActiveView(view);
-    }
-};
 
 void BM_IdleTick(benchmark::State& state)
 {

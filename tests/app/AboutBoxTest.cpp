@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 
 #include "AppFixture.h"
@@ -15,6 +14,7 @@
 #include "framework/DialogBuilder.h"
 #include "resources/DialogTemplates.h"
 #include "resources/Resource.h"
+#include "tests/framework/TestSupport.h"
 
 // Receives the addresses of the product's scheme that the desktop is asked to
 // open, while it lives.
@@ -35,17 +35,12 @@ namespace {
 // Runs `inspect` on the About box while it is shown, then closes it with Esc.
 void WithAboutBox(AppFixture& f, const std::function<void(QDialog&)>& inspect)
 {
-    bool seen = false;
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        seen = true;
-        inspect(*dialog);
-        QTest::keyClick(dialog, Qt::Key_Escape);
-    });
-    f.Command(res::ID_APP_ABOUT);
-    QVERIFY(seen);
+    QVERIFY2(WorkModalDialog([&f] { f.Command(res::ID_APP_ABOUT); },
+                             [&inspect](QDialog& dialog) {
+                                 inspect(dialog);
+                                 QTest::keyClick(&dialog, Qt::Key_Escape);
+                             }),
+             "the About box was not shown and closed with Esc");
 }
 
 QLabel* Label(QDialog& dialog, const QString& text)
@@ -161,15 +156,9 @@ private slots:
     {
         AppFixture f;
         QVERIFY(f.Start());
-        bool closed = false;
-        QTimer::singleShot(0, [&closed] {
-            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            QVERIFY(dialog);
-            QTest::keyClick(dialog, Qt::Key_Return);
-            closed = !dialog->isVisible();
-        });
-        f.Command(res::ID_APP_ABOUT);
-        QVERIFY(closed);
+        QVERIFY2(WorkModalDialog([&f] { f.Command(res::ID_APP_ABOUT); },
+                                 [](QDialog& dialog) { QTest::keyClick(&dialog, Qt::Key_Return); }),
+                 "Enter did not close the About box");
         QVERIFY(!QApplication::activeModalWidget());
     }
 };

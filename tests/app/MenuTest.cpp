@@ -8,10 +8,10 @@
 #include <QMenuBar>
 #include <QPageSetupDialog>
 #include <QTest>
-#include <QTimer>
 
 #include "AppFixture.h"
 #include "resources/Resource.h"
+#include "tests/framework/TestSupport.h"
 
 namespace {
 
@@ -118,17 +118,46 @@ private slots:
         }
     }
 
-    void promptsAndTooltipsComeFromTheStringTable()
+    // What the status bar and the tooltip show for each command of the menus
+    // and keys; the Options commands have no prompt.
+    void promptsAndTooltips()
     {
         AppFixture f;
         QVERIFY(f.Start());
-        QCOMPARE(Action(f, res::ID_FILE_OPEN)->statusTip(), QStringLiteral("Open an existing document"));
-        QCOMPARE(Action(f, res::ID_FILE_OPEN)->toolTip(), QStringLiteral("Open"));
-        QCOMPARE(Action(f, res::ID_APP_EXIT)->statusTip(),
-                 QStringLiteral("Quit the application; prompts to save documents"));
-        QCOMPARE(Action(f, res::ID_FILE_MRU_FILE1)->statusTip(), QStringLiteral("Open this document"));
-        // The Options commands have no strings, so no prompt.
-        QCOMPARE(Action(f, res::ID_OPTIONS_HOLIDAYS)->statusTip(), QString());
+        const struct {
+            int id;
+            const char* prompt;
+            const char* toolTip;
+        } commands[] = {
+            {res::ID_FILE_NEW, "Create a new document", "New"},
+            {res::ID_FILE_OPEN, "Open an existing document", "Open"},
+            {res::ID_FILE_SAVE, "Save the active document", "Save"},
+            {res::ID_FILE_SAVE_AS, "Save the active document with a new name", "Save As"},
+            {res::ID_FILE_PRINT, "Print the active document", "Print"},
+            {res::ID_FILE_PRINT_PREVIEW, "Display full pages", "Print Preview"},
+            {res::ID_FILE_PRINT_SETUP, "Change the printer and printing options", "Print Setup"},
+            {res::ID_FILE_MRU_FILE1, "Open this document", ""},
+            {res::ID_APP_EXIT, "Quit the application; prompts to save documents", "Exit"},
+            {res::ID_EDIT_UNDO, "Undo the last action", "Undo"},
+            {res::ID_EDIT_CUT, "Cut the selection and put it on the Clipboard", "Cut"},
+            {res::ID_EDIT_COPY, "Copy the selection and put it on the Clipboard", "Copy"},
+            {res::ID_EDIT_PASTE, "Insert Clipboard contents", "Paste"},
+            {res::ID_NEXT_PANE, "Switch to the next window pane", "Next Pane"},
+            {res::ID_PREV_PANE, "Switch back to the previous window pane", "Previous Pane"},
+            {res::ID_VIEW_TOOLBAR, "Show or hide the toolbar", "Toggle ToolBar"},
+            {res::ID_VIEW_STATUS_BAR, "Show or hide the status bar", "Toggle StatusBar"},
+            {res::ID_APP_ABOUT, "Display program information, version number and copyright", "About"},
+            {res::ID_DATEFORMAT_DDMMYYYY, "", ""},
+            {res::ID_OPTIONS_HOLIDAYS, "", ""},
+        };
+        for (const auto& command : commands) {
+            const QAction* action = Action(f, command.id);
+            QVERIFY2(action, qPrintable(QString::number(command.id)));
+            QCOMPARE(action->statusTip(), QString::fromUtf8(command.prompt));
+            // Without a tooltip of its own an action shows its text.
+            if (*command.toolTip)
+                QCOMPARE(action->toolTip(), QString::fromUtf8(command.toolTip));
+        }
     }
 
     void dateFormatsCarryOneRadioMark()
@@ -232,15 +261,13 @@ private slots:
     {
         AppFixture f;
         QVERIFY(f.Start());
-        bool shown = false;
-        QTimer::singleShot(0, [&shown] {
-            if (auto* dialog = qobject_cast<QPageSetupDialog*>(QApplication::activeModalWidget())) {
-                shown = true;
-                dialog->reject();
-            }
-        });
-        f.Command(res::ID_FILE_PRINT_SETUP);
-        QVERIFY(shown);
+        bool pageSetup = false;
+        QVERIFY(WorkModalDialog([&f] { f.Command(res::ID_FILE_PRINT_SETUP); },
+                                [&pageSetup](QDialog& dialog) {
+                                    pageSetup = qobject_cast<QPageSetupDialog*>(&dialog) != nullptr;
+                                    dialog.reject();
+                                }));
+        QVERIFY(pageSetup);
     }
 };
 

@@ -34,23 +34,16 @@ protected:
     {
         s_folder = new QTemporaryDir;
         const QString folder = s_folder->path();
-        // 2015 in day/month/year order with "/": Saturdays and Sundays are
-        // holidays in 2015, except in March, which has none; other years keep
-        // only the Sundays.
-        WriteFile(folder + "/weekends2015.cal",
-                  CalendarFileBytes(2015, '/', 1,
-                                    {kSundaysRule,
-                                     {1, 1, 2015, 31, 12, 2015, {1, 0, 0, 0, 0, 0, 1}},
-                                     {1, 3, 2015, 31, 3, 2015, {0, 0, 0, 0, 0, 0, 0}}}));
-        WriteFile(folder + "/short.cal", CalendarFileBytes(2015, '/', 1, {}).left(12));
-        WriteFile(folder + "/badorder.cal", CalendarFileBytes(2015, '/', 4, {kSundaysRule}));
-        WriteFile(folder + "/empty.cal", {});
-        QDir(folder).mkdir("folder.cal");
+        ASSERT_TRUE(WriteFileBytes(folder + "/weekends2015.cal", Weekends2015Calendar()));
+        ASSERT_TRUE(WriteFileBytes(folder + "/short.cal", CalendarFileBytes(2015, '/', 1, {}).left(12)));
+        ASSERT_TRUE(WriteFileBytes(folder + "/badorder.cal", CalendarFileBytes(2015, '/', 4, {kSundaysRule})));
+        ASSERT_TRUE(WriteFileBytes(folder + "/empty.cal", {}));
+        ASSERT_TRUE(QDir(folder).mkdir("folder.cal"));
         // Nothing ever writes into the pipe: reading it would wait for ever.
         MakeFifo(folder + "/fifo.cal");
         QFile::link("fifo.cal", folder + "/link-to-fifo.cal");
         // A calendar file whose name a picture could have.
-        WriteFile(folder + "/calendar.png", CalendarFileBytes(2015, '/', 1, {kSundaysRule}));
+        ASSERT_TRUE(WriteFileBytes(folder + "/calendar.png", CalendarFileBytes(2015, '/', 1, {kSundaysRule})));
         QFile::link("calendar.png", folder + "/link-to-calendar.png");
     }
 
@@ -221,11 +214,7 @@ TEST_F(HolidayListTest, NewCalendarListsTheSundaysOf2000)
 
 TEST_F(HolidayListTest, FileRulesOrderAndSeparator)
 {
-    WriteFile(m_folder.path() + "/weekends.cal",
-              CalendarFileBytes(2015, '/', 1,
-                                {kSundaysRule,
-                                 {1, 1, 2015, 31, 12, 2015, {1, 0, 0, 0, 0, 0, 1}},
-                                 {1, 3, 2015, 31, 3, 2015, {0, 0, 0, 0, 0, 0, 0}}}));
+    ASSERT_TRUE(WriteFileBytes(m_folder.path() + "/weekends.cal", Weekends2015Calendar()));
     // 104 weekend days in 2015, less the 9 of March.
     const QStringList dates = List({"--holidays", "weekends.cal"});
     ASSERT_EQ(dates.size(), 95);
@@ -244,7 +233,7 @@ TEST_F(HolidayListTest, FileRulesOrderAndSeparator)
 
 TEST_F(HolidayListTest, YearOrderSeparatorFromFile)
 {
-    WriteFile(m_folder.path() + "/ordered.cal", CalendarFileBytes(1999, ';', 3, {kSundaysRule}));
+    ASSERT_TRUE(WriteFileBytes(m_folder.path() + "/ordered.cal", CalendarFileBytes(1999, ';', 3, {kSundaysRule})));
     const QStringList dates = List({"--holidays", "ordered.cal"});
     ASSERT_EQ(dates.size(), 52);
     EXPECT_EQ(dates.first(), "1999;1;3");
@@ -253,7 +242,7 @@ TEST_F(HolidayListTest, YearOrderSeparatorFromFile)
 
 TEST_F(HolidayListTest, NoRulesNoHolidays)
 {
-    WriteFile(m_folder.path() + "/none.cal", CalendarFileBytes(2000, '.', 2, {}));
+    ASSERT_TRUE(WriteFileBytes(m_folder.path() + "/none.cal", CalendarFileBytes(2000, '.', 2, {})));
     EXPECT_EQ(List({"--holidays", "none.cal"}), QStringList());
 }
 

@@ -41,12 +41,9 @@ protected:
     {
         const TextUnits units = MeasureTextUnits(CreateViewFont());
         m_layout.ComputeLayout(units.w, units.h);
-        WriteFile(Path("weekends2015.cal"),
-                  CalendarFileBytes(2015, '/', 1,
-                                    {kSundaysRule,
-                                     {1, 1, 2015, 31, 12, 2015, {1, 0, 0, 0, 0, 0, 1}},
-                                     {1, 3, 2015, 31, 3, 2015, {0, 0, 0, 0, 0, 0, 0}}}));
     }
+
+    void SetUp() override { ASSERT_TRUE(WriteFileBytes(Path("weekends2015.cal"), Weekends2015Calendar())); }
 
     QString Path(const QString& name) const { return m_folder.path() + '/' + name; }
 
@@ -220,7 +217,7 @@ TEST_F(PictureExportTest, OnlyARegularFileIsReplaced)
 TEST_F(PictureExportTest, ThroughALinkTheLinkStays)
 {
     ASSERT_TRUE(QDir(m_folder.path()).mkdir("pictures"));
-    WriteFile(Path("pictures/year.png"), "old");
+    ASSERT_TRUE(WriteFileBytes(Path("pictures/year.png"), "old"));
     ASSERT_TRUE(QFile::link("pictures/year.png", Path("year.png")));
     ASSERT_NO_FATAL_FAILURE(Export({"year.png"}));
     EXPECT_TRUE(QFileInfo(Path("year.png")).isSymLink());

@@ -1,6 +1,5 @@
 #include "ToolProcess.h"
 
-#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QtEndian>
@@ -61,8 +60,10 @@ QByteArray CalendarFileBytes(std::int32_t year, char separator, std::int32_t ord
     return bytes;
 }
 
-bool WriteFile(const QString& path, const QByteArray& bytes)
+QByteArray Weekends2015Calendar()
 {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    return CalendarFileBytes(2015, '/', 1,
+                             {kSundaysRule,
+                              {1, 1, 2015, 31, 12, 2015, {1, 0, 0, 0, 0, 0, 1}},
+                              {1, 3, 2015, 31, 3, 2015, {0, 0, 0, 0, 0, 0, 0}}});
 }

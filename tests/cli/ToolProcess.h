@@ -1,5 +1,5 @@
-// Runs the real tembrik program with arguments, without a display, and writes
-// the calendar files it is given.
+// Runs the real tembrik program with arguments, without a display, and makes
+// the bytes of the calendar files it is given.
 #pragma once
 
 #include <QByteArray>
@@ -38,4 +38,8 @@ QByteArray CalendarFileBytes(std::int32_t year, char separator, std::int32_t ord
 // Every Sunday of all years, as a new calendar has it.
 constexpr FileRule kSundaysRule{1, 1, 1, 31, 12, 2999, {1, 0, 0, 0, 0, 0, 0}};
 
-bool WriteFile(const QString& path, const QByteArray& bytes);
+// A calendar of 2015 in day/month/year order with "/": Saturdays and Sundays
+// are holidays in 2015, except in March, which has none; other years keep only
+// the Sundays.
+QByteArray Weekends2015Calendar();
+

@@ -68,10 +68,10 @@ class CalendarFileTest : public DocFixture {
 protected:
     QString PathOf(const QString& name) const { return QDir(m_dir.path()).filePath(name); }
 
+    // The path of a new file with these bytes; empty when it could not be written.
     QString FileWith(const QString& name, const QByteArray& bytes) const
     {
-        WriteFileBytes(PathOf(name), bytes);
-        return PathOf(name);
+        return WriteFileBytes(PathOf(name), bytes) ? PathOf(name) : QString();
     }
 
     // Fills the table with 100 rules whose fields all differ.
@@ -174,7 +174,7 @@ TEST_F(CalendarFileTest, LoadReplacesRulesUpToTheLastIndex)
     tembrik::YearGrid expected{};
     tembrik::BuildYearGrid(m_doc.m_ruleTable, 2015, expected);
     EXPECT_EQ(m_doc.m_yearGrid, expected);
-    EXPECT_EQ(m_view.updates, 1);
+    EXPECT_EQ(m_view.Updates(), 1);
     EXPECT_EQ(CheckedDateOrderItem(), res::ID_DATEFORMAT_DDMMYYYY);
 }
 
@@ -212,9 +212,19 @@ TEST_F(CalendarFileTest, EdgeValuesAreAccepted)
     }
     EXPECT_TRUE(m_messages.Requests().empty());
 
-    // Without rules in use every day is a working day, and saving drops extra bytes.
+    // Without rules in use every day of the year is a working day, and saving drops extra bytes.
     ASSERT_TRUE(m_doc.OnOpenDocument(PathOf("no rules in use")));
-    EXPECT_EQ(std::count(m_doc.m_yearGrid.begin(), m_doc.m_yearGrid.end(), 1), 12);  // only the 1st of each month
+    CTembrikDoc sameYear;
+    sameYear.m_nYear = 2999;
+    sameYear.BuildYearGrid();
+    for (int month = 0; month < tembrik::kMonths; ++month) {
+        for (int cell = 0; cell < tembrik::kCellsPerMonth; ++cell) {
+            SCOPED_TRACE(testing::Message() << "month " << month << " cell " << cell);
+            EXPECT_EQ(m_doc.m_yearGrid[tembrik::GridDayIndex(month, cell)],
+                      sameYear.m_yearGrid[tembrik::GridDayIndex(month, cell)]);
+            EXPECT_EQ(m_doc.m_yearGrid[tembrik::GridHolidayIndex(month, cell)], 0);
+        }
+    }
     ASSERT_TRUE(m_doc.OnOpenDocument(PathOf("extra bytes")));
     ASSERT_TRUE(m_doc.OnSaveDocument(PathOf("extra bytes")));
     EXPECT_EQ(ReadFileBytes(PathOf("extra bytes")), kNewCalendar);
@@ -256,11 +266,11 @@ TEST_F(CalendarFileTest, DamagedFilesAreRefusedWholly)
         SCOPED_TRACE(name);
         MessageBoxRecorder messages;
         const Snapshot before(m_doc);
-        const int updates = m_view.updates;
+        const int updates = m_view.Updates();
         EXPECT_FALSE(m_doc.OnOpenDocument(FileWith("damaged", bytes)));
         EXPECT_EQ(messages.Texts(), std::vector<QString>{"Unexpected file format."});
         before.ExpectSame(m_doc);
-        EXPECT_EQ(m_view.updates, updates);
+        EXPECT_EQ(m_view.Updates(), updates);
         EXPECT_EQ(CheckedDateOrderItem(), res::ID_DATEFORMAT_YYYYMMDD);
     }
 }
@@ -268,15 +278,19 @@ TEST_F(CalendarFileTest, DamagedFilesAreRefusedWholly)
 TEST_F(CalendarFileTest, EmptyFileOpensAndChangesNothing)
 {
     ApplyFixtureChanges();
-    const Snapshot before(m_doc);
     const QString path = FileWith("empty", {});
+    ASSERT_FALSE(path.isEmpty());
+    // Only the name and the modified flag change: the calendar is the one shown before.
+    Snapshot expected(m_doc);
+    expected.path = path;
+    expected.title = "empty";
+    expected.modified = false;
+    const int updates = m_view.Updates();
     EXPECT_TRUE(m_doc.OnOpenDocument(path));
     EXPECT_TRUE(m_messages.Requests().empty());
-    EXPECT_EQ(m_doc.GetPathName(), path);
-    EXPECT_EQ(m_doc.GetTitle(), "empty");
-    EXPECT_FALSE(m_doc.IsModified());
-    EXPECT_EQ(m_doc.m_nYear, before.year);
-    EXPECT_EQ(m_doc.m_ruleTable.lastRuleIndex, before.table.lastRuleIndex);
+    expected.ExpectSame(m_doc);
+    EXPECT_EQ(m_view.Updates(), updates);
+    EXPECT_EQ(CheckedDateOrderItem(), res::ID_DATEFORMAT_YYYYMMDD);
 }
 
 TEST_F(CalendarFileTest, OwnFileIsNotReadAgain)
@@ -287,7 +301,7 @@ TEST_F(CalendarFileTest, OwnFileIsNotReadAgain)
     m_doc.SetModifiedFlag();
     QByteArray other = kNewCalendar;
     other[0] = '\x01';
-    WriteFileBytes(own, other);
+    ASSERT_TRUE(WriteFileBytes(own, other));
     ASSERT_TRUE(QFile::link(own, PathOf("link")));
 
     for (const QString& path : {own, PathOf("link"), QDir(m_dir.path()).filePath("./cal")}) {

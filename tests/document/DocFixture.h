@@ -1,5 +1,5 @@
 // A calendar document with a main window whose date-order items can be
-// checked, and a view that counts its updates.
+// checked, and a view that records its updates.
 #pragma once
 
 #include <QAction>
@@ -9,15 +9,9 @@
 
 #include "document/TembrikDoc.h"
 #include "framework/FrameWnd.h"
-#include "framework/View.h"
 #include "resources/Resource.h"
 #include "tests/calendar/RuleFixture.h"
-
-class CountingView : public CView {
-public:
-    void OnUpdate(CView*, long) override { ++updates; }
-    int updates = 0;
-};
+#include "tests/framework/TestSupport.h"
 
 class DocFixture : public ::testing::Test {
 protected:
@@ -44,6 +38,6 @@ protected:
     }
 
     CFrameWnd m_frame;
-    CountingView m_view;
+    UpdateRecorder m_view;
     CTembrikDoc m_doc;
 };

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QTest>
+#include <array>
 #include <gtest/gtest.h>
 
 #include "resources/Resource.h"
@@ -24,6 +25,15 @@ QAbstractButton* Button(const CHolidaysDlg& dialog, int id)
 QLineEdit* Edit(const CHolidaysDlg& dialog, int id)
 {
     return qobject_cast<QLineEdit*>(dialog.GetDlgItem(id));
+}
+
+using Weekdays = std::array<std::int32_t, 7>;
+
+// The weekday choice the dialog keeps, Sunday first.
+Weekdays StoredWeekdays(const CHolidaysDlg& dialog)
+{
+    return {dialog.m_bSunday,   dialog.m_bMonday, dialog.m_bTuesday, dialog.m_bWednesday,
+            dialog.m_bThursday, dialog.m_bFriday, dialog.m_bSaturday};
 }
 
 // The control that Tab moves to from `widget`.
@@ -48,25 +58,31 @@ std::vector<QWidget*> TabCycle(QDialog& window)
     return cycle;
 }
 
-// Runs the dialog with `act` carried out while it is shown.
+// Runs the dialog with `act` carried out while it is shown; `act` closes it.
 int RunDialog(CHolidaysDlg& dialog, const std::function<void(QDialog&)>& act)
 {
-    WhenModal(act);
-    return dialog.DoModal();
+    int result = 0;
+    EXPECT_TRUE(WorkModalDialog([&] { result = dialog.DoModal(); }, act)) << "the dialog was not shown and closed";
+    return result;
 }
 
 }  // namespace
 
-TEST(HolidaysDlg, ConstructedWithNoChoice)
+// A new dialog has no window; confirmed at once, it chooses Sunday alone for
+// the shown year, with no dates.
+TEST(HolidaysDlg, NewDialogConfirmedAtOnceChoosesSundayForTheShownYear)
 {
-    const CHolidaysDlg dialog;
-    for (std::int32_t flag : {dialog.m_bSunday, dialog.m_bMonday, dialog.m_bTuesday, dialog.m_bWednesday,
-                              dialog.m_bThursday, dialog.m_bFriday, dialog.m_bSaturday})
-        EXPECT_EQ(flag, 0);
-    EXPECT_EQ(dialog.m_nScope, -1);
-    EXPECT_TRUE(dialog.m_strFrom.isEmpty());
-    EXPECT_TRUE(dialog.m_strTo.isEmpty());
-    EXPECT_EQ(dialog.GetTemplateId(), res::IDD_HOLIDAYS);
+    CHolidaysDlg dialog;
+    EXPECT_EQ(dialog.GetWindow(), nullptr);
+    const int result = RunDialog(dialog, [&](QDialog& window) {
+        EXPECT_EQ(dialog.GetWindow(), &window);
+        Button(dialog, res::IDOK)->click();
+    });
+    EXPECT_EQ(result, res::IDOK);
+    EXPECT_EQ(StoredWeekdays(dialog), (Weekdays{1, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(dialog.m_nScope, CHolidaysDlg::kScopeShownYear);
+    EXPECT_EQ(dialog.m_strFrom, QString());
+    EXPECT_EQ(dialog.m_strTo, QString());
     EXPECT_EQ(dialog.GetWindow(), nullptr);
 }
 
@@ -161,10 +177,7 @@ TEST(HolidaysDlg, OkStoresTheChoice)
     });
     EXPECT_EQ(result, res::IDOK);
     EXPECT_EQ(dialog.m_nScope, CHolidaysDlg::kScopeAllYears);
-    const std::int32_t expected[] = {1, 1, 0, 0, 0, 1, 0};
-    const std::int32_t stored[] = {dialog.m_bSunday,   dialog.m_bMonday, dialog.m_bTuesday, dialog.m_bWednesday,
-                                   dialog.m_bThursday, dialog.m_bFriday, dialog.m_bSaturday};
-    EXPECT_TRUE(std::equal(std::begin(stored), std::end(stored), std::begin(expected)));
+    EXPECT_EQ(StoredWeekdays(dialog), (Weekdays{1, 1, 0, 0, 0, 1, 0}));
     EXPECT_EQ(dialog.m_strFrom, "1.2.2000");
     EXPECT_EQ(dialog.m_strTo, "kept");
 }

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QDialog>
 #include <QLineEdit>
+#include <tuple>
 #include <gtest/gtest.h>
 
 #include "tests/document/DocFixture.h"
@@ -27,11 +28,14 @@ std::int32_t GridHoliday(const CTembrikDoc& doc, std::int32_t day, std::int32_t 
 
 class TembrikDocTest : public DocFixture {
 protected:
-    // Runs the Holidays command; `act` works the dialog while it is shown.
+    // Runs the Holidays command; `act` works the dialog while it is shown and closes it.
     void RunHolidays(const std::function<void(CHolidaysDlg&)>& act)
     {
-        WhenModal([this, act](QDialog&) { act(m_doc.m_holidaysDlg); });
-        EXPECT_TRUE(m_doc.OnCmdMsg(res::ID_OPTIONS_HOLIDAYS));
+        bool handled = false;
+        EXPECT_TRUE(WorkModalDialog([&] { handled = m_doc.OnCmdMsg(res::ID_OPTIONS_HOLIDAYS); },
+                                    [&](QDialog&) { act(m_doc.m_holidaysDlg); }))
+            << "the Holidays dialog was not shown and closed";
+        EXPECT_TRUE(handled);
     }
 
     // Confirms the dialog with these weekday boxes clicked and this scope button.
@@ -92,10 +96,10 @@ TEST_F(TembrikDocTest, DateTextFollowsOrderAndSeparator)
     m_doc.m_chSeparator = ';';
     EXPECT_TRUE(m_doc.FormatDate(text, 5, 3, 2000));
     EXPECT_EQ(text, "3;5;2000");
-    std::int32_t day = 0, month = 0, year = 0;
     for (const char* written : {"3;5;2000", "3/5.2000"}) {
+        std::int32_t day = 0, month = 0, year = 0;
         EXPECT_TRUE(m_doc.ParseDate(written, day, month, year)) << written;
-        EXPECT_EQ(day * 10000 + month * 100 + year % 100, 50300) << written;
+        EXPECT_EQ(std::tuple(day, month, year), std::tuple(5, 3, 2000)) << written;
     }
 }
 
@@ -121,7 +125,7 @@ TEST_F(TembrikDocTest, DateOrderCommands)
         EXPECT_EQ(CheckedDateOrderItem(), c.command);
         EXPECT_EQ(m_doc.IsModified(), c.modifies);
     }
-    EXPECT_EQ(m_view.updates, 0);
+    EXPECT_EQ(m_view.Updates(), 0);
 }
 
 TEST_F(TembrikDocTest, DateOrderCommandWithoutMainWindow)
@@ -131,14 +135,28 @@ TEST_F(TembrikDocTest, DateOrderCommandWithoutMainWindow)
     EXPECT_EQ(m_doc.m_nDateOrder, 3);
 }
 
-TEST_F(TembrikDocTest, CommandsItHandles)
+// With the calendar as the active document and nothing else to handle commands,
+// the idle update enables the calendar's menu items and only those.
+TEST_F(TembrikDocTest, IdleUpdateEnablesTheCalendarsCommands)
 {
-    for (int id : {res::ID_DATEFORMAT_DDMMYYYY, res::ID_DATEFORMAT_MMDDYYYY, res::ID_DATEFORMAT_YYYYMMDD,
-                   res::ID_OPTIONS_HOLIDAYS, res::ID_FILE_SAVE, res::ID_FILE_SAVE_AS})
-        EXPECT_TRUE(m_doc.HandlesCommand(id)) << id;
-    for (int id : {res::ID_DATEFORMAT_DDMMYYYY - 1, res::ID_OPTIONS_HOLIDAYS + 1, res::ID_FILE_OPEN, res::ID_FILE_NEW})
-        EXPECT_FALSE(m_doc.HandlesCommand(id)) << id;
+    m_frame.SetActiveView(&m_view);
+    const std::pair<int, bool> items[] = {
+        {res::ID_DATEFORMAT_DDMMYYYY, true}, {res::ID_DATEFORMAT_MMDDYYYY, true},
+        {res::ID_DATEFORMAT_YYYYMMDD, true}, {res::ID_OPTIONS_HOLIDAYS, true},
+        {res::ID_FILE_SAVE, true},           {res::ID_FILE_SAVE_AS, true},
+        {res::ID_FILE_OPEN, false},          {res::ID_FILE_NEW, false},
+        {res::ID_FILE_PRINT, false},         {res::ID_APP_ABOUT, false},
+    };
+    for (const auto& [id, enabled] : items)
+        m_frame.CommandAction(id)->setEnabled(!enabled);
+    m_frame.OnIdleUpdateCmdUI();
+    for (const auto& [id, enabled] : items)
+        EXPECT_EQ(m_frame.FindAction(id)->isEnabled(), enabled) << id;
+
+    // A command the calendar does not handle leaves it as it was.
     EXPECT_FALSE(m_doc.OnCmdMsg(res::ID_FILE_NEW));
+    EXPECT_FALSE(m_doc.IsModified());
+    EXPECT_EQ(m_view.Updates(), 0);
 }
 
 TEST_F(TembrikDocTest, HolidaysForTheShownYear)
@@ -148,7 +166,7 @@ TEST_F(TembrikDocTest, HolidaysForTheShownYear)
     EXPECT_EQ(RuleAt(1), Rule(1, 1, 2000, 31, 12, 2000, kMondayOnly));
     EXPECT_EQ(GridHoliday(m_doc, 3, 1), 1);  // a Monday
     EXPECT_EQ(GridHoliday(m_doc, 2, 1), 0);  // a Sunday
-    EXPECT_EQ(m_view.updates, 1);
+    EXPECT_EQ(m_view.Updates(), 1);
     EXPECT_TRUE(m_doc.IsModified());
 
     m_doc.m_nYear = 2001;
@@ -170,7 +188,7 @@ TEST_F(TembrikDocTest, HolidaysForAllYearsRewriteOnlyTheBaseRule)
     EXPECT_EQ(RuleAt(0), Rule(1, 1, 1, 31, 12, 2999, {1, 0, 0, 0, 0, 0, 1}));
     EXPECT_EQ(RuleAt(1), Rule(1, 1, 2000, 31, 12, 2000, kMondayOnly));
     EXPECT_EQ(GridHoliday(m_doc, 1, 1), 0);  // a Saturday of 2000 follows its own rule
-    EXPECT_EQ(m_view.updates, 2);
+    EXPECT_EQ(m_view.Updates(), 2);
 }
 
 TEST_F(TembrikDocTest, HolidaysForAPeriodKeepTheTextsWhole)
@@ -225,7 +243,7 @@ TEST_F(TembrikDocTest, PeriodWithoutValidDatesChangesNothing)
         EXPECT_EQ(RuleAt(1), table.rules[1]);
         EXPECT_EQ(m_doc.m_holidaysDlg.m_strTo, to);
     }
-    EXPECT_EQ(m_view.updates, 0);
+    EXPECT_EQ(m_view.Updates(), 0);
     EXPECT_FALSE(m_doc.IsModified());
 }
 
@@ -239,7 +257,7 @@ TEST_F(TembrikDocTest, CancelChangesNothing)
     EXPECT_EQ(m_doc.m_ruleTable.lastRuleIndex, 0);
     EXPECT_EQ(RuleAt(0), Rule(1, 1, 1, 31, 12, 2999, kSundayOnly));
     EXPECT_EQ(m_doc.m_yearGrid, grid);
-    EXPECT_EQ(m_view.updates, 0);
+    EXPECT_EQ(m_view.Updates(), 0);
     EXPECT_FALSE(m_doc.IsModified());
 }
 
@@ -249,7 +267,7 @@ TEST_F(TembrikDocTest, FullTableRefusesEveryScopeAndSaysSo)
     ApplyHolidays({}, res::IDC_APPLY_CURRENT_YEAR);
     EXPECT_EQ(m_doc.m_ruleTable.lastRuleIndex, 99);
     m_doc.SetModifiedFlag(false);
-    const int updates = m_view.updates;
+    const int updates = m_view.Updates();
     const auto table = m_doc.m_ruleTable;
 
     for (int scope : {res::IDC_APPLY_CURRENT_YEAR, res::IDC_APPLY_ALL_YEARS, res::IDC_APPLY_PERIOD}) {
@@ -259,14 +277,18 @@ TEST_F(TembrikDocTest, FullTableRefusesEveryScopeAndSaysSo)
         ASSERT_EQ(messages.Requests().size(), 1u);
         EXPECT_TRUE(messages.Requests()[0].text.contains("full"));
         EXPECT_EQ(m_doc.m_ruleTable.lastRuleIndex, 99);
-        EXPECT_EQ(RuleAt(0), table.rules[0]);
+        EXPECT_EQ(m_doc.m_ruleTable.rules, table.rules);
     }
-    EXPECT_EQ(m_view.updates, updates);
+    EXPECT_EQ(m_view.Updates(), updates);
     EXPECT_FALSE(m_doc.IsModified());
 }
 
+// OK without a scope adds no rule but still rebuilds the grid: a year set
+// without a rebuild shows afterwards.
 TEST_F(TembrikDocTest, NoScopeRebuildsWithoutChangingRules)
 {
+    m_doc.m_nYear = 2001;
+    ASSERT_EQ(GridHoliday(m_doc, 7, 1), 0);  // still the grid of 2000, where 7 January is a Friday
     RunHolidays([&](CHolidaysDlg& dialog) {
         dialog.m_nScope = CHolidaysDlg::kScopeNone;
         dialog.UpdateData(false);
@@ -276,7 +298,11 @@ TEST_F(TembrikDocTest, NoScopeRebuildsWithoutChangingRules)
     EXPECT_EQ(m_doc.m_holidaysDlg.m_nScope, CHolidaysDlg::kScopeNone);
     EXPECT_EQ(m_doc.m_ruleTable.lastRuleIndex, 0);
     EXPECT_EQ(RuleAt(0), Rule(1, 1, 1, 31, 12, 2999, kSundayOnly));
-    EXPECT_EQ(m_view.updates, 1);
+    // 1 January 2001 is a Monday in its first row; 7 January, a Sunday, is a holiday.
+    EXPECT_EQ(m_doc.m_yearGrid[tembrik::GridDayIndex(0, tembrik::CellIndex(1, 0))], 1);
+    EXPECT_EQ(GridHoliday(m_doc, 7, 1), 1);
+    EXPECT_EQ(GridHoliday(m_doc, 8, 1), 0);
+    EXPECT_EQ(m_view.Updates(), 1);
     EXPECT_FALSE(m_doc.IsModified());
 }
 

@@ -41,6 +41,18 @@ wait_for_end() {
   fi
 }
 
+# Runs the command $2... until it succeeds, every quarter second, for at most
+# $1 seconds; fails when it never did. Generous limits keep a busy machine from
+# failing a check that only needs time.
+retry_for() {
+  local deadline=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    ((SECONDS < deadline)) || return 1
+    sleep 0.25
+  done
+}
+
 # The id of the first visible window whose whole name is $1, waiting up to 30 s.
 wait_for_window() {
   timeout 30 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1

@@ -16,11 +16,22 @@ shot() {
   import -window "$window" "$work/shot.png"
 }
 
+# Every pixel of the last screenshot as "x y #RRGGBB", row by row. Read from
+# plain PPM: ImageMagick's txt: format names each colour and is ten times slower.
+pixels() {
+  convert "$work/shot.png" -depth 8 -compress none ppm:- | awk '
+    { for (i = 1; i <= NF; i++) {
+        if (header < 4) { if (++header == 2) width = $i; continue }
+        rgb[n++] = $i
+        if (n == 3) { printf "%d %d #%02X%02X%02X\n", p % width, int(p / width), rgb[0], rgb[1], rgb[2]; p++; n = 0 }
+    } }'
+}
+
 # Horizontal runs of at least $2 pixels of colour $1 left of x = $3 in the
 # last screenshot, one "x y length" line each, sorted by y then x.
 runs() {
-  convert "$work/shot.png" -depth 8 txt:- | { grep -F "$1" || true; } |
-    awk -F'[,: ]+' -v limit="$3" '$1 < limit { print $1, $2 }' | sort -k2,2n -k1,1n |
+  pixels | { grep -F "$1" || true; } |
+    awk -v limit="$3" '$1 < limit { print $1, $2 }' | sort -k2,2n -k1,1n |
     awk -v min="$2" '
       function flush() { if (len >= min) print start, y, len }
       $2 == y && $1 == x + 1 { len++; x = $1; next }
@@ -50,12 +61,10 @@ find_january() {
   cell_w=$(((box_w - 10) / 7))
   cell_h=$(((box_h - 10) / 9))
 }
-for _ in $(seq 1 20); do
-  shot
-  find_january && break
-  sleep 0.5
-done
-find_january || fail "no January box found; long black lines (x y length): $(head -n 8 "$work/black.txt" | tr '\n' ';')"
+january_shown() {
+  shot && find_january
+}
+retry_for 30 january_shown || fail "no January box found; long black lines (x y length): $(head -n 8 "$work/black.txt" | tr '\n' ';')"
 echo "January box at ($box_left,$box_top), ${box_w}x${box_h}: day cells ${cell_w}x${cell_h}"
 
 # Day cell of January, weekday column $1 (0 = Sunday), week row $2: sets
@@ -79,18 +88,21 @@ outline_count() {
       END { print hits + 0, total + 0 }'
 }
 
+# Whether at least 90% of the outline of the cell set by january_cell has the
+# colour $1 in a new screenshot; sets hits and total.
+outline_is() {
+  shot
+  read -r hits total < <(outline_count "$1")
+  ((total > 0 && hits * 10 >= total * 9))
+}
+
 # Waits until at least 90% of the outline of January day ($1 column, $2 row)
 # has the colour $3.
 expect_outline() {
-  local hits total
+  local hits=0 total=0
   january_cell "$1" "$2"
-  for _ in $(seq 1 20); do
-    shot
-    read -r hits total < <(outline_count "$3")
-    ((total > 0 && hits * 10 >= total * 9)) && return 0
-    sleep 0.25
-  done
-  fail "outline of the day in column $1, row $2 of January: $hits of $total pixels are $3"
+  retry_for 20 outline_is "$3" ||
+    fail "outline of the day in column $1, row $2 of January: $hits of $total pixels are $3"
 }
 
 # Days: weekday column, week row and date text of each day used.
@@ -114,15 +126,14 @@ echo "the pointer outlines the day under it"
 
 # Selects the text under the point ($1, $2) with a triple click and waits until
 # the PRIMARY selection holds $3.
+selection_is() {
+  seen="$(xclip -o -selection primary 2>/dev/null || true)"
+  [[ "$seen" == "$1" ]]
+}
 expect_selected() {
   local seen=""
   xdotool mousemove --window "$window" "$1" "$2" click --repeat 3 --delay 80 1
-  for _ in $(seq 1 20); do
-    seen="$(xclip -o -selection primary 2>/dev/null || true)"
-    [[ "$seen" == "$3" ]] && return 0
-    sleep 0.25
-  done
-  fail "selected text at ($1,$2) is '$seen', expected '$3'"
+  retry_for 20 selection_is "$3" || fail "selected text at ($1,$2) is '$seen', expected '$3'"
 }
 
 # The date bar's edit boxes: white areas left of the calendar, the first one

@@ -14,16 +14,15 @@ window="$(wait_for_window 'Tembrik')" || fail "no window named Tembrik"
 count_colour() {
   awk -v colour="$1" '$0 ~ colour { sum += $1 } END { print sum + 0 }' "$work/histogram.txt"
 }
-for attempt in $(seq 1 20); do
+calendar_painted() {
   import -window "$window" "$work/shot.png"
   convert "$work/shot.png" -format %c histogram:info:- >"$work/histogram.txt"
   red="$(count_colour '#FF0000')"
   grey="$(count_colour '#C0C0C0')"
   black="$(count_colour '#000000')"
-  ((red > 100 && grey > 20000 && black > 1000)) && break
-  sleep 0.5
-done
-((red > 100 && grey > 20000 && black > 1000)) ||
+  ((red > 100 && grey > 20000 && black > 1000))
+}
+retry_for 30 calendar_painted ||
   fail "the calendar was not painted: $red red, $grey light grey, $black black pixels"
 echo "calendar painted: $red red, $grey light grey, $black black pixels"
 

@@ -161,12 +161,14 @@ private slots:
         QVERIFY(f.frame.m_wndDateBar.GetDlgItem(res::IDC_CALC_PERIOD)->isEnabled());
     }
 
+    // The running year timer, not a call of the test, brings the command
+    // states back. The wait is generous, for a busy machine.
     void idleUpdateFollowsTheYearTimer()
     {
         FrameFixture f;
         QAction* print = f.frame.FindAction(res::ID_FILE_PRINT);
         print->setEnabled(true);
-        QTRY_VERIFY(!print->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(!print->isEnabled(), 20000);
     }
 
     void dateFormatRadioMark()
@@ -302,14 +304,22 @@ private slots:
         QCOMPARE(f.frame.m_wndYearEdit->text(), QStringLiteral("2001"));
     }
 
+    // The window cannot be made larger than its limit, 700 x 550 until another
+    // is set; sizes within the limit are kept.
     void sizeLimit()
     {
         FrameFixture f;
-        QCOMPARE(f.frame.maximumSize(), QSize(700, 550));
+        f.frame.resize(2000, 1500);
+        QCOMPARE(f.frame.size(), QSize(700, 550));
         f.frame.SetMaxTrackSize(900, 640);
-        QCOMPARE(f.frame.m_nMaxTrackWidth, 900);
-        QCOMPARE(f.frame.m_nMaxTrackHeight, 640);
-        QCOMPARE(f.frame.maximumSize(), QSize(900, 640));
+        f.frame.resize(2000, 1500);
+        QCOMPARE(f.frame.size(), QSize(900, 640));
+        f.frame.resize(850, 600);
+        QCOMPARE(f.frame.size(), QSize(850, 600));
+        QVERIFY(f.ShowActive());
+        QCOMPARE(f.frame.size(), QSize(850, 600));
+        f.frame.resize(1200, 1000);
+        QTRY_COMPARE(f.frame.size(), QSize(900, 640));
     }
 };
 

@@ -1,14 +1,13 @@
-// A main frame with a real calendar document and year view, as start-up wires
-// them, plus a view that records the updates the document sends.
+// A main frame with a real calendar document and year view, wired as start-up
+// wires them, with the application's command routing and the frame as the main
+// window. Shared by the frame's tests and benchmarks.
 #pragma once
 
 #include <QApplication>
 #include <QTest>
-#include <vector>
 
 #include "document/TembrikDoc.h"
 #include "frame/MainFrame.h"
-#include "framework/Prompts.h"
 #include "framework/WinApp.h"
 #include "resources/Resource.h"
 #include "view/TembrikView.h"
@@ -20,12 +19,6 @@ public:
     bool HandlesCommand(int id) const override { return id == res::ID_APP_ABOUT || CWinApp::HandlesCommand(id); }
 };
 
-class SpyView : public CView {
-public:
-    void OnUpdate(CView*, long hint) override { hints.push_back(hint); }
-    std::vector<long> hints;
-};
-
 struct FrameFixture {
     FrameFixture()
     {
@@ -33,7 +26,6 @@ struct FrameFixture {
         document.AddView(view);
         frame.setCentralWidget(view);
         frame.SetActiveView(view);
-        document.AddView(&spy);
         AfxSetMainWnd(&frame);
     }
 
@@ -48,25 +40,4 @@ struct FrameFixture {
     TestApp app;
     CTembrikDoc document;
     CMainFrame frame;
-    SpyView spy;
-};
-
-// Records the message boxes shown while it lives and answers OK.
-class MessageBoxRecorder {
-public:
-    MessageBoxRecorder()
-        : m_previous(SetMessageBoxHandler([this](const MessageBoxRequest& request) {
-              shown.push_back(request);
-              return QMessageBox::Ok;
-          }))
-    {
-    }
-    ~MessageBoxRecorder() { SetMessageBoxHandler(m_previous); }
-    MessageBoxRecorder(const MessageBoxRecorder&) = delete;
-    MessageBoxRecorder& operator=(const MessageBoxRecorder&) = delete;
-
-    std::vector<MessageBoxRequest> shown;
-
-private:
-    MessageBoxHandler m_previous;
 };

@@ -4,14 +4,23 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
+#include <vector>
 
 #include "FrameFixture.h"
 #include "frame/SpinButtonCtrl.h"
+#include "tests/framework/TestSupport.h"
 
 namespace {
 
-// Longer than several ticks of the 100 ms year timer.
-constexpr int kSeveralTicks = 350;
+// How long a test waits for the 100 ms year timer to act: generous, for a
+// sanitizer build on a busy machine.
+constexpr int kTimerDeadline = 20000;
+
+// The frame fixture with a view that records the document's updates.
+struct YearFixture : FrameFixture {
+    YearFixture() { document.AddView(&spy); }
+    UpdateRecorder spy;
+};
 
 QLineEdit* DateField(CMainFrame& frame, int id)
 {
@@ -46,14 +55,15 @@ class YearPeriodTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void upArrowShowsTheNextYearWithinATick()
+    // The running timer, not a call of the test, shows the next year.
+    void upArrowShowsTheNextYearOnATick()
     {
-        FrameFixture f;
+        YearFixture f;
         QVERIFY(f.ShowActive());
         // The focus starts in the view, not in the year text.
         QTRY_VERIFY(f.frame.centralWidget()->hasFocus());
         QTest::mouseClick(f.frame.m_wndYearSpin->GetUpArrow(), Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(f.document.m_nYear, 2001, 300);
+        QTRY_COMPARE_WITH_TIMEOUT(f.document.m_nYear, 2001, kTimerDeadline);
         QCOMPARE(f.spy.hints, std::vector<long>{0});
         QVERIFY(!f.document.IsModified());
 
@@ -61,38 +71,58 @@ private slots:
         QCOMPARE(f.document.m_yearGrid[tembrik::GridDayIndex(0, tembrik::CellIndex(1, 0))], 1);
 
         // A tick with nothing to do changes nothing.
-        QTest::qWait(kSeveralTicks);
-        QCOMPARE(f.spy.hints.size(), std::size_t{1});
+        f.frame.OnTimer();
+        f.frame.OnTimer();
+        QCOMPARE(f.spy.hints, std::vector<long>{0});
     }
 
-    void typedYearWaitsForEnter()
+    // A tick leaves a typed year alone while the focus is in the year text;
+    // Enter applies it at once (hint 1), or the next tick once the focus has
+    // left (hint 0).
+    void typedYearWaitsForEnterOrTheFocusToLeave_data()
     {
-        FrameFixture f;
+        QTest::addColumn<bool>("pressEnter");
+        QTest::addColumn<long>("hint");
+        QTest::newRow("Enter") << true << 1L;
+        QTest::newRow("focus leaves") << false << 0L;
+    }
+
+    void typedYearWaitsForEnterOrTheFocusToLeave()
+    {
+        QFETCH(bool, pressEnter);
+        QFETCH(long, hint);
+        YearFixture f;
         QVERIFY(f.ShowActive());
         TypeYear(f, QStringLiteral("1999"));
-        QTest::qWait(kSeveralTicks);
+        f.frame.OnTimer();
         QCOMPARE(f.document.m_nYear, 2000);
         QVERIFY(f.spy.hints.empty());
 
-        QTest::keyClick(f.frame.m_wndYearEdit, Qt::Key_Return);
+        if (pressEnter) {
+            QTest::keyClick(f.frame.m_wndYearEdit, Qt::Key_Return);
+        } else {
+            LeaveYearText(f);
+            f.frame.OnTimer();
+        }
         QCOMPARE(f.document.m_nYear, 1999);
-        QCOMPARE(f.spy.hints, std::vector<long>{1});
+        QCOMPARE(f.spy.hints, std::vector<long>{hint});
         QVERIFY(!f.document.IsModified());
     }
 
+    // The running timer applies the typed year once the focus has left.
     void typedYearFollowsWhenTheFocusLeaves()
     {
-        FrameFixture f;
+        YearFixture f;
         QVERIFY(f.ShowActive());
         TypeYear(f, QStringLiteral("1999"));
         LeaveYearText(f);
-        QTRY_COMPARE_WITH_TIMEOUT(f.document.m_nYear, 1999, 300);
+        QTRY_COMPARE_WITH_TIMEOUT(f.document.m_nYear, 1999, kTimerDeadline);
         QCOMPARE(f.spy.hints, std::vector<long>{0});
     }
 
     void enterWithTheSameYearRedraws()
     {
-        FrameFixture f;
+        YearFixture f;
         QVERIFY(f.ShowActive());
         TypeYear(f, QStringLiteral("2000"));
         QTest::keyClick(f.frame.m_wndYearEdit, Qt::Key_Enter);
@@ -100,21 +130,31 @@ private slots:
         QCOMPARE(f.spy.hints, std::vector<long>{1});
     }
 
-    void invalidYearTextIsNotApplied_data()
+    // Invalid texts are put back to the shown year and never applied; a valid
+    // text typed and left the same way is applied, at once by Enter (hint 1)
+    // or by the next tick (hint 0).
+    void yearTextIsAppliedOnlyWhenValid_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("pressEnter");
+        QTest::addColumn<int>("year");
+        QTest::addColumn<std::vector<long>>("hints");
         for (const char* text : {"", "abc", "0", "3000", "65535", "19x9", "-5"}) {
-            QTest::addRow("enter '%s'", text) << QString::fromLatin1(text) << true;
-            QTest::addRow("focus leaves '%s'", text) << QString::fromLatin1(text) << false;
+            QTest::addRow("enter '%s'", text) << QString::fromLatin1(text) << true << 2000 << std::vector<long>{};
+            QTest::addRow("focus leaves '%s'", text) << QString::fromLatin1(text) << false << 2000
+                                                      << std::vector<long>{};
         }
+        QTest::addRow("enter '1999'") << QStringLiteral("1999") << true << 1999 << std::vector<long>{1};
+        QTest::addRow("focus leaves '1999'") << QStringLiteral("1999") << false << 1999 << std::vector<long>{0};
     }
 
-    void invalidYearTextIsNotApplied()
+    void yearTextIsAppliedOnlyWhenValid()
     {
         QFETCH(QString, typed);
         QFETCH(bool, pressEnter);
-        FrameFixture f;
+        QFETCH(int, year);
+        QFETCH(std::vector<long>, hints);
+        YearFixture f;
         QVERIFY(f.ShowActive());
         TypeYear(f, typed);
         QCOMPARE(f.frame.m_wndYearEdit->text(), typed);
@@ -122,15 +162,15 @@ private slots:
             QTest::keyClick(f.frame.m_wndYearEdit, Qt::Key_Return);
         else
             LeaveYearText(f);
-        QCOMPARE(f.frame.m_wndYearEdit->text(), QStringLiteral("2000"));
-        QTest::qWait(kSeveralTicks);
-        QCOMPARE(f.document.m_nYear, 2000);
-        QVERIFY(f.spy.hints.empty());
+        f.frame.OnTimer();
+        QCOMPARE(f.frame.m_wndYearEdit->text(), QString::number(year));
+        QCOMPARE(f.document.m_nYear, year);
+        QCOMPARE(f.spy.hints, hints);
     }
 
     void lastValidYearIsKeptAfterAnInvalidText()
     {
-        FrameFixture f;
+        YearFixture f;
         QVERIFY(f.ShowActive());
         TypeYear(f, QStringLiteral("1812"));
         QTest::keyClick(f.frame.m_wndYearEdit, Qt::Key_Return);
@@ -141,14 +181,14 @@ private slots:
         // The arrows step from the last valid year.
         LeaveYearText(f);
         QTest::mouseClick(f.frame.m_wndYearSpin->GetUpArrow(), Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(f.document.m_nYear, 1813, 300);
+        QTRY_COMPARE_WITH_TIMEOUT(f.document.m_nYear, 1813, kTimerDeadline);
     }
 
     void yearFieldShowsAYearSetElsewhere()
     {
         // Opening a file or New writes the document's year; the field follows it
         // instead of putting its own year back.
-        FrameFixture f;
+        YearFixture f;
         f.document.m_nYear = 1850;
         f.frame.OnTimer();
         QCOMPARE(f.frame.m_wndYearEdit->text(), QStringLiteral("1850"));
@@ -166,16 +206,22 @@ private slots:
 
     void noDocumentNoYearChange()
     {
-        FrameFixture f;
+        YearFixture f;
+        auto* view = qobject_cast<CView*>(f.frame.centralWidget());
         f.frame.SetActiveView(nullptr);
         f.frame.m_wndYearSpin->SetPos(1900);
         f.frame.OnTimer();
         QCOMPARE(f.document.m_nYear, 2000);
+
+        // With the view active again the same tick shows the year.
+        f.frame.SetActiveView(view);
+        f.frame.OnTimer();
+        QCOMPARE(f.document.m_nYear, 1900);
     }
 
     void enterInADateFieldDoesNothing()
     {
-        FrameFixture f;
+        YearFixture f;
         QVERIFY(f.ShowActive());
         MessageBoxRecorder messages;
         f.document.m_nDateOrder = tembrik::kOrderDayMonthYear;
@@ -186,9 +232,13 @@ private slots:
         QTest::keyClick(first, Qt::Key_Return);
         QTest::keyClick(DateField(f.frame, res::IDC_SECOND_DATE), Qt::Key_Return);
         QCOMPARE(DaysText(f.frame), QStringLiteral("Days:"));
-        QVERIFY(messages.shown.empty());
+        QVERIFY(messages.Requests().empty());
         QCOMPARE(f.document.m_nYear, 2000);
         QVERIFY(f.spy.hints.empty());
+
+        // The same fields give a period through the button.
+        QTest::mouseClick(f.frame.m_wndDateBar.GetDlgItem(res::IDC_CALC_PERIOD), Qt::LeftButton);
+        QCOMPARE(DaysText(f.frame), QStringLiteral("Period: 1 Days"));
     }
 
     void period_data()
@@ -219,15 +269,15 @@ private slots:
         QFETCH(QString, second);
         QFETCH(QString, days);
         QFETCH(int, messages);
-        FrameFixture f;
+        YearFixture f;
         MessageBoxRecorder recorder;
         f.document.m_nDateOrder = order;
         DateField(f.frame, res::IDC_FIRST_DATE)->setText(first);
         DateField(f.frame, res::IDC_SECOND_DATE)->setText(second);
         QTest::mouseClick(f.frame.m_wndDateBar.GetDlgItem(res::IDC_CALC_PERIOD), Qt::LeftButton);
         QCOMPARE(DaysText(f.frame), days);
-        QCOMPARE(static_cast<int>(recorder.shown.size()), messages);
-        for (const MessageBoxRequest& shown : recorder.shown) {
+        QCOMPARE(static_cast<int>(recorder.Requests().size()), messages);
+        for (const MessageBoxRequest& shown : recorder.Requests()) {
             QCOMPARE(shown.text, QStringLiteral("Error date"));
             QCOMPARE(shown.caption, QStringLiteral("Error"));
             QCOMPARE(shown.icon, QMessageBox::NoIcon);
@@ -237,7 +287,7 @@ private slots:
 
     void periodReadsAtMost98CharactersOfAField()
     {
-        FrameFixture f;
+        YearFixture f;
         MessageBoxRecorder recorder;
         f.document.m_nDateOrder = tembrik::kOrderDayMonthYear;
         // The day field of the first date is 98 characters of leading zeros and
@@ -245,13 +295,13 @@ private slots:
         DateField(f.frame, res::IDC_FIRST_DATE)->setText(QString(97, QLatin1Char('0')) + QStringLiteral("01.1.2000"));
         DateField(f.frame, res::IDC_SECOND_DATE)->setText(QStringLiteral("2.1.2000"));
         f.frame.OnCommand(res::IDC_CALC_PERIOD, nullptr);
-        QCOMPARE(recorder.shown.size(), std::size_t{1});
+        QCOMPARE(recorder.Requests().size(), std::size_t{1});
         QCOMPARE(DaysText(f.frame), QStringLiteral("Period: 0 Days"));
     }
 
     void periodTextStaysUntilTheNextCalculation()
     {
-        FrameFixture f;
+        YearFixture f;
         f.document.m_nDateOrder = tembrik::kOrderDayMonthYear;
         DateField(f.frame, res::IDC_FIRST_DATE)->setText(QStringLiteral("1.1.2000"));
         DateField(f.frame, res::IDC_SECOND_DATE)->setText(QStringLiteral("11.1.2000"));

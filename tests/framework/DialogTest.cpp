@@ -55,12 +55,12 @@ TEST(Dialog, ObjectHasNoWindowOutsideDoModal)
     EXPECT_EQ(dialog.GetWindow(), nullptr);
     EXPECT_EQ(dialog.GetDlgItem(res::IDOK), nullptr);
 
-    WhenModal([&](QDialog& window) {
-        EXPECT_EQ(dialog.GetWindow(), &window);
-        EXPECT_EQ(window.windowTitle(), "Holidays Dialog");
-        window.reject();
-    });
-    dialog.DoModal();
+    EXPECT_TRUE(WorkModalDialog([&] { dialog.DoModal(); },
+                                [&](QDialog& window) {
+                                    EXPECT_EQ(dialog.GetWindow(), &window);
+                                    EXPECT_EQ(window.windowTitle(), "Holidays Dialog");
+                                    window.reject();
+                                }));
     EXPECT_TRUE(dialog.windowWithoutControlsAtCreate);
     EXPECT_EQ(dialog.GetWindow(), nullptr);
     EXPECT_EQ(QApplication::allWidgets().size(), widgetsBefore);
@@ -87,12 +87,12 @@ TEST(Dialog, OwnerIsTheGivenParentOrTheMainWindow)
         ProbeDialog dialog(given);
         QWidget* owner = nullptr;
         QPoint position;
-        WhenModal([&](QDialog& window) {
-            owner = window.parentWidget();
-            position = window.pos();
-            window.reject();
-        });
-        dialog.DoModal();
+        EXPECT_TRUE(WorkModalDialog([&] { dialog.DoModal(); },
+                                    [&](QDialog& window) {
+                                        owner = window.parentWidget();
+                                        position = window.pos();
+                                        window.reject();
+                                    }));
         EXPECT_EQ(owner, given ? given : &frame);
         // The template puts the dialog at 0,0 of the owner's client area, below a menu bar.
         EXPECT_EQ(position, given ? given->mapToGlobal(QPoint()) : frame.mapToGlobal(QPoint(0, menuHeight)));
@@ -104,15 +104,17 @@ TEST(Dialog, OkTransfersControlsToMembers)
 {
     ProbeDialog dialog;
     dialog.m_strFrom = "ab";
-    WhenModal([&](QDialog&) {
-        EXPECT_FALSE(dialog.Button(res::IDC_MONDAY)->isChecked());
-        EXPECT_EQ(dialog.From()->text(), "ab");
-        dialog.Button(res::IDC_MONDAY)->click();
-        dialog.Button(res::IDC_APPLY_PERIOD)->click();
-        dialog.From()->setText("1.2");
-        dialog.Button(res::IDOK)->click();
-    });
-    EXPECT_EQ(dialog.DoModal(), res::IDOK);
+    int result = 0;
+    EXPECT_TRUE(WorkModalDialog([&] { result = dialog.DoModal(); },
+                                [&](QDialog&) {
+                                    EXPECT_FALSE(dialog.Button(res::IDC_MONDAY)->isChecked());
+                                    EXPECT_EQ(dialog.From()->text(), "ab");
+                                    dialog.Button(res::IDC_MONDAY)->click();
+                                    dialog.Button(res::IDC_APPLY_PERIOD)->click();
+                                    dialog.From()->setText("1.2");
+                                    dialog.Button(res::IDOK)->click();
+                                }));
+    EXPECT_EQ(result, res::IDOK);
     EXPECT_EQ(dialog.m_bMonday, 1);
     EXPECT_EQ(dialog.m_nScope, 2);
     EXPECT_EQ(dialog.m_strFrom, "1.2");
@@ -121,11 +123,13 @@ TEST(Dialog, OkTransfersControlsToMembers)
 TEST(Dialog, EnterPressesTheDefaultButton)
 {
     ProbeDialog dialog;
-    WhenModal([&](QDialog& window) {
-        dialog.Button(res::IDC_MONDAY)->click();
-        QTest::keyClick(&window, Qt::Key_Return);
-    });
-    EXPECT_EQ(dialog.DoModal(), res::IDOK);
+    int result = 0;
+    EXPECT_TRUE(WorkModalDialog([&] { result = dialog.DoModal(); },
+                                [&](QDialog& window) {
+                                    dialog.Button(res::IDC_MONDAY)->click();
+                                    QTest::keyClick(&window, Qt::Key_Return);
+                                }));
+    EXPECT_EQ(result, res::IDOK);
     EXPECT_EQ(dialog.m_bMonday, 1);
 }
 
@@ -139,12 +143,14 @@ TEST(Dialog, CancelEscapeAndCloseBoxTransferNothing)
     for (const auto& [name, close] : ways) {
         SCOPED_TRACE(name);
         ProbeDialog dialog;
-        WhenModal([&, close = close](QDialog& window) {
-            dialog.Button(res::IDC_MONDAY)->click();
-            dialog.From()->setText("xy");
-            close(dialog, window);
-        });
-        EXPECT_EQ(dialog.DoModal(), res::IDCANCEL);
+        int result = 0;
+        EXPECT_TRUE(WorkModalDialog([&] { result = dialog.DoModal(); },
+                                    [&, close = close](QDialog& window) {
+                                        dialog.Button(res::IDC_MONDAY)->click();
+                                        dialog.From()->setText("xy");
+                                        close(dialog, window);
+                                    }));
+        EXPECT_EQ(result, res::IDCANCEL);
         EXPECT_EQ(dialog.m_bMonday, 0);
         EXPECT_EQ(dialog.m_strFrom, "");
     }
@@ -154,31 +160,34 @@ TEST(Dialog, RadioIndexMinusOneMeansNoneChecked)
 {
     ProbeDialog dialog;
     dialog.m_nScope = 1;
-    WhenModal([&](QDialog&) {
-        EXPECT_TRUE(dialog.Button(res::IDC_APPLY_ALL_YEARS)->isChecked());
-        dialog.m_nScope = -1;
-        dialog.UpdateData(false);
-        for (int id : {res::IDC_APPLY_CURRENT_YEAR, res::IDC_APPLY_ALL_YEARS, res::IDC_APPLY_PERIOD})
-            EXPECT_FALSE(dialog.Button(id)->isChecked());
-        dialog.m_nScope = 5;
-        EXPECT_TRUE(dialog.UpdateData(true));
-        EXPECT_EQ(dialog.m_nScope, -1);
-        dialog.Button(res::IDCANCEL)->click();
-    });
-    dialog.DoModal();
+    EXPECT_TRUE(WorkModalDialog([&] { dialog.DoModal(); },
+                                [&](QDialog&) {
+                                    EXPECT_TRUE(dialog.Button(res::IDC_APPLY_ALL_YEARS)->isChecked());
+                                    dialog.m_nScope = -1;
+                                    dialog.UpdateData(false);
+                                    for (int id :
+                                         {res::IDC_APPLY_CURRENT_YEAR, res::IDC_APPLY_ALL_YEARS, res::IDC_APPLY_PERIOD})
+                                        EXPECT_FALSE(dialog.Button(id)->isChecked());
+                                    dialog.m_nScope = 5;
+                                    EXPECT_TRUE(dialog.UpdateData(true));
+                                    EXPECT_EQ(dialog.m_nScope, -1);
+                                    dialog.Button(res::IDCANCEL)->click();
+                                }));
 }
 
 TEST(Dialog, TypingStopsAtTheLimit)
 {
     ProbeDialog dialog;
-    WhenModal([&](QDialog&) {
-        QLineEdit* from = dialog.From();
-        from->setEnabled(true);
-        QTest::keyClicks(from, "abcdefg");
-        EXPECT_EQ(from->text(), "abcd");
-        dialog.Button(res::IDOK)->click();
-    });
-    EXPECT_EQ(dialog.DoModal(), res::IDOK);
+    int result = 0;
+    EXPECT_TRUE(WorkModalDialog([&] { result = dialog.DoModal(); },
+                                [&](QDialog&) {
+                                    QLineEdit* from = dialog.From();
+                                    from->setEnabled(true);
+                                    QTest::keyClicks(from, "abcdefg");
+                                    EXPECT_EQ(from->text(), "abcd");
+                                    dialog.Button(res::IDOK)->click();
+                                }));
+    EXPECT_EQ(result, res::IDOK);
     EXPECT_EQ(dialog.m_strFrom, "abcd");
 }
 
@@ -188,24 +197,26 @@ TEST(Dialog, LongerTextFailsTheTransferAndKeepsTheDialogOpen)
     ProbeDialog dialog;
     dialog.m_strFrom = "abcdef";
     bool stayedOpen = false;
-    WhenModal([&](QDialog& window) {
-        QLineEdit* from = dialog.From();
-        from->setEnabled(true);
-        EXPECT_EQ(from->text(), "abcdef");
-        dialog.Button(res::IDOK)->click();
-        stayedOpen = window.isVisible();
-        EXPECT_EQ(window.focusWidget(), from);
-        EXPECT_EQ(from->selectedText(), "abcdef");
+    int result = 0;
+    EXPECT_TRUE(WorkModalDialog([&] { result = dialog.DoModal(); },
+                                [&](QDialog& window) {
+                                    QLineEdit* from = dialog.From();
+                                    from->setEnabled(true);
+                                    EXPECT_EQ(from->text(), "abcdef");
+                                    dialog.Button(res::IDOK)->click();
+                                    stayedOpen = window.isVisible();
+                                    EXPECT_EQ(window.focusWidget(), from);
+                                    EXPECT_EQ(from->selectedText(), "abcdef");
 
-        // A text set by the program may be shortened, but not lengthened.
-        from->end(false);
-        QTest::keyClick(from, Qt::Key_Backspace);
-        QTest::keyClick(from, 'x');
-        EXPECT_EQ(from->text(), "abcde");
-        from->setText("abcd");
-        dialog.Button(res::IDOK)->click();
-    });
-    EXPECT_EQ(dialog.DoModal(), res::IDOK);
+                                    // A text set by the program may be shortened, but not lengthened.
+                                    from->end(false);
+                                    QTest::keyClick(from, Qt::Key_Backspace);
+                                    QTest::keyClick(from, 'x');
+                                    EXPECT_EQ(from->text(), "abcde");
+                                    from->setText("abcd");
+                                    dialog.Button(res::IDOK)->click();
+                                }));
+    EXPECT_EQ(result, res::IDOK);
     EXPECT_TRUE(stayedOpen);
     EXPECT_EQ(messages.Texts(), std::vector<QString>{"Please enter no more than 4 characters."});
     EXPECT_EQ(messages.Requests()[0].icon, QMessageBox::Warning);

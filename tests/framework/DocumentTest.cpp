@@ -36,20 +36,6 @@ public:
     }
 };
 
-class CountingView : public CView {
-public:
-    void OnUpdate(CView* sender, long hint) override
-    {
-        lastSender = sender;
-        lastHint = hint;
-        ++updates;
-    }
-
-    CView* lastSender = nullptr;
-    long lastHint = -1;
-    int updates = 0;
-};
-
 class DocumentTest : public ::testing::Test {
 protected:
     QString PathOf(const QString& name) const { return QDir(m_dir.path()).filePath(name); }
@@ -74,7 +60,7 @@ TEST_F(DocumentTest, PathNameGivesTitleAndCaption)
 {
     CFrameWnd frame;
     AfxSetMainWnd(&frame);
-    CountingView view;
+    UpdateRecorder view;
     frame.SetActiveView(&view);
     m_doc.AddView(&view);
 
@@ -87,27 +73,27 @@ TEST_F(DocumentTest, PathNameGivesTitleAndCaption)
 
 TEST_F(DocumentTest, UpdateAllViewsSkipsTheSender)
 {
-    CountingView first, second;
+    UpdateRecorder first, second;
     m_doc.AddView(&first);
     m_doc.AddView(&second);
     EXPECT_EQ(first.GetDocument(), &m_doc);
 
     m_doc.UpdateAllViews(&first, 5);
-    EXPECT_EQ(first.updates, 0);
-    EXPECT_EQ(second.updates, 1);
+    EXPECT_EQ(first.Updates(), 0);
+    EXPECT_EQ(second.Updates(), 1);
     EXPECT_EQ(second.lastSender, &first);
-    EXPECT_EQ(second.lastHint, 5);
+    EXPECT_EQ(second.hints, std::vector<long>{5});
 
     m_doc.RemoveView(&second);
     EXPECT_EQ(second.GetDocument(), nullptr);
     m_doc.UpdateAllViews(nullptr);
-    EXPECT_EQ(first.updates, 1);
-    EXPECT_EQ(second.updates, 1);
+    EXPECT_EQ(first.Updates(), 1);
+    EXPECT_EQ(second.Updates(), 1);
 }
 
 TEST_F(DocumentTest, ViewOutlivingItsDocumentIsDetached)
 {
-    CountingView view;
+    UpdateRecorder view;
     {
         NumberDoc doc;
         doc.AddView(&view);
@@ -137,7 +123,7 @@ TEST_F(DocumentTest, SaveAndOpenRoundTrip)
 
 TEST_F(DocumentTest, OpenFailuresNameTheFileAndChangeNothing)
 {
-    WriteFileBytes(PathOf("short"), QByteArray("\x01\x02", 2));
+    ASSERT_TRUE(WriteFileBytes(PathOf("short"), QByteArray("\x01\x02", 2)));
     QDir(m_dir.path()).mkdir("folder");
     // Nothing ever writes into the pipe: reading it would wait for ever.
     ASSERT_TRUE(MakeFifo(PathOf("fifo")));
@@ -169,7 +155,7 @@ TEST_F(DocumentTest, OpenFailuresNameTheFileAndChangeNothing)
 
 TEST_F(DocumentTest, SaveFailuresNameTheFileAndKeepTheDocument)
 {
-    WriteFileBytes(PathOf("plain"), "x");
+    ASSERT_TRUE(WriteFileBytes(PathOf("plain"), "x"));
     QDir(m_dir.path()).mkdir("folder");
     ASSERT_TRUE(MakeFifo(PathOf("fifo")));
     ASSERT_TRUE(QFile::link(PathOf("fifo"), PathOf("link to fifo")));
@@ -272,7 +258,7 @@ TEST_F(DocumentTest, SaveAsksForANameWhenTheFileIsGone)
 TEST_F(DocumentTest, SaveThroughALinkReplacesTheLinkedFile)
 {
     MessageBoxRecorder messages;
-    WriteFileBytes(PathOf("target"), "old");
+    ASSERT_TRUE(WriteFileBytes(PathOf("target"), "old"));
     ASSERT_TRUE(QFile::link(PathOf("target"), PathOf("link")));
     ASSERT_TRUE(m_doc.DoSave(PathOf("link")));
     EXPECT_TRUE(QFileInfo(PathOf("link")).isSymLink());

@@ -1,19 +1,55 @@
 #include "tests/framework/TestSupport.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QFile>
+#include <QPointer>
 #include <QTimer>
 #include <sys/stat.h>
 
-void WhenModal(std::function<void(QDialog& dialog)> act)
+namespace {
+
+// How often the modal dialog is looked for while `open` runs.
+constexpr std::chrono::milliseconds kModalPollInterval{10};
+
+}  // namespace
+
+bool WorkModalDialog(const std::function<void()>& open, const std::function<void(QDialog& dialog)>& act,
+                     std::chrono::milliseconds deadline)
 {
-    QTimer::singleShot(0, [act = std::move(act)]() mutable {
-        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()); dialog && dialog->isVisible())
+    enum class Outcome { Waiting, Worked, Failed };
+    Outcome outcome = Outcome::Waiting;
+    bool acting = false;
+    const QDeadlineTimer waitUntil(deadline);
+    QTimer poll;
+    poll.setInterval(kModalPollInterval);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        // A dialog that `act` opens itself is its own business.
+        if (acting)
+            return;
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible()) {
+            if (outcome == Outcome::Waiting && waitUntil.hasExpired())
+                outcome = Outcome::Failed;
+            return;
+        }
+        if (outcome == Outcome::Waiting) {
+            const QPointer<QDialog> worked(dialog);
+            acting = true;
             act(*dialog);
-        else
-            WhenModal(std::move(act));
+            acting = false;
+            if (!worked || !worked->isVisible()) {
+                outcome = Outcome::Worked;
+                return;
+            }
+        }
+        outcome = Outcome::Failed;
+        dialog->reject();
     });
+    poll.start();
+    open();
+    return outcome == Outcome::Worked;
 }
 
 MessageBoxRecorder::MessageBoxRecorder(QMessageBox::StandardButton answer)
@@ -56,11 +92,11 @@ QByteArray ReadFileBytes(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-void WriteFileBytes(const QString& path, const QByteArray& bytes)
+bool WriteFileBytes(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        file.write(bytes);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size() &&
+           file.flush();
 }
 
 bool MakeFifo(const QString& path)

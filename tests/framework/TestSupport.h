@@ -1,20 +1,46 @@
 // Support for tests of windows and documents: answering modal dialogs and
-// message boxes without a person, and files in a temporary folder.
+// message boxes without a person, recording a document's updates, and files
+// in a temporary folder.
 #pragma once
 
 #include <QByteArray>
 #include <QMessageBox>
 #include <QString>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <vector>
 
 #include "framework/Prompts.h"
+#include "framework/View.h"
 
 class QDialog;
 
-// Calls `act` with the application's modal dialog as soon as one is shown.
-void WhenModal(std::function<void(QDialog& dialog)> act);
+// How long a test waits for a modal dialog before it gives up on it: long
+// enough for a sanitizer build on a busy machine.
+inline constexpr std::chrono::milliseconds kModalDialogDeadline{30000};
+
+// Calls `open`, which should show a modal dialog, and calls `act` with that
+// dialog as soon as it shows; `act` checks it and closes it. Nothing is left
+// waiting for a person: a dialog that `act` leaves open is rejected, and so is
+// any later dialog, including one that shows only after `deadline`. Answers
+// whether `act` worked a dialog and closed it, with no dialog after it.
+[[nodiscard]] bool WorkModalDialog(const std::function<void()>& open, const std::function<void(QDialog& dialog)>& act,
+                                   std::chrono::milliseconds deadline = kModalDialogDeadline);
+
+// A view that records the updates its document sends it.
+class UpdateRecorder : public CView {
+public:
+    void OnUpdate(CView* sender, long hint) override
+    {
+        lastSender = sender;
+        hints.push_back(hint);
+    }
+    int Updates() const { return static_cast<int>(hints.size()); }
+
+    std::vector<long> hints;  // of each update, in order
+    CView* lastSender = nullptr;
+};
 
 // Answers every message box with `answer` and keeps what was asked, for the
 // life of the object.
@@ -51,7 +77,8 @@ private:
 };
 
 QByteArray ReadFileBytes(const QString& path);
-void WriteFileBytes(const QString& path, const QByteArray& bytes);
+// Answers whether all of `bytes` reached the file.
+[[nodiscard]] bool WriteFileBytes(const QString& path, const QByteArray& bytes);
 
 // Makes a named pipe (FIFO) at `path`; false when it could not.
 bool MakeFifo(const QString& path);

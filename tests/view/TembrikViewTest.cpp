@@ -121,12 +121,11 @@ private:
         return QAccessible::queryAccessibleInterface(m_view)->text(kind);
     }
 
-    void VerifyOutlined(const Cell& cell, QRgb color)
+    // The window shows the outline of `cell` in `color`, and the view names
+    // `day` as the outlined day.
+    void VerifyOutlined(const Cell& cell, QRgb color, const QString& day)
     {
-        QCOMPARE(m_view->m_bFrame, 1);
-        QCOMPARE(m_view->m_nHoverMonth, cell.month);
-        QCOMPARE(m_view->m_nHoverColumn, cell.column);
-        QCOMPARE(m_view->m_nHoverRow, cell.row);
+        QCOMPARE(m_view->OutlinedDayText(), day);
         QCOMPARE(CountOnOutline(Screen(), RectOf(cell), color), OutlinePixels(RectOf(cell)).size());
     }
 
@@ -159,15 +158,21 @@ private slots:
         delete m_frame;
     }
 
-    void startsWithNoHoverCellAndFirstDateNext()
+    // Nothing is outlined at first, the view asks for the calendar with a grey
+    // strip of 50 pixels below it, and the first click fills the First Date field.
+    void startsWithNothingOutlinedAndFirstDateNext()
     {
-        QCOMPARE(m_view->m_bFrame, 0);
-        QCOMPARE(m_view->m_nHoverMonth, 20);
-        QCOMPARE(m_view->m_nHoverColumn, 20);
-        QCOMPARE(m_view->m_nHoverRow, 20);
-        QVERIFY(m_view->m_nDateFieldToggle != 0);
-        const QSize picture = PictureSize(Layout());
-        QCOMPARE(picture, QSize(Layout().m_nTotalWidth, Layout().m_nTotalHeight + 50));
+        QCOMPARE(m_view->OutlinedDayText(), QString());
+        const QImage screen = Screen();
+        QCOMPARE(screen, Picture(2000));
+        QCOMPARE(m_view->sizeHint(), QSize(Layout().m_nTotalWidth, Layout().m_nTotalHeight + 50));
+        for (int y = Layout().m_nTotalHeight; y < screen.height(); ++y) {
+            for (int x = 0; x < screen.width(); ++x)
+                QCOMPARE(screen.pixel(x, y), kGreyPixel);
+        }
+        ClickAt(CentreOf(CellOfDay(2, 5)));
+        QCOMPARE(Field(res::IDC_FIRST_DATE), QStringLiteral("3.5.2000"));
+        QCOMPARE(Field(res::IDC_SECOND_DATE), QString());
     }
 
     void windowShowsThePictureAndGreyBeyond_data()
@@ -211,10 +216,15 @@ private slots:
         QTest::addColumn<int>("day");
         QTest::addColumn<bool>("holiday");
         QTest::addColumn<QString>("pane");
-        QTest::newRow("6 March, a Monday") << 2 << 6 << false << QStringLiteral("6  March  2000");
-        QTest::newRow("5 March, a Sunday") << 2 << 5 << true << QStringLiteral("5  March  2000");
-        QTest::newRow("31 December, row 5") << 11 << 31 << true << QStringLiteral("31  December  2000");
-        QTest::newRow("1 January, Saturday") << 0 << 1 << false << QStringLiteral("1  January  2000");
+        QTest::addColumn<QString>("outlined");
+        QTest::newRow("6 March, a Monday") << 2 << 6 << false << QStringLiteral("6  March  2000")
+                                           << QStringLiteral("6 March 2000");
+        QTest::newRow("5 March, a Sunday") << 2 << 5 << true << QStringLiteral("5  March  2000")
+                                           << QStringLiteral("5 March 2000, holiday");
+        QTest::newRow("31 December, row 5") << 11 << 31 << true << QStringLiteral("31  December  2000")
+                                            << QStringLiteral("31 December 2000, holiday");
+        QTest::newRow("1 January, Saturday") << 0 << 1 << false << QStringLiteral("1  January  2000")
+                                             << QStringLiteral("1 January 2000");
     }
 
     void hoverOutlinesTheDayAndShowsItsDate()
@@ -223,13 +233,11 @@ private slots:
         QFETCH(int, day);
         QFETCH(bool, holiday);
         QFETCH(QString, pane);
+        QFETCH(QString, outlined);
         const Cell cell = CellOfDay(month, day);
         MoveTo(CentreOf(cell));
         QCOMPARE(DatePane(), pane);
-        QCOMPARE(m_view->m_bFrame, 1);
-        QCOMPARE(m_view->m_nHoverMonth, cell.month);
-        QCOMPARE(m_view->m_nHoverColumn, cell.column);
-        QCOMPARE(m_view->m_nHoverRow, cell.row);
+        QCOMPARE(m_view->OutlinedDayText(), outlined);
         const QImage screen = Screen();
         const CellRect rect = RectOf(cell);
         QCOMPARE(CountOnOutline(screen, rect, holiday ? kRedPixel : kBlackPixel), OutlinePixels(rect).size());
@@ -281,15 +289,17 @@ private slots:
         QFETCH(QPoint, pixels);
         const Cell monday = CellOfDay(0, 3);
         MoveTo(CentreOf(monday));
-        QCOMPARE(m_view->m_bFrame, 1);
+        QCOMPARE(m_view->OutlinedDayText(), QStringLiteral("3 January 2000"));
         const BoxOrigin box = Layout().GetBoxOrigin(0);
         const QPoint point(box.left + offset.x() * Layout().m_nColumnStep + pixels.x(),
                            box.top + offset.y() * Layout().m_nLineHeight + pixels.y());
         MoveTo(point);
         QCOMPARE(DatePane(), QString());
-        QCOMPARE(m_view->m_bFrame, 0);
-        QCOMPARE(m_view->m_nHoverMonth, 20);
+        QCOMPARE(m_view->OutlinedDayText(), QString());
         QCOMPARE(Screen(), Picture(2000));
+        // The day is forgotten: coming back outlines it again.
+        MoveTo(CentreOf(monday));
+        VerifyOutlined(monday, kBlackPixel, QStringLiteral("3 January 2000"));
     }
 
     // Outside every box nothing is erased, but the pane is emptied.
@@ -306,7 +316,7 @@ private slots:
             const QImage framed = Screen();
             MoveTo(point);
             QCOMPARE(DatePane(), QString());
-            QCOMPARE(m_view->m_bFrame, 1);
+            QCOMPARE(m_view->OutlinedDayText(), QStringLiteral("3 January 2000"));
             QCOMPARE(Screen(), framed);
         }
     }
@@ -319,7 +329,7 @@ private slots:
         MoveTo(CentreOf(monday));
         m_doc->UpdateAllViews(nullptr);
         QCOMPARE(Screen(), Picture(2000));
-        QCOMPARE(m_view->m_bFrame, 1);
+        QCOMPARE(m_view->OutlinedDayText(), QString());
         MoveTo(CentreOf(monday) + QPoint(1, 1));
         QCOMPARE(Screen(), Picture(2000));
         QCOMPARE(DatePane(), QStringLiteral("6  March  2000"));
@@ -347,10 +357,10 @@ private slots:
     {
         ClickAt(CentreOf(CellOfDay(2, 5)));
         QCOMPARE(Field(res::IDC_FIRST_DATE), QStringLiteral("3.5.2000"));
-        QCOMPARE(m_view->m_nDateFieldToggle, 0);
+        QCOMPARE(Field(res::IDC_SECOND_DATE), QString());
         ClickAt(CentreOf(CellOfDay(11, 31)));
+        QCOMPARE(Field(res::IDC_FIRST_DATE), QStringLiteral("3.5.2000"));
         QCOMPARE(Field(res::IDC_SECOND_DATE), QStringLiteral("12.31.2000"));
-        QCOMPARE(m_view->m_nDateFieldToggle, 1);
         ClickAt(CentreOf(CellOfDay(0, 1)));
         QCOMPARE(Field(res::IDC_FIRST_DATE), QStringLiteral("1.1.2000"));
         QCOMPARE(Field(res::IDC_SECOND_DATE), QStringLiteral("12.31.2000"));
@@ -383,19 +393,19 @@ private slots:
                  QStringLiteral("Period: 301 Days"));
     }
 
-    void clickOnAnEmptyCellOnlyFlipsTheToggle()
+    // A click on an empty cell writes nothing but passes the turn: the next
+    // day clicked goes to the Second Date field.
+    void clickOnAnEmptyCellOnlyPassesTheTurn()
     {
-        m_view->m_nDateFieldToggle = 0;
         const BoxOrigin january = Layout().GetBoxOrigin(0);
         const QPoint emptyCell(january.left + 5 + Layout().m_nColumnStep / 2,
                                january.top + 5 + 3 * Layout().m_nLineHeight + Layout().m_nLineHeight / 2);
         ClickAt(emptyCell);
-        QCOMPARE(m_view->m_nDateFieldToggle, 1);
         QCOMPARE(Field(res::IDC_FIRST_DATE), QString());
         QCOMPARE(Field(res::IDC_SECOND_DATE), QString());
         ClickAt(CentreOf(CellOfDay(0, 3)));
-        QCOMPARE(Field(res::IDC_FIRST_DATE), QStringLiteral("1.3.2000"));
-        QCOMPARE(Field(res::IDC_SECOND_DATE), QString());
+        QCOMPARE(Field(res::IDC_FIRST_DATE), QString());
+        QCOMPARE(Field(res::IDC_SECOND_DATE), QStringLiteral("1.3.2000"));
     }
 
     void clicksOutsideDayAreasChangeNothing()
@@ -405,11 +415,13 @@ private slots:
         for (const QPoint& point : {QPoint(january.left + 60, january.top + 7),            // title
                                     QPoint(january.left + 30, january.top + 6 + Layout().m_nLineHeight * 2),  // heads
                                     QPoint(february.left - 4, 60),                          // gap
-                                    QPoint(3, 3)}) {                                        // outer margin
+                                    QPoint(3, 3)})                                          // outer margin
             ClickAt(point);
-            QCOMPARE(m_view->m_nDateFieldToggle, 1);
-        }
         QCOMPARE(Field(res::IDC_FIRST_DATE), QString());
+        QCOMPARE(Field(res::IDC_SECOND_DATE), QString());
+        // The turn is still the First Date field's.
+        ClickAt(CentreOf(CellOfDay(0, 3)));
+        QCOMPARE(Field(res::IDC_FIRST_DATE), QStringLiteral("1.3.2000"));
         QCOMPARE(Field(res::IDC_SECOND_DATE), QString());
     }
 
@@ -457,7 +469,8 @@ private slots:
         const Cell cell = CellOfDay(month, day);
         const bool holiday = m_doc->m_yearGrid[tembrik::GridHolidayIndex(cell.month,
                                                                          tembrik::CellIndex(cell.column, cell.row))];
-        VerifyOutlined(cell, holiday ? kRedPixel : kBlackPixel);
+        VerifyOutlined(cell, holiday ? kRedPixel : kBlackPixel,
+                       pane.simplified() + (holiday ? QStringLiteral(", holiday") : QString()));
         // Only the one outline is on the window.
         QImage expected = Picture(2000);
         const QImage screen = Screen();
@@ -472,9 +485,9 @@ private slots:
         MoveTo(CentreOf(CellOfDay(6, 20)));
         const BoxOrigin july = Layout().GetBoxOrigin(6);
         MoveTo(QPoint(july.left + 2, july.top + 2));  // the box's margin erases the frame
-        QCOMPARE(m_view->m_bFrame, 0);
+        QCOMPARE(m_view->OutlinedDayText(), QString());
         Press({Qt::Key_Right});
-        VerifyOutlined(CellOfDay(6, 1), kBlackPixel);
+        VerifyOutlined(CellOfDay(6, 1), kBlackPixel, QStringLiteral("1 July 2000"));
         QCOMPARE(DatePane(), QStringLiteral("1  July  2000"));
     }
 
@@ -486,7 +499,7 @@ private slots:
         m_doc->UpdateAllViews(nullptr);
         QCOMPARE(Screen(), Picture(2000));
         Press({Qt::Key_Right});
-        VerifyOutlined(first, kBlackPixel);
+        VerifyOutlined(first, kBlackPixel, QStringLiteral("1 January 2000"));
     }
 
     // Space and Enter put the outlined day into the date fields in turn, exactly
@@ -496,30 +509,33 @@ private slots:
         Press({Qt::Key_Right, Qt::Key_Return, Qt::Key_Right, Qt::Key_Space});
         const QString keyedFirst = Field(res::IDC_FIRST_DATE);
         const QString keyedSecond = Field(res::IDC_SECOND_DATE);
-        const std::int32_t keyedToggle = m_view->m_nDateFieldToggle;
         QCOMPARE(keyedFirst, QStringLiteral("1.1.2000"));
         QCOMPARE(keyedSecond, QStringLiteral("1.2.2000"));
 
-        m_view->m_nDateFieldToggle = 1;
+        // Two picks hand the turn back to the First Date field.
         for (int id : {res::IDC_FIRST_DATE, res::IDC_SECOND_DATE})
             qobject_cast<QLineEdit*>(m_frame->m_wndDateBar.GetDlgItem(id))->clear();
         ClickAt(CentreOf(CellOfDay(0, 1)));
         ClickAt(CentreOf(CellOfDay(0, 2)));
         QCOMPARE(Field(res::IDC_FIRST_DATE), keyedFirst);
         QCOMPARE(Field(res::IDC_SECOND_DATE), keyedSecond);
-        QCOMPARE(m_view->m_nDateFieldToggle, keyedToggle);
 
-        // From 2 January a week down and the keypad's Enter pick 9 January.
+        // From 2 January a week down and the keypad's Enter pick 9 January, into
+        // the First Date field again.
         MoveTo(CentreOf(CellOfDay(0, 2)));
         Press({Qt::Key_Down, Qt::Key_Enter});
         QCOMPARE(Field(res::IDC_FIRST_DATE), QStringLiteral("1.9.2000"));
+        QCOMPARE(Field(res::IDC_SECOND_DATE), keyedSecond);
     }
 
     void enterWithoutAnOutlineChangesNothing()
     {
         Press({Qt::Key_Return, Qt::Key_Space});
-        QCOMPARE(m_view->m_nDateFieldToggle, 1);
         QCOMPARE(Field(res::IDC_FIRST_DATE), QString());
+        QCOMPARE(Field(res::IDC_SECOND_DATE), QString());
+        // With a day outlined the same key picks it, into the First Date field.
+        Press({Qt::Key_Right, Qt::Key_Return});
+        QCOMPARE(Field(res::IDC_FIRST_DATE), QStringLiteral("1.1.2000"));
         QCOMPARE(Field(res::IDC_SECOND_DATE), QString());
     }
 
@@ -553,14 +569,19 @@ private slots:
         QCOMPARE(changes.size(), 1);
     }
 
+    // Without a main frame the view still outlines days, and a click still
+    // takes its turn: with the frame back, the next day goes to Second Date.
     void viewWorksWithoutAMainFrame()
     {
         AfxSetMainWnd(nullptr);
         MoveTo(CentreOf(CellOfDay(2, 6)));
-        QCOMPARE(m_view->m_bFrame, 1);
+        VerifyOutlined(CellOfDay(2, 6), kBlackPixel, QStringLiteral("6 March 2000"));
         ClickAt(CentreOf(CellOfDay(2, 6)));
-        QCOMPARE(m_view->m_nDateFieldToggle, 0);
         AfxSetMainWnd(m_frame);
+        QCOMPARE(Field(res::IDC_FIRST_DATE), QString());
+        ClickAt(CentreOf(CellOfDay(2, 7)));
+        QCOMPARE(Field(res::IDC_FIRST_DATE), QString());
+        QCOMPARE(Field(res::IDC_SECOND_DATE), QStringLiteral("3.7.2000"));
     }
 };
 
