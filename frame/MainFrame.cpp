@@ -15,6 +15,7 @@
 #include "frame/SpinButtonCtrl.h"
 #include "resources/Resource.h"
 #include "resources/ToolbarImages.h"
+#include "view/TembrikView.h"
 
 namespace {
 
@@ -166,4 +167,26 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_wndYearEdit && event->type() == QEvent::FocusOut)
         RestoreInvalidYearText();
     return CFrameWnd::eventFilter(watched, event);
+}
+
+void CMainFrame::SetActiveView(CView* view)
+{
+    CFrameWnd::SetActiveView(view);
+    disconnect(m_viewPane);
+    disconnect(m_viewPick);
+    if (auto* yearView = qobject_cast<CTembrikView*>(view)) {
+        m_viewPane = connect(yearView, &CTembrikView::datePaneTextChanged, this, &CMainFrame::ShowDatePaneText);
+        m_viewPick = connect(yearView, &CTembrikView::dayPicked, this, &CMainFrame::ShowPickedDay);
+    }
+}
+
+void CMainFrame::ShowDatePaneText(const QString& text)
+{
+    m_wndStatusBar.SetPaneText(m_wndStatusBar.CommandToIndex(res::ID_INDICATOR_DATE), text);
+}
+
+void CMainFrame::ShowPickedDay(int fieldId, const QString& dateText)
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(m_wndDateBar.GetDlgItem(fieldId)))
+        edit->setText(dateText);
 }

@@ -30,6 +30,10 @@ public:
     // changed by someone other than the year field.
     void SyncYearField();
 
+    // Also shows what a year view reports: the date under the pointer in the
+    // status bar, picked days in the date bar.
+    void SetActiveView(CView* view) override;
+
     // Every command passes here first. Enter in the year text (IDOK without a
     // control) applies the typed year at once; "Calculate Period" writes the
     // number of days between the two dates into the date bar.
@@ -56,6 +60,10 @@ protected:
 
 private:
     void OnCreate();
+    // The status bar's date pane shows `text`.
+    void ShowDatePaneText(const QString& text);
+    // The date field `fieldId` of the date bar shows `dateText`.
+    void ShowPickedDay(int fieldId, const QString& dateText);
     void CreateStatusBar();
     // Width of the date pane: enough for every date it shows.
     int DatePaneWidth() const;
@@ -75,6 +83,8 @@ private:
     bool ReadDayNumber(const CTembrikDoc& document, int id, std::int32_t& dayNumber);
 
     QTimer m_yearTimer;
+    QMetaObject::Connection m_viewPane;  // the active view's reports to the bars
+    QMetaObject::Connection m_viewPick;
     // The shown year the year field last agreed with; a document whose year
     // differs from it was changed elsewhere, by opening a file or New.
     std::int32_t m_nSyncedYear = 2000;

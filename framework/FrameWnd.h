@@ -40,7 +40,9 @@ public:
     void CheckMenuRadioItem(int first, int last, int id);
 
     CView* GetActiveView() const { return m_pActiveView; }
-    void SetActiveView(CView* view) { m_pActiveView = view; }
+    // Makes `view` (or none) the view that commands reach first; a frame may
+    // also connect the view's reports to its bars.
+    virtual void SetActiveView(CView* view) { m_pActiveView = view; }
     CDocument* GetActiveDocument() const;
 
     // Rewrites the caption as "<document title> - <application title>".

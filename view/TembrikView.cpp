@@ -1,7 +1,6 @@
 #include "view/TembrikView.h"
 
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -11,8 +10,6 @@
 #include <string>
 
 #include "document/TembrikDoc.h"
-#include "frame/MainFrame.h"
-#include "framework/FrameWnd.h"
 #include "resources/Resource.h"
 #include "view/CalendarPicture.h"
 #include "view/YearViewAccessible.h"
@@ -113,11 +110,6 @@ const tembrik::YearGrid& CTembrikView::Grid() const
     return document ? document->m_yearGrid : empty;
 }
 
-CMainFrame* CTembrikView::MainFrame()
-{
-    return dynamic_cast<CMainFrame*>(AfxGetMainWnd());
-}
-
 QSize CTembrikView::sizeHint() const
 {
     return PictureSize(m_layout);
@@ -178,7 +170,7 @@ void CTembrikView::paintEvent(QPaintEvent* /*event*/)
 
 void CTembrikView::DrawOutline(QPainter& painter) const
 {
-    const CellRect cell = m_layout.GetDayCellRect(m_nHoverMonth, m_nHoverColumn, m_nHoverRow);
+    const CellRect cell = m_layout.GetDayCellRect(m_hoverCell->month, m_hoverCell->column, m_hoverCell->row);
     CDC dc(painter);
     dc.SetPenColor(m_outlineColor);
     dc.MoveTo(cell.left, cell.top);
@@ -198,16 +190,16 @@ QRect CTembrikView::TakeOffHoverFrame()
 {
     // The window shows the picture again around the cell: light grey there, as
     // no text reaches the edge pixels of a day cell.
-    const QRect drawn = m_bFrame ? OutlineRect(m_nHoverMonth, m_nHoverColumn, m_nHoverRow) : QRect();
+    const QRect drawn = m_hoverCell ? OutlineRect(m_hoverCell->month, m_hoverCell->column, m_hoverCell->row) : QRect();
     m_bOutlineShown = false;
-    m_nHoverMonth = m_nHoverColumn = m_nHoverRow = 20;
-    m_bFrame = 0;
+    m_hoverCell.reset();
     return drawn;
 }
 
 void CTembrikView::DrawHoverFrame(int monthIndex, int column, int row)
 {
-    const bool moved = column != m_nHoverColumn || row != m_nHoverRow || monthIndex != m_nHoverMonth;
+    const DayCell cell{monthIndex, column, row};
+    const bool moved = m_hoverCell != cell;
     if (moved) {
         // One repaint covers the old outline and the new one.
         QRegion changed(TakeOffHoverFrame());
@@ -216,10 +208,7 @@ void CTembrikView::DrawHoverFrame(int monthIndex, int column, int row)
         m_bOutlineShown = true;
         update(changed.united(OutlineRect(monthIndex, column, row)));
     }
-    m_nHoverMonth = monthIndex;
-    m_nHoverColumn = column;
-    m_nHoverRow = row;
-    m_bFrame = 1;
+    m_hoverCell = cell;
     m_nLastHoverMonth = monthIndex;
     if (moved)
         emit outlinedDayChanged();
@@ -246,33 +235,25 @@ QString CTembrikView::TrackCell(int monthIndex, int column, int row)
 
 void CTembrikView::PickCell(int monthIndex, int column, int row)
 {
-    const int field = m_nDateFieldToggle ? res::IDC_FIRST_DATE : res::IDC_SECOND_DATE;
-    m_nDateFieldToggle = m_nDateFieldToggle ? 0 : 1;
+    const int field = m_bFirstDateNext ? res::IDC_FIRST_DATE : res::IDC_SECOND_DATE;
+    m_bFirstDateNext = !m_bFirstDateNext;
     const CTembrikDoc* document = GetDocument();
-    CMainFrame* frame = MainFrame();
-    if (!document || !frame)
+    if (!document)
         return;
     std::string dateText;
-    if (!document->FormatDate(dateText, DayAt(monthIndex, column, row), monthIndex + 1, document->m_nYear))
-        return;
-    if (auto* edit = qobject_cast<QLineEdit*>(frame->m_wndDateBar.GetDlgItem(field)))
-        edit->setText(DateTextToField(dateText));
-}
-
-void CTembrikView::SetDatePaneText(const QString& text)
-{
-    if (CMainFrame* frame = MainFrame())
-        frame->m_wndStatusBar.SetPaneText(frame->m_wndStatusBar.CommandToIndex(res::ID_INDICATOR_DATE), text);
+    if (document->FormatDate(dateText, DayAt(monthIndex, column, row), monthIndex + 1, document->m_nYear))
+        emit dayPicked(field, DateTextToField(dateText));
 }
 
 QString CTembrikView::OutlinedDayText() const
 {
     if (!m_bOutlineShown)
         return {};
-    const QString text = DateWords(DayAt(m_nHoverMonth, m_nHoverColumn, m_nHoverRow), m_nHoverMonth, ShownYear(),
+    const DayCell& hover = *m_hoverCell;
+    const QString text = DateWords(DayAt(hover.month, hover.column, hover.row), hover.month, ShownYear(),
                                    QLatin1StringView(" "));
-    const int cell = tembrik::CellIndex(m_nHoverColumn, m_nHoverRow);
-    return Grid()[tembrik::GridHolidayIndex(m_nHoverMonth, cell)] != 0 ? text + QStringLiteral(", holiday") : text;
+    const int cell = tembrik::CellIndex(hover.column, hover.row);
+    return Grid()[tembrik::GridHolidayIndex(hover.month, cell)] != 0 ? text + QStringLiteral(", holiday") : text;
 }
 
 void CTembrikView::OnMouseMove(unsigned /*flags*/, std::int32_t x, std::int32_t y)
@@ -289,7 +270,7 @@ void CTembrikView::OnMouseMove(unsigned /*flags*/, std::int32_t x, std::int32_t 
         else
             EraseHoverFrame();
     }
-    SetDatePaneText(text);
+    emit datePaneTextChanged(text);
 }
 
 void CTembrikView::OnLButtonUp(unsigned /*flags*/, std::int32_t x, std::int32_t y)
@@ -309,14 +290,15 @@ void CTembrikView::MoveOutline(int days)
         return;  // no document: no days to outline
     MonthDay target{m_nLastHoverMonth, 1};
     if (m_bOutlineShown) {
-        target = StepDays(grid, {m_nHoverMonth, DayAt(m_nHoverMonth, m_nHoverColumn, m_nHoverRow)}, days);
+        target = StepDays(grid, {m_hoverCell->month, DayAt(m_hoverCell->month, m_hoverCell->column, m_hoverCell->row)},
+                          days);
     } else {
         // A hover cell kept through an update is not shown; forget it so that
         // the outline is drawn even on that cell.
         EraseHoverFrame();
     }
     if (const std::optional<int> cell = FindDayCell(grid, target.month, target.day))
-        SetDatePaneText(TrackCell(target.month, *cell / tembrik::kWeekRows, *cell % tembrik::kWeekRows));
+        emit datePaneTextChanged(TrackCell(target.month, *cell / tembrik::kWeekRows, *cell % tembrik::kWeekRows));
 }
 
 bool CTembrikView::OnKeyDown(int key)
@@ -338,7 +320,7 @@ bool CTembrikView::OnKeyDown(int key)
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (m_bOutlineShown)
-            PickCell(m_nHoverMonth, m_nHoverColumn, m_nHoverRow);
+            PickCell(m_hoverCell->month, m_hoverCell->column, m_hoverCell->row);
         return true;
     default:
         return false;

@@ -1,6 +1,6 @@
 // The year view: twelve month boxes of the shown year, holidays in red. It
-// outlines the day under the pointer, shows that date in the status bar and
-// writes clicked dates into the date bar. The keyboard does the same: the
+// outlines the day under the pointer and reports that date for the status bar,
+// and reports clicked dates for the date bar. The keyboard does the same: the
 // arrow keys move the outline and Space or Enter picks the outlined day.
 #pragma once
 
@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 #include "calendar/Calendar.h"
 #include "framework/View.h"
@@ -16,7 +17,6 @@
 #include "view/DeviceContext.h"
 
 class CTembrikDoc;
-class CMainFrame;
 
 class CTembrikView : public CView {
     Q_OBJECT
@@ -54,16 +54,15 @@ public:
 
     QSize sizeHint() const override;
 
-    // Pointer state
-    std::int32_t m_nDateFieldToggle = 1;
-    std::int32_t m_bFrame = 0;
-    std::int32_t m_nHoverColumn = 20;
-    std::int32_t m_nHoverRow = 20;
-    std::int32_t m_nHoverMonth = 20;
-
 signals:
     // The outlined day changed: another day, or none.
     void outlinedDayChanged();
+    // The text for the status bar's date pane: the date under the pointer or the
+    // outline ("5  March  2000"), empty where there is none.
+    void datePaneTextChanged(const QString& text);
+    // A day was picked, by a click or the keyboard: its date text, for the date
+    // field `fieldId` (the First and Second Date fields take turns).
+    void dayPicked(int fieldId, const QString& dateText);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -91,12 +90,23 @@ private:
     void PickCell(int monthIndex, int column, int row);
     // Moves the outline by `days` days within the shown year.
     void MoveOutline(int days);
-    void SetDatePaneText(const QString& text);
     std::int32_t DayAt(int monthIndex, int column, int row) const;
     std::int32_t ShownYear() const;
     const tembrik::YearGrid& Grid() const;
-    static CMainFrame* MainFrame();
 
+    // A day cell of the year: month index, weekday column and week row.
+    struct DayCell {
+        int month;
+        int column;
+        int row;
+        bool operator==(const DayCell&) const = default;
+    };
+
+    // The hover cell: the day the pointer or the arrow keys last outlined, kept
+    // while the pointer stays on it; none over an empty cell or outside a month.
+    std::optional<DayCell> m_hoverCell;
+    // Which date field the next picked day goes to.
+    bool m_bFirstDateNext = true;
     CalendarLayout m_layout;
     QFont m_font;
     TextStampCache m_textStamps;

@@ -145,6 +145,7 @@ private slots:
         m_doc = new CTembrikDoc;
         m_view = new CTembrikView;
         m_doc->AddView(m_view);
+        m_frame->SetActiveView(m_view);
         m_view->resize(PictureSize(Layout()));
         m_view->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_view));
@@ -379,7 +380,6 @@ private slots:
     {
         QFETCH(char, separator);
         MessageBoxRecorder messages;
-        m_frame->SetActiveView(m_view);
         m_doc->m_chSeparator = separator;
         ClickAt(CentreOf(CellOfDay(2, 5)));
         ClickAt(CentreOf(CellOfDay(11, 31)));
@@ -569,15 +569,16 @@ private slots:
         QCOMPARE(changes.size(), 1);
     }
 
-    // Without a main frame the view still outlines days, and a click still
-    // takes its turn: with the frame back, the next day goes to Second Date.
-    void viewWorksWithoutAMainFrame()
+    // With no frame showing its reports the view still outlines days, and a
+    // click still takes its turn: with the frame back, the next day goes to
+    // Second Date.
+    void viewWorksWithoutAFrame()
     {
-        AfxSetMainWnd(nullptr);
+        m_frame->SetActiveView(nullptr);
         MoveTo(CentreOf(CellOfDay(2, 6)));
         VerifyOutlined(CellOfDay(2, 6), kBlackPixel, QStringLiteral("6 March 2000"));
         ClickAt(CentreOf(CellOfDay(2, 6)));
-        AfxSetMainWnd(m_frame);
+        m_frame->SetActiveView(m_view);
         QCOMPARE(Field(res::IDC_FIRST_DATE), QString());
         ClickAt(CentreOf(CellOfDay(2, 7)));
         QCOMPARE(Field(res::IDC_FIRST_DATE), QString());
