@@ -4,8 +4,9 @@
 #include <QAction>
 #include <QFile>
 #include <QFileInfo>
-#include <QLayout>
+#include <QFrame>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTest>
 
 #include "AppFixture.h"
@@ -60,14 +61,17 @@ private slots:
         AppFixture f;
         QVERIFY(f.Start());
         QCOMPARE(AfxGetMainWnd(), &f.Frame());
-        QCOMPARE(f.Frame().centralWidget(), &f.View());
+        // The view sits in a sunken edge in the middle of the frame.
+        const auto* edge = qobject_cast<const QFrame*>(f.Frame().centralWidget());
+        QVERIFY(edge && edge->isAncestorOf(&f.View()));
+        QCOMPARE(edge->frameShadow(), QFrame::Sunken);
+        QCOMPARE(f.View().geometry(), edge->contentsRect());
         QCOMPARE(f.View().GetDocument(), &f.Doc());
         QCOMPARE(Caption(f), QStringLiteral("Tembrik"));
         QCOMPARE(f.Doc().GetTitle(), QStringLiteral("Untitled"));
         QCOMPARE(f.Doc().m_nYear, 2000);
         QCOMPARE(f.Frame().m_wndYearEdit->text(), QStringLiteral("2000"));
         QVERIFY(f.Frame().isVisible());
-        QVERIFY(f.Frame().windowState().testFlag(Qt::WindowMaximized));
         QVERIFY(!f.Frame().windowIcon().isNull());
         QCOMPARE(RecentMenu(f), QStringList{"Recent File"});
         QVERIFY(f.messages.isEmpty());
@@ -84,9 +88,31 @@ private slots:
         // spare pixels around it.
         f.Frame().setWindowState(Qt::WindowNoState);
         f.Frame().resize(limit);
-        f.Frame().layout()->activate();
+        f.Frame().RecalcLayout();
         const QSize spare = f.View().size() - QSize(layout.m_nTotalWidth, layout.m_nTotalHeight);
         QCOMPARE(spare, QSize(3 + 5, 2 + 10));
+    }
+
+    // ctest runs this on a screen with room for the whole calendar and on one
+    // without (tests/app/*-screen.json) as well as on the default one.
+    void opensAtItsSizeLimitOrMaximizedOnASmallScreen()
+    {
+        AppFixture f;
+        QVERIFY(f.Start());
+        CMainFrame& frame = f.Frame();
+        const QSize limit = frame.maximumSize();
+        const QRect available = frame.screen()->availableGeometry();
+        const bool room = limit.width() <= available.width() && limit.height() <= available.height();
+        QVERIFY(frame.isVisible());
+        QCOMPARE(frame.isMaximized(), !room);
+        if (room)
+            QCOMPARE(frame.size(), limit);
+        else
+            QTRY_COMPARE(frame.frameGeometry(), available);
+        // Restored after a maximize, the window has its size limit again.
+        frame.showMaximized();
+        frame.showNormal();
+        QTRY_COMPARE(frame.size(), limit);
     }
 
     void opensTheFileNamedOnTheCommandLine()

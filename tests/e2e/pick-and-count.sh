@@ -125,9 +125,10 @@ expect_selected() {
   fail "selected text at ($1,$2) is '$seen', expected '$3'"
 }
 
-# The date bar's edit boxes: white areas left of the calendar, the first one
-# First Date, the second Second Date ("left top right bottom" each).
-runs '#FFFFFF' 40 "$box_left" |
+# The date bar's edit boxes: white areas wholly left of the calendar (the
+# year text in the toolbar reaches over it), the first one First Date, the
+# second Second Date ("left top right bottom" each).
+runs '#FFFFFF' 40 100000 | awk -v limit="$box_left" '$1 + $3 <= limit' |
   awk '$2 != y + 1 { if (n) print left, top, right, y; n++; left = $1; top = $2 }
        { y = $2; right = $1 + $3 - 1 }
        END { if (n) print left, top, right, y }' >"$work/edits.txt"
