@@ -16,18 +16,6 @@ shot() {
   import -window "$window" "$work/shot.png"
 }
 
-# Horizontal runs of at least $2 pixels of colour $1 left of x = $3 in the
-# last screenshot, one "x y length" line each, sorted by y then x.
-runs() {
-  convert "$work/shot.png" -depth 8 txt:- | { grep -F "$1" || true; } |
-    awk -F'[,: ]+' -v limit="$3" '$1 < limit { print $1, $2 }' | sort -k2,2n -k1,1n |
-    awk -v min="$2" '
-      function flush() { if (len >= min) print start, y, len }
-      $2 == y && $1 == x + 1 { len++; x = $1; next }
-      { flush(); start = $1; y = $2; x = $1; len = 1 }
-      END { flush() }'
-}
-
 # The January box: the top-most outline line with the February box's outline
 # 10 pixels to its right; its bottom line is the next one of the same length
 # at the same x. Sets box_left, box_top, cell_w and cell_h.
