@@ -11,6 +11,7 @@
 
 #include "AppFixture.h"
 #include "framework/FrameWnd.h"
+#include "framework/Prompts.h"
 #include "resources/Resource.h"
 
 namespace {
@@ -336,16 +337,19 @@ private slots:
         const QString path = f.SaveCalendarAs(QStringLiteral("changed.cal"), 1980, 2);
         f.Doc().m_nYear = 1990;
         f.Doc().SetModifiedFlag();
-        const int promptsBefore = f.filePrompts;
 
         f.answers << QMessageBox::StandardButton(answer);
-        f.fileNames << other;  // the file to open, when asked
+        // Open asks for the file first, before any question.
+        qsizetype questionsBeforeFile = -1;
+        SetFileNameHandler([&](bool, const QString&) {
+            questionsBeforeFile = f.messages.size();
+            return other;
+        });
         f.Command(command);
 
         QCOMPARE(f.messages, QStringList{"Save changes to changed.cal?"});
         QCOMPARE(SavedYear(path), saved ? 1990 : 1980);
-        const bool asksForFile = command == res::ID_FILE_OPEN && goes;
-        QCOMPARE(f.filePrompts, promptsBefore + (asksForFile ? 1 : 0));
+        QCOMPARE(questionsBeforeFile, command == res::ID_FILE_OPEN ? 0 : -1);
         if (!goes) {
             QCOMPARE(f.Doc().GetPathName(), path);
             QCOMPARE(f.Doc().m_nYear, 1990);
@@ -358,6 +362,34 @@ private slots:
         } else {
             QVERIFY(!f.Frame().isVisible());
         }
+    }
+
+    void openingTheDocumentsOwnFileDoesNothing_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::newRow("Open") << int(res::ID_FILE_OPEN);
+        QTest::newRow("recent file") << int(res::ID_FILE_MRU_FILE1);
+    }
+
+    void openingTheDocumentsOwnFileDoesNothing()
+    {
+        QFETCH(int, command);
+        AppFixture f;
+        QVERIFY(f.Start());
+        const QString other = f.SaveCalendarAs(QStringLiteral("other.cal"), 1970, 2);
+        const QString path = f.SaveCalendarAs(QStringLiteral("changed.cal"), 1980, 2);
+        f.Doc().m_nYear = 1990;
+        f.Doc().SetModifiedFlag();
+
+        f.fileNames << path;
+        f.Command(command);
+
+        // No question, no reload: the changes stay on screen and unsaved.
+        QVERIFY(f.messages.isEmpty());
+        QCOMPARE(f.Doc().m_nYear, 1990);
+        QVERIFY(f.Doc().IsModified());
+        QCOMPARE(SavedYear(path), 1980);
+        QCOMPARE(f.App().GetRecentFiles(), (QStringList{path, other}));
     }
 
     void unchangedCalendarGoesWithoutAQuestion()
