@@ -50,7 +50,8 @@ private:
     tembrik::HolidayRule WithChosenWeekdays(tembrik::HolidayRule rule) const;
     // Appends a rule for `range` with the chosen weekdays.
     void AddRule(const tembrik::HolidayRule& range);
-    // The From and To texts as the range of a rule; false unless both are valid dates.
+    // The From and To texts as the range of a rule; false unless both are valid
+    // dates and To is not before From.
     bool ReadPeriod(tembrik::HolidayRule& period) const;
     void Store(CArchive& archive) const;
     // All or nothing: refuses a short or damaged file without changing the document.
