@@ -15,7 +15,7 @@ test_packages=(
   xvfb xauth xdotool xclip x11-utils imagemagick
   poppler-utils librsvg2-bin libxml2-utils
   desktop-file-utils appstream dpkg-dev file
-  ncal hyperfine
+  ncal hyperfine python3-icalendar
 )
 
 case "${1:-run}" in
