@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "app/PictureExport.h"
+#include "calendar/HolidayICalendar.h"
 #include "document/TembrikDoc.h"
 #include "framework/Prompts.h"
 
@@ -27,7 +28,7 @@ constexpr const char* kUsage =
     "Usage: tembrik [CALENDAR-FILE]\n"
     "       tembrik --export OUT [--year Y] [CALENDAR-FILE]\n"
     "       tembrik --period DATE1 DATE2 [--order 1|2|3] [CALENDAR-FILE]\n"
-    "       tembrik --holidays [--year Y] [CALENDAR-FILE]\n"
+    "       tembrik --holidays [--year Y] [--format text|ics] [CALENDAR-FILE]\n"
     "       tembrik --help | --version\n"
     "\n"
     "Without an option, Tembrik opens the calendar file, or a new calendar, in its window.\n"
@@ -38,14 +39,19 @@ constexpr const char* kUsage =
     "                   or .pdf file (PDF: one landscape A4 page)\n"
     "  --period D1 D2   print the days from date D1 to date D2, then the holidays and\n"
     "                   the working days from the earlier to the later one, both included\n"
-    "  --holidays       print every holiday of the year, one date a line\n"
+    "  --holidays       print every holiday of the year, one date a line, or with\n"
+    "                   --format ics as an iCalendar file for other calendar programs\n"
     "  --year Y         the year to draw or list, 1 to 2999 (default: the file's year, or 2000)\n"
+    "  --format F       how --holidays prints: text (default) or ics\n"
     "  --order N        how D1 and D2 are written: 1 day.month.year, 2 month.day.year,\n"
     "                   3 year.month.day (default: the file's date order, or 2)\n"
     "  --help           print this help\n"
     "  --version        print the program's name and version\n";
 
 enum class Command { None, Help, Version, Export, Period, Holidays };
+
+// How --holidays prints: one date a line, or an iCalendar file.
+enum class HolidayFormat { Text, ICalendar };
 
 struct Request {
     Command command = Command::None;
@@ -55,7 +61,8 @@ struct Request {
     std::string secondDate;
     std::optional<std::int32_t> year;
     std::optional<std::int32_t> order;
-    QString calendarFile;
+    std::optional<HolidayFormat> holidayFormat;
+    std::string calendarFile;  // as given: the bytes of a file name
 };
 
 // A command line that is not understood, with the reason.
@@ -126,11 +133,13 @@ private:
             return TakeNumber(argument, tembrik::kFirstYear, tembrik::kLastYear, request.year);
         if (argument == "--order")
             return TakeNumber(argument, tembrik::kOrderDayMonthYear, tembrik::kOrderYearMonthDay, request.order);
+        if (argument == "--format")
+            return TakeFormat(argument, request.holidayFormat);
         if (argument.starts_with("-") && argument.size() > 1)
             return UsageError{QStringLiteral("unknown option %1").arg(QString::fromLocal8Bit(argument))};
-        if (!request.calendarFile.isEmpty())
+        if (!request.calendarFile.empty())
             return UsageError{QStringLiteral("only one calendar file can be given")};
-        request.calendarFile = QFile::decodeName(QByteArray(argument.data(), static_cast<qsizetype>(argument.size())));
+        request.calendarFile = argument;
         return std::nullopt;
     }
 
@@ -175,15 +184,31 @@ private:
         return std::nullopt;
     }
 
+    std::optional<UsageError> TakeFormat(std::string_view option, std::optional<HolidayFormat>& format)
+    {
+        std::string value;
+        if (auto error = Take(option, value))
+            return error;
+        if (value == "text")
+            format = HolidayFormat::Text;
+        else if (value == "ics")
+            format = HolidayFormat::ICalendar;
+        else
+            return UsageError{QStringLiteral("%1 takes text or ics").arg(QString::fromLatin1(option))};
+        return std::nullopt;
+    }
+
     // Options that the command does not use are refused rather than ignored.
     static std::optional<UsageError> Check(Request& request)
     {
         if (request.command == Command::None)
-            return UsageError{QStringLiteral("--year and --order go with --export, --period or --holidays")};
+            return UsageError{QStringLiteral("--year, --order and --format go with --export, --period or --holidays")};
         if (request.year && request.command == Command::Period)
             return UsageError{QStringLiteral("--year goes with --export or --holidays")};
         if (request.order && request.command != Command::Period)
             return UsageError{QStringLiteral("--order goes with --period")};
+        if (request.holidayFormat && request.command != Command::Holidays)
+            return UsageError{QStringLiteral("--format goes with --holidays")};
         if (request.command == Command::Export && !PictureFormatOf(request.outPath, request.format))
             return UsageError{QStringLiteral("the picture's file name must end in .png, .svg or .pdf")};
         return std::nullopt;
@@ -195,15 +220,15 @@ private:
 };
 
 // Opens the calendar file as the window does: its messages go to standard error.
-bool OpenCalendar(CTembrikDoc& document, const QString& path)
+bool OpenCalendar(CTembrikDoc& document, const std::string& path)
 {
-    if (path.isEmpty())
+    if (path.empty())
         return true;
     SetMessageBoxHandler([](const MessageBoxRequest& message) {
         PrintLine(stderr, message.text);
         return QMessageBox::Ok;
     });
-    const bool opened = document.OnOpenDocument(path);
+    const bool opened = document.OnOpenDocument(QFile::decodeName(QByteArray::fromStdString(path)));
     SetMessageBoxHandler({});
     return opened;
 }
@@ -246,18 +271,18 @@ int RunPeriod(CTembrikDoc& document, const Request& request)
     return kDone;
 }
 
-int RunHolidays(CTembrikDoc& document)
+int RunHolidays(CTembrikDoc& document, const Request& request)
 {
-    const std::int32_t year = document.m_nYear;
+    if (request.holidayFormat == HolidayFormat::ICalendar) {
+        const std::string calendar = tembrik::WriteHolidayICalendar(
+            document.m_ruleTable, document.m_nYear, tembrik::DescribeHolidaySource(request.calendarFile));
+        std::fwrite(calendar.data(), 1, calendar.size(), stdout);
+        return kDone;
+    }
     std::string text;
-    for (std::int32_t month = 1; month <= tembrik::kMonths; ++month) {
-        const std::int32_t length = tembrik::GetMonthLength(year, month - 1);
-        for (std::int32_t day = 1; day <= length; ++day) {
-            if (!tembrik::IsHoliday(document.m_ruleTable, day, month, year))
-                continue;
-            if (document.FormatDate(text, day, month, year))
-                std::printf("%s\n", text.c_str());
-        }
+    for (const tembrik::Date& holiday : tembrik::HolidaysOfYear(document.m_ruleTable, document.m_nYear)) {
+        if (document.FormatDate(text, holiday.day, holiday.month, holiday.year))
+            std::printf("%s\n", text.c_str());
     }
     return kDone;
 }
@@ -300,7 +325,7 @@ int Run(const Request& request, char* programName)
     case Command::Period:
         return RunPeriod(document, request);
     case Command::Holidays:
-        return RunHolidays(document);
+        return RunHolidays(document, request);
     default:
         return kUsageError;
     }

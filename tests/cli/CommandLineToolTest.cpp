@@ -136,7 +136,12 @@ INSTANTIATE_TEST_SUITE_P(Options, CommandLineToolTest, testing::Values(
     Case{"order_without_period", {"--holidays", "--order", "1"}, "", kUsageError, 2},
     Case{"year_with_period", {"--period", "1.1.2000", "1.1.2000", "--year", "2000"}, "", kUsageError, 2},
     Case{"picture_format_unknown", {"--export", "year.gif"}, "", kUsageError, 2},
-    Case{"picture_without_extension", {"--export", "year"}, "", kUsageError, 2}
+    Case{"picture_without_extension", {"--export", "year"}, "", kUsageError, 2},
+    Case{"format_unknown", {"--holidays", "--format", "csv"}, "", kUsageError, 2},
+    Case{"format_missing", {"--holidays", "--format"}, "", kUsageError, 2},
+    Case{"format_without_command", {"--format", "ics"}, "", kUsageError, 2},
+    Case{"format_with_period", {"--period", "1.1.2000", "1.1.2000", "--format", "text"}, "", kUsageError, 2},
+    Case{"format_with_export", {"--export", "year.png", "--format", "ics"}, "", kUsageError, 2}
 ), [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 // clang-format on
 
@@ -146,7 +151,7 @@ TEST(CommandLineToolHelp, HelpGoesToStandardOutput)
     const ToolResult result = RunTembrik({"--help"}, folder.path());
     EXPECT_EQ(result.status, 0);
     EXPECT_TRUE(result.out.startsWith("Usage: tembrik")) << result.out.toStdString();
-    for (const char* option : {"--export", "--period", "--holidays", "--year", "--order", "--version"})
+    for (const char* option : {"--export", "--period", "--holidays", "--year", "--order", "--format", "--version"})
         EXPECT_TRUE(result.out.contains(option)) << option;
     EXPECT_EQ(result.err, QString());
 }
@@ -207,6 +212,12 @@ TEST_F(HolidayListTest, FileRulesOrderAndSeparator)
     ASSERT_EQ(later.size(), 52);
     EXPECT_EQ(later.first(), "3/1/2016");
     EXPECT_EQ(later.last(), "25/12/2016");
+}
+
+TEST_F(HolidayListTest, TextFormatIsTheDefault)
+{
+    WriteFile(m_folder.path() + "/ordered.cal", CalendarFileBytes(1999, ';', 3, {kSundaysRule}));
+    EXPECT_EQ(List({"--holidays", "--format", "text", "ordered.cal"}), List({"--holidays", "ordered.cal"}));
 }
 
 TEST_F(HolidayListTest, YearOrderSeparatorFromFile)
