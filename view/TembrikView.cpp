@@ -59,15 +59,13 @@ std::optional<int> FindDayCell(const tembrik::YearGrid& grid, int monthIndex, st
     return std::nullopt;
 }
 
-// "<day><gap><month name><gap><year>", built without a format parser: the
-// date pane gets it at every pointer move.
+}  // namespace
+
 QString DateWords(std::int32_t day, int monthIndex, std::int32_t year, QLatin1StringView gap)
 {
     return QString::number(day) % gap % QLatin1StringView(tembrik::kMonthNames[static_cast<std::size_t>(monthIndex)]) % gap %
            QString::number(year);
 }
-
-}  // namespace
 
 CTembrikView::CTembrikView(QWidget* parent) : CView(parent)
 {
@@ -78,7 +76,7 @@ CTembrikView::CTembrikView(QWidget* parent) : CView(parent)
     setFocusPolicy(Qt::StrongFocus);
     InstallYearViewAccessible();
     setAccessibleName(QStringLiteral("Year calendar"));
-    connect(this, &CTembrikView::outlinedDayChanged, this, [this] { NotifyValueChanged(this); });
+    connect(this, &CTembrikView::outlinedDayChanged, this, [this] { NotifyOutlinedDayChanged(this); });
     OnCreate();
 }
 
@@ -131,6 +129,7 @@ void CTembrikView::OnUpdate(CView* /*sender*/, long /*hint*/)
     // The next paint draws the calendar anew, without the hover frame; the
     // pointer state stays as it is.
     m_bPictureValid = false;
+    NotifyDaysChanged(this);
     if (m_bOutlineShown) {
         m_bOutlineShown = false;
         emit outlinedDayChanged();
@@ -266,14 +265,11 @@ void CTembrikView::SetDatePaneText(const QString& text)
         frame->m_wndStatusBar.SetPaneText(frame->m_wndStatusBar.CommandToIndex(res::ID_INDICATOR_DATE), text);
 }
 
-QString CTembrikView::OutlinedDayText() const
+std::optional<tembrik::Date> CTembrikView::OutlinedDay() const
 {
     if (!m_bOutlineShown)
-        return {};
-    const QString text = DateWords(DayAt(m_nHoverMonth, m_nHoverColumn, m_nHoverRow), m_nHoverMonth, ShownYear(),
-                                   QLatin1StringView(" "));
-    const int cell = tembrik::CellIndex(m_nHoverColumn, m_nHoverRow);
-    return Grid()[tembrik::GridHolidayIndex(m_nHoverMonth, cell)] != 0 ? text + QStringLiteral(", holiday") : text;
+        return std::nullopt;
+    return tembrik::Date{ShownYear(), m_nHoverMonth + 1, DayAt(m_nHoverMonth, m_nHoverColumn, m_nHoverRow)};
 }
 
 void CTembrikView::OnMouseMove(unsigned /*flags*/, std::int32_t x, std::int32_t y)
