@@ -16,6 +16,7 @@ test_packages=(
   poppler-utils librsvg2-bin libxml2-utils
   desktop-file-utils appstream dpkg-dev file
   ncal hyperfine python3-icalendar
+  dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
 )
 
 case "${1:-run}" in

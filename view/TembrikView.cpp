@@ -365,6 +365,9 @@ void CTembrikView::focusInEvent(QFocusEvent* event)
     if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) && !m_bOutlineShown)
         MoveOutline(0);
     CView::focusInEvent(event);
+    // Qt tells listeners that the view has the focus after this returns; the
+    // outlined day takes it back from the view once that is done.
+    QMetaObject::invokeMethod(this, [this] { NotifyOutlinedDayChanged(this); }, Qt::QueuedConnection);
 }
 
 void CTembrikView::keyPressEvent(QKeyEvent* event)
