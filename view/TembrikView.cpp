@@ -58,15 +58,13 @@ std::optional<int> FindDayCell(const tembrik::YearGrid& grid, int monthIndex, st
     return std::nullopt;
 }
 
-// "<day><gap><month name><gap><year>", built without a format parser: the
-// date pane gets it at every pointer move.
+}  // namespace
+
 QString DateWords(std::int32_t day, int monthIndex, std::int32_t year, QLatin1StringView gap)
 {
     return QString::number(day) % gap % QLatin1StringView(tembrik::kMonthNames[static_cast<std::size_t>(monthIndex)]) % gap %
            QString::number(year);
 }
-
-}  // namespace
 
 CTembrikView::CTembrikView(QWidget* parent) : CView(parent)
 {
@@ -77,7 +75,7 @@ CTembrikView::CTembrikView(QWidget* parent) : CView(parent)
     setFocusPolicy(Qt::StrongFocus);
     InstallYearViewAccessible();
     setAccessibleName(QStringLiteral("Year calendar"));
-    connect(this, &CTembrikView::outlinedDayChanged, this, [this] { NotifyValueChanged(this); });
+    connect(this, &CTembrikView::outlinedDayChanged, this, [this] { NotifyOutlinedDayChanged(this); });
     OnCreate();
 }
 
@@ -130,6 +128,7 @@ void CTembrikView::OnUpdate(CView* /*sender*/, long /*hint*/)
     // The next paint draws the calendar anew, without the hover frame; the
     // pointer state stays as it is.
     m_bPictureValid = false;
+    NotifyDaysChanged(this);
     if (m_bOutlineShown) {
         m_bOutlineShown = false;
         emit outlinedDayChanged();
@@ -265,14 +264,11 @@ void CTembrikView::SetDatePaneText(const QString& text)
         frame->m_wndStatusBar.SetPaneText(frame->m_wndStatusBar.CommandToIndex(res::ID_INDICATOR_DATE), text);
 }
 
-QString CTembrikView::OutlinedDayText() const
+std::optional<tembrik::Date> CTembrikView::OutlinedDay() const
 {
     if (!m_bOutlineShown)
-        return {};
-    const QString text = DateWords(DayAt(m_nHoverMonth, m_nHoverColumn, m_nHoverRow), m_nHoverMonth, ShownYear(),
-                                   QLatin1StringView(" "));
-    const int cell = tembrik::CellIndex(m_nHoverColumn, m_nHoverRow);
-    return Grid()[tembrik::GridHolidayIndex(m_nHoverMonth, cell)] != 0 ? text + QStringLiteral(", holiday") : text;
+        return std::nullopt;
+    return tembrik::Date{ShownYear(), m_nHoverMonth + 1, DayAt(m_nHoverMonth, m_nHoverColumn, m_nHoverRow)};
 }
 
 void CTembrikView::OnMouseMove(unsigned /*flags*/, std::int32_t x, std::int32_t y)
@@ -368,6 +364,9 @@ void CTembrikView::focusInEvent(QFocusEvent* event)
     if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) && !m_bOutlineShown)
         MoveOutline(0);
     CView::focusInEvent(event);
+    // Qt tells listeners that the view has the focus after this returns; the
+    // outlined day takes it back from the view once that is done.
+    QMetaObject::invokeMethod(this, [this] { NotifyOutlinedDayChanged(this); }, Qt::QueuedConnection);
 }
 
 void CTembrikView::keyPressEvent(QKeyEvent* event)
