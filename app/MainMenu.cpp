@@ -52,20 +52,25 @@ private:
     QSet<QKeySequence> m_keys;
 };
 
-void AddItems(CFrameWnd& frame, QMenu* menu, const std::vector<res::MenuItem>& items)
+// Adds the items to `menu`; collects in `keysUnlisted` the commands whose item
+// lists no keys after its text.
+void AddItems(CFrameWnd& frame, QMenu* menu, const std::vector<res::MenuItem>& items, QSet<int>& keysUnlisted)
 {
     QActionGroup* dateFormats = nullptr;
     for (const res::MenuItem& item : items) {
-        const QString text = QString::fromUtf8(item.text).section(QLatin1Char('\t'), 0, 0);
+        const QString listed = QString::fromUtf8(item.text);
+        const QString text = listed.section(QLatin1Char('\t'), 0, 0);
         switch (item.kind) {
         case res::MenuItem::Separator:
             menu->addSeparator();
             break;
         case res::MenuItem::Popup:
-            AddItems(frame, menu->addMenu(text), item.items);
+            AddItems(frame, menu->addMenu(text), item.items, keysUnlisted);
             break;
         case res::MenuItem::Command: {
             QAction* action = frame.CommandAction(item.id);
+            if (!listed.contains(QLatin1Char('\t')))
+                keysUnlisted.insert(item.id);
             action->setText(text);
             action->setEnabled(!item.grayed);
             menu->addAction(action);
@@ -82,13 +87,26 @@ void AddItems(CFrameWnd& frame, QMenu* menu, const std::vector<res::MenuItem>& i
     }
 }
 
+// A second action of command `id` that carries only its keys: a menu writes the
+// keys of the actions it shows beside their texts.
+QAction* KeyAction(CFrameWnd& frame, int id)
+{
+    frame.CommandAction(id);  // the command's own action stays the one FindAction answers
+    auto* action = new QAction(&frame);
+    action->setData(id);
+    frame.addAction(action);
+    QObject::connect(action, &QAction::triggered, &frame, [&frame, id] { frame.OnCommand(id, nullptr); });
+    return action;
+}
+
 }  // namespace
 
 void LoadMainMenu(CFrameWnd& frame)
 {
     QMenuBar* menuBar = frame.menuBar();
+    QSet<int> keysUnlisted;
     for (const res::MenuItem& popup : res::GetMainMenu())
-        AddItems(frame, menuBar->addMenu(QString::fromUtf8(popup.text)), popup.items);
+        AddItems(frame, menuBar->addMenu(QString::fromUtf8(popup.text)), popup.items, keysUnlisted);
 
     QSet<QKeySequence> allKeys;
     QHash<int, QList<QKeySequence>> keysOfCommand;
@@ -97,7 +115,7 @@ void LoadMainMenu(CFrameWnd& frame)
         keysOfCommand[accelerator.id].append(Keys(accelerator));
     }
     for (auto it = keysOfCommand.cbegin(); it != keysOfCommand.cend(); ++it) {
-        QAction* action = frame.CommandAction(it.key());
+        QAction* action = keysUnlisted.contains(it.key()) ? KeyAction(frame, it.key()) : frame.CommandAction(it.key());
         action->setShortcuts(it.value());
         action->setShortcutContext(Qt::WindowShortcut);
     }

@@ -2,8 +2,8 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QLayout>
 #include <QPixmap>
+#include <QScreen>
 
 #include "app/AboutBox.h"
 #include "app/MainMenu.h"
@@ -56,8 +56,25 @@ bool CTembrikApp::InitInstance(const CTembrikCommandLineInfo& info)
     frame->setWindowTitle(res::LoadString(res::AFX_IDS_APP_TITLE));
     if (info.m_bQuitAfterFirstPaint)
         new QuitAfterFirstPaint(GetView());
-    frame->showMaximized();
+    ShowAtLimitSize();
     return true;
+}
+
+void CTembrikApp::ShowAtLimitSize()
+{
+    CMainFrame* frame = GetMainFrame();
+    // The window opens exactly as large as its limit, which is also the size it
+    // returns to when the user restores it after maximizing. Window managers
+    // differ in how they treat a maximize request with a smaller maximum size
+    // (some ignore it, some fill the screen), so only a screen too small for
+    // the limit gets one; the window then fills what the screen offers.
+    const QSize limit = frame->maximumSize();
+    frame->resize(limit);
+    const QSize available = frame->screen()->availableGeometry().size();
+    if (limit.width() > available.width() || limit.height() > available.height())
+        frame->showMaximized();
+    else
+        frame->show();
 }
 
 void CTembrikApp::ApplySizeLimit()
@@ -66,10 +83,8 @@ void CTembrikApp::ApplySizeLimit()
     const CTembrikView* view = GetView();
     // Lay the frame out once to learn what its menu bar, toolbar, status bar and
     // date bar take around the view.
-    frame->layout()->activate();
+    frame->RecalcLayout();
     const QSize bars = frame->size() - view->size();
-    // The restored window keeps the size it was made with, within the first limit.
-    frame->resize(frame->size());
     const CalendarLayout& layout = view->GetLayout();
     frame->SetMaxTrackSize(layout.m_nTotalWidth + bars.width() + 3 * kBorder + kSpareWidth,
                            layout.m_nTotalHeight + bars.height() + 2 * kBorder + kSpareHeight);

@@ -13,9 +13,10 @@ public:
     CTembrikApp();
 
     // Settings, the document template, a new calendar or the file named on the
-    // command line, the window's size limit, caption and maximized show. False
-    // ends the program at once: the calendar file could not be opened (the user
-    // has been told why) or the window could not be made.
+    // command line, the window's size limit and caption, and the window shown
+    // at that limit (maximized on a screen too small for it). False ends the
+    // program at once: the calendar file could not be opened (the user has
+    // been told why) or the window could not be made.
     bool InitInstance(const CTembrikCommandLineInfo& info);
 
     // After a successful open the year field shows the loaded year.
@@ -35,4 +36,7 @@ private:
     // The largest size of the frame: the calendar picture with the date bar,
     // the toolbar, the status bar and the menu bar, and a few pixels to spare.
     void ApplySizeLimit();
+    // Shows the frame at its size limit, or maximized when the screen's
+    // available area is smaller than the limit.
+    void ShowAtLimitSize();
 };

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calendar/IntegerMath.h"
 
@@ -85,6 +86,18 @@ HolidayRule MakeBaseRule();
 // 1 when the date is a holiday under the table, else 0. A last rule index below 0
 // makes every date a working day; one above 99 is read as 99.
 std::int32_t IsHoliday(const RuleTable& table, std::int32_t day, std::int32_t month, std::int32_t year);
+
+// A date of the years 1..2999: month 1..12, day 1 to the month's length.
+struct Date {
+    std::int32_t year = 0;
+    std::int32_t month = 0;
+    std::int32_t day = 0;
+    friend bool operator==(const Date&, const Date&) = default;
+};
+
+// The year's holidays under the table, in date order: every date IsHoliday
+// answers 1 for.
+std::vector<Date> HolidaysOfYear(const RuleTable& table, std::int32_t year);
 
 // Holidays and working days among the day numbers first..last, both included
 // (none when last < first): for every day the answer IsHoliday gives. The cost

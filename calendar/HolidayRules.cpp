@@ -112,6 +112,19 @@ std::int32_t IsHoliday(const RuleTable& table, std::int32_t day, std::int32_t mo
     return holiday;
 }
 
+std::vector<Date> HolidaysOfYear(const RuleTable& table, std::int32_t year)
+{
+    std::vector<Date> holidays;
+    for (std::int32_t month = 1; month <= kMonths; ++month) {
+        const std::int32_t length = GetMonthLength(year, month - 1);
+        for (std::int32_t day = 1; day <= length; ++day) {
+            if (IsHoliday(table, day, month, year))
+                holidays.push_back({year, month, day});
+        }
+    }
+    return holidays;
+}
+
 DayCounts CountDays(const RuleTable& table, std::int32_t first, std::int32_t last)
 {
     DayCounts counts;

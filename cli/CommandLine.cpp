@@ -14,7 +14,7 @@ const char* const kUsage =
     "Usage: tembrik [CALENDAR-FILE]\n"
     "       tembrik --export OUT [--year Y] [CALENDAR-FILE]\n"
     "       tembrik --period DATE1 DATE2 [--order 1|2|3] [CALENDAR-FILE]\n"
-    "       tembrik --holidays [--year Y] [CALENDAR-FILE]\n"
+    "       tembrik --holidays [--year Y] [--format text|ics] [CALENDAR-FILE]\n"
     "       tembrik --help | --version\n"
     "\n"
     "Without an option, Tembrik opens the calendar file, or a new calendar, in its window.\n"
@@ -25,8 +25,10 @@ const char* const kUsage =
     "                   or .pdf file (PDF: one landscape A4 page)\n"
     "  --period D1 D2   print the days from date D1 to date D2, then the holidays and\n"
     "                   the working days from the earlier to the later one, both included\n"
-    "  --holidays       print every holiday of the year, one date a line\n"
+    "  --holidays       print every holiday of the year, one date a line, or with\n"
+    "                   --format ics as an iCalendar file for other calendar programs\n"
     "  --year Y         the year to draw or list, 1 to 2999 (default: the file's year, or 2000)\n"
+    "  --format F       how --holidays prints: text (default) or ics\n"
     "  --order N        how D1 and D2 are written: 1 day.month.year, 2 month.day.year,\n"
     "                   3 year.month.day (default: the file's date order, or 2)\n"
     "  --help           print this help\n"
@@ -91,6 +93,8 @@ private:
             return TakeNumber(argument, kFirstYear, kLastYear, request.year);
         if (argument == "--order")
             return TakeNumber(argument, kOrderDayMonthYear, kOrderYearMonthDay, request.order);
+        if (argument == "--format")
+            return TakeFormat(argument, request.holidayFormat);
         if (argument.starts_with("-") && argument.size() > 1)
             return "unknown option " + std::string(argument);
         if (request.calendarFile)
@@ -128,14 +132,30 @@ private:
         return std::nullopt;
     }
 
+    UsageError TakeFormat(std::string_view option, std::optional<HolidayFormat>& format)
+    {
+        std::string value;
+        if (auto error = Take(option, value))
+            return error;
+        if (value == "text")
+            format = HolidayFormat::Text;
+        else if (value == "ics")
+            format = HolidayFormat::ICalendar;
+        else
+            return std::string(option) + " takes text or ics";
+        return std::nullopt;
+    }
+
     static UsageError Check(Request& request)
     {
         if (request.command == Command::None)
-            return "--year and --order go with --export, --period or --holidays";
+            return "--year, --order and --format go with --export, --period or --holidays";
         if (request.year && request.command == Command::Period)
             return "--year goes with --export or --holidays";
         if (request.order && request.command != Command::Period)
             return "--order goes with --period";
+        if (request.holidayFormat && request.command != Command::Holidays)
+            return "--format goes with --holidays";
         if (request.command != Command::Export)
             return std::nullopt;
         const std::optional<PictureFormat> format = PictureFormatOf(request.outPath);

@@ -10,6 +10,8 @@ namespace tembrik {
 
 enum class Command { None, Help, Version, Export, Period, Holidays };
 enum class PictureFormat { Png, Svg, Pdf };
+// How --holidays prints: one date a line, or an iCalendar file.
+enum class HolidayFormat { Text, ICalendar };
 
 struct Request {
     Command command = Command::None;
@@ -19,6 +21,7 @@ struct Request {
     std::string secondDate;
     std::optional<std::int32_t> year;
     std::optional<std::int32_t> order;
+    std::optional<HolidayFormat> holidayFormat;
     std::optional<std::string> calendarFile;  // none: a new calendar
 };
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "calendar/Calendar.h"
+#include "calendar/HolidayICalendar.h"
 #include "core/RegularFile.h"
 
 namespace tembrik {
@@ -40,17 +41,18 @@ int RunPeriod(CalendarFile calendar, const Request& request)
     return kDone;
 }
 
-int RunHolidays(const CalendarFile& calendar)
+int RunHolidays(const CalendarFile& calendar, const Request& request)
 {
-    const std::int32_t year = calendar.year;
+    if (request.holidayFormat == HolidayFormat::ICalendar) {
+        const std::string text = WriteHolidayICalendar(calendar.table, calendar.year,
+                                                       DescribeHolidaySource(request.calendarFile.value_or("")));
+        std::fwrite(text.data(), 1, text.size(), stdout);
+        return kDone;
+    }
     std::string text;
-    for (std::int32_t month = 1; month <= kMonths; ++month) {
-        const std::int32_t length = GetMonthLength(year, month - 1);
-        for (std::int32_t day = 1; day <= length; ++day) {
-            if (IsHoliday(calendar.table, day, month, year) &&
-                FormatDate(text, day, month, year, calendar.dateOrder, calendar.separator))
-                std::printf("%s\n", text.c_str());
-        }
+    for (const Date& holiday : HolidaysOfYear(calendar.table, calendar.year)) {
+        if (FormatDate(text, holiday.day, holiday.month, holiday.year, calendar.dateOrder, calendar.separator))
+            std::printf("%s\n", text.c_str());
     }
     return kDone;
 }
@@ -72,7 +74,7 @@ int Run(const Request& request, char* argv[], PictureExporter exportPicture)
     const std::optional<CalendarFile> calendar = LoadRequestedCalendar(request);
     if (!calendar)
         return kFailed;
-    return request.command == Command::Period ? RunPeriod(*calendar, request) : RunHolidays(*calendar);
+    return request.command == Command::Period ? RunPeriod(*calendar, request) : RunHolidays(*calendar, request);
 }
 
 }  // namespace

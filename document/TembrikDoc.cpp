@@ -108,6 +108,8 @@ void CTembrikDoc::OnOptionsHolidays()
         break;
     case CHolidaysDlg::kScopeAllYears:
         m_ruleTable.rules[0] = WithChosenWeekdays(tembrik::MakeBaseRule());
+        // A calendar file may hold no rule at all: the base rule then comes into use.
+        m_ruleTable.lastRuleIndex = std::max(m_ruleTable.lastRuleIndex, 0);
         SetModifiedFlag();
         break;
     case CHolidaysDlg::kScopePeriod: {
@@ -159,7 +161,9 @@ bool CTembrikDoc::ReadPeriod(HolidayRule& period) const
     const std::string from = DateTextFromField(m_holidaysDlg.m_strFrom);
     const std::string to = DateTextFromField(m_holidaysDlg.m_strTo);
     return ParseDate(from, period.startDay, period.startMonth, period.startYear) &&
-           ParseDate(to, period.endDay, period.endMonth, period.endYear);
+           ParseDate(to, period.endDay, period.endMonth, period.endYear) &&
+           tembrik::GetDayNumber(period.startYear, period.startMonth, period.startDay) <=
+               tembrik::GetDayNumber(period.endYear, period.endMonth, period.endDay);
 }
 
 // ---- Framework -------------------------------------------------------------

@@ -59,7 +59,8 @@ private:
     tembrik::HolidayRule WithChosenWeekdays(tembrik::HolidayRule rule) const;
     // Appends a rule for `range` with the chosen weekdays.
     void AddRule(const tembrik::HolidayRule& range);
-    // The From and To texts as the range of a rule; false unless both are valid dates.
+    // The From and To texts as the range of a rule; false unless both are valid
+    // dates and To is not before From.
     bool ReadPeriod(tembrik::HolidayRule& period) const;
     // The document's part that goes into its file.
     tembrik::CalendarFile FileContents() const;

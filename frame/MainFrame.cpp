@@ -113,6 +113,8 @@ void CMainFrame::CreateToolBar()
             const QImage image = images.copy(nextImage++ * res::kToolbarImageWidth, 0, res::kToolbarImageWidth,
                                              res::kToolbarImageHeight);
             action->setIcon(QIcon(QPixmap::fromImage(image)));
+            // The image belongs to the toolbar: the menus show the text alone.
+            action->setIconVisibleInMenu(false);
             m_wndToolBar.addAction(action);
             // Reachable with Tab (a click leaves the focus where it was), and
             // named by its tooltip, as it shows no text.

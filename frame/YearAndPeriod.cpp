@@ -9,6 +9,7 @@
 #include "document/TembrikDoc.h"
 #include "frame/MainFrame.h"
 #include "frame/SpinButtonCtrl.h"
+#include "framework/DialogBuilder.h"
 #include "framework/Prompts.h"
 #include "resources/Resource.h"
 
@@ -98,8 +99,11 @@ void CMainFrame::CalculatePeriod()
     std::int32_t second = 0;
     if (ReadDayNumber(*document, res::IDC_FIRST_DATE, first) && ReadDayNumber(*document, res::IDC_SECOND_DATE, second))
         period = std::abs(first - second);
-    if (auto* days = qobject_cast<QLabel*>(m_wndDateBar.GetDlgItem(res::IDC_DAYS)))
+    if (auto* days = qobject_cast<QLabel*>(m_wndDateBar.GetDlgItem(res::IDC_DAYS))) {
         days->setText(QStringLiteral("Period: %1 Days").arg(period));
+        // The label was made as wide as "Days:" needs; a long period needs more.
+        FitStaticText(days);
+    }
 }
 
 bool CMainFrame::ReadDayNumber(const CTembrikDoc& document, int id, std::int32_t& dayNumber)

@@ -2,7 +2,9 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QFrame>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include "framework/DialogBar.h"
 #include "framework/Document.h"
@@ -74,6 +76,23 @@ void CFrameWnd::CheckMenuRadioItem(int first, int last, int id)
             action->setChecked(item == id);
         }
     }
+}
+
+void CFrameWnd::SetViewWindow(CView* view)
+{
+    auto* edge = new QFrame(this);
+    edge->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    auto* layout = new QVBoxLayout(edge);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(view);
+    setCentralWidget(edge);
+}
+
+void CFrameWnd::RecalcLayout()
+{
+    layout()->activate();
+    if (QWidget* middle = centralWidget(); middle && middle->layout())
+        middle->layout()->activate();
 }
 
 CDocument* CFrameWnd::GetActiveDocument() const

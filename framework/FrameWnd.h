@@ -39,6 +39,13 @@ public:
     // Gives item `id` the radio mark and clears it from the other items of first..last.
     void CheckMenuRadioItem(int first, int last, int id);
 
+    // Puts the view in the middle of the frame, inside a sunken edge that parts
+    // it from the bars around it.
+    void SetViewWindow(CView* view);
+    // Lays out the bars and the view now rather than at the next pass of the
+    // event loop, so that their sizes can be read.
+    void RecalcLayout();
+
     CView* GetActiveView() const { return m_pActiveView; }
     // Makes `view` (or none) the view that commands reach first; a frame may
     // also connect the view's reports to its bars.

@@ -1,11 +1,52 @@
 #include "framework/Prompts.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QSpacerItem>
+#include <QStyle>
+#include <algorithm>
 
 #include "framework/FrameWnd.h"
 
 namespace {
+
+// A title bar shows a window menu or icon and up to three buttons beside the
+// caption, each about as wide as the title bar is high, and pads the caption
+// by about as much again.
+constexpr int kTitleBarButtons = 5;
+
+// The width a message box needs for its caption to show beside the buttons.
+int CaptionWidth(const QString& caption)
+{
+    // Window managers write captions in a bold face, mostly of the desktop's size.
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
+    const int titleBarHeight = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    return QFontMetrics(titleFont).horizontalAdvance(caption) + kTitleBarButtons * titleBarHeight;
+}
+
+// A message box sizes itself to its text; a short text with a caption would
+// leave the caption hidden behind the title bar's buttons. An empty row as
+// wide as the caption needs makes the box that wide from its first showing.
+class CaptionedMessageBox : public QMessageBox {
+public:
+    CaptionedMessageBox(Icon icon, const QString& caption, const QString& text, StandardButtons buttons,
+                        QWidget* parent)
+        : QMessageBox(icon, caption, text, buttons, parent)
+    {
+        if (auto* grid = qobject_cast<QGridLayout*>(layout())) {
+            int left = 0;
+            int right = 0;
+            grid->getContentsMargins(&left, nullptr, &right, nullptr);
+            const int width = std::max(0, CaptionWidth(caption) - left - right);
+            grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0,
+                          1, grid->columnCount());
+        }
+    }
+};
+
 MessageBoxHandler& MessageHandler()
 {
     static MessageBoxHandler handler;
@@ -25,7 +66,7 @@ QMessageBox::StandardButton AfxMessageBox(const QString& text, QMessageBox::Icon
     const QString title = caption.isNull() ? QCoreApplication::applicationName() : caption;
     if (MessageHandler())
         return MessageHandler()({text, title, icon, buttons});
-    QMessageBox box(icon, title, text, buttons, AfxGetMainWnd());
+    CaptionedMessageBox box(icon, title, text, buttons, AfxGetMainWnd());
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 

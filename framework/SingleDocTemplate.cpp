@@ -63,7 +63,7 @@ bool CSingleDocTemplate::CreateObjects()
         app->UpdateRecentFileMenu();
     m_pView = m_makeView(m_pFrame.get());
     m_pDocument->AddView(m_pView);
-    m_pFrame->setCentralWidget(m_pView);
+    m_pFrame->SetViewWindow(m_pView);
     m_pFrame->SetActiveView(m_pView);
     m_pCloseGuard = std::make_unique<CloseGuard>(m_pDocument.get());
     m_pFrame->installEventFilter(m_pCloseGuard.get());

@@ -169,13 +169,18 @@ void CWinApp::OnFileNew()
         m_pDocTemplate->OpenDocumentFile(QString());
 }
 
+bool CWinApp::IsOpenDocument(const QString& path) const
+{
+    const CDocument* document = m_pDocTemplate ? m_pDocTemplate->GetDocument() : nullptr;
+    return document && document->IsSameFile(path);
+}
+
 void CWinApp::OnFileOpen()
 {
-    if (!SaveModifiedDocument())
-        return;
     const QString path = AfxPromptFileName(true);
-    if (!path.isEmpty())
-        OpenDocumentFile(path);
+    if (path.isEmpty() || IsOpenDocument(path) || !SaveModifiedDocument())
+        return;
+    OpenDocumentFile(path);
 }
 
 void CWinApp::OnOpenRecentFile(int index)
@@ -184,7 +189,9 @@ void CWinApp::OnOpenRecentFile(int index)
         return;
     // Saving the changes first may reorder the list: keep the chosen path.
     const QString path = m_recentFiles.at(index);
-    if (SaveModifiedDocument() && !OpenDocumentFile(path))
+    if (IsOpenDocument(path) || !SaveModifiedDocument())
+        return;
+    if (!OpenDocumentFile(path))
         RemoveFromRecentFileList(m_recentFiles.indexOf(path));
 }
 

@@ -51,7 +51,9 @@ public:
 
     // ID_FILE_NEW: asks to save changes, then makes the document a new, untitled one.
     void OnFileNew();
-    // ID_FILE_OPEN: asks to save changes, then for a file name, and opens that file.
+    // ID_FILE_OPEN: asks for a file name; the document's own file is already
+    // open and needs nothing more; for another file asks to save changes, then
+    // opens it.
     void OnFileOpen();
     // ID_FILE_MRU_FILE1 + index: like Open, for that entry of the recent-file list;
     // an entry that cannot be opened leaves the list.
@@ -70,6 +72,8 @@ protected:
 private:
     // Saves false to leave the list alone when the user cancelled.
     bool SaveModifiedDocument() const;
+    // True when `path` is the file of the open document.
+    bool IsOpenDocument(const QString& path) const;
     void WriteRecentFileList() const;
 
     QString m_strRegistryKey;

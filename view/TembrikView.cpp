@@ -55,15 +55,13 @@ std::optional<int> FindDayCell(const tembrik::YearGrid& grid, int monthIndex, st
     return std::nullopt;
 }
 
-// "<day><gap><month name><gap><year>", built without a format parser: the
-// date pane gets it at every pointer move.
+}  // namespace
+
 QString DateWords(std::int32_t day, int monthIndex, std::int32_t year, QLatin1StringView gap)
 {
     return QString::number(day) % gap % QLatin1StringView(tembrik::kMonthNames[static_cast<std::size_t>(monthIndex)]) % gap %
            QString::number(year);
 }
-
-}  // namespace
 
 CTembrikView::CTembrikView(QWidget* parent) : CView(parent)
 {
@@ -74,7 +72,7 @@ CTembrikView::CTembrikView(QWidget* parent) : CView(parent)
     setFocusPolicy(Qt::StrongFocus);
     InstallYearViewAccessible();
     setAccessibleName(QStringLiteral("Year calendar"));
-    connect(this, &CTembrikView::outlinedDayChanged, this, [this] { NotifyValueChanged(this); });
+    connect(this, &CTembrikView::outlinedDayChanged, this, [this] { NotifyOutlinedDayChanged(this); });
     OnCreate();
 }
 
@@ -122,6 +120,7 @@ void CTembrikView::OnUpdate(CView* /*sender*/, long /*hint*/)
     // The next paint draws the calendar anew, without the hover frame; the
     // pointer state stays as it is.
     m_bPictureValid = false;
+    NotifyDaysChanged(this);
     if (m_bOutlineShown) {
         m_bOutlineShown = false;
         emit outlinedDayChanged();
@@ -245,15 +244,12 @@ void CTembrikView::PickCell(int monthIndex, int column, int row)
         emit dayPicked(field, DateTextToField(dateText));
 }
 
-QString CTembrikView::OutlinedDayText() const
+std::optional<tembrik::Date> CTembrikView::OutlinedDay() const
 {
     if (!m_bOutlineShown)
-        return {};
+        return std::nullopt;
     const DayCell& hover = *m_hoverCell;
-    const QString text = DateWords(DayAt(hover.month, hover.column, hover.row), hover.month, ShownYear(),
-                                   QLatin1StringView(" "));
-    const int cell = tembrik::CellIndex(hover.column, hover.row);
-    return Grid()[tembrik::GridHolidayIndex(hover.month, cell)] != 0 ? text + QStringLiteral(", holiday") : text;
+    return tembrik::Date{ShownYear(), hover.month + 1, DayAt(hover.month, hover.column, hover.row)};
 }
 
 void CTembrikView::OnMouseMove(unsigned /*flags*/, std::int32_t x, std::int32_t y)
@@ -350,6 +346,9 @@ void CTembrikView::focusInEvent(QFocusEvent* event)
     if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) && !m_bOutlineShown)
         MoveOutline(0);
     CView::focusInEvent(event);
+    // Qt tells listeners that the view has the focus after this returns; the
+    // outlined day takes it back from the view once that is done.
+    QMetaObject::invokeMethod(this, [this] { NotifyOutlinedDayChanged(this); }, Qt::QueuedConnection);
 }
 
 void CTembrikView::keyPressEvent(QKeyEvent* event)

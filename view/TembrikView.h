@@ -18,6 +18,11 @@
 
 class CTembrikDoc;
 
+// "<day><gap><month name><gap><year>": "5  March  2000" in the date pane,
+// "5 March 2000" for assistive technology. Built without a format parser: the
+// date pane gets it at every pointer move.
+QString DateWords(std::int32_t day, int monthIndex, std::int32_t year, QLatin1StringView gap);
+
 class CTembrikView : public CView {
     Q_OBJECT
 public:
@@ -47,10 +52,8 @@ public:
     // Takes the hover frame off the window, if one is drawn, and forgets the hover cell.
     void EraseHoverFrame();
 
-    // The outlined day as "5 March 2000", with ", holiday" after a holiday;
-    // empty while no day is outlined. Assistive technology reads it as the
-    // view's value.
-    QString OutlinedDayText() const;
+    // The outlined day, none while no day is outlined.
+    std::optional<tembrik::Date> OutlinedDay() const;
 
     QSize sizeHint() const override;
 

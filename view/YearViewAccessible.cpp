@@ -1,21 +1,197 @@
 #include "view/YearViewAccessible.h"
 
 #include <QAccessibleWidget>
+#include <QPointer>
+#include <array>
+#include <optional>
 
+#include "document/TembrikDoc.h"
 #include "view/TembrikView.h"
 
 namespace {
 
-class YearViewAccessible : public QAccessibleWidget {
+constexpr int kMostDays = 366;
+
+// A day of the year the view shows and where the view draws it.
+struct ShownDay {
+    tembrik::Date date;
+    int cell;  // in the month's block of the year grid
+    bool holiday;
+};
+
+int DayCount(const CTembrikView& view)
+{
+    const CTembrikDoc* document = view.GetDocument();
+    return document ? (tembrik::IsLeapYear(document->m_nYear) ? kMostDays : kMostDays - 1) : 0;
+}
+
+// The place of a date in its year, 0 for 1 January.
+int DayIndex(const tembrik::Date& date)
+{
+    int index = date.day - 1;
+    for (int month = 0; month < date.month - 1; ++month)
+        index += tembrik::GetMonthLength(date.year, month);
+    return index;
+}
+
+// Day `index` of the shown year (0 = 1 January), if the view shows it.
+std::optional<ShownDay> ShownDayAt(const CTembrikView& view, int index)
+{
+    const CTembrikDoc* document = view.GetDocument();
+    if (!document || index < 0)
+        return std::nullopt;
+    const tembrik::YearGrid& grid = document->m_yearGrid;
+    for (int month = 0; month < tembrik::kMonths; ++month) {
+        const std::int32_t length = tembrik::GetMonthLength(document->m_nYear, month);
+        if (index >= length) {
+            index -= length;
+            continue;
+        }
+        const std::int32_t day = index + 1;
+        for (int cell = 0; cell < tembrik::kCellsPerMonth; ++cell) {
+            if (grid[tembrik::GridDayIndex(month, cell)] == day)
+                return ShownDay{{document->m_nYear, month + 1, day}, cell, grid[tembrik::GridHolidayIndex(month, cell)] != 0};
+        }
+        break;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> OutlinedDayIndex(const CTembrikView& view)
+{
+    const std::optional<tembrik::Date> outlined = view.OutlinedDay();
+    return outlined ? std::optional<int>(DayIndex(*outlined)) : std::nullopt;
+}
+
+// "5 March 2000", and "5 March 2000, holiday" for a holiday.
+QString DayName(const ShownDay& day)
+{
+    const QString words = DateWords(day.date.day, day.date.month - 1, day.date.year, QLatin1StringView(" "));
+    return day.holiday ? words + QStringLiteral(", holiday") : words;
+}
+
+// One day cell of the view: named by its date, focused while it is outlined
+// and the view has the keyboard focus.
+class DayAccessible : public QAccessibleInterface {
 public:
-    explicit YearViewAccessible(CTembrikView* view) : QAccessibleWidget(view, QAccessible::Client) {}
+    DayAccessible(CTembrikView* view, int index) : m_view(view), m_index(index) {}
+
+    bool isValid() const override { return m_view && m_index < DayCount(*m_view); }
+    QObject* object() const override { return nullptr; }
+    QAccessibleInterface* parent() const override
+    {
+        return m_view ? QAccessible::queryAccessibleInterface(m_view.data()) : nullptr;
+    }
+    QWindow* window() const override
+    {
+        const QAccessibleInterface* view = parent();
+        return view ? view->window() : nullptr;
+    }
+    QAccessibleInterface* child(int /*index*/) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface* /*child*/) const override { return -1; }
+    QAccessibleInterface* childAt(int /*x*/, int /*y*/) const override { return nullptr; }
 
     QString text(QAccessible::Text kind) const override
     {
-        if (kind == QAccessible::Value)
-            return static_cast<const CTembrikView*>(widget())->OutlinedDayText();
-        return QAccessibleWidget::text(kind);
+        const std::optional<ShownDay> day = Day();
+        return kind == QAccessible::Name && day ? DayName(*day) : QString();
     }
+    void setText(QAccessible::Text /*kind*/, const QString& /*text*/) override {}
+
+    // The cell on the screen, without the line right and below it that
+    // belongs to the neighbouring cells.
+    QRect rect() const override
+    {
+        const std::optional<ShownDay> day = Day();
+        if (!day)
+            return {};
+        const CellRect cell = m_view->GetLayout().GetDayCellRect(day->date.month - 1, day->cell / tembrik::kWeekRows,
+                                                                 day->cell % tembrik::kWeekRows);
+        return {m_view->mapToGlobal(QPoint(cell.left, cell.top)), QSize(cell.right - cell.left, cell.bottom - cell.top)};
+    }
+
+    QAccessible::Role role() const override { return QAccessible::Cell; }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.focusable = true;
+        state.invisible = !m_view || !m_view->isVisible();
+        state.focused = m_view && m_view->hasFocus() && OutlinedDayIndex(*m_view) == m_index;
+        return state;
+    }
+
+    const CTembrikView* View() const { return m_view; }
+    int Index() const { return m_index; }
+
+private:
+    std::optional<ShownDay> Day() const { return m_view ? ShownDayAt(*m_view, m_index) : std::nullopt; }
+
+    QPointer<CTembrikView> m_view;
+    int m_index;
+};
+
+// The view: named by its accessible name, with the days of the shown year as
+// children and the outlined day as its value.
+class YearViewAccessible : public QAccessibleWidget {
+public:
+    explicit YearViewAccessible(CTembrikView* view) : QAccessibleWidget(view, QAccessible::Client) {}
+    ~YearViewAccessible() override { ForgetDays(); }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind != QAccessible::Value)
+            return QAccessibleWidget::text(kind);
+        const std::optional<int> index = OutlinedDayIndex(View());
+        const std::optional<ShownDay> day = index ? ShownDayAt(View(), *index) : std::nullopt;
+        return day ? DayName(*day) : QString();
+    }
+
+    int childCount() const override { return DayCount(View()); }
+
+    // Day children are made when first asked for and kept in Qt's cache, so
+    // that each day keeps one identity for the listeners.
+    QAccessibleInterface* child(int index) const override
+    {
+        if (index < 0 || index >= childCount())
+            return nullptr;
+        QAccessible::Id& id = m_dayIds[static_cast<std::size_t>(index)];
+        if (id == 0)
+            id = QAccessible::registerAccessibleInterface(new DayAccessible(const_cast<CTembrikView*>(&View()), index));
+        return QAccessible::accessibleInterface(id);
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        const auto* day = dynamic_cast<const DayAccessible*>(child);
+        return day && day->View() == &View() && day->isValid() ? day->Index() : -1;
+    }
+
+    // The outlined day while the view has the keyboard focus.
+    QAccessibleInterface* focusChild() const override
+    {
+        if (View().hasFocus()) {
+            if (const std::optional<int> index = OutlinedDayIndex(View()))
+                return child(*index);
+        }
+        return QAccessibleWidget::focusChild();
+    }
+
+    void ForgetDays()
+    {
+        for (QAccessible::Id& id : m_dayIds) {
+            if (id != 0)
+                QAccessible::deleteAccessibleInterface(id);
+            id = 0;
+        }
+    }
+
+private:
+    const CTembrikView& View() const { return *static_cast<const CTembrikView*>(widget()); }
+
+    // Qt's identities of the day children made so far; 0 where none was made.
+    mutable std::array<QAccessible::Id, kMostDays> m_dayIds{};
 };
 
 QAccessibleInterface* CreateYearViewAccessible(const QString& className, QObject* object)
@@ -36,11 +212,20 @@ void InstallYearViewAccessible()
     (void)installed;
 }
 
-void NotifyValueChanged(CTembrikView* view)
+void NotifyOutlinedDayChanged(CTembrikView* view)
 {
-    // The text is made only for a listener: pointer moves come often.
-    if (!QAccessible::isActive())
+    // Pointer moves come often: nothing is made unless someone listens.
+    if (!QAccessible::isActive() || !view->hasFocus())
         return;
-    QAccessibleValueChangeEvent event(view, view->OutlinedDayText());
-    QAccessible::updateAccessibility(&event);
+    if (const std::optional<int> index = OutlinedDayIndex(*view)) {
+        QAccessibleEvent focus(view, QAccessible::Focus);
+        focus.setChild(*index);
+        QAccessible::updateAccessibility(&focus);
+    }
+}
+
+void NotifyDaysChanged(CTembrikView* view)
+{
+    if (auto* accessible = dynamic_cast<YearViewAccessible*>(QAccessible::queryAccessibleInterface(view)))
+        accessible->ForgetDays();
 }

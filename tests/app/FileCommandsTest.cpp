@@ -4,12 +4,14 @@
 #include <QAction>
 #include <QFile>
 #include <QFileInfo>
-#include <QLayout>
+#include <QFrame>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTest>
 
 #include "AppFixture.h"
 #include "framework/FrameWnd.h"
+#include "framework/Prompts.h"
 #include "resources/Resource.h"
 #include "tests/framework/TestSupport.h"
 
@@ -90,14 +92,17 @@ private slots:
         AppFixture f;
         QVERIFY(f.Start());
         QCOMPARE(AfxGetMainWnd(), &f.Frame());
-        QCOMPARE(f.Frame().centralWidget(), &f.View());
+        // The view sits in a sunken edge in the middle of the frame.
+        const auto* edge = qobject_cast<const QFrame*>(f.Frame().centralWidget());
+        QVERIFY(edge && edge->isAncestorOf(&f.View()));
+        QCOMPARE(edge->frameShadow(), QFrame::Sunken);
+        QCOMPARE(f.View().geometry(), edge->contentsRect());
         QCOMPARE(f.View().GetDocument(), &f.Doc());
         QCOMPARE(Caption(f), QStringLiteral("Tembrik"));
         QCOMPARE(f.Doc().GetTitle(), QStringLiteral("Untitled"));
         QCOMPARE(f.Doc().m_nYear, 2000);
         QCOMPARE(f.Frame().m_wndYearEdit->text(), QStringLiteral("2000"));
         QVERIFY(f.Frame().isVisible());
-        QVERIFY(f.Frame().windowState().testFlag(Qt::WindowMaximized));
         QVERIFY(!f.Frame().windowIcon().isNull());
         QCOMPARE(RecentMenu(f), QStringList{"Recent File"});
         QVERIFY(f.messages.isEmpty());
@@ -114,9 +119,31 @@ private slots:
         // spare pixels around it.
         f.Frame().setWindowState(Qt::WindowNoState);
         f.Frame().resize(limit);
-        f.Frame().layout()->activate();
+        f.Frame().RecalcLayout();
         const QSize spare = f.View().size() - QSize(layout.m_nTotalWidth, layout.m_nTotalHeight);
         QCOMPARE(spare, QSize(3 + 5, 2 + 10));
+    }
+
+    // ctest runs this on a screen with room for the whole calendar and on one
+    // without (tests/app/*-screen.json) as well as on the default one.
+    void opensAtItsSizeLimitOrMaximizedOnASmallScreen()
+    {
+        AppFixture f;
+        QVERIFY(f.Start());
+        CMainFrame& frame = f.Frame();
+        const QSize limit = frame.maximumSize();
+        const QRect available = frame.screen()->availableGeometry();
+        const bool room = limit.width() <= available.width() && limit.height() <= available.height();
+        QVERIFY(frame.isVisible());
+        QCOMPARE(frame.isMaximized(), !room);
+        if (room)
+            QCOMPARE(frame.size(), limit);
+        else
+            QTRY_COMPARE(frame.frameGeometry(), available);
+        // Restored after a maximize, the window has its size limit again.
+        frame.showMaximized();
+        frame.showNormal();
+        QTRY_COMPARE(frame.size(), limit);
     }
 
     void opensTheFileNamedOnTheCommandLine()
@@ -333,16 +360,19 @@ private slots:
         const QString path = f.SaveCalendarAs(QStringLiteral("changed.cal"), 1980, 2);
         f.Doc().m_nYear = 1990;
         f.Doc().SetModifiedFlag();
-        const int promptsBefore = f.filePrompts;
 
         f.answers << QMessageBox::StandardButton(answer);
-        f.fileNames << other;  // the file to open, when asked
+        // Open asks for the file first, before any question.
+        qsizetype questionsBeforeFile = -1;
+        SetFileNameHandler([&](bool, const QString&) {
+            questionsBeforeFile = f.messages.size();
+            return other;
+        });
         f.Command(command);
 
         QCOMPARE(f.messages, QStringList{"Save changes to changed.cal?"});
         QCOMPARE(SavedYear(path), saved ? 1990 : 1980);
-        const bool asksForFile = command == res::ID_FILE_OPEN && goes;
-        QCOMPARE(f.filePrompts, promptsBefore + (asksForFile ? 1 : 0));
+        QCOMPARE(questionsBeforeFile, command == res::ID_FILE_OPEN ? 0 : -1);
         if (!goes) {
             QCOMPARE(f.Doc().GetPathName(), path);
             QCOMPARE(f.Doc().m_nYear, 1990);
@@ -355,6 +385,34 @@ private slots:
         } else {
             QVERIFY(!f.Frame().isVisible());
         }
+    }
+
+    void openingTheDocumentsOwnFileDoesNothing_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::newRow("Open") << int(res::ID_FILE_OPEN);
+        QTest::newRow("recent file") << int(res::ID_FILE_MRU_FILE1);
+    }
+
+    void openingTheDocumentsOwnFileDoesNothing()
+    {
+        QFETCH(int, command);
+        AppFixture f;
+        QVERIFY(f.Start());
+        const QString other = f.SaveCalendarAs(QStringLiteral("other.cal"), 1970, 2);
+        const QString path = f.SaveCalendarAs(QStringLiteral("changed.cal"), 1980, 2);
+        f.Doc().m_nYear = 1990;
+        f.Doc().SetModifiedFlag();
+
+        f.fileNames << path;
+        f.Command(command);
+
+        // No question, no reload: the changes stay on screen and unsaved.
+        QVERIFY(f.messages.isEmpty());
+        QCOMPARE(f.Doc().m_nYear, 1990);
+        QVERIFY(f.Doc().IsModified());
+        QCOMPARE(SavedYear(path), 1980);
+        QCOMPARE(f.App().GetRecentFiles(), (QStringList{path, other}));
     }
 
     void unchangedCalendarGoesWithoutAQuestion()

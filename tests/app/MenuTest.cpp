@@ -7,6 +7,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPageSetupDialog>
+#include <QProxyStyle>
+#include <QStyleOptionMenuItem>
 #include <QTest>
 
 #include "AppFixture.h"
@@ -40,6 +42,62 @@ QAction* Action(AppFixture& f, int id)
     return f.Frame().FindAction(id);
 }
 
+// Records what a menu asks its style to draw for each item: the text (with the
+// keys after a tab) and whether an image goes beside it.
+class MenuItemRecorder : public QProxyStyle {
+public:
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        if (element == CE_MenuItem && item && item->menuItemType != QStyleOptionMenuItem::Separator &&
+            item->menuItemType != QStyleOptionMenuItem::EmptyArea) {
+            texts << item->text;
+            if (!item->icon.isNull() && item->maxIconWidth > 0)
+                withImage << item->text;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+
+    mutable QStringList texts;
+    mutable QStringList withImage;
+};
+
+// Opens menu `index` of the menu bar as a click on its title does, paints it
+// once and closes it again; the recorder holds what was drawn. (A menu that
+// was not opened from the menu bar draws its items as a context menu does.)
+bool PaintFromMenuBar(AppFixture& f, int index, MenuItemRecorder& recorder)
+{
+    QMenuBar* menuBar = f.Frame().menuBar();
+    QAction* title = menuBar->actions().at(index);
+    QMenu* menu = title->menu();
+    QTest::mouseClick(menuBar, Qt::LeftButton, {}, menuBar->actionGeometry(title).center());
+    if (!QTest::qWaitFor([menu] { return menu->isVisible(); }))
+        return false;
+    recorder.texts.clear();
+    recorder.withImage.clear();
+    QStyle* previous = menu->style();
+    menu->setStyle(&recorder);
+    menu->grab();
+    menu->setStyle(previous);
+    menu->close();
+    return true;
+}
+
+// The keys of command `id`, from every action of the command.
+QList<QKeySequence> KeysOf(AppFixture& f, int id)
+{
+    QList<QKeySequence> keys;
+    for (const QAction* action : f.Frame().actions()) {
+        if (action->data().toInt() == id) {
+            keys << action->shortcuts();
+            if (!action->shortcuts().isEmpty() && action->shortcutContext() != Qt::WindowShortcut)
+                return {};
+        }
+    }
+    return keys;
+}
+
 QLineEdit* FirstDateField(AppFixture& f)
 {
     return qobject_cast<QLineEdit*>(f.Frame().m_wndDateBar.GetDlgItem(res::IDC_FIRST_DATE));
@@ -68,6 +126,26 @@ private slots:
         QCOMPARE(Items(Popup(f, 3)), (QStringList{"&About Tembrik..."}));
         // Menu, toolbar and keys share one action per command.
         QCOMPARE(Popup(f, 0)->actions().at(1), Action(f, res::ID_FILE_OPEN));
+    }
+
+    void menusDrawExactlyTheListedTextsWithoutImages()
+    {
+        AppFixture f;
+        QVERIFY(f.Start());
+        QVERIFY(f.Activate());
+        MenuItemRecorder recorder;
+        const QStringList menus[] = {
+            {"Save &As...", "Open", "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", "Recent File", "E&xit"},
+            {"&Toolbar", "&Status Bar"},
+            {"Date Format", "Holidays"},
+            {"&About Tembrik..."},
+        };
+        for (int index = 0; index < 4; ++index) {
+            QVERIFY(PaintFromMenuBar(f, index, recorder));
+            QCOMPARE(recorder.texts, menus[index]);
+            // Open, Print and About have toolbar images; the menus show none.
+            QCOMPARE(recorder.withImage, QStringList());
+        }
     }
 
     void commandStates()
@@ -112,10 +190,8 @@ private slots:
             {res::ID_NEXT_PANE, {QKeySequence("F6")}},
             {res::ID_PREV_PANE, {QKeySequence("Shift+F6")}},
         };
-        for (const auto& entry : table) {
-            QCOMPARE(Action(f, entry.id)->shortcuts(), entry.keys);
-            QCOMPARE(Action(f, entry.id)->shortcutContext(), Qt::WindowShortcut);
-        }
+        for (const auto& entry : table)
+            QCOMPARE(KeysOf(f, entry.id), entry.keys);
     }
 
     // What the status bar and the tooltip show for each command of the menus

@@ -148,7 +148,12 @@ INSTANTIATE_TEST_SUITE_P(Options, CommandLineToolTest, testing::Values(
     Case{"picture_without_extension", {"--export", "year"}, "", kUsageError, 2},
     Case{"picture_onto_its_calendar_file", {"--export", "calendar.png", "calendar.png"}, "", kUsageError, 2},
     Case{"picture_onto_a_link_to_its_calendar_file", {"--export", "link-to-calendar.png", "calendar.png"}, "",
-         kUsageError, 2}
+         kUsageError, 2},
+    Case{"format_unknown", {"--holidays", "--format", "csv"}, "", kUsageError, 2},
+    Case{"format_missing", {"--holidays", "--format"}, "", kUsageError, 2},
+    Case{"format_without_command", {"--format", "ics"}, "", kUsageError, 2},
+    Case{"format_with_period", {"--period", "1.1.2000", "1.1.2000", "--format", "text"}, "", kUsageError, 2},
+    Case{"format_with_export", {"--export", "year.png", "--format", "ics"}, "", kUsageError, 2}
 ), [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 // clang-format on
 
@@ -158,7 +163,7 @@ TEST(CommandLineToolHelp, HelpGoesToStandardOutput)
     const ToolResult result = RunTembrik({"--help"}, folder.path());
     EXPECT_EQ(result.status, 0);
     EXPECT_TRUE(result.out.startsWith("Usage: tembrik")) << result.out.toStdString();
-    for (const char* option : {"--export", "--period", "--holidays", "--year", "--order", "--version"})
+    for (const char* option : {"--export", "--period", "--holidays", "--year", "--order", "--format", "--version"})
         EXPECT_TRUE(result.out.contains(option)) << option;
     EXPECT_EQ(result.err, QString());
 }
@@ -229,6 +234,12 @@ TEST_F(HolidayListTest, FileRulesOrderAndSeparator)
     ASSERT_EQ(later.size(), 52);
     EXPECT_EQ(later.first(), "3/1/2016");
     EXPECT_EQ(later.last(), "25/12/2016");
+}
+
+TEST_F(HolidayListTest, TextFormatIsTheDefault)
+{
+    ASSERT_TRUE(WriteFileBytes(m_folder.path() + "/ordered.cal", CalendarFileBytes(1999, ';', 3, {kSundaysRule})));
+    EXPECT_EQ(List({"--holidays", "--format", "text", "ordered.cal"}), List({"--holidays", "ordered.cal"}));
 }
 
 TEST_F(HolidayListTest, YearOrderSeparatorFromFile)

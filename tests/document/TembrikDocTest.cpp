@@ -191,6 +191,20 @@ TEST_F(TembrikDocTest, HolidaysForAllYearsRewriteOnlyTheBaseRule)
     EXPECT_EQ(m_view.Updates(), 2);
 }
 
+TEST_F(TembrikDocTest, HolidaysForAllYearsTakeEffectWithoutRules)
+{
+    // A calendar file may hold no rule at all (last rule index -1).
+    m_doc.m_ruleTable.lastRuleIndex = -1;
+    m_doc.BuildYearGrid();
+    ASSERT_EQ(GridHoliday(m_doc, 2, 1), 0);  // a Sunday
+    ApplyHolidays({res::IDC_SUNDAY, res::IDC_SATURDAY}, res::IDC_APPLY_ALL_YEARS);
+    EXPECT_EQ(m_doc.m_ruleTable.lastRuleIndex, 0);
+    EXPECT_EQ(RuleAt(0), Rule(1, 1, 1, 31, 12, 2999, {0, 0, 0, 0, 0, 0, 1}));
+    EXPECT_EQ(GridHoliday(m_doc, 1, 1), 1);  // a Saturday
+    EXPECT_EQ(GridHoliday(m_doc, 2, 1), 0);
+    EXPECT_TRUE(m_doc.IsModified());
+}
+
 TEST_F(TembrikDocTest, HolidaysForAPeriodKeepTheTextsWhole)
 {
     m_doc.m_nDateOrder = tembrik::kOrderDayMonthYear;
@@ -227,8 +241,10 @@ TEST_F(TembrikDocTest, HolidaysForAPeriodReadTheFileSeparator)
 
 TEST_F(TembrikDocTest, PeriodWithoutValidDatesChangesNothing)
 {
+    // Each period has an invalid date, or ends before it starts.
     const std::pair<const char*, const char*> periods[] = {
-        {"", "31.12.2000"}, {"31.12.2000", "1.1.2001"}, {"1.1.2000", "2.30.2000"}, {"1.1.2000", "1.1.2000.1"}};
+        {"", "31.12.2000"},         {"31.12.2000", "1.1.2001"}, {"1.1.2000", "2.30.2000"},
+        {"1.1.2000", "1.1.2000.1"}, {"12.31.2000", "1.1.2000"}, {"1.2.2000", "1.1.2000"}};
     for (const auto& [from, to] : periods) {
         SCOPED_TRACE(std::string(from) + " " + to);
         MessageBoxRecorder messages;

@@ -57,3 +57,24 @@ retry_for() {
 wait_for_window() {
   timeout 30 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1
 }
+
+# Horizontal runs of at least $2 pixels of colour $1 left of x = $3 in the
+# last screenshot, $work/shot.png, one "x y length" line each, sorted by y then x.
+runs() {
+  # A plain-text bitmap of the screenshot: 1 where it has the colour, 0 elsewhere.
+  convert "$work/shot.png" -alpha off -fill '#FE00FE' -opaque "$1" -fill white +opaque '#FE00FE' \
+    -fill black -opaque '#FE00FE' -compress none pbm:- |
+    awk -v min="$2" -v limit="$3" '
+      function flush() { if (len >= min) print start, y, len; len = 0 }
+      NR == 1 { next }
+      NR == 2 { width = $1; next }
+      {
+        for (i = 1; i <= NF; i++) {
+          x = n % width
+          if (x == 0) { flush(); y = int(n / width) }
+          n++
+          if ($i == 1 && x < limit) { if (!len) start = x; len++ } else flush()
+        }
+      }
+      END { flush() }'
+}

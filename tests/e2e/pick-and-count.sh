@@ -16,29 +16,6 @@ shot() {
   import -window "$window" "$work/shot.png"
 }
 
-# Every pixel of the last screenshot as "x y #RRGGBB", row by row. Read from
-# plain PPM: ImageMagick's txt: format names each colour and is ten times slower.
-pixels() {
-  convert "$work/shot.png" -depth 8 -compress none ppm:- | awk '
-    { for (i = 1; i <= NF; i++) {
-        if (header < 4) { if (++header == 2) width = $i; continue }
-        rgb[n++] = $i
-        if (n == 3) { printf "%d %d #%02X%02X%02X\n", p % width, int(p / width), rgb[0], rgb[1], rgb[2]; p++; n = 0 }
-    } }'
-}
-
-# Horizontal runs of at least $2 pixels of colour $1 left of x = $3 in the
-# last screenshot, one "x y length" line each, sorted by y then x.
-runs() {
-  pixels | { grep -F "$1" || true; } |
-    awk -v limit="$3" '$1 < limit { print $1, $2 }' | sort -k2,2n -k1,1n |
-    awk -v min="$2" '
-      function flush() { if (len >= min) print start, y, len }
-      $2 == y && $1 == x + 1 { len++; x = $1; next }
-      { flush(); start = $1; y = $2; x = $1; len = 1 }
-      END { flush() }'
-}
-
 # The January box: the top-most outline line with the February box's outline
 # 10 pixels to its right; its bottom line is the next one of the same length
 # at the same x. Sets box_left, box_top, cell_w and cell_h.
@@ -136,9 +113,10 @@ expect_selected() {
   retry_for 20 selection_is "$3" || fail "selected text at ($1,$2) is '$seen', expected '$3'"
 }
 
-# The date bar's edit boxes: white areas left of the calendar, the first one
-# First Date, the second Second Date ("left top right bottom" each).
-runs '#FFFFFF' 40 "$box_left" |
+# The date bar's edit boxes: white areas wholly left of the calendar (the
+# year text in the toolbar reaches over it), the first one First Date, the
+# second Second Date ("left top right bottom" each).
+runs '#FFFFFF' 40 100000 | awk -v limit="$box_left" '$1 + $3 <= limit' |
   awk '$2 != y + 1 { if (n) print left, top, right, y; n++; left = $1; top = $2 }
        { y = $2; right = $1 + $3 - 1 }
        END { if (n) print left, top, right, y }' >"$work/edits.txt"

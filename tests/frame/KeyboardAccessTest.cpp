@@ -17,6 +17,12 @@ QString AccessibleName(QWidget* widget)
     return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
 }
 
+// The view's outlined day as assistive technology reads it.
+QString OutlinedDay(QWidget* view)
+{
+    return QAccessible::queryAccessibleInterface(view)->text(QAccessible::Value);
+}
+
 // The widgets that get the focus at each press of `key`, until the focus comes
 // back to where it started.
 QList<QWidget*> FocusCycle(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -60,10 +66,10 @@ private slots:
             DateBarItem(f.frame, res::IDC_FIRST_DATE),   DateBarItem(f.frame, res::IDC_SECOND_DATE),
             DateBarItem(f.frame, res::IDC_CALC_PERIOD),  view,
         };
-        QCOMPARE(static_cast<CTembrikView*>(view)->OutlinedDayText(), QString());
+        QCOMPARE(OutlinedDay(view), QString());
         QCOMPARE(FocusCycle(Qt::Key_Tab), order);
         // Reached with Tab, the view outlines the day the arrow keys start from.
-        QCOMPARE(static_cast<CTembrikView*>(view)->OutlinedDayText(), QStringLiteral("1 January 2000"));
+        QCOMPARE(OutlinedDay(view), QStringLiteral("1 January 2000"));
         QList<QWidget*> reversed(order.rbegin() + 1, order.rend());
         reversed << view;
         QCOMPARE(FocusCycle(Qt::Key_Backtab, Qt::ShiftModifier), reversed);
@@ -79,7 +85,7 @@ private slots:
         QWidget* view = f.frame.GetActiveView();
         QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
         QCOMPARE(QApplication::focusWidget(), view);
-        QCOMPARE(static_cast<CTembrikView*>(view)->OutlinedDayText(), QString());
+        QCOMPARE(OutlinedDay(view), QString());
     }
 
     // Two days picked with the arrow keys and Enter, then Tab to "Calculate

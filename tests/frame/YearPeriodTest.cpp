@@ -276,6 +276,10 @@ private slots:
         DateField(f.frame, res::IDC_SECOND_DATE)->setText(second);
         QTest::mouseClick(f.frame.m_wndDateBar.GetDlgItem(res::IDC_CALC_PERIOD), Qt::LeftButton);
         QCOMPARE(DaysText(f.frame), days);
+        // The label shows its whole text, within the date bar.
+        const QWidget* label = f.frame.m_wndDateBar.GetDlgItem(res::IDC_DAYS);
+        QVERIFY(label->width() >= label->sizeHint().width());
+        QVERIFY(label->geometry().right() < f.frame.m_wndDateBar.width());
         QCOMPARE(static_cast<int>(recorder.Requests().size()), messages);
         for (const MessageBoxRequest& shown : recorder.Requests()) {
             QCOMPARE(shown.text, QStringLiteral("Error date"));

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -221,4 +222,32 @@ TEST(Dialog, LongerTextFailsTheTransferAndKeepsTheDialogOpen)
     EXPECT_EQ(messages.Texts(), std::vector<QString>{"Please enter no more than 4 characters."});
     EXPECT_EQ(messages.Requests()[0].icon, QMessageBox::Warning);
     EXPECT_EQ(dialog.m_strFrom, "abcd");
+}
+
+TEST(MessageBox, CaptionHasRoomBesideTheTitleBarButtons)
+{
+    // A bold caption, a window icon or menu and three buttons about as wide as
+    // the title bar is high, and padding: under openbox, for one, a box any
+    // narrower cuts "Error" short.
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
+    const int buttons = 5 * QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    const std::pair<QString, QString> boxes[] = {
+        {"Error", "Error date"},
+        {"A caption far longer than the text of its box", "Done."},
+        {"Tembrik", "A text that is much longer than its caption, so that it decides the width alone."},
+    };
+    for (const auto& [caption, text] : boxes) {
+        SCOPED_TRACE(caption.toStdString());
+        int width = 0;
+        QString shownText;
+        WhenModal([&](QDialog& box) {
+            width = box.width();
+            shownText = static_cast<QMessageBox&>(box).text();
+            box.done(QMessageBox::Ok);
+        });
+        EXPECT_EQ(AfxMessageBox(text, QMessageBox::NoIcon, QMessageBox::Ok, caption), QMessageBox::Ok);
+        EXPECT_EQ(shownText, text);
+        EXPECT_GE(width, QFontMetrics(titleFont).horizontalAdvance(caption) + buttons);
+    }
 }

@@ -121,11 +121,25 @@ private:
         return QAccessible::queryAccessibleInterface(m_view)->text(kind);
     }
 
+    QAccessibleInterface* ViewAccessible() const { return QAccessible::queryAccessibleInterface(m_view); }
+
+    // The names of the day children that have the focus state.
+    QStringList FocusedDays() const
+    {
+        QStringList names;
+        QAccessibleInterface* view = ViewAccessible();
+        for (int i = 0; i < view->childCount(); ++i) {
+            if (view->child(i)->state().focused)
+                names << view->child(i)->text(QAccessible::Name);
+        }
+        return names;
+    }
+
     // The window shows the outline of `cell` in `color`, and the view names
     // `day` as the outlined day.
     void VerifyOutlined(const Cell& cell, QRgb color, const QString& day)
     {
-        QCOMPARE(m_view->OutlinedDayText(), day);
+        QCOMPARE(AccessibleText(QAccessible::Value), day);
         QCOMPARE(CountOnOutline(Screen(), RectOf(cell), color), OutlinePixels(RectOf(cell)).size());
     }
 
@@ -163,7 +177,7 @@ private slots:
     // strip of 50 pixels below it, and the first click fills the First Date field.
     void startsWithNothingOutlinedAndFirstDateNext()
     {
-        QCOMPARE(m_view->OutlinedDayText(), QString());
+        QCOMPARE(AccessibleText(QAccessible::Value), QString());
         const QImage screen = Screen();
         QCOMPARE(screen, Picture(2000));
         QCOMPARE(m_view->sizeHint(), QSize(Layout().m_nTotalWidth, Layout().m_nTotalHeight + 50));
@@ -238,7 +252,7 @@ private slots:
         const Cell cell = CellOfDay(month, day);
         MoveTo(CentreOf(cell));
         QCOMPARE(DatePane(), pane);
-        QCOMPARE(m_view->OutlinedDayText(), outlined);
+        QCOMPARE(AccessibleText(QAccessible::Value), outlined);
         const QImage screen = Screen();
         const CellRect rect = RectOf(cell);
         QCOMPARE(CountOnOutline(screen, rect, holiday ? kRedPixel : kBlackPixel), OutlinePixels(rect).size());
@@ -290,13 +304,13 @@ private slots:
         QFETCH(QPoint, pixels);
         const Cell monday = CellOfDay(0, 3);
         MoveTo(CentreOf(monday));
-        QCOMPARE(m_view->OutlinedDayText(), QStringLiteral("3 January 2000"));
+        QCOMPARE(AccessibleText(QAccessible::Value), QStringLiteral("3 January 2000"));
         const BoxOrigin box = Layout().GetBoxOrigin(0);
         const QPoint point(box.left + offset.x() * Layout().m_nColumnStep + pixels.x(),
                            box.top + offset.y() * Layout().m_nLineHeight + pixels.y());
         MoveTo(point);
         QCOMPARE(DatePane(), QString());
-        QCOMPARE(m_view->OutlinedDayText(), QString());
+        QCOMPARE(AccessibleText(QAccessible::Value), QString());
         QCOMPARE(Screen(), Picture(2000));
         // The day is forgotten: coming back outlines it again.
         MoveTo(CentreOf(monday));
@@ -317,7 +331,7 @@ private slots:
             const QImage framed = Screen();
             MoveTo(point);
             QCOMPARE(DatePane(), QString());
-            QCOMPARE(m_view->OutlinedDayText(), QStringLiteral("3 January 2000"));
+            QCOMPARE(AccessibleText(QAccessible::Value), QStringLiteral("3 January 2000"));
             QCOMPARE(Screen(), framed);
         }
     }
@@ -330,7 +344,7 @@ private slots:
         MoveTo(CentreOf(monday));
         m_doc->UpdateAllViews(nullptr);
         QCOMPARE(Screen(), Picture(2000));
-        QCOMPARE(m_view->OutlinedDayText(), QString());
+        QCOMPARE(AccessibleText(QAccessible::Value), QString());
         MoveTo(CentreOf(monday) + QPoint(1, 1));
         QCOMPARE(Screen(), Picture(2000));
         QCOMPARE(DatePane(), QStringLiteral("6  March  2000"));
@@ -485,7 +499,7 @@ private slots:
         MoveTo(CentreOf(CellOfDay(6, 20)));
         const BoxOrigin july = Layout().GetBoxOrigin(6);
         MoveTo(QPoint(july.left + 2, july.top + 2));  // the box's margin erases the frame
-        QCOMPARE(m_view->OutlinedDayText(), QString());
+        QCOMPARE(AccessibleText(QAccessible::Value), QString());
         Press({Qt::Key_Right});
         VerifyOutlined(CellOfDay(6, 1), kBlackPixel, QStringLiteral("1 July 2000"));
         QCOMPARE(DatePane(), QStringLiteral("1  July  2000"));
@@ -567,6 +581,89 @@ private slots:
         m_doc->UpdateAllViews(nullptr);
         QCOMPARE(AccessibleText(QAccessible::Value), QString());
         QCOMPARE(changes.size(), 1);
+    }
+
+    // One child for each day of the shown year, named by its date and placed
+    // on its cell.
+    void dayChildrenNameTheDaysOfTheYear()
+    {
+        QAccessibleInterface* view = ViewAccessible();
+        QCOMPARE(view->childCount(), 366);
+        const struct {
+            int index, month, day;
+            const char* name;
+        } days[] = {
+            {0, 0, 1, "1 January 2000"},
+            {1, 0, 2, "2 January 2000, holiday"},
+            {59, 1, 29, "29 February 2000"},
+            {64, 2, 5, "5 March 2000, holiday"},
+            {365, 11, 31, "31 December 2000, holiday"},
+        };
+        for (const auto& day : days) {
+            QAccessibleInterface* child = view->child(day.index);
+            QVERIFY(child);
+            QCOMPARE(child->text(QAccessible::Name), QString::fromUtf8(day.name));
+            QCOMPARE(child->role(), QAccessible::Cell);
+            QCOMPARE(child->parent(), view);
+            QCOMPARE(view->indexOfChild(child), day.index);
+            QCOMPARE(view->child(day.index), child);  // one interface for each day
+            const QPoint centre = m_view->mapToGlobal(CentreOf(CellOfDay(day.month, day.day)));
+            QVERIFY(child->rect().contains(centre));
+            QCOMPARE(view->childAt(centre.x(), centre.y()), child);
+        }
+        QCOMPARE(view->child(366), nullptr);
+        QCOMPARE(view->child(-1), nullptr);
+
+        // Another year: its days, and the children of the old one are gone.
+        const QAccessible::Id leapDay = QAccessible::uniqueId(view->child(59));
+        m_doc->m_nYear = 2001;
+        m_doc->BuildYearGrid();
+        m_doc->UpdateAllViews(nullptr);
+        QCOMPARE(view->childCount(), 365);
+        QCOMPARE(QAccessible::accessibleInterface(leapDay), nullptr);
+        QCOMPARE(view->child(59)->text(QAccessible::Name), QStringLiteral("1 March 2001"));
+        QCOMPARE(view->child(364)->text(QAccessible::Name), QStringLiteral("31 December 2001"));
+    }
+
+    // While the view has the keyboard focus the outlined day's child has it
+    // too, whether the keys or the pointer moved the outline.
+    void outlinedDayHasTheAccessibleFocus()
+    {
+        m_view->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_view));
+        m_view->clearFocus();  // the active window gave it the focus
+        m_view->setFocus(Qt::TabFocusReason);
+        QCOMPARE(FocusedDays(), QStringList{QStringLiteral("1 January 2000")});
+
+        const struct {
+            Keys keys;
+            const char* focused;
+        } moves[] = {
+            {{Qt::Key_Right}, "2 January 2000, holiday"},
+            {{Qt::Key_Down, Qt::Key_Left}, "8 January 2000"},
+            {{Qt::Key_Space}, "8 January 2000"},
+            {{Qt::Key_Up, Qt::Key_Up}, "1 January 2000"},
+        };
+        for (const auto& move : moves) {
+            Press(move.keys);
+            QCOMPARE(FocusedDays(), QStringList{QString::fromUtf8(move.focused)});
+            QCOMPARE(ViewAccessible()->focusChild()->text(QAccessible::Name), QString::fromUtf8(move.focused));
+        }
+        MoveTo(CentreOf(CellOfDay(2, 6)));
+        QCOMPARE(FocusedDays(), QStringList{QStringLiteral("6 March 2000")});
+
+        // An update takes the outline off: no day is focused until a key
+        // outlines the first of the month again.
+        m_doc->UpdateAllViews(nullptr);
+        QCOMPARE(FocusedDays(), QStringList());
+        QCOMPARE(ViewAccessible()->focusChild(), ViewAccessible());
+        Press({Qt::Key_Right});
+        QCOMPARE(FocusedDays(), QStringList{QStringLiteral("1 March 2000")});
+
+        // Without the keyboard focus no day has it; the value still names the day.
+        m_view->clearFocus();
+        QCOMPARE(FocusedDays(), QStringList());
+        QCOMPARE(AccessibleText(QAccessible::Value), QStringLiteral("1 March 2000"));
     }
 
     // With no frame showing its reports the view still outlines days, and a

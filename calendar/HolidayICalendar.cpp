@@ -1,0 +1,213 @@
+#include "calendar/HolidayICalendar.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+namespace tembrik {
+
+namespace {
+
+// What replaces a control character or a byte that is not UTF-8: U+FFFD.
+constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
+
+constexpr std::size_t kLineOctets = 75;
+
+// The length of the well-formed UTF-8 character at the front of `text` (not
+// empty), or 0 when none starts there: no overlong forms, no surrogates,
+// nothing beyond U+10FFFF.
+std::size_t Utf8CharacterLength(std::string_view text)
+{
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80)
+        return 1;
+    std::size_t length = 0;
+    unsigned char secondLow = 0x80;
+    unsigned char secondHigh = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        secondLow = lead == 0xE0 ? 0xA0 : 0x80;
+        secondHigh = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        secondLow = lead == 0xF0 ? 0x90 : 0x80;
+        secondHigh = lead == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
+    }
+    if (text.size() < length || byte(1) < secondLow || byte(1) > secondHigh)
+        return 0;
+    for (std::size_t i = 2; i < length; ++i) {
+        if ((byte(i) & 0xC0) != 0x80)
+            return 0;
+    }
+    return length;
+}
+
+bool IsControlCharacter(char c)
+{
+    const auto byte = static_cast<unsigned char>(c);
+    return (byte < 0x20 && c != '\t') || byte == 0x7F;
+}
+
+bool IsContinuationByte(char c)
+{
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+// A 64-bit FNV-1a hash: the same on every machine and every run.
+std::uint64_t StableHash(std::string_view text)
+{
+    std::uint64_t hash = 0xcbf29ce484222325ULL;
+    for (const char c : text) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 0x100000001b3ULL;
+    }
+    return hash;
+}
+
+std::string DateValue(const Date& date)
+{
+    char text[48];
+    std::snprintf(text, sizeof text, "%04d%02d%02d", date.year, date.month, date.day);
+    return text;
+}
+
+Date NextDay(const Date& date)
+{
+    if (date.day < GetMonthLength(date.year, date.month - 1))
+        return {date.year, date.month, date.day + 1};
+    if (date.month < kMonths)
+        return {date.year, date.month + 1, 1};
+    return {date.year + 1, 1, 1};
+}
+
+// "YYYYMMDDTHHMMSSZ" for seconds since 1970 UTC, kept within the years 1970..9999.
+std::string UtcDateTimeValue(std::int64_t seconds)
+{
+    using namespace std::chrono;
+    constexpr std::int64_t kLastSecond = 253402300799;  // 9999-12-31 23:59:59
+    const sys_seconds time{std::chrono::seconds{std::clamp<std::int64_t>(seconds, 0, kLastSecond)}};
+    const sys_days day = floor<days>(time);
+    const year_month_day date{day};
+    const hh_mm_ss clock{time - day};
+    char text[80];
+    std::snprintf(text, sizeof text, "%04d%02u%02uT%02d%02d%02dZ", static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                  static_cast<int>(clock.hours().count()), static_cast<int>(clock.minutes().count()),
+                  static_cast<int>(clock.seconds().count()));
+    return text;
+}
+
+std::string CalendarName(std::int32_t year, const HolidaySource& source)
+{
+    std::string name = "Holidays " + std::to_string(year);
+    if (!source.fileName.empty())
+        name += " (" + source.fileName + ")";
+    return name;
+}
+
+}  // namespace
+
+HolidaySource DescribeHolidaySource(std::string_view path)
+{
+    HolidaySource source;
+    if (path.empty())
+        return source;
+    const std::filesystem::path file(path);
+    source.fileName = file.filename().string();
+    std::error_code error;
+    const std::filesystem::path canonical = std::filesystem::canonical(file, error);
+    source.identity = (error ? file : canonical).string();
+    const std::filesystem::file_time_type modified = std::filesystem::last_write_time(file, error);
+    if (!error) {
+        const auto since1970 = std::chrono::file_clock::to_sys(modified).time_since_epoch();
+        source.revised = std::chrono::floor<std::chrono::seconds>(since1970).count();
+    }
+    return source;
+}
+
+std::string EscapeICalendarText(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    while (!text.empty()) {
+        const char c = text.front();
+        std::size_t used = 1;
+        if (c == '\r' || c == '\n') {
+            out += "\\n";
+            if (c == '\r' && text.size() > 1 && text[1] == '\n')
+                used = 2;
+        } else if (c == '\\' || c == ';' || c == ',') {
+            out += '\\';
+            out += c;
+        } else if (IsControlCharacter(c)) {
+            out += kReplacementCharacter;
+        } else if (const std::size_t length = Utf8CharacterLength(text); length == 0) {
+            out += kReplacementCharacter;
+        } else {
+            out += text.substr(0, length);
+            used = length;
+        }
+        text.remove_prefix(used);
+    }
+    return out;
+}
+
+std::string FoldICalendarLine(std::string_view line)
+{
+    std::string out;
+    out.reserve(line.size() + 2 + 3 * (line.size() / (kLineOctets - 1)));
+    // The first line holds 75 octets, each continuation a space and 74 more.
+    std::size_t room = kLineOctets;
+    while (line.size() > room) {
+        std::size_t cut = room;
+        while (cut > 0 && IsContinuationByte(line[cut]))
+            --cut;
+        if (cut == 0)
+            cut = room;  // not UTF-8: any place will do
+        out += line.substr(0, cut);
+        out += "\r\n ";
+        line.remove_prefix(cut);
+        room = kLineOctets - 1;
+    }
+    out += line;
+    out += "\r\n";
+    return out;
+}
+
+std::string WriteHolidayICalendar(const RuleTable& table, std::int32_t year, const HolidaySource& source)
+{
+    std::string out;
+    const auto line = [&out](std::string_view content) { out += FoldICalendarLine(content); };
+    const std::string name = EscapeICalendarText(CalendarName(year, source));
+    line("BEGIN:VCALENDAR");
+    line("VERSION:2.0");
+    line("PRODID:-//Tembrik//Tembrik Holidays//EN");
+    line("CALSCALE:GREGORIAN");
+    line("NAME:" + name);
+    line("X-WR-CALNAME:" + name);
+
+    char hash[20];
+    std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(StableHash(source.identity)));
+    const std::string stamp = UtcDateTimeValue(source.revised);
+    for (const Date& holiday : HolidaysOfYear(table, year)) {
+        const std::string date = DateValue(holiday);
+        line("BEGIN:VEVENT");
+        line("UID:" + date + "-" + hash + "@tembrik");
+        line("DTSTAMP:" + stamp);
+        line("DTSTART;VALUE=DATE:" + date);
+        line("DTEND;VALUE=DATE:" + DateValue(NextDay(holiday)));
+        line("SUMMARY:Holiday");
+        line("END:VEVENT");
+    }
+    line("END:VCALENDAR");
+    return out;
+}
+
+}  // namespace tembrik

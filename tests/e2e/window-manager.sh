@@ -1,0 +1,117 @@
+#!/usr/bin/env bash
+# Starts Tembrik without arguments under the window manager $2 (xfwm4,
+# metacity or openbox). Where the screen's work area has room for the
+# window's size limit (its maximum size hint), the window opens at exactly
+# that size, not maximized, and shows all twelve month boxes with no more
+# than a few pixels of grey right of and below December.
+# Where it has no room, the window is maximized and fills the work area.
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+manager="$2"
+
+case "$manager" in
+  xfwm4) xfwm4 --compositor=off 2>"$work/wm-stderr" & ;;
+  metacity | openbox) "$manager" 2>"$work/wm-stderr" & ;;
+  *) fail "unknown window manager '$manager'" ;;
+esac
+wm_pid=$!
+stop_manager() {
+  kill "$wm_pid" 2>/dev/null || true
+  wait "$wm_pid" 2>/dev/null || true
+}
+trap 'stop_manager; cleanup' EXIT
+for _ in $(seq 1 50); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  kill -0 "$wm_pid" 2>/dev/null || fail "$manager ended: $(cat "$work/wm-stderr")"
+  sleep 0.2
+done
+xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "$manager did not start"
+
+start_tembrik
+window="$(wait_for_window 'Tembrik')" || fail "no window named Tembrik"
+[[ -n "$window" ]] || fail "no window named Tembrik"
+
+# "left top width height" of the window's client area on the screen.
+client_geometry() {
+  xwininfo -id "$window" | awk -F: '
+    /Absolute upper-left X/ { x = $2 } /Absolute upper-left Y/ { y = $2 }
+    /Width/ { w = $2 } /Height/ { h = $2 }
+    END { print x + 0, y + 0, w + 0, h + 0 }'
+}
+# The window manager may place and size the window in several steps: wait
+# until two looks half a second apart agree.
+previous=""
+for _ in $(seq 1 20); do
+  sleep 0.5
+  geometry="$(client_geometry)"
+  [[ "$geometry" == "$previous" ]] && break
+  previous="$geometry"
+done
+read -r left top width height <<<"$geometry"
+read -r max_w max_h < <(xprop -id "$window" WM_NORMAL_HINTS |
+  awk '/program specified maximum size/ { print $5, $7 }')
+[[ -n "${max_h:-}" ]] || fail "the window gives no maximum size"
+read -r area_x area_y area_w area_h < <(xprop -root _NET_WORKAREA | tr -d ',' | awk '{ print $3, $4, $5, $6 }')
+read -r frame_l frame_r frame_t frame_b < <(xprop -id "$window" _NET_FRAME_EXTENTS | tr -d ',' |
+  awk '{ print $3 + 0, $4 + 0, $5 + 0, $6 + 0 }')
+state="$(xprop -id "$window" _NET_WM_STATE)"
+echo "$manager: client ${width}x${height} at ($left,$top), size limit ${max_w}x${max_h}," \
+  "work area ${area_w}x${area_h}, frame $frame_l $frame_r $frame_t $frame_b; $state"
+
+if ((max_w + frame_l + frame_r > area_w || max_h + frame_t + frame_b > area_h)); then
+  [[ "$state" == *_NET_WM_STATE_MAXIMIZED_VERT* && "$state" == *_NET_WM_STATE_MAXIMIZED_HORZ* ]] ||
+    fail "the size limit exceeds the work area, but the window is not maximized"
+  ((width + frame_l + frame_r == area_w && height + frame_t + frame_b == area_h)) ||
+    fail "the maximized window does not fill the ${area_w}x${area_h} work area"
+  echo "maximized on a screen too small for the whole calendar"
+else
+  [[ "$state" != *MAXIMIZED* ]] || fail "the window is maximized although the screen has room"
+  ((width == max_w && height == max_h)) || fail "the window is ${width}x${height}, its limit ${max_w}x${max_h}"
+  ((left - frame_l >= area_x && top - frame_t >= area_y &&
+    left + width + frame_r <= area_x + area_w && top + height + frame_b <= area_y + area_h)) ||
+    fail "the window reaches beyond the work area"
+
+  # The month boxes: the most common length of long black lines, each box
+  # having a top and a bottom line of that length.
+  month_boxes() {
+    runs '#000000' 50 100000 >"$work/black.txt"
+    awk '{ count[$3]++ } END { for (len in count) if (count[len] > best) { best = count[len]; box = len }
+                                print box, best }' "$work/black.txt"
+  }
+  # The light grey right of and below December's box, in pixels: sets
+  # december_right_grey and december_below_grey.
+  grey_beside_december() {
+    local dec_x dec_bottom
+    read -r dec_x dec_bottom < <(awk -v len="$1" '$3 == len { if ($1 > x) x = $1; if ($2 > y) y = $2 }
+                                                  END { print x, y }' "$work/black.txt")
+    december_right_grey="$(convert "$work/shot.png" -crop "100000x1+$((dec_x + $1))+$((dec_bottom - 5))" \
+      +repage -depth 8 txt:- | awk -F'[,: ]+' 'NR > 1 { if (index($0, "#C0C0C0") && $1 == n) n++ } END { print n + 0 }')"
+    december_below_grey="$(convert "$work/shot.png" -crop "1x100000+$((dec_x + 5))+$((dec_bottom + 1))" \
+      +repage -depth 8 txt:- | awk -F'[,: ]+' 'NR > 1 { if (index($0, "#C0C0C0") && $2 == n) n++ } END { print n + 0 }')"
+  }
+
+  # The calendar picture as the program draws it: twelve boxes of this width.
+  "$tembrik" --export "$work/shot.png" 2>>"$work/stderr" || fail "--export failed"
+  read -r box_w boxes < <(month_boxes)
+  ((boxes == 24)) || fail "the exported picture shows $((boxes / 2)) boxes"
+
+  # The screen within the window's client area.
+  for _ in $(seq 1 20); do
+    import -window root -crop "${width}x${height}+${left}+${top}" +repage "$work/shot.png"
+    read -r shown_w shown < <(month_boxes)
+    ((shown == 24 && shown_w == box_w)) && break
+    sleep 0.5
+  done
+  ((shown == 24 && shown_w == box_w)) ||
+    fail "$((shown / 2)) whole month boxes on screen (lines of $shown_w pixels, the picture's are $box_w)"
+  grey_beside_december "$box_w"
+  echo "twelve month boxes shown; grey beside December: $december_right_grey right, $december_below_grey below"
+  # A few pixels: the calendar's own margin and the spare of the size limit,
+  # far less than a quarter of a month box.
+  ((december_right_grey <= box_w / 4 && december_below_grey <= box_w / 4)) ||
+    fail "too much grey beside December for boxes $box_w pixels wide"
+fi
+
+xdotool windowactivate --sync "$window"
+xdotool key --clearmodifiers alt+f x
+wait_for_end
+((status == 0)) || fail "exit status $status after File, Exit"
