@@ -241,12 +241,15 @@ TEST(MessageBox, CaptionHasRoomBesideTheTitleBarButtons)
         SCOPED_TRACE(caption.toStdString());
         int width = 0;
         QString shownText;
-        WhenModal([&](QDialog& box) {
-            width = box.width();
-            shownText = static_cast<QMessageBox&>(box).text();
-            box.done(QMessageBox::Ok);
-        });
-        EXPECT_EQ(AfxMessageBox(text, QMessageBox::NoIcon, QMessageBox::Ok, caption), QMessageBox::Ok);
+        int answer = 0;
+        EXPECT_TRUE(WorkModalDialog(
+            [&] { answer = AfxMessageBox(text, QMessageBox::NoIcon, QMessageBox::Ok, caption); },
+            [&](QDialog& box) {
+                width = box.width();
+                shownText = static_cast<QMessageBox&>(box).text();
+                box.done(QMessageBox::Ok);
+            }));
+        EXPECT_EQ(answer, QMessageBox::Ok);
         EXPECT_EQ(shownText, text);
         EXPECT_GE(width, QFontMetrics(titleFont).horizontalAdvance(caption) + buttons);
     }
