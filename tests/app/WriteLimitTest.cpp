@@ -84,7 +84,7 @@ private slots:
         QVERIFY(f.Activate());
         const QString saved = f.SaveCalendarAs(QStringLiteral("saved.cal"), 1999, 2);
         const QString path = f.FilePath(name);
-        WriteFileBytes(path, kOldBytes);
+        QVERIFY(WriteFileBytes(path, kOldBytes));
         f.Doc().m_nYear = 2024;
         f.Doc().SetModifiedFlag();
         f.messages.clear();
