@@ -237,7 +237,10 @@ TEST(MessageBox, CaptionHasRoomBesideTheTitleBarButtons)
         {"A caption far longer than the text of its box", "Done."},
         {"Tembrik", "A text that is much longer than its caption, so that it decides the width alone."},
     };
-    for (const auto& [caption, text] : boxes) {
+    for (const auto& entry : boxes) {
+        // Named copies: a lambda cannot capture a structured binding in clang 14.
+        const QString caption = entry.first;
+        const QString text = entry.second;
         SCOPED_TRACE(caption.toStdString());
         int width = 0;
         QString shownText;
