@@ -10,7 +10,6 @@
 #include "app/QuitAfterFirstPaint.h"
 #include "document/TembrikDoc.h"
 #include "frame/MainFrame.h"
-#include "framework/SingleDocTemplate.h"
 #include "resources/AppIcon.h"
 #include "resources/Resource.h"
 #include "resources/StringTable.h"
@@ -25,21 +24,29 @@ constexpr int kBorder = 1;
 constexpr int kSpareWidth = 5;
 constexpr int kSpareHeight = 10;
 
-std::unique_ptr<CSingleDocTemplate> MakeTemplate()
-{
-    return std::make_unique<CSingleDocTemplate>(
-        [] { return std::make_unique<CTembrikDoc>(); },
-        [] {
-            auto frame = std::make_unique<CMainFrame>();
-            LoadMainMenu(*frame);
-            return std::unique_ptr<CFrameWnd>(std::move(frame));
-        },
-        [](CFrameWnd* frame) { return new CTembrikView(frame); });
-}
-
 }  // namespace
 
-CTembrikApp::CTembrikApp() = default;
+CTembrikApp::CTembrikApp()
+{
+    AddCommands({{res::ID_APP_ABOUT, [this] { OnAppAbout(); }, {}, {}}});
+}
+
+std::unique_ptr<CDocument> CTembrikApp::MakeDocument() const
+{
+    return std::make_unique<CTembrikDoc>();
+}
+
+std::unique_ptr<CFrameWnd> CTembrikApp::MakeFrame() const
+{
+    auto frame = std::make_unique<CMainFrame>();
+    LoadMainMenu(*frame);
+    return frame;
+}
+
+CView* CTembrikApp::MakeView(CFrameWnd& frame) const
+{
+    return new CTembrikView(&frame);
+}
 
 bool CTembrikApp::InitInstance(const CTembrikCommandLineInfo& info)
 {
@@ -47,7 +54,6 @@ bool CTembrikApp::InitInstance(const CTembrikCommandLineInfo& info)
     QGuiApplication::setWindowIcon(QIcon(QPixmap::fromImage(res::LoadAppIcon())));
     SetRegistryKey(kRegistryKey);
     LoadStdProfileSettings(kRecentFiles);
-    AddDocTemplate(MakeTemplate());
     if (!ProcessShellCommand(info))
         return false;
 
@@ -104,30 +110,17 @@ void CTembrikApp::OnAppAbout()
     aboutBox.DoModal();
 }
 
-bool CTembrikApp::OnCmdMsg(int id)
-{
-    if (id != res::ID_APP_ABOUT)
-        return CWinApp::OnCmdMsg(id);
-    OnAppAbout();
-    return true;
-}
-
-bool CTembrikApp::HandlesCommand(int id) const
-{
-    return id == res::ID_APP_ABOUT || CWinApp::HandlesCommand(id);
-}
-
 CMainFrame* CTembrikApp::GetMainFrame() const
 {
-    return GetDocTemplate() ? static_cast<CMainFrame*>(GetDocTemplate()->GetFrame()) : nullptr;
+    return static_cast<CMainFrame*>(GetFrame());
 }
 
 CTembrikDoc* CTembrikApp::GetCalendar() const
 {
-    return GetDocTemplate() ? static_cast<CTembrikDoc*>(GetDocTemplate()->GetDocument()) : nullptr;
+    return static_cast<CTembrikDoc*>(GetDocument());
 }
 
 CTembrikView* CTembrikApp::GetView() const
 {
-    return GetDocTemplate() ? static_cast<CTembrikView*>(GetDocTemplate()->GetView()) : nullptr;
+    return static_cast<CTembrikView*>(CWinApp::GetView());
 }

@@ -10,11 +10,11 @@ class CTembrikView;
 
 class CTembrikApp : public CWinApp {
 public:
+    // Handles ID_APP_ABOUT besides the framework's commands.
     CTembrikApp();
 
-    // Settings, the document template, a new calendar or the file named on the
-    // command line, the window's size limit and caption, and the window shown
-    // at that limit (maximized on a screen too small for it). False ends the
+    // Settings, a new calendar or the file named on the command line, the
+    // window's size limit and caption, and the window shown at that limit (maximized on a screen too small for it). False ends the
     // program at once: the calendar file could not be opened (the user has
     // been told why) or the window could not be made.
     bool InitInstance(const CTembrikCommandLineInfo& info);
@@ -25,12 +25,15 @@ public:
     // ID_APP_ABOUT: runs the About box.
     void OnAppAbout();
 
-    bool OnCmdMsg(int id) override;
-    bool HandlesCommand(int id) const override;
-
     CMainFrame* GetMainFrame() const;
     CTembrikDoc* GetCalendar() const;
     CTembrikView* GetView() const;
+
+protected:
+    // The calendar, the main frame with its menu, and the year view.
+    std::unique_ptr<CDocument> MakeDocument() const override;
+    std::unique_ptr<CFrameWnd> MakeFrame() const override;
+    CView* MakeView(CFrameWnd& frame) const override;
 
 private:
     // The largest size of the frame: the calendar picture with the date bar,

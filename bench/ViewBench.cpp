@@ -37,7 +37,7 @@ void PaintYear(benchmark::State& state, TextStampCache* cache)
     PictureFixture fixture;
     for (auto _ : state) {
         QPainter painter(&fixture.picture);
-        DrawYearPicture(painter, fixture.layout, fixture.document.m_yearGrid, fixture.font, cache);
+        DrawYearPicture(painter, fixture.layout, fixture.document.GetYearGrid(), fixture.font, cache);
         benchmark::DoNotOptimize(fixture.picture.constBits());
     }
 }

@@ -1,5 +1,6 @@
-// The one calendar document: shown year, date order, separators, holiday rules,
-// the year grid built from them, and the Holidays dialog's choice.
+// The one calendar document: the calendar of its file (shown year, date order,
+// separator, holiday rules) and the year grid built from it. Every operation
+// that changes what the grid shows rebuilds it and updates the views.
 #pragma once
 
 #include <QString>
@@ -9,7 +10,7 @@
 
 #include "calendar/Calendar.h"
 #include "calendar/CalendarFile.h"
-#include "document/HolidaysDlg.h"
+#include "calendar/HolidayChoice.h"
 #include "framework/Document.h"
 
 // Date texts between the document and the text fields that show them: one
@@ -24,48 +25,38 @@ public:
     CTembrikDoc();
     ~CTembrikDoc() override;
 
-    CHolidaysDlg m_holidaysDlg;
-    std::int32_t m_nDateOrder = tembrik::kOrderMonthDayYear;
-    tembrik::RuleTable m_ruleTable;  // the rules and the last rule index
-    std::string m_strSeparatorSet;   // ".\/-"
-    char m_chSeparator = tembrik::kDefaultSeparator;
-    tembrik::YearGrid m_yearGrid{};
-    std::int32_t m_nYear = 2000;     // the shown year
+    std::int32_t GetYear() const { return m_calendar.year; }
+    std::int32_t GetDateOrder() const { return m_calendar.dateOrder; }
+    char GetSeparator() const { return m_calendar.separator; }
+    const tembrik::RuleTable& GetRuleTable() const { return m_calendar.table; }
+    // What the document's file holds.
+    const tembrik::CalendarFile& GetCalendar() const { return m_calendar; }
+    const tembrik::YearGrid& GetYearGrid() const { return m_yearGrid; }
 
-    // Rebuilds the year grid for the shown year and the rules.
-    void BuildYearGrid();
+    // Shows `year`, passing `hint` to the views.
+    void SetYear(std::int32_t year, long hint = 0);
+    // Marks the document modified when the order changes; no view shows it.
+    void SetDateOrder(std::int32_t order);
+    // Takes the whole calendar, as a file would give it, keeping the modified flag.
+    void SetCalendar(const tembrik::CalendarFile& calendar);
+    // Applies the Holidays dialog's choice to the rules for the shown year. An
+    // applied choice marks the document modified; unless refused, the grid is
+    // rebuilt and the views updated.
+    tembrik::HolidayChoiceOutcome ApplyHolidayChoice(const tembrik::HolidayChoice& choice);
+
     // Date text in the document's date order and separators.
     bool FormatDate(std::string& out, std::int32_t day, std::int32_t month, std::int32_t year) const;
     bool ParseDate(std::string_view text, std::int32_t& day, std::int32_t& month, std::int32_t& year) const;
 
-    // Options menu commands.
-    void OnDateformatDdmmyyyy();
-    void OnDateformatMmddyyyy();
-    void OnDateformatYyyymmdd();
-    void OnOptionsHolidays();
-
-    bool OnNewDocument() override;
     void Serialize(CArchive& archive) override;
 
-    bool OnCmdMsg(int id) override;
-    bool HandlesCommand(int id) const override;
-
 private:
-    // Checks the command's menu item; marks the document modified when the order changes.
-    void SetDateOrder(int commandId, std::int32_t order);
-    // Only Sunday and the shown year, before each use of the Holidays dialog.
-    void PresetHolidayChoice();
-    // The rule with the weekday flags of the holiday choice.
-    tembrik::HolidayRule WithChosenWeekdays(tembrik::HolidayRule rule) const;
-    // Appends a rule for `range` with the chosen weekdays.
-    void AddRule(const tembrik::HolidayRule& range);
-    // The From and To texts as the range of a rule; false unless both are valid
-    // dates and To is not before From.
-    bool ReadPeriod(tembrik::HolidayRule& period) const;
-    // The document's part that goes into its file.
-    tembrik::CalendarFile FileContents() const;
-    void TakeFileContents(const tembrik::CalendarFile& file);
+    // Rebuilds the year grid for the shown year and the rules, then updates the views.
+    void ShowCalendar(long hint);
     void Store(CArchive& archive) const;
     // All or nothing: refuses a short or damaged file without changing the document.
     void Load(CArchive& archive);
+
+    tembrik::CalendarFile m_calendar;
+    tembrik::YearGrid m_yearGrid{};
 };

@@ -12,7 +12,9 @@
 #include <QPixmap>
 
 #include "calendar/Calendar.h"
+#include "document/TembrikDoc.h"
 #include "frame/SpinButtonCtrl.h"
+#include "framework/Prompts.h"
 #include "resources/Resource.h"
 #include "resources/ToolbarImages.h"
 #include "view/TembrikView.h"
@@ -61,10 +63,10 @@ void CMainFrame::OnCreate()
     if (auto* days = qobject_cast<QLabel*>(m_wndDateBar.GetDlgItem(res::IDC_DAYS)))
         days->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    // "mm/dd/yyyy" carries the mark: the date order of a new document.
-    for (int id = res::ID_DATEFORMAT_DDMMYYYY; id <= res::ID_DATEFORMAT_YYYYMMDD; ++id)
-        CommandAction(id);
-    CheckMenuRadioItem(res::ID_DATEFORMAT_DDMMYYYY, res::ID_DATEFORMAT_YYYYMMDD, res::ID_DATEFORMAT_MMDDYYYY);
+    AddCommands({
+        {res::IDC_CALC_PERIOD, [this] { CalculatePeriod(); }, {}, {}},
+        {res::ID_OPTIONS_HOLIDAYS, [this] { OnOptionsHolidays(); }, [this] { return GetCalendar() != nullptr; }, {}},
+    });
 
     connect(&m_yearTimer, &QTimer::timeout, this, &CMainFrame::OnTimer);
     m_yearTimer.start(kYearTimerInterval);
@@ -83,7 +85,7 @@ int CMainFrame::DatePaneWidth() const
 
 void CMainFrame::CreateStatusBar()
 {
-    m_wndStatusBar.setProperty(kBarIdProperty, res::AFX_IDW_STATUS_BAR);
+    AddControlBar(res::AFX_IDW_STATUS_BAR, &m_wndStatusBar);
     setStatusBar(&m_wndStatusBar);
     m_wndStatusBar.SetIndicators({res::ID_SEPARATOR, res::ID_INDICATOR_DATE, res::ID_INDICATOR_CAPS,
                                   res::ID_INDICATOR_NUM, res::ID_INDICATOR_SCRL});
@@ -93,7 +95,7 @@ void CMainFrame::CreateStatusBar()
 
 void CMainFrame::CreateToolBar()
 {
-    m_wndToolBar.setProperty(kBarIdProperty, res::AFX_IDW_TOOLBAR);
+    AddControlBar(res::AFX_IDW_TOOLBAR, &m_wndToolBar);
     m_wndToolBar.setMovable(false);
     m_wndToolBar.setFloatable(false);
     m_wndToolBar.setIconSize(QSize(res::kToolbarImageWidth, res::kToolbarImageHeight));
@@ -154,16 +156,6 @@ void CMainFrame::SetMaxTrackSize(std::int32_t width, std::int32_t height)
     setMaximumSize(width, height);
 }
 
-bool CMainFrame::OnCmdMsg(int id)
-{
-    return id == res::IDC_CALC_PERIOD || CFrameWnd::OnCmdMsg(id);
-}
-
-bool CMainFrame::HandlesCommand(int id) const
-{
-    return id == res::IDC_CALC_PERIOD || CFrameWnd::HandlesCommand(id);
-}
-
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_wndYearEdit && event->type() == QEvent::FocusOut)
@@ -191,4 +183,26 @@ void CMainFrame::ShowPickedDay(int fieldId, const QString& dateText)
 {
     if (auto* edit = qobject_cast<QLineEdit*>(m_wndDateBar.GetDlgItem(fieldId)))
         edit->setText(dateText);
+}
+
+void CMainFrame::OnOptionsHolidays()
+{
+    CTembrikDoc* document = GetCalendar();
+    m_holidaysDlg.Preset();
+    if (!document || m_holidaysDlg.DoModal() != res::IDOK)
+        return;
+    switch (document->ApplyHolidayChoice(m_holidaysDlg.Choice())) {
+    case tembrik::HolidayChoiceOutcome::kTableFull:
+        AfxMessageBox(QStringLiteral("The holiday rule table is full: it holds %1 rules. "
+                                     "The new holiday choice was not applied.")
+                          .arg(tembrik::kRuleCount),
+                      QMessageBox::Warning);
+        break;
+    case tembrik::HolidayChoiceOutcome::kBadPeriod:
+        AfxMessageBox(QStringLiteral("Error date"), QMessageBox::NoIcon, QMessageBox::Ok, QStringLiteral("Error"));
+        break;
+    case tembrik::HolidayChoiceOutcome::kApplied:
+    case tembrik::HolidayChoiceOutcome::kNoScope:
+        break;
+    }
 }

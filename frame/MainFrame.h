@@ -6,6 +6,7 @@
 #include <QToolBar>
 #include <cstdint>
 
+#include "frame/HolidaysDlg.h"
 #include "framework/DialogBar.h"
 #include "framework/FrameWnd.h"
 #include "framework/StatusBar.h"
@@ -17,8 +18,8 @@ class CTembrikDoc;
 class CMainFrame : public CFrameWnd {
     Q_OBJECT
 public:
-    // Builds the frame with its three bars, marks the start-up date order in the
-    // menu and starts the year timer.
+    // Builds the frame with its three bars and starts the year timer. Handles
+    // IDC_CALC_PERIOD and ID_OPTIONS_HOLIDAYS besides the framework's commands.
     explicit CMainFrame(QWidget* parent = nullptr);
     ~CMainFrame() override;
 
@@ -35,18 +36,18 @@ public:
     void SetActiveView(CView* view) override;
 
     // Every command passes here first. Enter in the year text (IDOK without a
-    // control) applies the typed year at once; "Calculate Period" writes the
-    // number of days between the two dates into the date bar.
+    // control) applies the typed year at once.
     bool OnCommand(int id, QWidget* control) override;
     // The year timer, every 100 ms: a year field that differs from the shown
-    // year becomes the shown year, unless the keyboard focus is in the year text.
+    // year becomes the shown year, unless the keyboard focus is in the year
+    // text; the status bar shows the keyboard locks as they are now.
     void OnTimer();
 
-    // IDC_CALC_PERIOD: handled (so its button stays enabled); the work is done
-    // in OnCommand.
-    bool OnCmdMsg(int id) override;
-    bool HandlesCommand(int id) const override;
+    // ID_OPTIONS_HOLIDAYS: the Holidays dialog, opened with its preset choice;
+    // a confirmed choice goes to the calendar, and a refused one is explained.
+    void OnOptionsHolidays();
 
+    CHolidaysDlg m_holidaysDlg;  // keeps the period texts between uses
     CDialogBar m_wndDateBar;
     QLineEdit* m_wndYearEdit = nullptr;        // text of the year field; child of the toolbar
     CSpinButtonCtrl* m_wndYearSpin = nullptr;  // arrows of the year field; child of the toolbar
@@ -77,6 +78,7 @@ private:
     void OnYearEnter();
     // Puts the last valid year back into a year text that holds no valid year.
     void RestoreInvalidYearText();
+    // IDC_CALC_PERIOD: writes the number of days between the two dates into the date bar.
     void CalculatePeriod();
     // The day number of the date in date-bar field `id`; false (after telling
     // the user) when the field holds no valid date.

@@ -32,17 +32,15 @@ bool CMainFrame::IsYearTextFocused() const
 
 void CMainFrame::ShowYear(CTembrikDoc& document, std::int32_t year, long hint)
 {
-    document.m_nYear = year;
     m_nSyncedYear = year;
-    document.BuildYearGrid();
-    document.UpdateAllViews(nullptr, hint);
+    document.SetYear(year, hint);
 }
 
 void CMainFrame::SyncYearField()
 {
     if (const CTembrikDoc* document = GetCalendar()) {
-        m_nSyncedYear = document->m_nYear;
-        m_wndYearSpin->SetPos(document->m_nYear);
+        m_nSyncedYear = document->GetYear();
+        m_wndYearSpin->SetPos(document->GetYear());
     }
 }
 
@@ -50,21 +48,19 @@ void CMainFrame::OnTimer()
 {
     CTembrikDoc* document = GetCalendar();
     if (document && !IsYearTextFocused()) {
-        if (document->m_nYear != m_nSyncedYear) {
+        if (document->GetYear() != m_nSyncedYear) {
             SyncYearField();
-        } else if (const std::int32_t year = m_wndYearSpin->GetPos(); year != document->m_nYear) {
+        } else if (const std::int32_t year = m_wndYearSpin->GetPos(); year != document->GetYear()) {
             ShowYear(*document, year, 0);
         }
     }
-    OnIdleUpdateCmdUI();
+    UpdateKeyLocks();
 }
 
 bool CMainFrame::OnCommand(int id, QWidget* control)
 {
     if (id == res::IDOK && !control && IsYearTextFocused())
         OnYearEnter();
-    else if (id == res::IDC_CALC_PERIOD)
-        CalculatePeriod();
     return CFrameWnd::OnCommand(id, control);
 }
 

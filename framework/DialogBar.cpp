@@ -38,7 +38,7 @@ bool CDialogBar::Create(CFrameWnd* frame, int templateId, Qt::DockWidgetArea sid
     dock->setTitleBarWidget(new QWidget(dock));
     dock->setWidget(this);
     frame->addDockWidget(side, dock);
-    setProperty(CFrameWnd::kBarIdProperty, barId);
+    frame->AddControlBar(barId, this);
     connect(this, &CDialogBar::commandSent, frame, [frame](int id, QWidget* control) { frame->OnCommand(id, control); });
     return true;
 }

@@ -22,7 +22,13 @@ void ReportFailure(FileFailure failure, const QString& path)
 
 }  // namespace
 
-CDocument::CDocument() = default;
+CDocument::CDocument()
+{
+    AddCommands({
+        {res::ID_FILE_SAVE, [this] { DoFileSave(); }, {}, {}},
+        {res::ID_FILE_SAVE_AS, [this] { DoSave(QString()); }, {}, {}},
+    });
+}
 
 CDocument::~CDocument()
 {
@@ -68,6 +74,9 @@ void CDocument::UpdateAllViews(CView* sender, long hint)
     for (CView* view : m_views) {
         if (view != sender)
             view->OnUpdate(sender, hint);
+        // The frame showing the view brings its command states up to date.
+        if (auto* frame = qobject_cast<CFrameWnd*>(view->window()))
+            frame->ScheduleIdleUpdate();
     }
 }
 
@@ -164,23 +173,4 @@ bool CDocument::DoSave(const QString& path)
         return false;
     SetPathName(name);
     return true;
-}
-
-bool CDocument::OnCmdMsg(int id)
-{
-    switch (id) {
-    case res::ID_FILE_SAVE:
-        DoFileSave();
-        return true;
-    case res::ID_FILE_SAVE_AS:
-        DoSave(QString());
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool CDocument::HandlesCommand(int id) const
-{
-    return id == res::ID_FILE_SAVE || id == res::ID_FILE_SAVE_AS;
 }

@@ -12,6 +12,7 @@ class CView;
 
 class CDocument : public CCmdTarget {
 public:
+    // Handles ID_FILE_SAVE and ID_FILE_SAVE_AS.
     CDocument();
     ~CDocument() override;
     CDocument(const CDocument&) = delete;
@@ -56,10 +57,6 @@ public:
     // Save (asks for a name when the document has none) and Save As.
     bool DoFileSave();
     bool DoSave(const QString& path);
-
-    // ID_FILE_SAVE and ID_FILE_SAVE_AS.
-    bool OnCmdMsg(int id) override;
-    bool HandlesCommand(int id) const override;
 
 private:
     QString m_strPathName;

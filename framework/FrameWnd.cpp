@@ -30,6 +30,11 @@ void AfxSetMainWnd(CFrameWnd* frame)
 
 CFrameWnd::CFrameWnd(QWidget* parent) : QMainWindow(parent)
 {
+    for (const int barCommand : {res::ID_VIEW_TOOLBAR, res::ID_VIEW_STATUS_BAR}) {
+        AddCommands({{barCommand, [this, barCommand] { ToggleControlBar(barCommand); },
+                      [this, barCommand] { return GetControlBar(barCommand) != nullptr; },
+                      [this, barCommand] { return !GetControlBar(barCommand)->isHidden(); }}});
+    }
     m_idleTimer.setSingleShot(true);
     m_idleTimer.setInterval(0);
     connect(&m_idleTimer, &QTimer::timeout, this, [this] { OnIdleUpdateCmdUI(); });
@@ -68,16 +73,6 @@ QAction* CFrameWnd::FindAction(int id) const
     return nullptr;
 }
 
-void CFrameWnd::CheckMenuRadioItem(int first, int last, int id)
-{
-    for (int item = first; item <= last; ++item) {
-        if (QAction* action = FindAction(item)) {
-            action->setCheckable(true);
-            action->setChecked(item == id);
-        }
-    }
-}
-
 void CFrameWnd::SetViewWindow(CView* view)
 {
     auto* edge = new QFrame(this);
@@ -95,6 +90,12 @@ void CFrameWnd::RecalcLayout()
         middle->layout()->activate();
 }
 
+void CFrameWnd::SetActiveView(CView* view)
+{
+    m_pActiveView = view;
+    OnIdleUpdateCmdUI();
+}
+
 CDocument* CFrameWnd::GetActiveDocument() const
 {
     return m_pActiveView ? m_pActiveView->GetDocument() : nullptr;
@@ -104,7 +105,7 @@ bool CFrameWnd::OnCommand(int id, QWidget* control)
 {
     (void)control;
     const bool handled = RouteCommand(id);
-    ScheduleIdleUpdate();
+    OnIdleUpdateCmdUI();
     return handled;
 }
 
@@ -139,30 +140,41 @@ bool CFrameWnd::IsCommandHandled(int id) const
     return app && app->HandlesCommand(id);
 }
 
+std::optional<bool> CFrameWnd::IsCommandChecked(int id) const
+{
+    const CDocument* document = GetActiveDocument();
+    const CWinApp* app = AfxGetApp();
+    for (const CCmdTarget* target : {static_cast<const CCmdTarget*>(m_pActiveView),
+                                     static_cast<const CCmdTarget*>(document), static_cast<const CCmdTarget*>(this),
+                                     static_cast<const CCmdTarget*>(app)}) {
+        if (target && target->HandlesCommand(id))
+            return target->IsCommandChecked(id);
+    }
+    return std::nullopt;
+}
+
 void CFrameWnd::OnIdleUpdateCmdUI()
 {
     const QList<QAction*> own = actions();
     for (QAction* action : own) {
-        if (const int id = action->data().toInt(); id != 0)
-            action->setEnabled(IsCommandHandled(id));
-    }
-    for (const int barCommand : {res::ID_VIEW_TOOLBAR, res::ID_VIEW_STATUS_BAR}) {
-        QAction* action = FindAction(barCommand);
-        const QWidget* bar = GetControlBar(barCommand);
-        if (action && bar) {
+        const int id = action->data().toInt();
+        if (id == 0)
+            continue;
+        action->setEnabled(IsCommandHandled(id));
+        if (const std::optional<bool> checked = IsCommandChecked(id)) {
             action->setCheckable(true);
-            action->setChecked(!bar->isHidden());
+            action->setChecked(*checked);
         }
     }
-    const QList<CDialogBar*> dialogBars = findChildren<CDialogBar*>();
-    for (const CDialogBar* bar : dialogBars) {
-        for (const auto& [id, control] : bar->GetControls().Items()) {
-            if (qobject_cast<QPushButton*>(control))
-                control->setEnabled(IsCommandHandled(id));
+    for (const auto& [barId, bar] : m_controlBars) {
+        if (const auto* dialogBar = qobject_cast<const CDialogBar*>(bar.data())) {
+            for (const auto& [id, control] : dialogBar->GetControls().Items()) {
+                if (qobject_cast<QPushButton*>(control))
+                    control->setEnabled(IsCommandHandled(id));
+            }
         }
     }
-    if (auto* statusBar = qobject_cast<CStatusBar*>(GetControlBar(res::AFX_IDW_STATUS_BAR)))
-        statusBar->ShowKeyLocks(QueryKeyLocks());
+    UpdateKeyLocks();
 }
 
 void CFrameWnd::ScheduleIdleUpdate()
@@ -170,30 +182,30 @@ void CFrameWnd::ScheduleIdleUpdate()
     m_idleTimer.start();
 }
 
+void CFrameWnd::UpdateKeyLocks()
+{
+    if (auto* statusBar = qobject_cast<CStatusBar*>(GetControlBar(res::AFX_IDW_STATUS_BAR)))
+        statusBar->ShowKeyLocks(QueryKeyLocks());
+}
+
+void CFrameWnd::AddControlBar(int barId, QWidget* bar)
+{
+    m_controlBars.emplace_back(barId, bar);
+}
+
 QWidget* CFrameWnd::GetControlBar(int barId) const
 {
-    const QList<QWidget*> widgets = findChildren<QWidget*>();
-    for (QWidget* widget : widgets) {
-        if (widget->property(kBarIdProperty).toInt() == barId)
-            return widget;
+    for (const auto& [id, bar] : m_controlBars) {
+        if (id == barId && bar)
+            return bar;
     }
     return nullptr;
 }
 
-bool CFrameWnd::OnCmdMsg(int id)
+void CFrameWnd::ToggleControlBar(int barId)
 {
-    if (id != res::ID_VIEW_TOOLBAR && id != res::ID_VIEW_STATUS_BAR)
-        return false;
-    QWidget* bar = GetControlBar(id);
-    if (!bar)
-        return false;
+    QWidget* bar = GetControlBar(barId);
     bar->setVisible(bar->isHidden());
-    return true;
-}
-
-bool CFrameWnd::HandlesCommand(int id) const
-{
-    return (id == res::ID_VIEW_TOOLBAR || id == res::ID_VIEW_STATUS_BAR) && GetControlBar(id);
 }
 
 QMenu* CFrameWnd::createPopupMenu()

@@ -2,7 +2,11 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QTimer>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "framework/CmdTarget.h"
 
@@ -13,9 +17,9 @@ class CView;
 class CFrameWnd : public QMainWindow, public CCmdTarget {
     Q_OBJECT
 public:
-    // The property of a bar widget that holds its bar id.
-    static constexpr const char* kBarIdProperty = "barId";
-
+    // Handles ID_VIEW_TOOLBAR and ID_VIEW_STATUS_BAR: each hides and shows the
+    // bar whose bar id is the command id, and its item is checked while the bar
+    // is shown; a bar shown again comes back in its old place.
     explicit CFrameWnd(QWidget* parent = nullptr);
     ~CFrameWnd() override;
 
@@ -36,8 +40,8 @@ public:
     // True when the active view, its document, this frame or the application
     // handles command `id`.
     bool IsCommandHandled(int id) const;
-    // Gives item `id` the radio mark and clears it from the other items of first..last.
-    void CheckMenuRadioItem(int first, int last, int id);
+    // The mark of command `id`'s item from the first of them that handles it.
+    std::optional<bool> IsCommandChecked(int id) const;
 
     // Puts the view in the middle of the frame, inside a sunken edge that parts
     // it from the bars around it.
@@ -49,27 +53,27 @@ public:
     CView* GetActiveView() const { return m_pActiveView; }
     // Makes `view` (or none) the view that commands reach first; a frame may
     // also connect the view's reports to its bars.
-    virtual void SetActiveView(CView* view) { m_pActiveView = view; }
+    virtual void SetActiveView(CView* view);
     CDocument* GetActiveDocument() const;
 
     // Rewrites the caption as "<document title> - <application title>".
     virtual void OnUpdateFrameTitle();
 
-    // The idle-time update of the commands' states: every command action and
-    // every push button of a dialog bar is enabled exactly when its command is
-    // handled; the View menu's bar items are checked while their bar is shown;
-    // the status bar shows which keyboard locks are on.
-    virtual void OnIdleUpdateCmdUI();
+    // The update of the commands' states, run after each command and whenever
+    // the frame's view or its document changed: every command action and every
+    // push button of a dialog bar is enabled exactly when its command is
+    // handled, and an item with a mark is checked as its handler says; the
+    // status bar shows which keyboard locks are on.
+    void OnIdleUpdateCmdUI();
     // Runs OnIdleUpdateCmdUI once the events waiting now have been handled.
     void ScheduleIdleUpdate();
+    // The status bar, if any, shows which keyboard locks are on.
+    void UpdateKeyLocks();
 
-    // The bar with this bar id (kBarIdProperty), or nullptr.
+    // Makes `bar` the frame's bar with this bar id.
+    void AddControlBar(int barId, QWidget* bar);
+    // The bar with this bar id, or nullptr.
     QWidget* GetControlBar(int barId) const;
-
-    // ID_VIEW_TOOLBAR and ID_VIEW_STATUS_BAR hide and show the bar whose bar id
-    // is the command id; a bar shown again comes back in its old place.
-    bool OnCmdMsg(int id) override;
-    bool HandlesCommand(int id) const override;
 
     // The bars cannot be hidden by a right click: no bar menu.
     QMenu* createPopupMenu() override;
@@ -78,8 +82,12 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Shows or hides the bar of a bar command.
+    void ToggleControlBar(int barId);
+
     CView* m_pActiveView = nullptr;
     QTimer m_idleTimer;
+    std::vector<std::pair<int, QPointer<QWidget>>> m_controlBars;
 };
 
 // The application's main window, or nullptr before it exists.

@@ -1,6 +1,7 @@
 #include "framework/WinApp.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QMenu>
@@ -11,7 +12,7 @@
 #include "framework/Document.h"
 #include "framework/FrameWnd.h"
 #include "framework/Prompts.h"
-#include "framework/SingleDocTemplate.h"
+#include "framework/View.h"
 #include "resources/Resource.h"
 
 namespace {
@@ -44,6 +45,26 @@ void InsertAfter(QAction* previous, QAction* action)
     }
 }
 
+// Closing the frame first asks whether to save a changed document; Cancel keeps
+// the frame open.
+class CloseGuard : public QObject {
+public:
+    explicit CloseGuard(CDocument* document) : m_pDocument(document) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Close && !m_pDocument->SaveModified()) {
+            event->ignore();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    CDocument* m_pDocument;
+};
+
 }  // namespace
 
 CWinApp* AfxGetApp()
@@ -54,11 +75,26 @@ CWinApp* AfxGetApp()
 CWinApp::CWinApp()
 {
     g_pApp = this;
+    AddCommands({
+        {res::ID_FILE_NEW, [this] { OnFileNew(); }, {}, {}},
+        {res::ID_FILE_OPEN, [this] { OnFileOpen(); }, {}, {}},
+        {res::ID_FILE_PRINT_SETUP, [this] { OnFilePrintSetup(); }, {}, {}},
+        {res::ID_APP_EXIT, [this] { OnAppExit(); }, {}, {}},
+    });
+    // An entry of the recent-file list, while it holds a file.
+    for (int index = 0; index <= res::ID_FILE_MRU_LAST - res::ID_FILE_MRU_FILE1; ++index) {
+        AddCommands({{res::ID_FILE_MRU_FILE1 + index, [this, index] { OnOpenRecentFile(index); },
+                      [this, index] { return index < m_recentFiles.size(); }, {}}});
+    }
 }
 
 CWinApp::~CWinApp()
 {
-    m_pDocTemplate.reset();
+    m_pCloseGuard.reset();
+    if (m_pFrame && AfxGetMainWnd() == m_pFrame.get())
+        AfxSetMainWnd(nullptr);
+    m_pFrame.reset();  // the view leaves the document here
+    m_pDocument.reset();
     if (g_pApp == this)
         g_pApp = nullptr;
 }
@@ -140,39 +176,81 @@ void CWinApp::UpdateRecentFileMenu() const
     }
 }
 
-void CWinApp::AddDocTemplate(std::unique_ptr<CSingleDocTemplate> docTemplate)
+std::unique_ptr<CDocument> CWinApp::MakeDocument() const
 {
-    m_pDocTemplate = std::move(docTemplate);
+    return nullptr;
+}
+
+std::unique_ptr<CFrameWnd> CWinApp::MakeFrame() const
+{
+    return nullptr;
+}
+
+CView* CWinApp::MakeView(CFrameWnd& frame) const
+{
+    (void)frame;
+    return nullptr;
+}
+
+bool CWinApp::CreateDocumentObjects()
+{
+    m_pDocument = MakeDocument();
+    m_pFrame = m_pDocument ? MakeFrame() : nullptr;
+    if (!m_pFrame) {
+        m_pDocument.reset();
+        AfxMessageBox(QStringLiteral("Failed to create empty document."));
+        return false;
+    }
+    if (!AfxGetMainWnd())
+        AfxSetMainWnd(m_pFrame.get());
+    UpdateRecentFileMenu();
+    m_pView = MakeView(*m_pFrame);
+    m_pDocument->AddView(m_pView);
+    m_pFrame->SetViewWindow(m_pView);
+    m_pFrame->SetActiveView(m_pView);
+    m_pCloseGuard = std::make_unique<CloseGuard>(m_pDocument.get());
+    m_pFrame->installEventFilter(m_pCloseGuard.get());
+    return true;
 }
 
 bool CWinApp::ProcessShellCommand(const CCommandLineInfo& info)
 {
     if (info.m_nShellCommand == CCommandLineInfo::FileOpen)
         return OpenDocumentFile(info.m_strFileName) != nullptr;
-    return m_pDocTemplate && m_pDocTemplate->OpenDocumentFile(QString()) != nullptr;
+    return OpenDocumentFile(QString()) != nullptr;
 }
 
 CDocument* CWinApp::OpenDocumentFile(const QString& path)
 {
-    return m_pDocTemplate ? m_pDocTemplate->OpenDocumentFile(path) : nullptr;
+    if (!m_pDocument && !CreateDocumentObjects())
+        return nullptr;
+    if (path.isEmpty()) {
+        if (!m_pDocument->OnNewDocument())
+            return nullptr;
+    } else if (!m_pDocument->OnOpenDocument(QFileInfo(path).absoluteFilePath())) {
+        // The document refuses a file it cannot read whole and stays as it was.
+        return nullptr;
+    }
+    m_pView->OnInitialUpdate();
+    m_pFrame->OnIdleUpdateCmdUI();
+    return m_pDocument.get();
 }
 
 bool CWinApp::SaveModifiedDocument() const
 {
-    CDocument* document = m_pDocTemplate ? m_pDocTemplate->GetDocument() : nullptr;
-    return !document || document->SaveModified();
+    return !m_pDocument || m_pDocument->SaveModified();
 }
 
 void CWinApp::OnFileNew()
 {
-    if (m_pDocTemplate && SaveModifiedDocument())
-        m_pDocTemplate->OpenDocumentFile(QString());
+    // Nothing to renew before the first document exists.
+    if (m_pDocument && SaveModifiedDocument())
+        OpenDocumentFile(QString());
 }
 
 bool CWinApp::IsOpenDocument(const QString& path) const
 {
-    const CDocument* document = m_pDocTemplate ? m_pDocTemplate->GetDocument() : nullptr;
-    return document && document->IsSameFile(path);
+    return m_pDocument && m_pDocument->IsSameFile(path);
 }
 
 void CWinApp::OnFileOpen()
@@ -207,42 +285,4 @@ void CWinApp::OnAppExit()
 {
     if (CFrameWnd* frame = AfxGetMainWnd())
         frame->close();
-}
-
-bool CWinApp::OnCmdMsg(int id)
-{
-    if (!HandlesCommand(id))
-        return false;
-    switch (id) {
-    case res::ID_FILE_NEW:
-        OnFileNew();
-        break;
-    case res::ID_FILE_OPEN:
-        OnFileOpen();
-        break;
-    case res::ID_FILE_PRINT_SETUP:
-        OnFilePrintSetup();
-        break;
-    case res::ID_APP_EXIT:
-        OnAppExit();
-        break;
-    default:
-        OnOpenRecentFile(id - res::ID_FILE_MRU_FILE1);
-        break;
-    }
-    return true;
-}
-
-bool CWinApp::HandlesCommand(int id) const
-{
-    switch (id) {
-    case res::ID_FILE_NEW:
-    case res::ID_FILE_OPEN:
-    case res::ID_FILE_PRINT_SETUP:
-    case res::ID_APP_EXIT:
-        return true;
-    default:
-        // An entry of the recent-file list, while it holds a file.
-        return id >= res::ID_FILE_MRU_FILE1 && id - res::ID_FILE_MRU_FILE1 < m_recentFiles.size();
-    }
 }

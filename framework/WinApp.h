@@ -1,5 +1,6 @@
-// The application object: start-up, the recent-file list and the commands that
-// no window handles (New, Open, the recent files, Print Setup, Exit).
+// The application object: the one document with its frame and view for the
+// whole run, the recent-file list and the commands that no window handles
+// (New, Open, the recent files, Print Setup, Exit).
 #pragma once
 
 #include <QString>
@@ -9,7 +10,9 @@
 #include "framework/CmdTarget.h"
 
 class CDocument;
-class CSingleDocTemplate;
+class CFrameWnd;
+class CView;
+class QObject;
 class QPrinter;
 
 // What the command line asks for: a new document or the file to open.
@@ -40,14 +43,17 @@ public:
     // "&1 path" to "&4 path", or the disabled placeholder when the list is empty.
     void UpdateRecentFileMenu() const;
 
-    // The one document template; the application owns it.
-    void AddDocTemplate(std::unique_ptr<CSingleDocTemplate> docTemplate);
-    CSingleDocTemplate* GetDocTemplate() const { return m_pDocTemplate.get(); }
-
     // A new document, or the file named on the command line. False on failure.
     bool ProcessShellCommand(const CCommandLineInfo& info);
-    // Opens `path` in the one document. nullptr when it failed (the user has seen why).
+    // An empty path makes the document a new, untitled one; any other path
+    // opens that file. The document, frame and view are made on the first
+    // call, and New and Open reuse them. nullptr when it failed (the user has
+    // seen why).
     virtual CDocument* OpenDocumentFile(const QString& path);
+
+    CDocument* GetDocument() const { return m_pDocument.get(); }
+    CFrameWnd* GetFrame() const { return m_pFrame.get(); }
+    CView* GetView() const { return m_pView; }
 
     // ID_FILE_NEW: asks to save changes, then makes the document a new, untitled one.
     void OnFileNew();
@@ -63,14 +69,21 @@ public:
     // ID_APP_EXIT: closes the main window, which asks to save changes first.
     void OnAppExit();
 
-    bool OnCmdMsg(int id) override;
-    bool HandlesCommand(int id) const override;
-
 protected:
+    // The application's document, its frame with the menu and bars (nullptr
+    // when that failed), and its view as a child of the frame.
+    virtual std::unique_ptr<CDocument> MakeDocument() const;
+    virtual std::unique_ptr<CFrameWnd> MakeFrame() const;
+    virtual CView* MakeView(CFrameWnd& frame) const;
+
     QStringList m_recentFiles;
 
 private:
-    // Saves false to leave the list alone when the user cancelled.
+    // Makes the document, the frame and the view and ties them together; the
+    // frame becomes the main window, and closing it asks to save changes.
+    bool CreateDocumentObjects();
+    // Asks to save a changed document. False when the user cancelled or the
+    // save failed: the caller then leaves everything as it was.
     bool SaveModifiedDocument() const;
     // True when `path` is the file of the open document.
     bool IsOpenDocument(const QString& path) const;
@@ -78,7 +91,10 @@ private:
 
     QString m_strRegistryKey;
     int m_nMaxRecentFiles = 4;
-    std::unique_ptr<CSingleDocTemplate> m_pDocTemplate;
+    std::unique_ptr<CDocument> m_pDocument;  // outlives the frame and its view
+    std::unique_ptr<CFrameWnd> m_pFrame;
+    CView* m_pView = nullptr;                // owned by the frame
+    std::unique_ptr<QObject> m_pCloseGuard;
     std::unique_ptr<QPrinter> m_pPrinter;  // made on first use of Print Setup
 };
 

@@ -76,10 +76,10 @@ bool Open(CTembrikDoc& doc, const QByteArray& bytes)
 
 void RequireInRange(const CTembrikDoc& doc)
 {
-    Require(doc.m_nYear >= tembrik::kFirstYear && doc.m_nYear <= tembrik::kLastYear);
-    Require(doc.m_nDateOrder >= tembrik::kOrderDayMonthYear && doc.m_nDateOrder <= tembrik::kOrderYearMonthDay);
-    Require(doc.m_chSeparator != '\0' && (doc.m_chSeparator < '0' || doc.m_chSeparator > '9'));
-    Require(doc.m_ruleTable.lastRuleIndex >= -1 && doc.m_ruleTable.lastRuleIndex <= tembrik::kLastRuleSlot);
+    Require(doc.GetYear() >= tembrik::kFirstYear && doc.GetYear() <= tembrik::kLastYear);
+    Require(doc.GetDateOrder() >= tembrik::kOrderDayMonthYear && doc.GetDateOrder() <= tembrik::kOrderYearMonthDay);
+    Require(doc.GetSeparator() != '\0' && (doc.GetSeparator() < '0' || doc.GetSeparator() > '9'));
+    Require(doc.GetRuleTable().lastRuleIndex >= -1 && doc.GetRuleTable().lastRuleIndex <= tembrik::kLastRuleSlot);
 }
 
 }  // namespace
@@ -98,17 +98,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     CTembrikDoc doc;
     const QByteArray before = Stored(doc);
-    const tembrik::YearGrid gridBefore = doc.m_yearGrid;
+    const tembrik::YearGrid gridBefore = doc.GetYearGrid();
 
     const bool loaded = Load(doc, bytes);
     if (loaded) {
         RequireInRange(doc);
         const QByteArray after = Stored(doc);
-        Require(after.size() == kHeaderSize + kRecordSize * (doc.m_ruleTable.lastRuleIndex + 1));
+        Require(after.size() == kHeaderSize + kRecordSize * (doc.GetRuleTable().lastRuleIndex + 1));
         Require(bytes.startsWith(after));
     } else {
         Require(Stored(doc) == before);
-        Require(doc.m_yearGrid == gridBefore);
+        Require(doc.GetYearGrid() == gridBefore);
     }
 
     CTembrikDoc opened;
@@ -119,9 +119,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(opened.IsModified() != fileOpened);
     Require(Stored(opened) == Stored(doc));
 
-    auto table = std::make_unique<tembrik::RuleTable>(doc.m_ruleTable);
+    auto table = std::make_unique<tembrik::RuleTable>(doc.GetRuleTable());
     tembrik::YearGrid grid{};
-    tembrik::BuildYearGrid(*table, doc.m_nYear, grid);
-    Require(grid == doc.m_yearGrid);
+    tembrik::BuildYearGrid(*table, doc.GetYear(), grid);
+    Require(grid == doc.GetYearGrid());
     return 0;
 }

@@ -93,7 +93,7 @@ CTembrikDoc* CTembrikView::GetDocument() const
 std::int32_t CTembrikView::ShownYear() const
 {
     const CTembrikDoc* document = GetDocument();
-    return document ? document->m_nYear : 0;
+    return document ? document->GetYear() : 0;
 }
 
 std::int32_t CTembrikView::DayAt(int monthIndex, int column, int row) const
@@ -105,7 +105,7 @@ const tembrik::YearGrid& CTembrikView::Grid() const
 {
     static const tembrik::YearGrid empty{};
     const CTembrikDoc* document = GetDocument();
-    return document ? document->m_yearGrid : empty;
+    return document ? document->GetYearGrid() : empty;
 }
 
 QSize CTembrikView::sizeHint() const
@@ -240,7 +240,7 @@ void CTembrikView::PickCell(int monthIndex, int column, int row)
     if (!document)
         return;
     std::string dateText;
-    if (document->FormatDate(dateText, DayAt(monthIndex, column, row), monthIndex + 1, document->m_nYear))
+    if (document->FormatDate(dateText, DayAt(monthIndex, column, row), monthIndex + 1, document->GetYear()))
         emit dayPicked(field, DateTextToField(dateText));
 }
 

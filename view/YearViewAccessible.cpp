@@ -22,7 +22,7 @@ struct ShownDay {
 int DayCount(const CTembrikView& view)
 {
     const CTembrikDoc* document = view.GetDocument();
-    return document ? (tembrik::IsLeapYear(document->m_nYear) ? kMostDays : kMostDays - 1) : 0;
+    return document ? (tembrik::IsLeapYear(document->GetYear()) ? kMostDays : kMostDays - 1) : 0;
 }
 
 // The place of a date in its year, 0 for 1 January.
@@ -40,9 +40,9 @@ std::optional<ShownDay> ShownDayAt(const CTembrikView& view, int index)
     const CTembrikDoc* document = view.GetDocument();
     if (!document || index < 0)
         return std::nullopt;
-    const tembrik::YearGrid& grid = document->m_yearGrid;
+    const tembrik::YearGrid& grid = document->GetYearGrid();
     for (int month = 0; month < tembrik::kMonths; ++month) {
-        const std::int32_t length = tembrik::GetMonthLength(document->m_nYear, month);
+        const std::int32_t length = tembrik::GetMonthLength(document->GetYear(), month);
         if (index >= length) {
             index -= length;
             continue;
@@ -50,7 +50,7 @@ std::optional<ShownDay> ShownDayAt(const CTembrikView& view, int index)
         const std::int32_t day = index + 1;
         for (int cell = 0; cell < tembrik::kCellsPerMonth; ++cell) {
             if (grid[tembrik::GridDayIndex(month, cell)] == day)
-                return ShownDay{{document->m_nYear, month + 1, day}, cell, grid[tembrik::GridHolidayIndex(month, cell)] != 0};
+                return ShownDay{{document->GetYear(), month + 1, day}, cell, grid[tembrik::GridHolidayIndex(month, cell)] != 0};
         }
         break;
     }

@@ -63,8 +63,8 @@ QString AppFixture::FilePath(const QString& name) const
 
 QString AppFixture::SaveCalendarAs(const QString& name, int year, int dateOrder)
 {
-    Doc().m_nYear = year;
-    Doc().m_nDateOrder = dateOrder;
+    Doc().SetYear(year);
+    Doc().SetDateOrder(dateOrder);
     const QString path = FilePath(name);
     fileNames.append(path);
     Command(res::ID_FILE_SAVE_AS);

@@ -100,7 +100,7 @@ private slots:
         QCOMPARE(f.View().GetDocument(), &f.Doc());
         QCOMPARE(Caption(f), QStringLiteral("Tembrik"));
         QCOMPARE(f.Doc().GetTitle(), QStringLiteral("Untitled"));
-        QCOMPARE(f.Doc().m_nYear, 2000);
+        QCOMPARE(f.Doc().GetYear(), 2000);
         QCOMPARE(f.Frame().m_wndYearEdit->text(), QStringLiteral("2000"));
         QVERIFY(f.Frame().isVisible());
         QVERIFY(!f.Frame().windowIcon().isNull());
@@ -152,8 +152,8 @@ private slots:
         QVERIFY(f.Start());
         const QString path = f.SaveCalendarAs(QStringLiteral("y1999.cal"), 1999, 3);
         QVERIFY(f.Restart({path}));
-        QCOMPARE(f.Doc().m_nYear, 1999);
-        QCOMPARE(f.Doc().m_nDateOrder, 3);
+        QCOMPARE(f.Doc().GetYear(), 1999);
+        QCOMPARE(f.Doc().GetDateOrder(), 3);
         QCOMPARE(f.Doc().GetPathName(), path);
         QCOMPARE(f.Frame().m_wndYearEdit->text(), QStringLiteral("1999"));
         QVERIFY(f.Frame().FindAction(res::ID_DATEFORMAT_YYYYMMDD)->isChecked());
@@ -183,7 +183,6 @@ private slots:
         QVERIFY(f.Start());
         const QString path = f.SaveCalendarAs(QStringLiteral("kept.cal"), 2024, 1);
         QCOMPARE(Caption(f), QStringLiteral("kept.cal - Tembrik"));
-        f.Doc().m_ruleTable.lastRuleIndex = 0;
         CTembrikDoc* document = &f.Doc();
         CTembrikView* view = &f.View();
 
@@ -191,8 +190,8 @@ private slots:
 
         QCOMPARE(&f.Doc(), document);
         QCOMPARE(&f.View(), view);
-        QCOMPARE(f.Doc().m_nYear, 2024);
-        QCOMPARE(f.Doc().m_nDateOrder, 1);
+        QCOMPARE(f.Doc().GetYear(), 2024);
+        QCOMPARE(f.Doc().GetDateOrder(), 1);
         QCOMPARE(f.Doc().GetPathName(), QString());
         QCOMPARE(Caption(f), QStringLiteral("Untitled - Tembrik"));
         QCOMPARE(f.App().GetRecentFiles(), QStringList{path});
@@ -204,16 +203,17 @@ private slots:
         QVERIFY(f.Start());
         const QString path = f.SaveCalendarAs(QStringLiteral("open me.cal"), 1848, 1);
         f.Command(res::ID_FILE_NEW);
-        f.Doc().m_nYear = 2000;
-        f.Doc().m_nDateOrder = 2;
-        f.Frame().CheckMenuRadioItem(res::ID_DATEFORMAT_DDMMYYYY, res::ID_DATEFORMAT_YYYYMMDD,
-                                     res::ID_DATEFORMAT_MMDDYYYY);
+        f.Doc().SetYear(2000);
+        f.Doc().SetDateOrder(2);
+        f.Doc().SetModifiedFlag(false);
+        f.Frame().OnIdleUpdateCmdUI();
+        QVERIFY(f.Frame().FindAction(res::ID_DATEFORMAT_MMDDYYYY)->isChecked());
 
         f.fileNames << path;
         f.Command(res::ID_FILE_OPEN);
 
         QCOMPARE(f.filePrompts, 2);  // Save As, then Open
-        QCOMPARE(f.Doc().m_nYear, 1848);
+        QCOMPARE(f.Doc().GetYear(), 1848);
         QCOMPARE(f.Frame().m_wndYearEdit->text(), QStringLiteral("1848"));
         QVERIFY(f.Frame().FindAction(res::ID_DATEFORMAT_DDMMYYYY)->isChecked());
         QCOMPARE(Caption(f), QStringLiteral("open me.cal - Tembrik"));
@@ -237,7 +237,7 @@ private slots:
         f.Command(res::ID_FILE_OPEN);
 
         QCOMPARE(f.messages, QStringList{message});
-        QCOMPARE(f.Doc().m_nYear, 1999);
+        QCOMPARE(f.Doc().GetYear(), 1999);
         QCOMPARE(f.Doc().GetPathName(), kept);
         QCOMPARE(Caption(f), QStringLiteral("kept.cal - Tembrik"));
         QCOMPARE(f.App().GetRecentFiles(), QStringList{kept});
@@ -288,7 +288,7 @@ private slots:
 
         f.Frame().FindAction(res::ID_FILE_MRU_FILE1 + 1)->trigger();
 
-        QCOMPARE(f.Doc().m_nYear, 1950);
+        QCOMPARE(f.Doc().GetYear(), 1950);
         QCOMPARE(f.Doc().GetPathName(), older);
         QCOMPARE(f.App().GetRecentFiles(), (QStringList{older, newer}));
         QCOMPARE(f.filePrompts, promptsBefore);
@@ -309,7 +309,7 @@ private slots:
         f.Command(res::ID_FILE_MRU_FILE1 + 1);
 
         QCOMPARE(f.Doc().GetPathName(), chosen);
-        QCOMPARE(f.Doc().m_nYear, 1950);
+        QCOMPARE(f.Doc().GetYear(), 1950);
         QCOMPARE(f.App().GetRecentFiles(), (QStringList{chosen, f.FilePath("saved.cal"), other}));
     }
 
@@ -358,7 +358,7 @@ private slots:
         QVERIFY(f.Activate());
         const QString other = f.SaveCalendarAs(QStringLiteral("other.cal"), 1970, 2);
         const QString path = f.SaveCalendarAs(QStringLiteral("changed.cal"), 1980, 2);
-        f.Doc().m_nYear = 1990;
+        f.Doc().SetYear(1990);
         f.Doc().SetModifiedFlag();
 
         f.answers << QMessageBox::StandardButton(answer);
@@ -375,13 +375,13 @@ private slots:
         QCOMPARE(questionsBeforeFile, command == res::ID_FILE_OPEN ? 0 : -1);
         if (!goes) {
             QCOMPARE(f.Doc().GetPathName(), path);
-            QCOMPARE(f.Doc().m_nYear, 1990);
+            QCOMPARE(f.Doc().GetYear(), 1990);
             QVERIFY(f.Frame().isVisible());
         } else if (command == res::ID_FILE_NEW) {
             QCOMPARE(f.Doc().GetTitle(), QStringLiteral("Untitled"));
         } else if (command == res::ID_FILE_OPEN) {
             QCOMPARE(f.Doc().GetPathName(), other);
-            QCOMPARE(f.Doc().m_nYear, 1970);
+            QCOMPARE(f.Doc().GetYear(), 1970);
         } else {
             QVERIFY(!f.Frame().isVisible());
         }
@@ -401,7 +401,7 @@ private slots:
         QVERIFY(f.Start());
         const QString other = f.SaveCalendarAs(QStringLiteral("other.cal"), 1970, 2);
         const QString path = f.SaveCalendarAs(QStringLiteral("changed.cal"), 1980, 2);
-        f.Doc().m_nYear = 1990;
+        f.Doc().SetYear(1990);
         f.Doc().SetModifiedFlag();
 
         f.fileNames << path;
@@ -409,7 +409,7 @@ private slots:
 
         // No question, no reload: the changes stay on screen and unsaved.
         QVERIFY(f.messages.isEmpty());
-        QCOMPARE(f.Doc().m_nYear, 1990);
+        QCOMPARE(f.Doc().GetYear(), 1990);
         QVERIFY(f.Doc().IsModified());
         QCOMPARE(SavedYear(path), 1980);
         QCOMPARE(f.App().GetRecentFiles(), (QStringList{path, other}));

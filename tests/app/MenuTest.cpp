@@ -251,10 +251,10 @@ private slots:
         QCOMPARE(checked(), QList<int>{res::ID_DATEFORMAT_MMDDYYYY});
         Action(f, res::ID_DATEFORMAT_YYYYMMDD)->trigger();
         QCOMPARE(checked(), QList<int>{res::ID_DATEFORMAT_YYYYMMDD});
-        QCOMPARE(f.Doc().m_nDateOrder, 3);
+        QCOMPARE(f.Doc().GetDateOrder(), 3);
         Action(f, res::ID_DATEFORMAT_DDMMYYYY)->trigger();
         QCOMPARE(checked(), QList<int>{res::ID_DATEFORMAT_DDMMYYYY});
-        QCOMPARE(f.Doc().m_nDateOrder, 1);
+        QCOMPARE(f.Doc().GetDateOrder(), 1);
         // Choosing the checked order again keeps it.
         Action(f, res::ID_DATEFORMAT_DDMMYYYY)->trigger();
         QCOMPARE(checked(), QList<int>{res::ID_DATEFORMAT_DDMMYYYY});

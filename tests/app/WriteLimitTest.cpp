@@ -85,7 +85,7 @@ private slots:
         const QString saved = f.SaveCalendarAs(QStringLiteral("saved.cal"), 1999, 2);
         const QString path = f.FilePath(name);
         QVERIFY(WriteFileBytes(path, kOldBytes));
-        f.Doc().m_nYear = 2024;
+        f.Doc().SetYear(2024);
         f.Doc().SetModifiedFlag();
         f.messages.clear();
 
@@ -107,13 +107,13 @@ private slots:
                 written = !f.Frame().isVisible();
                 break;
             case Write::Png:
-                written = ExportYearPicture(path, PictureFormat::Png, f.Doc().m_yearGrid, 2024, error);
+                written = ExportYearPicture(path, PictureFormat::Png, f.Doc().GetYearGrid(), 2024, error);
                 break;
             case Write::Svg:
-                written = ExportYearPicture(path, PictureFormat::Svg, f.Doc().m_yearGrid, 2024, error);
+                written = ExportYearPicture(path, PictureFormat::Svg, f.Doc().GetYearGrid(), 2024, error);
                 break;
             case Write::Pdf:
-                written = ExportYearPicture(path, PictureFormat::Pdf, f.Doc().m_yearGrid, 2024, error);
+                written = ExportYearPicture(path, PictureFormat::Pdf, f.Doc().GetYearGrid(), 2024, error);
                 break;
             }
         }

@@ -38,19 +38,19 @@ void AppendRecord(Bytes& bytes, const HolidayRule& rule)
 // Everything a load may change, to show that a refused file changed nothing.
 struct Snapshot {
     explicit Snapshot(const CTembrikDoc& doc)
-        : year(doc.m_nYear), order(doc.m_nDateOrder), separator(doc.m_chSeparator), table(doc.m_ruleTable),
-          grid(doc.m_yearGrid), path(doc.GetPathName()), title(doc.GetTitle()), modified(doc.IsModified())
+        : year(doc.GetYear()), order(doc.GetDateOrder()), separator(doc.GetSeparator()), table(doc.GetRuleTable()),
+          grid(doc.GetYearGrid()), path(doc.GetPathName()), title(doc.GetTitle()), modified(doc.IsModified())
     {
     }
 
     void ExpectSame(const CTembrikDoc& doc) const
     {
-        EXPECT_EQ(doc.m_nYear, year);
-        EXPECT_EQ(doc.m_nDateOrder, order);
-        EXPECT_EQ(doc.m_chSeparator, separator);
-        EXPECT_EQ(doc.m_ruleTable.lastRuleIndex, table.lastRuleIndex);
-        EXPECT_TRUE(std::equal(table.rules.begin(), table.rules.end(), doc.m_ruleTable.rules.begin()));
-        EXPECT_EQ(doc.m_yearGrid, grid);
+        EXPECT_EQ(doc.GetYear(), year);
+        EXPECT_EQ(doc.GetDateOrder(), order);
+        EXPECT_EQ(doc.GetSeparator(), separator);
+        EXPECT_EQ(doc.GetRuleTable().lastRuleIndex, table.lastRuleIndex);
+        EXPECT_TRUE(std::equal(table.rules.begin(), table.rules.end(), doc.GetRuleTable().rules.begin()));
+        EXPECT_EQ(doc.GetYearGrid(), grid);
         EXPECT_EQ(doc.GetPathName(), path);
         EXPECT_EQ(doc.GetTitle(), title);
         EXPECT_EQ(doc.IsModified(), modified);
@@ -77,24 +77,27 @@ protected:
     // Fills the table with 100 rules whose fields all differ.
     void FillTable()
     {
-        for (int i = 0; i < tembrik::kRuleCount; ++i) {
-            const std::int32_t n = i * 13;
-            m_doc.m_ruleTable.rules[static_cast<std::size_t>(i)] =
-                Rule(n + 1, n + 2, n + 3, n + 4, n + 5, n + 6, {n + 7, n + 8, n + 9, n + 10, n + 11, n + 12, n + 13});
-        }
-        m_doc.m_ruleTable.lastRuleIndex = tembrik::kLastRuleSlot;
+        EditCalendar([](tembrik::CalendarFile& calendar) {
+            for (int i = 0; i < tembrik::kRuleCount; ++i) {
+                const std::int32_t n = i * 13;
+                calendar.table.rules[static_cast<std::size_t>(i)] = Rule(
+                    n + 1, n + 2, n + 3, n + 4, n + 5, n + 6, {n + 7, n + 8, n + 9, n + 10, n + 11, n + 12, n + 13});
+            }
+            calendar.table.lastRuleIndex = tembrik::kLastRuleSlot;
+        });
     }
 
     // A calendar that differs from a new one in every field a file holds.
     void ApplyFixtureChanges()
     {
         m_doc.SetPathName(PathOf("mine"), false);
-        m_doc.OnDateformatYyyymmdd();
-        m_doc.m_nYear = 1999;
-        m_doc.m_chSeparator = '-';
-        m_doc.m_ruleTable.lastRuleIndex = 1;
-        m_doc.m_ruleTable.rules[1] = Rule(1, 1, 1999, 31, 12, 1999, {0, 1, 1, 1, 1, 1, 0});
-        m_doc.BuildYearGrid();
+        m_doc.SetDateOrder(tembrik::kOrderYearMonthDay);
+        EditCalendar([](tembrik::CalendarFile& calendar) {
+            calendar.year = 1999;
+            calendar.separator = '-';
+            calendar.table.lastRuleIndex = 1;
+            calendar.table.rules[1] = Rule(1, 1, 1999, 31, 12, 1999, {0, 1, 1, 1, 1, 1, 0});
+        });
     }
 
     QTemporaryDir m_dir;
@@ -116,64 +119,67 @@ TEST_F(CalendarFileTest, NewCalendarSavesItsSixtyFiveBytes)
 
 TEST_F(CalendarFileTest, RuleRecordsMapFieldsByName)
 {
-    m_doc.m_ruleTable.rules[0] = Rule(1, 2, 3, 4, 5, 6, {7, 8, 9, 10, 11, 12, 13});
-    m_doc.m_chSeparator = '/';
-    m_doc.m_nYear = 1;
+    EditCalendar([](tembrik::CalendarFile& calendar) {
+        calendar.table.rules[0] = Rule(1, 2, 3, 4, 5, 6, {7, 8, 9, 10, 11, 12, 13});
+        calendar.separator = '/';
+        calendar.year = 1;
+    });
     ASSERT_TRUE(m_doc.OnSaveDocument(PathOf("fields")));
     Bytes expected = Header(1, '/', 2, 0);
     AppendRecord(expected, Rule(1, 2, 3, 4, 5, 6, {7, 8, 9, 10, 11, 12, 13}));
     EXPECT_EQ(ReadFileBytes(PathOf("fields")), expected.Data());
-    EXPECT_EQ(m_doc.m_ruleTable.rules[0].endDay, 4);
+    EXPECT_EQ(m_doc.GetRuleTable().rules[0].endDay, 4);
 }
 
 TEST_F(CalendarFileTest, FullTableRoundTrip)
 {
     FillTable();
-    m_doc.m_nYear = 2999;
-    m_doc.OnDateformatYyyymmdd();
+    m_doc.SetYear(2999);
+    m_doc.SetDateOrder(tembrik::kOrderYearMonthDay);
     const QString path = PathOf("full.cal");
     ASSERT_TRUE(m_doc.DoSave(path));
     const QByteArray bytes = ReadFileBytes(path);
     ASSERT_EQ(bytes.size(), 5213);
     Bytes lastRecord;
-    AppendRecord(lastRecord, m_doc.m_ruleTable.rules[99]);
+    AppendRecord(lastRecord, m_doc.GetRuleTable().rules[99]);
     EXPECT_EQ(bytes.right(52), lastRecord.Data());
 
     CTembrikDoc loaded;
     ASSERT_TRUE(loaded.OnOpenDocument(path));
-    EXPECT_EQ(loaded.m_nYear, 2999);
-    EXPECT_EQ(loaded.m_nDateOrder, 3);
-    EXPECT_EQ(loaded.m_ruleTable.lastRuleIndex, 99);
-    EXPECT_TRUE(std::equal(loaded.m_ruleTable.rules.begin(), loaded.m_ruleTable.rules.end(),
-                           m_doc.m_ruleTable.rules.begin()));
+    EXPECT_EQ(loaded.GetYear(), 2999);
+    EXPECT_EQ(loaded.GetDateOrder(), 3);
+    EXPECT_EQ(loaded.GetRuleTable().lastRuleIndex, 99);
+    EXPECT_TRUE(std::equal(loaded.GetRuleTable().rules.begin(), loaded.GetRuleTable().rules.end(),
+                           m_doc.GetRuleTable().rules.begin()));
     EXPECT_TRUE(m_messages.Requests().empty());
 }
 
 TEST_F(CalendarFileTest, LoadReplacesRulesUpToTheLastIndex)
 {
     FillTable();
-    m_doc.m_ruleTable.lastRuleIndex = 0;
-    const HolidayRule untouched = m_doc.m_ruleTable.rules[3];
+    EditCalendar([](tembrik::CalendarFile& calendar) { calendar.table.lastRuleIndex = 0; });
+    const HolidayRule untouched = m_doc.GetRuleTable().rules[3];
     Bytes bytes = Header(2015, '-', 1, 2);
     for (int i = 0; i < 3; ++i)
         AppendRecord(bytes, Rule(1, 1, 2015 + i, 31, 12, 2015 + i, {0, 0, 0, 0, 0, 1, 1}));
     m_doc.SetModifiedFlag();
+    m_view.hints.clear();
 
     ASSERT_TRUE(m_doc.OnOpenDocument(FileWith("three", bytes.Data())));
-    EXPECT_EQ(m_doc.m_nYear, 2015);
-    EXPECT_EQ(m_doc.m_chSeparator, '-');
-    EXPECT_EQ(m_doc.m_nDateOrder, 1);
-    EXPECT_EQ(m_doc.m_ruleTable.lastRuleIndex, 2);
-    EXPECT_EQ(m_doc.m_ruleTable.rules[2], Rule(1, 1, 2017, 31, 12, 2017, {0, 0, 0, 0, 0, 1, 1}));
-    EXPECT_EQ(m_doc.m_ruleTable.rules[3], untouched);
+    EXPECT_EQ(m_doc.GetYear(), 2015);
+    EXPECT_EQ(m_doc.GetSeparator(), '-');
+    EXPECT_EQ(m_doc.GetDateOrder(), 1);
+    EXPECT_EQ(m_doc.GetRuleTable().lastRuleIndex, 2);
+    EXPECT_EQ(m_doc.GetRuleTable().rules[2], Rule(1, 1, 2017, 31, 12, 2017, {0, 0, 0, 0, 0, 1, 1}));
+    EXPECT_EQ(m_doc.GetRuleTable().rules[3], untouched);
     EXPECT_EQ(m_doc.GetPathName(), PathOf("three"));
     EXPECT_FALSE(m_doc.IsModified());
 
     // After the load: the grid holds 2015 under the loaded rules, the views were told
     // and the date order's item is checked.
     tembrik::YearGrid expected{};
-    tembrik::BuildYearGrid(m_doc.m_ruleTable, 2015, expected);
-    EXPECT_EQ(m_doc.m_yearGrid, expected);
+    tembrik::BuildYearGrid(m_doc.GetRuleTable(), 2015, expected);
+    EXPECT_EQ(m_doc.GetYearGrid(), expected);
     EXPECT_EQ(m_view.Updates(), 1);
     EXPECT_EQ(CheckedDateOrderItem(), res::ID_DATEFORMAT_DDMMYYYY);
 }
@@ -206,8 +212,7 @@ TEST_F(CalendarFileTest, EdgeValuesAreAccepted)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CTembrikDoc doc;
-        EXPECT_TRUE(doc.OnOpenDocument(FileWith(c.name, c.bytes)));
+        EXPECT_TRUE(m_doc.OnOpenDocument(FileWith(c.name, c.bytes)));
         EXPECT_EQ(CheckedDateOrderItem(), c.checkedItem);
     }
     EXPECT_TRUE(m_messages.Requests().empty());
@@ -215,14 +220,13 @@ TEST_F(CalendarFileTest, EdgeValuesAreAccepted)
     // Without rules in use every day of the year is a working day, and saving drops extra bytes.
     ASSERT_TRUE(m_doc.OnOpenDocument(PathOf("no rules in use")));
     CTembrikDoc sameYear;
-    sameYear.m_nYear = 2999;
-    sameYear.BuildYearGrid();
+    sameYear.SetYear(2999);
     for (int month = 0; month < tembrik::kMonths; ++month) {
         for (int cell = 0; cell < tembrik::kCellsPerMonth; ++cell) {
             SCOPED_TRACE(testing::Message() << "month " << month << " cell " << cell);
-            EXPECT_EQ(m_doc.m_yearGrid[tembrik::GridDayIndex(month, cell)],
-                      sameYear.m_yearGrid[tembrik::GridDayIndex(month, cell)]);
-            EXPECT_EQ(m_doc.m_yearGrid[tembrik::GridHolidayIndex(month, cell)], 0);
+            EXPECT_EQ(m_doc.GetYearGrid()[tembrik::GridDayIndex(month, cell)],
+                      sameYear.GetYearGrid()[tembrik::GridDayIndex(month, cell)]);
+            EXPECT_EQ(m_doc.GetYearGrid()[tembrik::GridHolidayIndex(month, cell)], 0);
         }
     }
     ASSERT_TRUE(m_doc.OnOpenDocument(PathOf("extra bytes")));
@@ -297,7 +301,7 @@ TEST_F(CalendarFileTest, OwnFileIsNotReadAgain)
 {
     const QString own = FileWith("cal", kNewCalendar);
     ASSERT_TRUE(m_doc.OnOpenDocument(own));
-    m_doc.m_nYear = 1999;
+    m_doc.SetYear(1999);
     m_doc.SetModifiedFlag();
     QByteArray other = kNewCalendar;
     other[0] = '\x01';
@@ -307,14 +311,14 @@ TEST_F(CalendarFileTest, OwnFileIsNotReadAgain)
     for (const QString& path : {own, PathOf("link"), QDir(m_dir.path()).filePath("./cal")}) {
         SCOPED_TRACE(path.toStdString());
         EXPECT_TRUE(m_doc.OnOpenDocument(path));
-        EXPECT_EQ(m_doc.m_nYear, 1999);
+        EXPECT_EQ(m_doc.GetYear(), 1999);
         EXPECT_TRUE(m_doc.IsModified());
     }
 
     // File names differ by case on this system: "CAL" is another file.
     const QString upper = FileWith("CAL", other);
     EXPECT_TRUE(m_doc.OnOpenDocument(upper));
-    EXPECT_EQ(m_doc.m_nYear, 1793);
+    EXPECT_EQ(m_doc.GetYear(), 1793);
     EXPECT_EQ(m_doc.GetPathName(), upper);
 }
 

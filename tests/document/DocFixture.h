@@ -1,5 +1,6 @@
-// A calendar document with a main window whose date-order items can be
-// checked, and a view that records its updates.
+// A calendar document with a main window (a framework frame, or the
+// application's own) whose date-order items show the document's date order,
+// and a view that records its updates.
 #pragma once
 
 #include <QAction>
@@ -13,22 +14,24 @@
 #include "tests/calendar/RuleFixture.h"
 #include "tests/framework/TestSupport.h"
 
-class DocFixture : public ::testing::Test {
+template <class Frame>
+class BasicDocFixture : public ::testing::Test {
 protected:
-    DocFixture()
+    BasicDocFixture()
     {
         for (int id = res::ID_DATEFORMAT_DDMMYYYY; id <= res::ID_DATEFORMAT_YYYYMMDD; ++id)
-            m_frame.CommandAction(id)->setCheckable(true);
-        m_frame.CheckMenuRadioItem(res::ID_DATEFORMAT_DDMMYYYY, res::ID_DATEFORMAT_YYYYMMDD,
-                                   res::ID_DATEFORMAT_MMDDYYYY);
+            m_frame.CommandAction(id);
         AfxSetMainWnd(&m_frame);
         m_doc.AddView(&m_view);
+        m_frame.SetActiveView(&m_view);
     }
-    ~DocFixture() override { AfxSetMainWnd(nullptr); }
+    ~BasicDocFixture() override { AfxSetMainWnd(nullptr); }
 
-    // The checked date-order command, or 0 when none is checked.
-    int CheckedDateOrderItem() const
+    // The checked date-order command once the frame has updated its command
+    // states, or 0 when none is checked.
+    int CheckedDateOrderItem()
     {
+        m_frame.OnIdleUpdateCmdUI();
         int checked = 0;
         for (int id = res::ID_DATEFORMAT_DDMMYYYY; id <= res::ID_DATEFORMAT_YYYYMMDD; ++id) {
             if (m_frame.FindAction(id)->isChecked())
@@ -37,7 +40,18 @@ protected:
         return checked;
     }
 
-    CFrameWnd m_frame;
+    // Gives the document its calendar changed by `edit`, as a file would.
+    template <class Edit>
+    void EditCalendar(Edit edit)
+    {
+        tembrik::CalendarFile calendar = m_doc.GetCalendar();
+        edit(calendar);
+        m_doc.SetCalendar(calendar);
+    }
+
+    Frame m_frame;
     UpdateRecorder m_view;
     CTembrikDoc m_doc;
 };
+
+using DocFixture = BasicDocFixture<CFrameWnd>;

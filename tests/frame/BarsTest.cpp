@@ -161,19 +161,31 @@ private slots:
         QVERIFY(f.frame.m_wndDateBar.GetDlgItem(res::IDC_CALC_PERIOD)->isEnabled());
     }
 
-    // The running year timer, not a call of the test, brings the command
-    // states back. The wait is generous, for a busy machine.
-    void idleUpdateFollowsTheYearTimer()
+    // The command states follow each command, and a change of the document,
+    // without a call of the test. The wait is generous, for a busy machine.
+    void commandStatesFollowChanges()
     {
         FrameFixture f;
         QAction* print = f.frame.FindAction(res::ID_FILE_PRINT);
+        QAction* statusBarItem = f.frame.CommandAction(res::ID_VIEW_STATUS_BAR);
         print->setEnabled(true);
+        f.frame.OnCommand(res::ID_VIEW_STATUS_BAR, nullptr);
+        QVERIFY(!print->isEnabled());
+        QVERIFY(statusBarItem->isCheckable());
+        QVERIFY(!statusBarItem->isChecked());
+
+        print->setEnabled(true);
+        f.document.SetYear(1999);
         QTRY_VERIFY_WITH_TIMEOUT(!print->isEnabled(), 20000);
     }
 
+    // The marks show the date order of a new calendar, as the menu made them.
     void dateFormatRadioMark()
     {
         FrameFixture f;
+        for (int id = res::ID_DATEFORMAT_DDMMYYYY; id <= res::ID_DATEFORMAT_YYYYMMDD; ++id)
+            f.frame.CommandAction(id);
+        f.frame.SetActiveView(f.frame.GetActiveView());
         QVERIFY(!f.frame.FindAction(res::ID_DATEFORMAT_DDMMYYYY)->isChecked());
         QVERIFY(f.frame.FindAction(res::ID_DATEFORMAT_MMDDYYYY)->isChecked());
         QVERIFY(!f.frame.FindAction(res::ID_DATEFORMAT_YYYYMMDD)->isChecked());

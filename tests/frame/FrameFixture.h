@@ -16,7 +16,7 @@
 // plus About, which the real application handles.
 class TestApp : public CWinApp {
 public:
-    bool HandlesCommand(int id) const override { return id == res::ID_APP_ABOUT || CWinApp::HandlesCommand(id); }
+    TestApp() { AddCommands({{res::ID_APP_ABOUT, [] {}, {}, {}}}); }
 };
 
 struct FrameFixture {

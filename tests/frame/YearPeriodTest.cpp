@@ -63,12 +63,12 @@ private slots:
         // The focus starts in the view, not in the year text.
         QTRY_VERIFY(f.frame.centralWidget()->hasFocus());
         QTest::mouseClick(f.frame.m_wndYearSpin->GetUpArrow(), Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(f.document.m_nYear, 2001, kTimerDeadline);
+        QTRY_COMPARE_WITH_TIMEOUT(f.document.GetYear(), 2001, kTimerDeadline);
         QCOMPARE(f.spy.hints, std::vector<long>{0});
         QVERIFY(!f.document.IsModified());
 
         // The year grid follows: 1 January 2001 is a Monday, the first cell of its column.
-        QCOMPARE(f.document.m_yearGrid[tembrik::GridDayIndex(0, tembrik::CellIndex(1, 0))], 1);
+        QCOMPARE(f.document.GetYearGrid()[tembrik::GridDayIndex(0, tembrik::CellIndex(1, 0))], 1);
 
         // A tick with nothing to do changes nothing.
         f.frame.OnTimer();
@@ -95,7 +95,7 @@ private slots:
         QVERIFY(f.ShowActive());
         TypeYear(f, QStringLiteral("1999"));
         f.frame.OnTimer();
-        QCOMPARE(f.document.m_nYear, 2000);
+        QCOMPARE(f.document.GetYear(), 2000);
         QVERIFY(f.spy.hints.empty());
 
         if (pressEnter) {
@@ -104,7 +104,7 @@ private slots:
             LeaveYearText(f);
             f.frame.OnTimer();
         }
-        QCOMPARE(f.document.m_nYear, 1999);
+        QCOMPARE(f.document.GetYear(), 1999);
         QCOMPARE(f.spy.hints, std::vector<long>{hint});
         QVERIFY(!f.document.IsModified());
     }
@@ -116,7 +116,7 @@ private slots:
         QVERIFY(f.ShowActive());
         TypeYear(f, QStringLiteral("1999"));
         LeaveYearText(f);
-        QTRY_COMPARE_WITH_TIMEOUT(f.document.m_nYear, 1999, kTimerDeadline);
+        QTRY_COMPARE_WITH_TIMEOUT(f.document.GetYear(), 1999, kTimerDeadline);
         QCOMPARE(f.spy.hints, std::vector<long>{0});
     }
 
@@ -126,7 +126,7 @@ private slots:
         QVERIFY(f.ShowActive());
         TypeYear(f, QStringLiteral("2000"));
         QTest::keyClick(f.frame.m_wndYearEdit, Qt::Key_Enter);
-        QCOMPARE(f.document.m_nYear, 2000);
+        QCOMPARE(f.document.GetYear(), 2000);
         QCOMPARE(f.spy.hints, std::vector<long>{1});
     }
 
@@ -164,7 +164,7 @@ private slots:
             LeaveYearText(f);
         f.frame.OnTimer();
         QCOMPARE(f.frame.m_wndYearEdit->text(), QString::number(year));
-        QCOMPARE(f.document.m_nYear, year);
+        QCOMPARE(f.document.GetYear(), year);
         QCOMPARE(f.spy.hints, hints);
     }
 
@@ -177,11 +177,11 @@ private slots:
         TypeYear(f, QStringLiteral("18120"));
         QTest::keyClick(f.frame.m_wndYearEdit, Qt::Key_Return);
         QCOMPARE(f.frame.m_wndYearEdit->text(), QStringLiteral("1812"));
-        QCOMPARE(f.document.m_nYear, 1812);
+        QCOMPARE(f.document.GetYear(), 1812);
         // The arrows step from the last valid year.
         LeaveYearText(f);
         QTest::mouseClick(f.frame.m_wndYearSpin->GetUpArrow(), Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(f.document.m_nYear, 1813, kTimerDeadline);
+        QTRY_COMPARE_WITH_TIMEOUT(f.document.GetYear(), 1813, kTimerDeadline);
     }
 
     void yearFieldShowsAYearSetElsewhere()
@@ -189,18 +189,21 @@ private slots:
         // Opening a file or New writes the document's year; the field follows it
         // instead of putting its own year back.
         YearFixture f;
-        f.document.m_nYear = 1850;
+        f.document.SetYear(1850);
+        f.spy.hints.clear();
         f.frame.OnTimer();
         QCOMPARE(f.frame.m_wndYearEdit->text(), QStringLiteral("1850"));
-        QCOMPARE(f.document.m_nYear, 1850);
+        QCOMPARE(f.document.GetYear(), 1850);
         f.frame.OnTimer();
-        QCOMPARE(f.document.m_nYear, 1850);
+        QCOMPARE(f.document.GetYear(), 1850);
 
-        f.document.m_nYear = 2400;
+        f.document.SetYear(2400);
+        f.spy.hints.clear();
         f.frame.SyncYearField();
         QCOMPARE(f.frame.m_wndYearEdit->text(), QStringLiteral("2400"));
         f.frame.OnTimer();
-        QCOMPARE(f.document.m_nYear, 2400);
+        QCOMPARE(f.document.GetYear(), 2400);
+        // The field and the ticks redraw nothing.
         QVERIFY(f.spy.hints.empty());
     }
 
@@ -211,12 +214,12 @@ private slots:
         f.frame.SetActiveView(nullptr);
         f.frame.m_wndYearSpin->SetPos(1900);
         f.frame.OnTimer();
-        QCOMPARE(f.document.m_nYear, 2000);
+        QCOMPARE(f.document.GetYear(), 2000);
 
         // With the view active again the same tick shows the year.
         f.frame.SetActiveView(view);
         f.frame.OnTimer();
-        QCOMPARE(f.document.m_nYear, 1900);
+        QCOMPARE(f.document.GetYear(), 1900);
     }
 
     void enterInADateFieldDoesNothing()
@@ -224,7 +227,7 @@ private slots:
         YearFixture f;
         QVERIFY(f.ShowActive());
         MessageBoxRecorder messages;
-        f.document.m_nDateOrder = tembrik::kOrderDayMonthYear;
+        f.document.SetDateOrder(tembrik::kOrderDayMonthYear);
         QLineEdit* first = DateField(f.frame, res::IDC_FIRST_DATE);
         DateField(f.frame, res::IDC_SECOND_DATE)->setText(QStringLiteral("2.1.2000"));
         LeaveYearText(f);
@@ -233,7 +236,7 @@ private slots:
         QTest::keyClick(DateField(f.frame, res::IDC_SECOND_DATE), Qt::Key_Return);
         QCOMPARE(DaysText(f.frame), QStringLiteral("Days:"));
         QVERIFY(messages.Requests().empty());
-        QCOMPARE(f.document.m_nYear, 2000);
+        QCOMPARE(f.document.GetYear(), 2000);
         QVERIFY(f.spy.hints.empty());
 
         // The same fields give a period through the button.
@@ -271,7 +274,7 @@ private slots:
         QFETCH(int, messages);
         YearFixture f;
         MessageBoxRecorder recorder;
-        f.document.m_nDateOrder = order;
+        f.document.SetDateOrder(order);
         DateField(f.frame, res::IDC_FIRST_DATE)->setText(first);
         DateField(f.frame, res::IDC_SECOND_DATE)->setText(second);
         QTest::mouseClick(f.frame.m_wndDateBar.GetDlgItem(res::IDC_CALC_PERIOD), Qt::LeftButton);
@@ -293,7 +296,7 @@ private slots:
     {
         YearFixture f;
         MessageBoxRecorder recorder;
-        f.document.m_nDateOrder = tembrik::kOrderDayMonthYear;
+        f.document.SetDateOrder(tembrik::kOrderDayMonthYear);
         // The day field of the first date is 98 characters of leading zeros and
         // a 1; read in full it would be day 1, cut after 98 it is day 0.
         DateField(f.frame, res::IDC_FIRST_DATE)->setText(QString(97, QLatin1Char('0')) + QStringLiteral("01.1.2000"));
@@ -306,14 +309,14 @@ private slots:
     void periodTextStaysUntilTheNextCalculation()
     {
         YearFixture f;
-        f.document.m_nDateOrder = tembrik::kOrderDayMonthYear;
+        f.document.SetDateOrder(tembrik::kOrderDayMonthYear);
         DateField(f.frame, res::IDC_FIRST_DATE)->setText(QStringLiteral("1.1.2000"));
         DateField(f.frame, res::IDC_SECOND_DATE)->setText(QStringLiteral("11.1.2000"));
         f.frame.OnCommand(res::IDC_CALC_PERIOD, nullptr);
         QCOMPARE(DaysText(f.frame), QStringLiteral("Period: 10 Days"));
         f.frame.m_wndYearSpin->SetPos(1990);
         f.frame.OnTimer();
-        f.document.m_nDateOrder = tembrik::kOrderMonthDayYear;
+        f.document.SetDateOrder(tembrik::kOrderMonthDayYear);
         QCOMPARE(DaysText(f.frame), QStringLiteral("Period: 10 Days"));
     }
 };

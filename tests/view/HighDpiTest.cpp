@@ -86,7 +86,7 @@ private slots:
     {
         QFETCH(bool, stamps);
         TextStampCache cache;
-        const QImage picture = Render(m_layout, m_doc.m_yearGrid, kRatio, stamps ? &cache : nullptr);
+        const QImage picture = Render(m_layout, m_doc.GetYearGrid(), kRatio, stamps ? &cache : nullptr);
         QCOMPARE(picture.size(), PictureSize(m_layout) * kRatio);
 
         // Box outlines: a grey ground around them and inside their margins.
@@ -108,7 +108,7 @@ private slots:
 
         // The text is drawn at the device's resolution, not enlarged from a
         // picture of one device pixel per pixel.
-        const QImage enlarged = Render(m_layout, m_doc.m_yearGrid, 1, nullptr)
+        const QImage enlarged = Render(m_layout, m_doc.GetYearGrid(), 1, nullptr)
                                     .scaled(picture.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
         QVERIFY(picture.convertToFormat(QImage::Format_RGB32) != enlarged.convertToFormat(QImage::Format_RGB32));
     }
@@ -116,7 +116,7 @@ private slots:
     void stampsAndPlainTextGiveTheSamePicture()
     {
         TextStampCache cache;
-        QCOMPARE(Render(m_layout, m_doc.m_yearGrid, kRatio, &cache), Render(m_layout, m_doc.m_yearGrid, kRatio, nullptr));
+        QCOMPARE(Render(m_layout, m_doc.GetYearGrid(), kRatio, &cache), Render(m_layout, m_doc.GetYearGrid(), kRatio, nullptr));
     }
 
     // The view keeps its picture at the screen's ratio; the layout stays in pixels.
@@ -131,7 +131,7 @@ private slots:
         QCOMPARE(view.GetLayout().m_nTotalWidth, m_layout.m_nTotalWidth);
         QCOMPARE(view.size(), PictureSize(m_layout));
 
-        const QImage picture = Render(m_layout, m_doc.m_yearGrid, kRatio, nullptr);
+        const QImage picture = Render(m_layout, m_doc.GetYearGrid(), kRatio, nullptr);
         QImage shown = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(shown.size(), view.size() * kRatio);
         QCOMPARE(shown, picture);
@@ -139,7 +139,7 @@ private slots:
         // 5 March 2000 is a Sunday, a holiday: a red outline two device pixels wide.
         const int column = 0;
         const int row = 1;
-        QCOMPARE(m_doc.m_yearGrid[tembrik::GridDayIndex(2, tembrik::CellIndex(column, row))], 5);
+        QCOMPARE(m_doc.GetYearGrid()[tembrik::GridDayIndex(2, tembrik::CellIndex(column, row))], 5);
         const CellRect cell = m_layout.GetDayCellRect(2, column, row);
         const QPoint centre((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2);
         QMouseEvent move(QEvent::MouseMove, centre, view.mapToGlobal(centre), Qt::NoButton, Qt::NoButton,

@@ -59,7 +59,7 @@ private:
     Cell CellOfDay(int monthIndex, int day) const
     {
         for (int cell = 0; cell < tembrik::kCellsPerMonth; ++cell) {
-            if (m_doc->m_yearGrid[tembrik::GridDayIndex(monthIndex, cell)] == day)
+            if (m_doc->GetYearGrid()[tembrik::GridDayIndex(monthIndex, cell)] == day)
                 return {monthIndex, cell / tembrik::kWeekRows, cell % tembrik::kWeekRows};
         }
         return {-1, -1, -1};
@@ -95,11 +95,10 @@ private:
     QImage Picture(std::int32_t year) const
     {
         CTembrikDoc document;
-        document.m_nYear = year;
-        document.BuildYearGrid();
+        document.SetYear(year);
         QImage image(PictureSize(Layout()), QImage::Format_RGB32);
         QPainter painter(&image);
-        DrawYearPicture(painter, Layout(), document.m_yearGrid, CreateViewFont());
+        DrawYearPicture(painter, Layout(), document.GetYearGrid(), CreateViewFont());
         return image;
     }
 
@@ -219,9 +218,7 @@ private slots:
     void updateRepaintsTheNewYear()
     {
         QCOMPARE(Screen(), Picture(2000));
-        m_doc->m_nYear = 2015;
-        m_doc->BuildYearGrid();
-        m_doc->UpdateAllViews(nullptr);
+        m_doc->SetYear(2015);
         QCOMPARE(Screen(), Picture(2015));
     }
 
@@ -357,12 +354,15 @@ private slots:
     void hoverDoesNotRedrawTheCalendar()
     {
         QCOMPARE(Screen(), Picture(2000));
-        m_doc->m_nYear = 2015;  // changed without telling the view
-        m_doc->BuildYearGrid();
+        // The view reads another year from now on without being told.
+        CTembrikDoc other;
+        other.SetYear(2015);
+        m_view->SetDocument(&other);
         const Cell day = CellOfDay(5, 10);
         MoveTo(CentreOf(day));
         QImage expected = Picture(2000);
         const QImage screen = Screen();
+        m_view->SetDocument(m_doc);
         for (const QPoint& point : OutlinePixels(RectOf(day)))
             expected.setPixel(point, screen.pixel(point));
         QCOMPARE(screen, expected);
@@ -394,7 +394,9 @@ private slots:
     {
         QFETCH(char, separator);
         MessageBoxRecorder messages;
-        m_doc->m_chSeparator = separator;
+        tembrik::CalendarFile calendar = m_doc->GetCalendar();
+        calendar.separator = separator;
+        m_doc->SetCalendar(calendar);
         ClickAt(CentreOf(CellOfDay(2, 5)));
         ClickAt(CentreOf(CellOfDay(11, 31)));
         const QString shown(QChar::fromLatin1(separator));
@@ -481,7 +483,7 @@ private slots:
         Press(keys);
         QCOMPARE(DatePane(), pane);
         const Cell cell = CellOfDay(month, day);
-        const bool holiday = m_doc->m_yearGrid[tembrik::GridHolidayIndex(cell.month,
+        const bool holiday = m_doc->GetYearGrid()[tembrik::GridHolidayIndex(cell.month,
                                                                          tembrik::CellIndex(cell.column, cell.row))];
         VerifyOutlined(cell, holiday ? kRedPixel : kBlackPixel,
                        pane.simplified() + (holiday ? QStringLiteral(", holiday") : QString()));
@@ -616,9 +618,7 @@ private slots:
 
         // Another year: its days, and the children of the old one are gone.
         const QAccessible::Id leapDay = QAccessible::uniqueId(view->child(59));
-        m_doc->m_nYear = 2001;
-        m_doc->BuildYearGrid();
-        m_doc->UpdateAllViews(nullptr);
+        m_doc->SetYear(2001);
         QCOMPARE(view->childCount(), 365);
         QCOMPARE(QAccessible::accessibleInterface(leapDay), nullptr);
         QCOMPARE(view->child(59)->text(QAccessible::Name), QStringLiteral("1 March 2001"));

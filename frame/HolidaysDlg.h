@@ -1,10 +1,11 @@
 // The Holidays dialog: which weekdays are holidays, and for which dates.
-// Its data members are the holiday choice, kept by the document between uses.
 #pragma once
 
 #include <QString>
+#include <array>
 #include <cstdint>
 
+#include "calendar/HolidayChoice.h"
 #include "framework/Dialog.h"
 
 class CHolidaysDlg : public CDialog {
@@ -12,27 +13,21 @@ public:
     explicit CHolidaysDlg(QWidget* parent = nullptr);
     ~CHolidaysDlg() override;
 
-    // Scopes of the choice.
-    static constexpr std::int32_t kScopeNone = -1;
-    static constexpr std::int32_t kScopeShownYear = 0;
-    static constexpr std::int32_t kScopeAllYears = 1;
-    static constexpr std::int32_t kScopePeriod = 2;
     static constexpr int kMaxDateChars = 10;
 
-    std::int32_t m_bTuesday = 0;
-    std::int32_t m_bSunday = 0;
-    std::int32_t m_bMonday = 0;
-    std::int32_t m_bWednesday = 0;
-    std::int32_t m_bThursday = 0;
-    std::int32_t m_bFriday = 0;
-    std::int32_t m_bSaturday = 0;
-    std::int32_t m_nScope = kScopeNone;
+    // Sets the boxes and the scope to the choice a new dialog opens with; the
+    // period texts stay as they were last typed. A new dialog starts preset.
+    void Preset();
+    // The choice shown when the dialog was last confirmed.
+    tembrik::HolidayChoice Choice() const;
+
+    std::array<std::int32_t, tembrik::kWeekdays> m_weekdays{};  // Sunday first
+    std::int32_t m_nScope = tembrik::kScopeShownYear;
     QString m_strFrom;
     QString m_strTo;
 
 protected:
     void DoDataExchange(CDataExchange& dx) override;
-    int OnCreate() override;
     bool OnInitDialog() override;
 
 private:

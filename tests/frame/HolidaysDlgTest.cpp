@@ -1,4 +1,4 @@
-#include "document/HolidaysDlg.h"
+#include "frame/HolidaysDlg.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -28,13 +28,6 @@ QLineEdit* Edit(const CHolidaysDlg& dialog, int id)
 }
 
 using Weekdays = std::array<std::int32_t, 7>;
-
-// The weekday choice the dialog keeps, Sunday first.
-Weekdays StoredWeekdays(const CHolidaysDlg& dialog)
-{
-    return {dialog.m_bSunday,   dialog.m_bMonday, dialog.m_bTuesday, dialog.m_bWednesday,
-            dialog.m_bThursday, dialog.m_bFriday, dialog.m_bSaturday};
-}
 
 // The control that Tab moves to from `widget`.
 QWidget* NextTabStop(QWidget* widget)
@@ -79,8 +72,8 @@ TEST(HolidaysDlg, NewDialogConfirmedAtOnceChoosesSundayForTheShownYear)
         Button(dialog, res::IDOK)->click();
     });
     EXPECT_EQ(result, res::IDOK);
-    EXPECT_EQ(StoredWeekdays(dialog), (Weekdays{1, 0, 0, 0, 0, 0, 0}));
-    EXPECT_EQ(dialog.m_nScope, CHolidaysDlg::kScopeShownYear);
+    EXPECT_EQ(dialog.m_weekdays, (Weekdays{1, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(dialog.m_nScope, tembrik::kScopeShownYear);
     EXPECT_EQ(dialog.m_strFrom, QString());
     EXPECT_EQ(dialog.m_strTo, QString());
     EXPECT_EQ(dialog.GetWindow(), nullptr);
@@ -89,7 +82,7 @@ TEST(HolidaysDlg, NewDialogConfirmedAtOnceChoosesSundayForTheShownYear)
 TEST(HolidaysDlg, OpensWithSundayAndTheShownYear)
 {
     CHolidaysDlg dialog;
-    dialog.m_bFriday = 1;
+    dialog.m_weekdays[5] = 1;
     RunDialog(dialog, [&](QDialog& window) {
         EXPECT_EQ(window.windowTitle(), "Holidays Dialog");
         for (int id : kWeekdayBoxes)
@@ -176,8 +169,8 @@ TEST(HolidaysDlg, OkStoresTheChoice)
         Button(dialog, res::IDOK)->click();
     });
     EXPECT_EQ(result, res::IDOK);
-    EXPECT_EQ(dialog.m_nScope, CHolidaysDlg::kScopeAllYears);
-    EXPECT_EQ(StoredWeekdays(dialog), (Weekdays{1, 1, 0, 0, 0, 1, 0}));
+    EXPECT_EQ(dialog.m_nScope, tembrik::kScopeAllYears);
+    EXPECT_EQ(dialog.m_weekdays, (Weekdays{1, 1, 0, 0, 0, 1, 0}));
     EXPECT_EQ(dialog.m_strFrom, "1.2.2000");
     EXPECT_EQ(dialog.m_strTo, "kept");
 }
@@ -193,11 +186,11 @@ TEST(HolidaysDlg, CancelKeepsTheMembers)
         Button(dialog, res::IDCANCEL)->click();
     });
     EXPECT_EQ(result, res::IDCANCEL);
-    EXPECT_EQ(dialog.m_bSaturday, 0);
+    EXPECT_EQ(dialog.m_weekdays[6], 0);
     EXPECT_EQ(dialog.m_strFrom, "1.1.2000");
-    // The window's opening set the scope and Sunday, as at every opening.
-    EXPECT_EQ(dialog.m_nScope, CHolidaysDlg::kScopeShownYear);
-    EXPECT_EQ(dialog.m_bSunday, 1);
+    // Cancel stores nothing: the preset choice stays.
+    EXPECT_EQ(dialog.m_nScope, tembrik::kScopeShownYear);
+    EXPECT_EQ(dialog.m_weekdays[0], 1);
 }
 
 TEST(HolidaysDlg, DateBoxesTakeTenCharacters)

@@ -1,37 +1,47 @@
-#include "document/HolidaysDlg.h"
+#include "frame/HolidaysDlg.h"
 
 #include <QAbstractButton>
 #include <QDialog>
 
+#include "document/TembrikDoc.h"
 #include "resources/Resource.h"
 
-CHolidaysDlg::CHolidaysDlg(QWidget* parent) : CDialog(res::IDD_HOLIDAYS, parent) {}
+namespace {
+
+constexpr int kWeekdayBoxes[tembrik::kWeekdays] = {res::IDC_SUNDAY,   res::IDC_MONDAY, res::IDC_TUESDAY,
+                                                   res::IDC_WEDNESDAY, res::IDC_THURSDAY, res::IDC_FRIDAY,
+                                                   res::IDC_SATURDAY};
+
+}  // namespace
+
+CHolidaysDlg::CHolidaysDlg(QWidget* parent) : CDialog(res::IDD_HOLIDAYS, parent)
+{
+    Preset();
+}
 
 CHolidaysDlg::~CHolidaysDlg() = default;
 
+void CHolidaysDlg::Preset()
+{
+    const tembrik::HolidayChoice preset;
+    m_weekdays = preset.weekdays;
+    m_nScope = preset.scope;
+}
+
+tembrik::HolidayChoice CHolidaysDlg::Choice() const
+{
+    return {m_weekdays, m_nScope, DateTextFromField(m_strFrom), DateTextFromField(m_strTo)};
+}
+
 void CHolidaysDlg::DoDataExchange(CDataExchange& dx)
 {
-    DDX_Check(dx, res::IDC_TUESDAY, m_bTuesday);
-    DDX_Check(dx, res::IDC_SUNDAY, m_bSunday);
-    DDX_Check(dx, res::IDC_MONDAY, m_bMonday);
-    DDX_Check(dx, res::IDC_WEDNESDAY, m_bWednesday);
-    DDX_Check(dx, res::IDC_THURSDAY, m_bThursday);
-    DDX_Check(dx, res::IDC_FRIDAY, m_bFriday);
-    DDX_Check(dx, res::IDC_SATURDAY, m_bSaturday);
+    for (int weekday = 0; weekday < tembrik::kWeekdays; ++weekday)
+        DDX_Check(dx, kWeekdayBoxes[weekday], m_weekdays[static_cast<std::size_t>(weekday)]);
     DDX_Radio(dx, res::IDC_APPLY_CURRENT_YEAR, m_nScope);
     DDX_Text(dx, res::IDC_FROM, m_strFrom);
     DDV_MaxChars(dx, m_strFrom, kMaxDateChars);
     DDX_Text(dx, res::IDC_TO, m_strTo);
     DDV_MaxChars(dx, m_strTo, kMaxDateChars);
-}
-
-int CHolidaysDlg::OnCreate()
-{
-    if (CDialog::OnCreate() == -1)
-        return -1;
-    m_nScope = kScopeShownYear;
-    m_bSunday = 1;
-    return 0;
 }
 
 bool CHolidaysDlg::OnInitDialog()

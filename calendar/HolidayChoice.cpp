@@ -1,0 +1,58 @@
+#include "calendar/HolidayChoice.h"
+
+#include <algorithm>
+
+namespace tembrik {
+
+namespace {
+
+// The From and To texts as the range of a rule; false unless both are valid
+// dates and To is not before From.
+bool ReadPeriod(const HolidayChoice& choice, std::int32_t dateOrder, std::string_view boundaries,
+                HolidayRule& period)
+{
+    return ParseDate(choice.from, period.startDay, period.startMonth, period.startYear, dateOrder, boundaries) &&
+           ParseDate(choice.to, period.endDay, period.endMonth, period.endYear, dateOrder, boundaries) &&
+           GetDayNumber(period.startYear, period.startMonth, period.startDay) <=
+               GetDayNumber(period.endYear, period.endMonth, period.endDay);
+}
+
+void AddRule(RuleTable& table, const HolidayRule& rule)
+{
+    ++table.lastRuleIndex;
+    table.rules[static_cast<std::size_t>(table.lastRuleIndex)] = rule;
+}
+
+}  // namespace
+
+HolidayChoiceOutcome ApplyHolidayChoice(RuleTable& table, const HolidayChoice& choice, std::int32_t shownYear,
+                                        std::int32_t dateOrder, std::string_view boundaries)
+{
+    if (table.lastRuleIndex >= kLastRuleSlot)
+        return HolidayChoiceOutcome::kTableFull;
+    HolidayRule rule;
+    switch (choice.scope) {
+    case kScopeShownYear:
+        rule = MakeRangeRule(1, 1, shownYear, 31, 12, shownYear);
+        rule.weekdays = choice.weekdays;
+        AddRule(table, rule);
+        return HolidayChoiceOutcome::kApplied;
+    case kScopeAllYears:
+        rule = MakeBaseRule();
+        rule.weekdays = choice.weekdays;
+        table.rules[0] = rule;
+        // A calendar file may hold no rule at all: the base rule then comes into use.
+        table.lastRuleIndex = std::max(table.lastRuleIndex, 0);
+        return HolidayChoiceOutcome::kApplied;
+    case kScopePeriod:
+        if (!ReadPeriod(choice, dateOrder, boundaries, rule))
+            return HolidayChoiceOutcome::kBadPeriod;
+        rule.weekdays = choice.weekdays;
+        AddRule(table, rule);
+        return HolidayChoiceOutcome::kApplied;
+    default:
+        return HolidayChoiceOutcome::kNoScope;
+    }
+}
+
+}  // namespace tembrik
