@@ -14,6 +14,18 @@
 #include "tests/calendar/RuleFixture.h"
 #include "tests/framework/TestSupport.h"
 
+// The holiday flag of a date in the document's year grid, or -1 when the month
+// has no such day.
+inline std::int32_t GridHoliday(const CTembrikDoc& doc, std::int32_t day, std::int32_t month)
+{
+    const tembrik::YearGrid& grid = doc.GetYearGrid();
+    for (int cell = 0; cell < tembrik::kCellsPerMonth; ++cell) {
+        if (grid[tembrik::GridDayIndex(month - 1, cell)] == day)
+            return grid[tembrik::GridHolidayIndex(month - 1, cell)];
+    }
+    return -1;
+}
+
 template <class Frame>
 class BasicDocFixture : public ::testing::Test {
 protected:

@@ -13,17 +13,6 @@ using tembrik::HolidayRule;
 using tembrik::Rule;
 using tembrik::kSundayOnly;
 
-// The holiday flag of a date in the document's year grid.
-std::int32_t GridHoliday(const CTembrikDoc& doc, std::int32_t day, std::int32_t month)
-{
-    const tembrik::YearGrid& grid = doc.GetYearGrid();
-    for (int cell = 0; cell < tembrik::kCellsPerMonth; ++cell) {
-        if (grid[tembrik::GridDayIndex(month - 1, cell)] == day)
-            return grid[tembrik::GridHolidayIndex(month - 1, cell)];
-    }
-    return -1;
-}
-
 class HolidaysCommandTest : public BasicDocFixture<CMainFrame> {
 protected:
     // Runs the Holidays command; `act` works the dialog while it is shown and closes it.
