@@ -111,14 +111,12 @@ bool CFrameWnd::OnCommand(int id, QWidget* control)
 
 bool CFrameWnd::RouteCommand(int id)
 {
-    if (m_pActiveView && m_pActiveView->OnCmdMsg(id))
-        return true;
-    if (CDocument* document = GetActiveDocument(); document && document->OnCmdMsg(id))
-        return true;
-    if (OnCmdMsg(id))
-        return true;
-    CWinApp* app = AfxGetApp();
-    return app && app->OnCmdMsg(id);
+    CCmdTarget* const route[] = {m_pActiveView, GetActiveDocument(), this, AfxGetApp()};
+    for (CCmdTarget* target : route) {
+        if (target && target->OnCmdMsg(id))
+            return true;
+    }
+    return false;
 }
 
 void CFrameWnd::OnUpdateFrameTitle()
@@ -128,29 +126,25 @@ void CFrameWnd::OnUpdateFrameTitle()
     setWindowTitle(document ? document->GetTitle() + QStringLiteral(" - ") + appTitle : appTitle);
 }
 
+const CCmdTarget* CFrameWnd::CommandHandler(int id) const
+{
+    const CCmdTarget* const route[] = {m_pActiveView, GetActiveDocument(), this, AfxGetApp()};
+    for (const CCmdTarget* target : route) {
+        if (target && target->HandlesCommand(id))
+            return target;
+    }
+    return nullptr;
+}
+
 bool CFrameWnd::IsCommandHandled(int id) const
 {
-    if (m_pActiveView && m_pActiveView->HandlesCommand(id))
-        return true;
-    if (const CDocument* document = GetActiveDocument(); document && document->HandlesCommand(id))
-        return true;
-    if (HandlesCommand(id))
-        return true;
-    const CWinApp* app = AfxGetApp();
-    return app && app->HandlesCommand(id);
+    return CommandHandler(id) != nullptr;
 }
 
 std::optional<bool> CFrameWnd::IsCommandChecked(int id) const
 {
-    const CDocument* document = GetActiveDocument();
-    const CWinApp* app = AfxGetApp();
-    for (const CCmdTarget* target : {static_cast<const CCmdTarget*>(m_pActiveView),
-                                     static_cast<const CCmdTarget*>(document), static_cast<const CCmdTarget*>(this),
-                                     static_cast<const CCmdTarget*>(app)}) {
-        if (target && target->HandlesCommand(id))
-            return target->IsCommandChecked(id);
-    }
-    return std::nullopt;
+    const CCmdTarget* handler = CommandHandler(id);
+    return handler ? handler->IsCommandChecked(id) : std::nullopt;
 }
 
 void CFrameWnd::OnIdleUpdateCmdUI()

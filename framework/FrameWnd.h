@@ -36,7 +36,7 @@ public:
     virtual bool OnCommand(int id, QWidget* control);
     // Routes command `id` to the active view, its document, this frame and the
     // application, in that order, until one handles it.
-    virtual bool RouteCommand(int id);
+    bool RouteCommand(int id);
     // True when the active view, its document, this frame or the application
     // handles command `id`.
     bool IsCommandHandled(int id) const;
@@ -82,6 +82,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The first of the active view, its document, this frame and the
+    // application that handles command `id` now, or nullptr.
+    const CCmdTarget* CommandHandler(int id) const;
     // Shows or hides the bar of a bar command.
     void ToggleControlBar(int barId);
 
