@@ -119,7 +119,7 @@ private slots:
         QCOMPARE(Render(m_layout, m_doc.m_yearGrid, kRatio, &cache), Render(m_layout, m_doc.m_yearGrid, kRatio, nullptr));
     }
 
-    // The view keeps its picture at the screen's ratio; the layout stays in pixels.
+    // The view draws at the screen's ratio; the layout stays in pixels.
     void viewShowsThePictureAndOutlinesAtRatioTwo()
     {
         CTembrikView view;
