@@ -10,7 +10,7 @@
 
 class CDocument;
 class CSingleDocTemplate;
-class QPrinter;
+class PageSetup;
 
 // What the command line asks for: a new document or the file to open.
 struct CCommandLineInfo {
@@ -79,7 +79,7 @@ private:
     QString m_strRegistryKey;
     int m_nMaxRecentFiles = 4;
     std::unique_ptr<CSingleDocTemplate> m_pDocTemplate;
-    std::unique_ptr<QPrinter> m_pPrinter;  // made on first use of Print Setup
+    std::unique_ptr<PageSetup> m_pPageSetup;  // loaded on first use of Print Setup
 };
 
 // The one application object, or nullptr when there is none (tests, tools).
