@@ -80,13 +80,13 @@ void DrawTitle(CDC& dc, const CalendarLayout& layout, int monthIndex)
                 DT_CENTER | DT_SINGLELINE);
 }
 
-// Where the pixels of month box `monthIndex` may go: the box, and around it
-// room for weekday heads wider than their column.
+// Where the pixels of month box `monthIndex` may go: the box, and left of it
+// room for a weekday head up to twice as wide as its column (heads are not
+// clipped, and run to the left); everything else is clipped to the box.
 QRect MonthReach(const CalendarLayout& layout, int monthIndex)
 {
     const BoxOrigin box = layout.GetBoxOrigin(monthIndex);
-    return QRect(box.left, box.top, layout.m_nBoxWidth, layout.m_nBoxHeight)
-        .adjusted(-layout.m_nColumnStep, -layout.m_nLineHeight, layout.m_nColumnStep, layout.m_nLineHeight);
+    return QRect(box.left, box.top, layout.m_nBoxWidth, layout.m_nBoxHeight).adjusted(-layout.m_nColumnStep, 0, 0, 0);
 }
 
 }  // namespace
@@ -123,6 +123,7 @@ void DrawYearPictureArea(QPainter& painter, const CalendarLayout& layout, const 
 {
     CDC dc(painter, cache);
     dc.SelectFont(font);
+    dc.LimitTo(area);
     const QRect ground = area & QRect(QPoint(0, 0), PictureSize(layout));
     dc.FillRect({ground.left(), ground.top(), ground.right() + 1, ground.bottom() + 1}, kLightGrey);
     dc.SetPenColor(kBlack);

@@ -172,6 +172,8 @@ void CDC::DrawStamp(const TextStamp& stamp, const CellRect& rect, unsigned flags
 {
     const QRect target = stamp.area.translated(PlaceText(stamp.extent.width, rect, flags));
     const QRect visible = (flags & DT_NOCLIP) ? target : target & PixelRect(rect);
+    if (m_area && !visible.intersects(*m_area))
+        return;
     if (visible == target) {
         m_painter.drawImage(target.topLeft(), stamp.pixels);
     } else if (!visible.isEmpty()) {

@@ -94,6 +94,9 @@ public:
 
     // The font of the texts that follow; until one is selected, the painter's.
     void SelectFont(const QFont& font);
+    // The painter draws only within `area` from now on (it is clipped to it):
+    // copying a text's stamp that lies wholly outside is left out.
+    void LimitTo(const QRect& area) { m_area = area; }
     void SetPenColor(const QColor& color) { m_pen = color; }
     void SetBrushColor(const QColor& color) { m_brush = color; }
     void SetTextColor(const QColor& color);
@@ -120,6 +123,7 @@ private:
 
     QPainter& m_painter;
     TextStampCache* m_cache;
+    std::optional<QRect> m_area;
     std::optional<QFontMetrics> m_metrics;  // of the selected font
     int m_nHeight = 0;
     int m_nAscent = 0;
