@@ -1,19 +1,15 @@
-// Tembrik's window program: the window, and the picture export, which needs the
-// toolkit's drawing. The front program `tembrik` hands these command lines over;
-// the other options are answered here too, the same way.
+// Tembrik's window program. The front program `tembrik` hands the command lines
+// that start the window over to it: a calendar file to open, if any, and the
+// toolkit's own options.
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
 
 #include "app/CommandLine.h"
-#include "app/PictureExport.h"
 #include "app/TembrikApp.h"
-#include "cli/CommandLineTool.h"
 
 int main(int argc, char* argv[])
 {
-    if (tembrik::IsCommandLineToolRequest(argc, argv))
-        return tembrik::RunCommandLineTool(argc, argv, ExportPicture);
     if (!HasDisplay(argc, argv)) {
         std::fputs("tembrik: no display found (DISPLAY and WAYLAND_DISPLAY are not set); "
                    "`tembrik --help` lists what works without one\n",

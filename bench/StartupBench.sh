@@ -2,8 +2,10 @@
 # Start-up: from the start of the process to the first painted window, and the
 # peak memory of the process, for Tembrik against an empty main window and
 # against the yardstick (menu bar, toolbar, status bar and a line of text), all
-# on the offscreen platform, runs interleaved. Prints the median and mean time,
-# the median peak memory of each, and Tembrik's ratios to the yardstick.
+# on the offscreen platform, runs interleaved. The yardstick runs twice: at its
+# natural size, and at the size of Tembrik's window (740 x 481 with Debian 12's
+# fonts), where it paints as many pixels. Prints the median and mean time, the
+# median peak memory of each, and Tembrik's ratios to the yardstick.
 #   startup_bench [RUNS]      (default 30 runs of each)
 set -euo pipefail
 tembrik="@TEMBRIK_EXE@"
@@ -32,8 +34,9 @@ summary() {
     printf "%d %d\n", m, s / NR }'
 }
 
-names=(empty yardstick tembrik)
-declare -A command=([empty]="$empty" [yardstick]="$yardstick" [tembrik]="$tembrik --quit-after-first-paint")
+names=(empty yardstick sized tembrik)
+declare -A command=([empty]="$empty" [yardstick]="$yardstick" [sized]="$yardstick 740 481"
+                    [tembrik]="$tembrik --quit-after-first-paint")
 for name in "${names[@]}"; do
   # shellcheck disable=SC2086
   measure_once ${command[$name]} >/dev/null  # warm the caches
@@ -54,7 +57,9 @@ for name in "${names[@]}"; do
     'BEGIN { printf "%-10s median %7.1f ms   mean %7.1f ms   peak memory %6.1f MB   (%d runs)\n", n, m / 1000, a / 1000, k / 1024, r }'
 done
 awk -v t="${time_median[tembrik]}" -v y="${time_median[yardstick]}" -v e="${time_median[empty]}" \
-    -v tm="${memory[tembrik]}" -v ym="${memory[yardstick]}" 'BEGIN {
-  printf "tembrik / empty window, time (medians):  %.2f\n", t / e
-  printf "tembrik / yardstick, time (medians):     %.2f\n", t / y
-  printf "tembrik / yardstick, peak memory:        %.2f\n", tm / ym }'
+    -v s="${time_median[sized]}" -v tm="${memory[tembrik]}" -v ym="${memory[yardstick]}" -v sm="${memory[sized]}" 'BEGIN {
+  printf "tembrik / empty window, time (medians):           %.2f\n", t / e
+  printf "tembrik / yardstick, time (medians):              %.2f\n", t / y
+  printf "tembrik / yardstick, peak memory:                 %.2f\n", tm / ym
+  printf "tembrik / yardstick at its size, time (medians):  %.2f\n", t / s
+  printf "tembrik / yardstick at its size, peak memory:     %.2f\n", tm / sm }'

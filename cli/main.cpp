@@ -1,14 +1,14 @@
 // Tembrik, a desktop year calendar. This front program answers the command
 // line's questions without loading the toolkit, and hands the window and the
-// picture export to the window program.
+// picture export to their own programs.
 #include "cli/CommandLineTool.h"
-#include "cli/WindowProgram.h"
+#include "cli/ToolkitPrograms.h"
 
 namespace {
 
 int HandOverExport(const tembrik::Request&, char* argv[])
 {
-    return tembrik::StartWindowProgram(argv);
+    return tembrik::StartExportProgram(argv);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "view/CalendarPicture.h"
 
 #include <QPainter>
+#include <QRect>
 #include <QString>
 
 #include "view/DeviceContext.h"
@@ -79,6 +80,15 @@ void DrawTitle(CDC& dc, const CalendarLayout& layout, int monthIndex)
                 DT_CENTER | DT_SINGLELINE);
 }
 
+// Where the pixels of month box `monthIndex` may go: the box, and left of it
+// room for a weekday head up to twice as wide as its column (heads are not
+// clipped, and run to the left); everything else is clipped to the box.
+QRect MonthReach(const CalendarLayout& layout, int monthIndex)
+{
+    const BoxOrigin box = layout.GetBoxOrigin(monthIndex);
+    return QRect(box.left, box.top, layout.m_nBoxWidth, layout.m_nBoxHeight).adjusted(-layout.m_nColumnStep, 0, 0, 0);
+}
+
 }  // namespace
 
 ViewGeometry::ViewGeometry() : font(CreateViewFont())
@@ -105,13 +115,22 @@ void DrawMonth(CDC& dc, const CalendarLayout& layout, const tembrik::YearGrid& g
 void DrawYearPicture(QPainter& painter, const CalendarLayout& layout, const tembrik::YearGrid& grid,
                      const QFont& font, TextStampCache* cache)
 {
+    DrawYearPictureArea(painter, layout, grid, font, cache, QRect(QPoint(0, 0), PictureSize(layout)));
+}
+
+void DrawYearPictureArea(QPainter& painter, const CalendarLayout& layout, const tembrik::YearGrid& grid,
+                         const QFont& font, TextStampCache* cache, const QRect& area)
+{
     CDC dc(painter, cache);
     dc.SelectFont(font);
-    const QSize size = PictureSize(layout);
-    dc.FillRect({0, 0, size.width(), size.height()}, kLightGrey);
+    dc.LimitTo(area);
+    const QRect ground = area & QRect(QPoint(0, 0), PictureSize(layout));
+    dc.FillRect({ground.left(), ground.top(), ground.right() + 1, ground.bottom() + 1}, kLightGrey);
     dc.SetPenColor(kBlack);
     dc.SetBrushColor(kLightGrey);
     dc.SetBkColor(kLightGrey);
-    for (int month = 0; month < tembrik::kMonths; ++month)
-        DrawMonth(dc, layout, grid, month);
+    for (int month = 0; month < tembrik::kMonths; ++month) {
+        if (MonthReach(layout, month).intersects(area))
+            DrawMonth(dc, layout, grid, month);
+    }
 }

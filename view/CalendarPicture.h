@@ -12,6 +12,7 @@
 
 class CDC;
 class QPainter;
+class QRect;
 class TextStampCache;
 
 inline constexpr std::array<const char*, tembrik::kWeekdays> kWeekdayHeads = {"Sun", "Mon", "Tue", "Wed",
@@ -41,3 +42,9 @@ void DrawMonth(CDC& dc, const CalendarLayout& layout, const tembrik::YearGrid& g
 // (pixel targets only).
 void DrawYearPicture(QPainter& painter, const CalendarLayout& layout, const tembrik::YearGrid& grid,
                      const QFont& font, TextStampCache* cache = nullptr);
+
+// The picture's pixels within `area`, as DrawYearPicture draws them: the ground
+// there and the months that reach into it. Pixels outside `area` may be drawn
+// too; the caller clips the painter to it.
+void DrawYearPictureArea(QPainter& painter, const CalendarLayout& layout, const tembrik::YearGrid& grid,
+                         const QFont& font, TextStampCache* cache, const QRect& area);

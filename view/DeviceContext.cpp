@@ -2,6 +2,7 @@
 
 #include <QPaintDevice>
 #include <QPainter>
+#include <QTextLayout>
 #include <cstdlib>
 
 namespace {
@@ -30,6 +31,7 @@ void TextStampCache::Use(const QFont& font, qreal ratio)
 {
     if (font == m_font && ratio == m_ratio)
         return;
+    m_shaped.clear();
     m_stamps.clear();
     m_font = font;
     m_ratio = ratio;
@@ -40,15 +42,31 @@ const TextStamp& TextStampCache::Get(const QString& text, QRgb color, QRgb backg
     Key key{text, color, background};
     auto found = m_stamps.find(key);
     if (found == m_stamps.end())
-        found = m_stamps.insert(key, Make(text, color, background));
+        found = m_stamps.insert(key, Make(Shaped(text), color, background));
     return *found;
 }
 
-TextStamp TextStampCache::Make(const QString& text, QRgb color, QRgb background) const
+const TextStampCache::ShapedText& TextStampCache::Shaped(const QString& text)
+{
+    auto found = m_shaped.find(text);
+    if (found != m_shaped.end())
+        return *found;
+    // Laid out as QPainter::drawText lays out one line, with the baseline at y = 0.
+    QTextLayout layout(text, m_font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setNumColumns(static_cast<int>(text.size()));
+    line.setPosition(QPointF(0, -line.ascent()));
+    layout.endLayout();
+    const TextExtent extent{qRound(line.horizontalAdvance()), QFontMetrics(m_font).tightBoundingRect(text)};
+    return *m_shaped.insert(text, {layout.glyphRuns(), extent});
+}
+
+TextStamp TextStampCache::Make(const ShapedText& shaped, QRgb color, QRgb background) const
 {
     const QFontMetrics metrics(m_font);
     TextStamp stamp;
-    stamp.extent = Measure(metrics, text);
+    stamp.extent = shaped.extent;
     // The opaque background, and any ink that reaches beyond it.
     const QRect opaque(0, 0, stamp.extent.width, metrics.height());
     const QRect ink = stamp.extent.ink.translated(0, metrics.ascent());
@@ -62,9 +80,9 @@ TextStamp TextStampCache::Make(const QString& text, QRgb color, QRgb background)
     QPainter painter(&stamp.pixels);
     painter.translate(-stamp.area.topLeft());
     painter.fillRect(opaque, QColor::fromRgb(background));
-    painter.setFont(m_font);
     painter.setPen(QColor::fromRgb(color));
-    painter.drawText(QPoint(0, metrics.ascent()), text);
+    for (const QGlyphRun& run : shaped.glyphs)
+        painter.drawGlyphRun(QPointF(0, metrics.ascent()), run);
     return stamp;
 }
 
@@ -81,8 +99,10 @@ void CDC::SelectFont(const QFont& font)
     m_nHeight = m_metrics->height();
     m_nAscent = m_metrics->ascent();
     m_painter.setFont(font);
+    // The painter's font is `font` as the device resolves it, as plain text
+    // drawing uses it.
     if (m_cache)
-        m_cache->Use(font, m_painter.device()->devicePixelRatioF());
+        m_cache->Use(m_painter.font(), m_painter.device()->devicePixelRatioF());
 }
 
 void CDC::SetTextColor(const QColor& color)
@@ -152,6 +172,8 @@ void CDC::DrawStamp(const TextStamp& stamp, const CellRect& rect, unsigned flags
 {
     const QRect target = stamp.area.translated(PlaceText(stamp.extent.width, rect, flags));
     const QRect visible = (flags & DT_NOCLIP) ? target : target & PixelRect(rect);
+    if (m_area && !visible.intersects(*m_area))
+        return;
     if (visible == target) {
         m_painter.drawImage(target.topLeft(), stamp.pixels);
     } else if (!visible.isEmpty()) {

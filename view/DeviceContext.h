@@ -7,8 +7,10 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QHash>
 #include <QImage>
+#include <QList>
 #include <QRect>
 #include <QString>
 #include <cstdint>
@@ -52,8 +54,9 @@ struct TextStamp {
 // draws its text without a cache.
 class TextStampCache {
 public:
-    // Starts drawing in `font` on a device of `ratio` device pixels per pixel;
-    // stamps of another font or ratio are dropped.
+    // Starts drawing in `font`, as a painter resolved it for its device, on a
+    // device of `ratio` device pixels per pixel; stamps of another font or
+    // ratio are dropped.
     void Use(const QFont& font, qreal ratio);
     const TextStamp& Get(const QString& text, QRgb color, QRgb background);
 
@@ -68,10 +71,18 @@ private:
             return qHashMulti(seed, key.text, key.color, key.background);
         }
     };
-    TextStamp Make(const QString& text, QRgb color, QRgb background) const;
+    // A text laid out once for all its colours: its glyphs, placed relative to
+    // the left end of its baseline, and its extent.
+    struct ShapedText {
+        QList<QGlyphRun> glyphs;
+        TextExtent extent;
+    };
+    const ShapedText& Shaped(const QString& text);
+    TextStamp Make(const ShapedText& shaped, QRgb color, QRgb background) const;
 
     QFont m_font;
     qreal m_ratio = 1;
+    QHash<QString, ShapedText> m_shaped;
     QHash<Key, TextStamp> m_stamps;
 };
 
@@ -83,6 +94,9 @@ public:
 
     // The font of the texts that follow; until one is selected, the painter's.
     void SelectFont(const QFont& font);
+    // The painter draws only within `area` from now on (it is clipped to it):
+    // copying a text's stamp that lies wholly outside is left out.
+    void LimitTo(const QRect& area) { m_area = area; }
     void SetPenColor(const QColor& color) { m_pen = color; }
     void SetBrushColor(const QColor& color) { m_brush = color; }
     void SetTextColor(const QColor& color);
@@ -109,6 +123,7 @@ private:
 
     QPainter& m_painter;
     TextStampCache* m_cache;
+    std::optional<QRect> m_area;
     std::optional<QFontMetrics> m_metrics;  // of the selected font
     int m_nHeight = 0;
     int m_nAscent = 0;

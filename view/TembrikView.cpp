@@ -119,7 +119,6 @@ void CTembrikView::OnUpdate(CView* /*sender*/, long /*hint*/)
 {
     // The next paint draws the calendar anew, without the hover frame; the
     // pointer state stays as it is.
-    m_bPictureValid = false;
     NotifyDaysChanged(this);
     if (m_bOutlineShown) {
         m_bOutlineShown = false;
@@ -128,25 +127,11 @@ void CTembrikView::OnUpdate(CView* /*sender*/, long /*hint*/)
     update();
 }
 
-void CTembrikView::RenderIfNeeded()
+void CTembrikView::OnDraw(QPainter& painter, const QRect& area)
 {
-    const qreal ratio = devicePixelRatioF();
-    if (m_bPictureValid && m_picture.devicePixelRatio() == ratio)
-        return;
-    const QSize size = PictureSize(m_layout);
-    if (m_picture.size() != size * ratio) {
-        m_picture = QImage(size * ratio, QImage::Format_RGB32);
-        m_picture.setDevicePixelRatio(ratio);
-    }
-    QPainter painter(&m_picture);
-    DrawYearPicture(painter, m_layout, Grid(), m_font, &m_textStamps);
-    m_bPictureValid = true;
-}
-
-void CTembrikView::OnDraw(QPainter& painter)
-{
-    RenderIfNeeded();
-    painter.drawImage(0, 0, m_picture);
+    // Drawn straight into the window's back buffer, which reaches the screen in
+    // one piece; a small update (the hover frame) draws only the months it meets.
+    DrawYearPictureArea(painter, m_layout, Grid(), m_font, &m_textStamps, area);
     // Beyond the picture: the background of the view.
     const QSize size = PictureSize(m_layout);
     if (width() > size.width())
@@ -157,12 +142,11 @@ void CTembrikView::OnDraw(QPainter& painter)
         DrawOutline(painter);
 }
 
-void CTembrikView::paintEvent(QPaintEvent* /*event*/)
+void CTembrikView::paintEvent(QPaintEvent* event)
 {
-    // Qt clips the painter to the region that needs painting, so a small update
-    // copies only that part of the picture.
+    // Qt clips the painter to the region that needs painting.
     QPainter painter(this);
-    OnDraw(painter);
+    OnDraw(painter, event->rect());
 }
 
 // ---- Pointer and keyboard tracking ---------------------------------------------
@@ -179,17 +163,19 @@ void CTembrikView::DrawOutline(QPainter& painter) const
     dc.LineTo(cell.left, cell.top);
 }
 
-QRect CTembrikView::OutlineRect(int monthIndex, int column, int row) const
+QRegion CTembrikView::OutlinePixels(int monthIndex, int column, int row) const
 {
     const CellRect cell = m_layout.GetDayCellRect(monthIndex, column, row);
-    return {cell.left, cell.top, cell.right - cell.left + 1, cell.bottom - cell.top + 1};
+    const QRect outline(cell.left, cell.top, cell.right - cell.left + 1, cell.bottom - cell.top + 1);
+    return QRegion(outline).subtracted(outline.adjusted(1, 1, -1, -1));
 }
 
-QRect CTembrikView::TakeOffHoverFrame()
+QRegion CTembrikView::TakeOffHoverFrame()
 {
-    // The window shows the picture again around the cell: light grey there, as
-    // no text reaches the edge pixels of a day cell.
-    const QRect drawn = m_hoverCell ? OutlineRect(m_hoverCell->month, m_hoverCell->column, m_hoverCell->row) : QRect();
+    // The window shows the picture again along the outline: light grey there,
+    // as no text reaches the edge pixels of a day cell.
+    const QRegion drawn = m_hoverCell ? OutlinePixels(m_hoverCell->month, m_hoverCell->column, m_hoverCell->row)
+                                      : QRegion();
     m_bOutlineShown = false;
     m_hoverCell.reset();
     return drawn;
@@ -200,12 +186,12 @@ void CTembrikView::DrawHoverFrame(int monthIndex, int column, int row)
     const DayCell cell{monthIndex, column, row};
     const bool moved = m_hoverCell != cell;
     if (moved) {
-        // One repaint covers the old outline and the new one.
-        QRegion changed(TakeOffHoverFrame());
+        // One repaint covers the old outline and the new one, and nothing else.
+        const QRegion changed = TakeOffHoverFrame();
         const bool holiday = Grid()[tembrik::GridHolidayIndex(monthIndex, tembrik::CellIndex(column, row))] != 0;
         m_outlineColor = holiday ? kRed : kBlack;
         m_bOutlineShown = true;
-        update(changed.united(OutlineRect(monthIndex, column, row)));
+        update(changed.united(OutlinePixels(monthIndex, column, row)));
     }
     m_hoverCell = cell;
     m_nLastHoverMonth = monthIndex;

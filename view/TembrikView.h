@@ -5,8 +5,8 @@
 #pragma once
 
 #include <QFont>
-#include <QImage>
 #include <QRect>
+#include <QRegion>
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -35,9 +35,9 @@ public:
     // Schedules a repaint of the whole calendar; draws nothing itself.
     void OnUpdate(CView* sender, long hint) override;
     // Paints the calendar picture to `painter` at the client origin, light grey
-    // beyond it, and the hover frame while it is shown. Renders the picture
-    // first when it is out of date.
-    void OnDraw(QPainter& painter);
+    // beyond it, and the hover frame while it is shown; only what lies within
+    // `area` needs to be right.
+    void OnDraw(QPainter& painter, const QRect& area);
 
     void OnMouseMove(unsigned flags, std::int32_t x, std::int32_t y);
     void OnLButtonUp(unsigned flags, std::int32_t x, std::int32_t y);
@@ -77,14 +77,12 @@ protected:
 private:
     // Measures the view font and computes the layout; done once, at creation.
     void OnCreate();
-    // Draws the calendar anew into m_picture when it is out of date.
-    void RenderIfNeeded();
     // The four lines around the hover cell, in the colour of the hover frame.
     void DrawOutline(QPainter& painter) const;
     // The pixels of the outline around a day cell.
-    QRect OutlineRect(int monthIndex, int column, int row) const;
+    QRegion OutlinePixels(int monthIndex, int column, int row) const;
     // Forgets the hover cell; answers where its outline was drawn (empty when none).
-    QRect TakeOffHoverFrame();
+    QRegion TakeOffHoverFrame();
     // Outlines the day in cell (month, column, row) as the pointer over it does,
     // or erases the outline when the cell is empty; answers the date pane text.
     QString TrackCell(int monthIndex, int column, int row);
@@ -112,12 +110,8 @@ private:
     bool m_bFirstDateNext = true;
     CalendarLayout m_layout;
     QFont m_font;
+    // The texts of the picture, drawn once and copied by every paint.
     TextStampCache m_textStamps;
-    // The calendar picture, kept between paints so that the hover frame can be
-    // drawn and erased by repainting just its outline; drawn anew after a
-    // document update or a change of the device pixel ratio.
-    QImage m_picture;
-    bool m_bPictureValid = false;
     // Whether paints draw the hover frame, and in which colour. An update hides
     // the frame until the pointer moves to another day.
     bool m_bOutlineShown = false;

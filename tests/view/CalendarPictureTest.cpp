@@ -246,6 +246,36 @@ private slots:
         }
     }
 
+    void partOfThePicture_data()
+    {
+        QTest::addColumn<QRect>("area");
+        const BoxOrigin january = m_layout.GetBoxOrigin(0);
+        const BoxOrigin february = m_layout.GetBoxOrigin(1);
+        const int headsTop = january.top + 5 + m_units.h;
+        QTest::newRow("a day cell") << ToQRect(m_layout.GetDayCellRect(0, 3, 2));
+        QTest::newRow("across two boxes")
+            << QRect(QPoint(february.left - 15, headsTop), QPoint(february.left + 15, headsTop + 3 * m_units.h));
+        QTest::newRow("the left edge of the heads")
+            << QRect(january.left - 2, headsTop, m_units.w + 4, 2 * m_units.h);
+        QTest::newRow("between the box rows") << QRect(0, m_layout.GetBoxOrigin(4).top - 12, m_image.width(), 14);
+        QTest::newRow("the whole picture") << m_image.rect();
+    }
+
+    // A repaint of part of the window gives there the pixels of the whole picture.
+    void partOfThePicture()
+    {
+        QFETCH(QRect, area);
+        QImage image(m_image.size(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            painter.setClipRect(area);
+            DrawYearPictureArea(painter, m_layout, m_grid, m_font, &m_cache, area);
+        }
+        QCOMPARE(image.copy(area), m_image.copy(area));
+        QCOMPARE(CountPixels(image, image.rect(), qRgb(255, 255, 255)), image.width() * image.height() - area.width() * area.height());
+    }
+
     // Glyph runs kept between paints give exactly the pixels of plain text drawing.
     void cachedTextLooksLikePlainText()
     {

@@ -119,7 +119,7 @@ private slots:
         QCOMPARE(Render(m_layout, m_doc.GetYearGrid(), kRatio, &cache), Render(m_layout, m_doc.GetYearGrid(), kRatio, nullptr));
     }
 
-    // The view keeps its picture at the screen's ratio; the layout stays in pixels.
+    // The view draws at the screen's ratio; the layout stays in pixels.
     void viewShowsThePictureAndOutlinesAtRatioTwo()
     {
         CTembrikView view;

@@ -1,0 +1,10 @@
+// Tembrik's picture export program: --export draws the year into a PNG, SVG or
+// PDF file without a display. The front program `tembrik` hands such command
+// lines over to it; the other options are answered here too, the same way.
+#include "app/PictureExport.h"
+#include "cli/CommandLineTool.h"
+
+int main(int argc, char* argv[])
+{
+    return tembrik::RunCommandLineTool(argc, argv, ExportPicture);
+}
