@@ -1,4 +1,4 @@
-// Costs of the year view: a full paint of the year picture (text stamps kept
+// Costs of the year view: a full paint of the year picture (text layouts kept
 // between paints against one plain drawText per text), the view's whole paint
 // after a document update, and pointer moves within a cell and between cells,
 // each including the partial paint it causes.
@@ -32,7 +32,7 @@ struct PictureFixture {
     }
 };
 
-void PaintYear(benchmark::State& state, TextStampCache* cache)
+void PaintYear(benchmark::State& state, TextRunCache* cache)
 {
     PictureFixture fixture;
     for (auto _ : state) {
@@ -42,12 +42,12 @@ void PaintYear(benchmark::State& state, TextStampCache* cache)
     }
 }
 
-void BM_YearPicture_TextStamps(benchmark::State& state)
+void BM_YearPicture_KeptTextRuns(benchmark::State& state)
 {
-    TextStampCache cache;
+    TextRunCache cache;
     PaintYear(state, &cache);
 }
-BENCHMARK(BM_YearPicture_TextStamps);
+BENCHMARK(BM_YearPicture_KeptTextRuns);
 
 void BM_YearPicture_PlainDrawText(benchmark::State& state)
 {

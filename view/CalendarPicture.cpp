@@ -113,13 +113,13 @@ void DrawMonth(CDC& dc, const CalendarLayout& layout, const tembrik::YearGrid& g
 }
 
 void DrawYearPicture(QPainter& painter, const CalendarLayout& layout, const tembrik::YearGrid& grid,
-                     const QFont& font, TextStampCache* cache)
+                     const QFont& font, TextRunCache* cache)
 {
     DrawYearPictureArea(painter, layout, grid, font, cache, QRect(QPoint(0, 0), PictureSize(layout)));
 }
 
 void DrawYearPictureArea(QPainter& painter, const CalendarLayout& layout, const tembrik::YearGrid& grid,
-                         const QFont& font, TextStampCache* cache, const QRect& area)
+                         const QFont& font, TextRunCache* cache, const QRect& area)
 {
     CDC dc(painter, cache);
     dc.SelectFont(font);

@@ -13,7 +13,7 @@
 class CDC;
 class QPainter;
 class QRect;
-class TextStampCache;
+class TextRunCache;
 
 inline constexpr std::array<const char*, tembrik::kWeekdays> kWeekdayHeads = {"Sun", "Mon", "Tue", "Wed",
                                                                               "Thu", "Fri", "Sat"};
@@ -38,13 +38,13 @@ QSize PictureSize(const CalendarLayout& layout);
 void DrawMonth(CDC& dc, const CalendarLayout& layout, const tembrik::YearGrid& grid, int monthIndex);
 
 // The whole picture from (0, 0): light grey ground, then the twelve months in
-// order. With a cache the texts are copied from stamps kept between calls
+// order. With a cache the texts are drawn from layouts kept between calls
 // (pixel targets only).
 void DrawYearPicture(QPainter& painter, const CalendarLayout& layout, const tembrik::YearGrid& grid,
-                     const QFont& font, TextStampCache* cache = nullptr);
+                     const QFont& font, TextRunCache* cache = nullptr);
 
 // The picture's pixels within `area`, as DrawYearPicture draws them: the ground
 // there and the months that reach into it. Pixels outside `area` may be drawn
 // too; the caller clips the painter to it.
 void DrawYearPictureArea(QPainter& painter, const CalendarLayout& layout, const tembrik::YearGrid& grid,
-                         const QFont& font, TextStampCache* cache, const QRect& area);
+                         const QFont& font, TextRunCache* cache, const QRect& area);

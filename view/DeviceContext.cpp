@@ -25,32 +25,26 @@ TextExtent Measure(const QFontMetrics& metrics, const QString& text)
 
 }  // namespace
 
-// ---- Text stamps ---------------------------------------------------------------
+// ---- Kept text layouts -----------------------------------------------------------
 
-void TextStampCache::Use(const QFont& font, qreal ratio)
+void TextRunCache::Use(const QFont& font)
 {
-    if (font == m_font && ratio == m_ratio)
+    if (font == m_font)
         return;
-    m_shaped.clear();
-    m_stamps.clear();
+    m_texts.clear();
     m_font = font;
-    m_ratio = ratio;
 }
 
-const TextStamp& TextStampCache::Get(const QString& text, QRgb color, QRgb background)
+const ShapedText& TextRunCache::Get(const QString& text)
 {
-    Key key{text, color, background};
-    auto found = m_stamps.find(key);
-    if (found == m_stamps.end())
-        found = m_stamps.insert(key, Make(Shaped(text), color, background));
+    auto found = m_texts.find(text);
+    if (found == m_texts.end())
+        found = m_texts.insert(text, Shape(text));
     return *found;
 }
 
-const TextStampCache::ShapedText& TextStampCache::Shaped(const QString& text)
+ShapedText TextRunCache::Shape(const QString& text) const
 {
-    auto found = m_shaped.find(text);
-    if (found != m_shaped.end())
-        return *found;
     // Laid out as QPainter::drawText lays out one line, with the baseline at y = 0.
     QTextLayout layout(text, m_font);
     layout.beginLayout();
@@ -58,37 +52,12 @@ const TextStampCache::ShapedText& TextStampCache::Shaped(const QString& text)
     line.setNumColumns(static_cast<int>(text.size()));
     line.setPosition(QPointF(0, -line.ascent()));
     layout.endLayout();
-    const TextExtent extent{qRound(line.horizontalAdvance()), QFontMetrics(m_font).tightBoundingRect(text)};
-    return *m_shaped.insert(text, {layout.glyphRuns(), extent});
-}
-
-TextStamp TextStampCache::Make(const ShapedText& shaped, QRgb color, QRgb background) const
-{
-    const QFontMetrics metrics(m_font);
-    TextStamp stamp;
-    stamp.extent = shaped.extent;
-    // The opaque background, and any ink that reaches beyond it.
-    const QRect opaque(0, 0, stamp.extent.width, metrics.height());
-    const QRect ink = stamp.extent.ink.translated(0, metrics.ascent());
-    stamp.area = opaque | ink;
-    const bool allOpaque = opaque.contains(ink) || ink.isEmpty();
-    stamp.pixels = QImage(stamp.area.size() * m_ratio,
-                          allOpaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
-    stamp.pixels.setDevicePixelRatio(m_ratio);
-    stamp.pixels.fill(Qt::transparent);
-
-    QPainter painter(&stamp.pixels);
-    painter.translate(-stamp.area.topLeft());
-    painter.fillRect(opaque, QColor::fromRgb(background));
-    painter.setPen(QColor::fromRgb(color));
-    for (const QGlyphRun& run : shaped.glyphs)
-        painter.drawGlyphRun(QPointF(0, metrics.ascent()), run);
-    return stamp;
+    return {layout.glyphRuns(), {qRound(line.horizontalAdvance()), QFontMetrics(m_font).tightBoundingRect(text)}};
 }
 
 // ---- Device context --------------------------------------------------------------
 
-CDC::CDC(QPainter& painter, TextStampCache* cache) : m_painter(painter), m_cache(cache)
+CDC::CDC(QPainter& painter, TextRunCache* cache) : m_painter(painter), m_cache(cache)
 {
     m_painter.setPen(m_text);
 }
@@ -102,7 +71,7 @@ void CDC::SelectFont(const QFont& font)
     // The painter's font is `font` as the device resolves it, as plain text
     // drawing uses it.
     if (m_cache)
-        m_cache->Use(m_painter.font(), m_painter.device()->devicePixelRatioF());
+        m_cache->Use(m_painter.font());
 }
 
 void CDC::SetTextColor(const QColor& color)
@@ -158,49 +127,42 @@ QPoint CDC::PlaceText(int width, const CellRect& rect, unsigned flags) const
     return {x, y};
 }
 
-void CDC::DrawText(const QString& text, const CellRect& rect, unsigned flags)
+template <typename DrawInk>
+void CDC::DrawOpaque(const TextExtent& extent, const CellRect& rect, unsigned flags, DrawInk drawInk)
 {
-    if (!m_metrics)
-        SelectFont(m_painter.font());
-    if (m_cache)
-        DrawStamp(m_cache->Get(text, m_text.rgb(), m_background.rgb()), rect, flags);
-    else
-        DrawPlain(text, rect, flags);
-}
-
-void CDC::DrawStamp(const TextStamp& stamp, const CellRect& rect, unsigned flags)
-{
-    const QRect target = stamp.area.translated(PlaceText(stamp.extent.width, rect, flags));
-    const QRect visible = (flags & DT_NOCLIP) ? target : target & PixelRect(rect);
-    if (m_area && !visible.intersects(*m_area))
-        return;
-    if (visible == target) {
-        m_painter.drawImage(target.topLeft(), stamp.pixels);
-    } else if (!visible.isEmpty()) {
-        const qreal ratio = stamp.pixels.devicePixelRatio();
-        const QRectF source = QRectF(visible.translated(-target.topLeft()));
-        m_painter.drawImage(QRectF(visible), stamp.pixels,
-                            QRectF(source.topLeft() * ratio, source.size() * ratio));
-    }
-}
-
-void CDC::DrawPlain(const QString& text, const CellRect& rect, unsigned flags)
-{
-    const TextExtent extent = Measure(*m_metrics, text);
     const QPoint topLeft = PlaceText(extent.width, rect, flags);
     QRect background(topLeft, QSize(extent.width, m_nHeight));
+    const QRect ink = extent.ink.translated(topLeft.x(), topLeft.y() + m_nAscent);
     const bool clipped = !(flags & DT_NOCLIP);
     const QRect bounds = PixelRect(rect);
     if (clipped)
         background &= bounds;
+    if (m_area && !(background | ink).intersects(*m_area))
+        return;
     m_painter.fillRect(background, m_background);
     // A clip costs a painter state change: set it only when the text leaves the rectangle.
-    const bool mustClip = clipped && !bounds.contains(extent.ink.translated(topLeft.x(), topLeft.y() + m_nAscent));
+    const bool mustClip = clipped && !bounds.contains(ink);
     if (mustClip) {
         m_painter.save();
         m_painter.setClipRect(bounds, Qt::IntersectClip);
     }
-    m_painter.drawText(topLeft + QPoint(0, m_nAscent), text);
+    drawInk(QPointF(topLeft.x(), topLeft.y() + m_nAscent));
     if (mustClip)
         m_painter.restore();
+}
+
+void CDC::DrawText(const QString& text, const CellRect& rect, unsigned flags)
+{
+    if (!m_metrics)
+        SelectFont(m_painter.font());
+    if (m_cache) {
+        const ShapedText& shaped = m_cache->Get(text);
+        DrawOpaque(shaped.extent, rect, flags, [this, &shaped](QPointF baseline) {
+            for (const QGlyphRun& run : shaped.glyphs)
+                m_painter.drawGlyphRun(baseline, run);
+        });
+    } else {
+        DrawOpaque(Measure(*m_metrics, text), rect, flags,
+                   [this, &text](QPointF baseline) { m_painter.drawText(baseline, text); });
+    }
 }

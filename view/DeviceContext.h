@@ -9,7 +9,6 @@
 #include <QFontMetrics>
 #include <QGlyphRun>
 #include <QHash>
-#include <QImage>
 #include <QList>
 #include <QRect>
 #include <QString>
@@ -40,62 +39,41 @@ struct TextExtent {
     QRect ink;
 };
 
-// A text drawn once on its background: the pixels to copy and where they go,
-// relative to the top-left corner of the text.
-struct TextStamp {
+// A text laid out once: its glyphs, placed relative to the left end of its
+// baseline, and its extent.
+struct ShapedText {
+    QList<QGlyphRun> glyphs;
     TextExtent extent;
-    QRect area;
-    QImage pixels;
 };
 
-// Texts drawn once in one font and colour pair, kept across paints so that
-// drawing a text again is one copy of its pixels instead of a layout and a
-// glyph-by-glyph blit. For pixel targets only: a vector target (SVG, PDF)
-// draws its text without a cache.
-class TextStampCache {
+// Texts laid out once in one font and kept across paints, so that drawing a
+// text again only places its glyphs, without shaping and measuring it anew.
+// For pixel targets only: a vector target (SVG, PDF) draws its text as text.
+class TextRunCache {
 public:
-    // Starts drawing in `font`, as a painter resolved it for its device, on a
-    // device of `ratio` device pixels per pixel; stamps of another font or
-    // ratio are dropped.
-    void Use(const QFont& font, qreal ratio);
-    const TextStamp& Get(const QString& text, QRgb color, QRgb background);
+    // Starts drawing in `font`, as a painter resolved it for its device; texts
+    // laid out in another font are dropped.
+    void Use(const QFont& font);
+    const ShapedText& Get(const QString& text);
 
 private:
-    struct Key {
-        QString text;
-        QRgb color;
-        QRgb background;
-        bool operator==(const Key&) const = default;
-        friend size_t qHash(const Key& key, size_t seed = 0)
-        {
-            return qHashMulti(seed, key.text, key.color, key.background);
-        }
-    };
-    // A text laid out once for all its colours: its glyphs, placed relative to
-    // the left end of its baseline, and its extent.
-    struct ShapedText {
-        QList<QGlyphRun> glyphs;
-        TextExtent extent;
-    };
-    const ShapedText& Shaped(const QString& text);
-    TextStamp Make(const ShapedText& shaped, QRgb color, QRgb background) const;
+    ShapedText Shape(const QString& text) const;
 
     QFont m_font;
-    qreal m_ratio = 1;
-    QHash<QString, ShapedText> m_shaped;
-    QHash<Key, TextStamp> m_stamps;
+    QHash<QString, ShapedText> m_texts;
 };
 
 class CDC {
 public:
-    // Draws with `painter`; with a cache, texts are copied from stamps, without
-    // one drawn by a plain QPainter::drawText each. Both give the same pixels.
-    explicit CDC(QPainter& painter, TextStampCache* cache = nullptr);
+    // Draws with `painter`; with a cache, texts are drawn from their kept glyph
+    // runs, without one by a plain QPainter::drawText each. Both give the same
+    // pixels.
+    explicit CDC(QPainter& painter, TextRunCache* cache = nullptr);
 
     // The font of the texts that follow; until one is selected, the painter's.
     void SelectFont(const QFont& font);
     // The painter draws only within `area` from now on (it is clipped to it):
-    // copying a text's stamp that lies wholly outside is left out.
+    // a text kept in the cache that lies wholly outside is left out.
     void LimitTo(const QRect& area) { m_area = area; }
     void SetPenColor(const QColor& color) { m_pen = color; }
     void SetBrushColor(const QColor& color) { m_brush = color; }
@@ -118,11 +96,14 @@ public:
 private:
     // Top-left corner of a text `width` wide placed in `rect` by `flags`.
     QPoint PlaceText(int width, const CellRect& rect, unsigned flags) const;
-    void DrawStamp(const TextStamp& stamp, const CellRect& rect, unsigned flags);
-    void DrawPlain(const QString& text, const CellRect& rect, unsigned flags);
+    // Fills the background of a text of `extent` placed in `rect` by `flags`
+    // and draws its ink with `drawInk`(start of the baseline), clipped to
+    // `rect` unless DT_NOCLIP.
+    template <typename DrawInk>
+    void DrawOpaque(const TextExtent& extent, const CellRect& rect, unsigned flags, DrawInk drawInk);
 
     QPainter& m_painter;
-    TextStampCache* m_cache;
+    TextRunCache* m_cache;
     std::optional<QRect> m_area;
     std::optional<QFontMetrics> m_metrics;  // of the selected font
     int m_nHeight = 0;

@@ -131,7 +131,7 @@ void CTembrikView::OnDraw(QPainter& painter, const QRect& area)
 {
     // Drawn straight into the window's back buffer, which reaches the screen in
     // one piece; a small update (the hover frame) draws only the months it meets.
-    DrawYearPictureArea(painter, m_layout, Grid(), m_font, &m_textStamps, area);
+    DrawYearPictureArea(painter, m_layout, Grid(), m_font, &m_textRuns, area);
     // Beyond the picture: the background of the view.
     const QSize size = PictureSize(m_layout);
     if (width() > size.width())

@@ -110,8 +110,8 @@ private:
     bool m_bFirstDateNext = true;
     CalendarLayout m_layout;
     QFont m_font;
-    // The texts of the picture, drawn once and copied by every paint.
-    TextStampCache m_textStamps;
+    // The texts of the picture, laid out at the first paint and kept.
+    TextRunCache m_textRuns;
     // Whether paints draw the hover frame, and in which colour. An update hides
     // the frame until the pointer moves to another day.
     bool m_bOutlineShown = false;

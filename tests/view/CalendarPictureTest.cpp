@@ -25,7 +25,7 @@ tembrik::YearGrid GridOf(std::int32_t year)
     return grid;
 }
 
-QImage Render(const CalendarLayout& layout, const tembrik::YearGrid& grid, const QFont& font, TextStampCache* cache)
+QImage Render(const CalendarLayout& layout, const tembrik::YearGrid& grid, const QFont& font, TextRunCache* cache)
 {
     QImage image(PictureSize(layout), QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -72,7 +72,7 @@ private:
     TextUnits m_units;
     CalendarLayout m_layout;
     tembrik::YearGrid m_grid{};
-    TextStampCache m_cache;
+    TextRunCache m_cache;
     QImage m_image;
 
     // The cell of `day` in month `monthIndex`.

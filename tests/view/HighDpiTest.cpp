@@ -19,7 +19,7 @@ const QRgb kBlackPixel = qRgb(0, 0, 0);
 const QRgb kRedPixel = qRgb(255, 0, 0);
 constexpr int kRatio = 2;
 
-QImage Render(const CalendarLayout& layout, const tembrik::YearGrid& grid, qreal ratio, TextStampCache* cache)
+QImage Render(const CalendarLayout& layout, const tembrik::YearGrid& grid, qreal ratio, TextRunCache* cache)
 {
     QImage image(PictureSize(layout) * ratio, QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
@@ -77,16 +77,16 @@ private slots:
 
     void pictureAtRatioTwo_data()
     {
-        QTest::addColumn<bool>("stamps");
-        QTest::newRow("text stamps") << true;
+        QTest::addColumn<bool>("cached");
+        QTest::newRow("kept text layouts") << true;
         QTest::newRow("plain text") << false;
     }
 
     void pictureAtRatioTwo()
     {
-        QFETCH(bool, stamps);
-        TextStampCache cache;
-        const QImage picture = Render(m_layout, m_doc.GetYearGrid(), kRatio, stamps ? &cache : nullptr);
+        QFETCH(bool, cached);
+        TextRunCache cache;
+        const QImage picture = Render(m_layout, m_doc.GetYearGrid(), kRatio, cached ? &cache : nullptr);
         QCOMPARE(picture.size(), PictureSize(m_layout) * kRatio);
 
         // Box outlines: a grey ground around them and inside their margins.
@@ -113,9 +113,9 @@ private slots:
         QVERIFY(picture.convertToFormat(QImage::Format_RGB32) != enlarged.convertToFormat(QImage::Format_RGB32));
     }
 
-    void stampsAndPlainTextGiveTheSamePicture()
+    void keptLayoutsAndPlainTextGiveTheSamePicture()
     {
-        TextStampCache cache;
+        TextRunCache cache;
         QCOMPARE(Render(m_layout, m_doc.GetYearGrid(), kRatio, &cache), Render(m_layout, m_doc.GetYearGrid(), kRatio, nullptr));
     }
 
