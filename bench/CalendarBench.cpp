@@ -63,7 +63,7 @@ BENCHMARK(BM_ChronoDayNumber);
 constexpr std::int32_t kGridYear = 2000;
 
 // How the 99 rules after the base rule lie against the built year.
-enum class Rules { kBaseOnly, kOtherYears, kSingleDaysOfTheYear };
+enum class Rules { kBaseOnly, kOtherYears, kSingleDaysOfTheYear, kSingleDaysInNoOrder };
 
 // Rule dates are unchecked, so "day i of January" is simply the year's i-th day.
 HolidayRule Range(std::int32_t startDay, std::int32_t endDay, std::int32_t startYear, std::int32_t endYear,
@@ -86,9 +86,11 @@ RuleTable TableWith(Rules rules)
     if (rules == Rules::kBaseOnly)
         return table;
     for (std::int32_t i = 1; i <= kLastRuleSlot; ++i) {
+        // 37 and 100 share no factor, so i * 37 % 100 takes each of 1..99 once, in a scattered order.
+        const std::int32_t day = 3 * (rules == Rules::kSingleDaysInNoOrder ? i * 37 % 100 : i);
         table.rules[static_cast<std::size_t>(i)] = rules == Rules::kOtherYears
                                                         ? Range(1, 365, 1000 + i, 1000 + i, i % kWeekdays)
-                                                        : Range(3 * i, 3 * i, kGridYear, kGridYear, i % kWeekdays);
+                                                        : Range(day, day, kGridYear, kGridYear, i % kWeekdays);
     }
     table.lastRuleIndex = kLastRuleSlot;
     return table;
@@ -108,6 +110,8 @@ BENCHMARK_CAPTURE(BM_BuildYearGrid, base_rule_only, Rules::kBaseOnly);
 BENCHMARK_CAPTURE(BM_BuildYearGrid, rules_100_none_meet_the_year, Rules::kOtherYears);
 // The costliest table: every rule meets the year, and most days scan them all.
 BENCHMARK_CAPTURE(BM_BuildYearGrid, rules_100_single_days_in_the_year, Rules::kSingleDaysOfTheYear);
+// The same days, newest rule not next to the one before: the search for each day's span cannot guess.
+BENCHMARK_CAPTURE(BM_BuildYearGrid, rules_100_single_days_in_no_order, Rules::kSingleDaysInNoOrder);
 
 }  // namespace
 }  // namespace tembrik

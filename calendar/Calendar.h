@@ -36,9 +36,19 @@ std::int32_t GetMonthLength(std::int32_t year, std::int32_t monthIndex);
 inline std::int32_t GetDayNumber(std::int32_t year, std::int32_t month, std::int32_t day)
 {
     // The year is taken to begin in March, so that the leap day comes last.
+    const bool beforeMarch = month < 3;
+    if (IsFastDayNumberDate(year, month)) {
+        // Real months of years whose day counts fit 32 bits unsigned: the common
+        // case, without the 64-bit divisions. Adding the day wraps as below.
+        const auto y = static_cast<std::uint32_t>(year) - (beforeMarch ? 1u : 0u);
+        const std::uint32_t century = y / 100;
+        const std::uint32_t number = 1461 * y / 4 - century + century / 4 +
+                                     kDaysBeforeMonth[static_cast<std::size_t>(month - 1)] +
+                                     static_cast<std::uint32_t>(day);
+        return static_cast<std::int32_t>(number);
+    }
     // Rule dates are never checked, so the sums run in 64 bits and only the
     // result is brought back to 32 bits.
-    const bool beforeMarch = month < 3;
     const std::int64_t y = std::int64_t{year} - (beforeMarch ? 1 : 0);
     const std::int64_t m = std::int64_t{month} + (beforeMarch ? 13 : 1);
     const std::int64_t century = y / 100;  // truncates toward zero

@@ -13,13 +13,20 @@ namespace tembrik {
 
 namespace {
 
-// Day numbers first..last, both included; wide enough for last + 1 of any day number.
+// Day numbers first..last, both included.
 struct DaySpan {
-    std::int64_t first;
-    std::int64_t last;
+    std::int32_t first;
+    std::int32_t last;
 };
 
 using WeekdayFlags = std::array<std::int32_t, kWeekdays>;
+
+// Moves count spans by the given number of places.
+void MoveSpans(DaySpan* spans, std::size_t count, std::ptrdiff_t by)
+{
+    if (count > 0 && by != 0)
+        std::memmove(spans + by, spans, count * sizeof(DaySpan));
+}
 
 // Calls decide(span, weekdays) once for each stretch of the wanted days that a rule
 // decides, going from the newest rule to the oldest: each day reaches decide at most
@@ -29,54 +36,66 @@ using WeekdayFlags = std::array<std::int32_t, kWeekdays>;
 template <class Decide>
 void ForEachDecidedStretch(const RuleTable& table, std::span<const DaySpan> wanted, Decide&& decide)
 {
-    // The days still undecided, sorted; each rule splits at most one span in two.
-    std::array<DaySpan, kRuleCount + 2> open;
-    std::size_t count = std::min(wanted.size(), std::size_t{2});
-    std::copy_n(wanted.begin(), count, open.begin());
-    for (int i = std::min(table.lastRuleIndex, kLastRuleSlot); i >= 0 && count > 0; --i) {
+    // The days still undecided: sorted spans in open[begin..end). Each rule adds at
+    // most one span, and the room on both sides lets it move whichever side of the
+    // place it changes is shorter.
+    std::array<DaySpan, 2 * kRuleCount + 2> open;
+    std::size_t begin = kRuleCount;
+    std::size_t end = begin + std::min(wanted.size(), std::size_t{2});
+    std::copy(wanted.begin(), wanted.begin() + static_cast<std::ptrdiff_t>(end - begin), open.begin() + kRuleCount);
+    for (int i = std::min(table.lastRuleIndex, kLastRuleSlot); i >= 0 && begin < end; --i) {
         const HolidayRule& rule = table.rules[static_cast<std::size_t>(i)];
-        const std::int64_t ruleFirst = GetDayNumber(rule.startYear, rule.startMonth, rule.startDay);
-        const std::int64_t ruleLast = GetDayNumber(rule.endYear, rule.endMonth, rule.endDay);
-        if (ruleLast < ruleFirst)
-            continue;  // a range that ends before it starts holds no day
+        const std::int32_t ruleFirst = GetDayNumber(rule.startYear, rule.startMonth, rule.startDay);
+        const std::int32_t ruleLast = GetDayNumber(rule.endYear, rule.endMonth, rule.endDay);
+        if (ruleLast < ruleFirst || ruleLast < open[begin].first || open[end - 1].last < ruleFirst)
+            continue;  // the range holds no day, or none of those still open
         // The open spans the rule meets are open[met..pastMet).
-        const std::size_t met = static_cast<std::size_t>(
-            std::partition_point(open.data(), open.data() + count, [&](const DaySpan& s) { return s.last < ruleFirst; }) -
-            open.data());
+        const DaySpan* const firstMet = std::partition_point(open.data() + begin, open.data() + end,
+                                                             [&](const DaySpan& s) { return s.last < ruleFirst; });
+        std::size_t met = static_cast<std::size_t>(firstMet - open.data());
         std::size_t pastMet = met;
-        for (; pastMet < count && open[pastMet].first <= ruleLast; ++pastMet)
+        for (; pastMet < end && open[pastMet].first <= ruleLast; ++pastMet)
             decide(DaySpan{std::max(open[pastMet].first, ruleFirst), std::min(open[pastMet].last, ruleLast)},
                    rule.weekdays);
         if (met == pastMet)
             continue;
         // What the rule leaves of those spans: the days before its range and after it.
-        std::array<DaySpan, 2> left;
-        std::size_t kept = 0;
-        if (open[met].first < ruleFirst)
-            left[kept++] = {open[met].first, ruleFirst - 1};
-        if (open[pastMet - 1].last > ruleLast)
-            left[kept++] = {ruleLast + 1, open[pastMet - 1].last};
-        const std::size_t tail = count - pastMet;
-        std::memmove(open.data() + met + kept, open.data() + pastMet, tail * sizeof(DaySpan));
-        std::copy_n(left.begin(), kept, open.begin() + static_cast<std::ptrdiff_t>(met));
-        count = met + kept + tail;
+        const DaySpan firstMetSpan = open[met];
+        const DaySpan lastMetSpan = open[pastMet - 1];
+        const bool keepsBefore = firstMetSpan.first < ruleFirst;
+        const bool keepsAfter = lastMetSpan.last > ruleLast;
+        // Make room for them in place of the met spans, moving the shorter side.
+        const std::ptrdiff_t grow = std::ptrdiff_t{keepsBefore} + keepsAfter - static_cast<std::ptrdiff_t>(pastMet - met);
+        if (met - begin < end - pastMet) {
+            MoveSpans(open.data() + begin, met - begin, -grow);
+            begin -= static_cast<std::size_t>(grow);
+            met -= static_cast<std::size_t>(grow);
+        } else {
+            MoveSpans(open.data() + pastMet, end - pastMet, grow);
+            end += static_cast<std::size_t>(grow);
+        }
+        if (keepsBefore)
+            open[met++] = {firstMetSpan.first, ruleFirst - 1};
+        if (keepsAfter)
+            open[met] = {ruleLast + 1, lastMetSpan.last};
     }
 }
 
-bool IsFlagged(const WeekdayFlags& flags, std::int64_t dayNumber)
+bool IsFlagged(const WeekdayFlags& flags, std::int32_t dayNumber)
 {
-    return flags[static_cast<std::size_t>(WeekdayOf(static_cast<std::int32_t>(dayNumber)))] != 0;
+    return flags[static_cast<std::size_t>(WeekdayOf(dayNumber))] != 0;
 }
 
 // Days of the span whose weekday has a nonzero flag. Whole weeks hold each
 // weekday once; the days left over have the weekdays of the span's first days.
 std::int64_t CountFlaggedDays(const DaySpan& span, const WeekdayFlags& flags)
 {
-    const std::int64_t length = span.last - span.first + 1;
+    const std::int64_t length = std::int64_t{span.last} - span.first + 1;
     const auto flagged = std::count_if(flags.begin(), flags.end(), [](std::int32_t flag) { return flag != 0; });
     std::int64_t count = (length / kWeekdays) * flagged;
-    for (std::int64_t k = 0; k < length % kWeekdays; ++k)
-        count += IsFlagged(flags, span.first + k) ? 1 : 0;
+    int weekday = WeekdayOf(span.first);
+    for (std::int64_t k = 0; k < length % kWeekdays; ++k, weekday = (weekday + 1) % kWeekdays)
+        count += flags[static_cast<std::size_t>(weekday)] != 0 ? 1 : 0;
     return count;
 }
 
@@ -104,7 +123,7 @@ HolidayRule MakeBaseRule()
 
 std::int32_t IsHoliday(const RuleTable& table, std::int32_t day, std::int32_t month, std::int32_t year)
 {
-    const std::int64_t dayNumber = GetDayNumber(year, month, day);
+    const std::int32_t dayNumber = GetDayNumber(year, month, day);
     const DaySpan wanted[] = {{dayNumber, dayNumber}};
     std::int32_t holiday = 0;
     ForEachDecidedStretch(table, wanted,
@@ -156,9 +175,10 @@ void BuildYearGrid(const RuleTable& table, std::int32_t year, YearGrid& grid)
     // stretch the numbers do not wrap, so the weekday simply steps on.
     std::array<std::int32_t, 366> holidays{};
     ForEachDecidedStretch(table, wanted, [&](const DaySpan& span, const WeekdayFlags& flags) {
-        auto place = static_cast<std::uint32_t>(span.first) - static_cast<std::uint32_t>(yearFirst);
-        int weekday = WeekdayOf(static_cast<std::int32_t>(span.first));
-        for (std::int64_t dayNumber = span.first; dayNumber <= span.last; ++dayNumber, ++place) {
+        const std::uint32_t first = static_cast<std::uint32_t>(span.first) - static_cast<std::uint32_t>(yearFirst);
+        const std::uint32_t last = static_cast<std::uint32_t>(span.last) - static_cast<std::uint32_t>(yearFirst);
+        int weekday = WeekdayOf(span.first);
+        for (std::uint32_t place = first; place <= last; ++place) {
             holidays[place] = flags[static_cast<std::size_t>(weekday)] != 0 ? 1 : 0;
             weekday = weekday == kWeekdays - 1 ? 0 : weekday + 1;
         }

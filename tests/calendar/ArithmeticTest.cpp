@@ -70,6 +70,23 @@ TEST(GetDayNumber, KnownAndUncheckedDates)
         EXPECT_EQ(GetDayNumber(c.year, c.month, c.day), c.number) << c.year << '-' << c.month << '-' << c.day;
 }
 
+// Months outside 1..12 and years past the common range take a second way of
+// counting; both ways must give one count without a seam between them.
+TEST(GetDayNumber, NoSeamBetweenCommonAndUncheckedDates)
+{
+    for (const std::int32_t year : {-1, 0, 1, 2, 1999, 2000, 2999, kLastFastDayNumberYear - 1,
+                                    kLastFastDayNumberYear, kLastFastDayNumberYear + 1}) {
+        for (std::int32_t month = 1; month <= kMonths; ++month)
+            ASSERT_EQ(GetDayNumber(year, month, 0), GetDayNumber(year, month, 1) - 1) << year << '-' << month;
+        // Month 0 is December of the year before; months 13 and 14 are January and February of the next.
+        ASSERT_EQ(GetDayNumber(year, 0, 1), GetDayNumber(year - 1, 12, 1)) << year;
+        ASSERT_EQ(GetDayNumber(year, 13, 1), GetDayNumber(year + 1, 1, 1)) << year;
+        ASSERT_EQ(GetDayNumber(year, 14, 1), GetDayNumber(year + 1, 2, 1)) << year;
+        ASSERT_EQ(GetDayNumber(year, 12, 31) + 1, GetDayNumber(year + 1, 1, 1)) << year;
+        ASSERT_EQ(GetDayNumber(year + 1, 1, 1) - GetDayNumber(year, 1, 1), IsLeapYear(year) ? 366 : 365) << year;
+    }
+}
+
 // Any integers give a number without overflow (the sanitizer build checks it),
 // and the day still counts one by one, modulo 2^32.
 TEST(GetDayNumber, ExtremeArgumentsStayLinearInTheDay)
