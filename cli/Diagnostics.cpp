@@ -1,6 +1,7 @@
 #include "cli/Diagnostics.h"
 
 #include <cstdio>
+#include <string>
 
 namespace tembrik {
 
@@ -8,8 +9,8 @@ namespace {
 
 void PrintLine(std::string_view prefix, std::string_view message)
 {
-    std::fprintf(stderr, "tembrik: %.*s%.*s\n", static_cast<int>(prefix.size()), prefix.data(),
-                 static_cast<int>(message.size()), message.data());
+    const std::string line = "tembrik: " + std::string(prefix) + std::string(message) + "\n";
+    std::fwrite(line.data(), 1, line.size(), stderr);
 }
 
 // What went wrong, in the lower-case words that follow a file's name.

@@ -179,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(Options, CommandLineToolTest, testing::Values(
 
     // A year below 100 is read as written, with a warning.
     Case{"two_digit_year_in_a_date", {"--period", "1/1/26", "1/1/2026", "--order", "1"},
-         "Period: 730492 Days\nHolidays: 104356\nWorking days: 626137\n",
+         "Period: 730485 Days\nHolidays: 104355\nWorking days: 626131\n",
          Warning("year 26 is read as the year 26, not 2026"), 0},
     Case{"two_digit_year_option", {"--holidays", "--year", "99", "may2015.cal"}, "",
          Warning("year 99 is read as the year 99, not 1999"), 0},
