@@ -1,4 +1,4 @@
-#include "app/CommandLine.h"
+#include "app/WindowArguments.h"
 
 #include <string_view>
 
@@ -6,7 +6,7 @@ namespace {
 const QString kQuitAfterFirstPaint = QStringLiteral("--quit-after-first-paint");
 }  // namespace
 
-CTembrikCommandLineInfo ParseCommandLine(const QStringList& arguments)
+CTembrikCommandLineInfo ParseWindowArguments(const QStringList& arguments)
 {
     CTembrikCommandLineInfo info;
     for (const QString& argument : arguments) {
