@@ -12,7 +12,8 @@ struct CTembrikCommandLineInfo : CCommandLineInfo {
     bool m_bQuitAfterFirstPaint = false;
 };
 
-// Reads the window's arguments that follow the program's name.
+// Reads the window's arguments that follow the program's name; after "--"
+// every one is a file name.
 CTembrikCommandLineInfo ParseWindowArguments(const QStringList& arguments);
 
 // False when the window would have nowhere to appear: no X or Wayland display

@@ -33,12 +33,12 @@ int StartWindowProgram(char* argv[])
 {
     const std::string folder = OwnFolder();
     if (folder.empty()) {
-        PrintError("tembrik: cannot find where this program is installed");
+        PrintError("cannot find where this program is installed");
         return kFailed;
     }
     const std::string program = folder + kWindowProgram;
     ::execv(program.c_str(), argv);
-    PrintError("tembrik: cannot start " + program + ": " + std::strerror(errno));
+    PrintError("cannot start " + program + ": " + std::strerror(errno));
     return kFailed;
 }
 

@@ -1,5 +1,6 @@
-// The window's arguments: nothing for a new calendar, the first other argument as
-// the file to open, and the start-up benchmark's switch.
+// The window's arguments: nothing for a new calendar, the first other argument
+// as the file to open, the start-up benchmark's switch, and "--" before a file
+// name that looks like an option.
 #include <gtest/gtest.h>
 
 #include "app/WindowArguments.h"
@@ -23,6 +24,8 @@ TEST(WindowArgumentsTest, FirstOtherArgumentIsTheFileToOpen)
         {{"/tmp/a b.cal", "second.cal"}, "/tmp/a b.cal", false},
         {{"--quit-after-first-paint", "year.cal"}, "year.cal", true},
         {{"year.cal", "--quit-after-first-paint"}, "year.cal", true},
+        {{"--", "-x.cal"}, "-x.cal", false},
+        {{"--", "--quit-after-first-paint", "--"}, "--quit-after-first-paint", false},
     };
     for (const auto& c : cases) {
         const CTembrikCommandLineInfo info = ParseWindowArguments(c.arguments);
