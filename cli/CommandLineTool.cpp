@@ -15,12 +15,10 @@ namespace {
 // The day number of a date text read as the calendar reads dates, or nothing.
 std::optional<std::int32_t> ReadDayNumber(const CalendarFile& calendar, const std::string& text)
 {
-    std::int32_t day = 0;
-    std::int32_t month = 0;
-    std::int32_t year = 0;
-    if (!ParseDate(text, day, month, year, calendar.dateOrder, DateBoundaries(calendar.separator)))
+    Date date;
+    if (!ParseDate(text, date, calendar.dateOrder, DateBoundaries(calendar.separator)))
         return std::nullopt;
-    return GetDayNumber(year, month, day);
+    return GetDayNumber(date);
 }
 
 int RunPeriod(CalendarFile calendar, const Request& request)
@@ -51,7 +49,7 @@ int RunHolidays(const CalendarFile& calendar, const Request& request)
     }
     std::string text;
     for (const Date& holiday : HolidaysOfYear(calendar.table, calendar.year)) {
-        if (FormatDate(text, holiday.day, holiday.month, holiday.year, calendar.dateOrder, calendar.separator))
+        if (FormatDate(text, holiday, calendar.dateOrder, calendar.separator))
             std::printf("%s\n", text.c_str());
     }
     return kDone;
