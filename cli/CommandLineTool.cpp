@@ -22,7 +22,7 @@ int RunPeriod(const CalendarFile& calendar, const Request& request)
     std::optional<Date> second = first ? dates.Read(request.secondDate) : std::nullopt;
     if (!second)
         return kFailed;
-    if (GetDayNumber(*second) < GetDayNumber(*first))
+    if (*second < *first)
         std::swap(first, second);
     const std::int32_t days = GetDayNumber(*second) - GetDayNumber(*first);
     const DayCounts counts = CountDays(calendar.table, GetDayNumber(*first), GetDayNumber(*second));
