@@ -11,7 +11,7 @@ constexpr std::string_view kDash = " \u2013 ";
 
 bool HasRange(const HolidayRule& rule, const Date& first, const Date& last)
 {
-    return RuleFirstDate(rule) == first && RuleLastDate(rule) == last;
+    return rule.Start() == first && rule.End() == last;
 }
 
 // A rule for one date whose seven weekday flags agree: what SetSingleDay makes.
@@ -29,16 +29,6 @@ std::int32_t InUseCount(const RuleTable& table)
 
 }  // namespace
 
-Date RuleFirstDate(const HolidayRule& rule)
-{
-    return {rule.startYear, rule.startMonth, rule.startDay};
-}
-
-Date RuleLastDate(const HolidayRule& rule)
-{
-    return {rule.endYear, rule.endMonth, rule.endDay};
-}
-
 std::string HolidayWeekdayNames(const HolidayRule& rule, std::string_view separator)
 {
     std::string names;
@@ -55,10 +45,10 @@ std::string HolidayWeekdayNames(const HolidayRule& rule, std::string_view separa
 std::string DescribeRuleScope(const HolidayRule& rule, std::int32_t dateOrder, char separator)
 {
     const HolidayRule base = MakeBaseRule();
-    if (HasRange(rule, RuleFirstDate(base), RuleLastDate(base)))
+    if (HasRange(rule, base.Start(), base.End()))
         return "All years";
-    const Date first = RuleFirstDate(rule);
-    const Date last = RuleLastDate(rule);
+    const Date first = rule.Start();
+    const Date last = rule.End();
     if (HasRange(rule, {first.year, 1, 1}, {first.year, 12, 31}))
         return "Year " + std::to_string(first.year);
     if (first == last)
@@ -72,7 +62,7 @@ std::int32_t DecidingRuleIndex(const RuleTable& table, const Date& date)
     const std::int32_t day = GetDayNumber(date);
     for (std::int32_t i = InUseCount(table) - 1; i >= 0; --i) {
         const HolidayRule& rule = table.rules[static_cast<std::size_t>(i)];
-        if (GetDayNumber(RuleFirstDate(rule)) <= day && day <= GetDayNumber(RuleLastDate(rule)))
+        if (GetDayNumber(rule.Start()) <= day && day <= GetDayNumber(rule.End()))
             return i;
     }
     return -1;
@@ -97,7 +87,7 @@ void ResetRules(RuleTable& table)
 
 HolidayRule MakeSingleDayRule(const Date& date, bool holiday)
 {
-    HolidayRule rule = MakeRangeRule(date.day, date.month, date.year, date.day, date.month, date.year);
+    HolidayRule rule = MakeRangeRule(date, date);
     rule.weekdays.fill(holiday ? 1 : 0);
     return rule;
 }

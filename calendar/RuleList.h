@@ -11,10 +11,6 @@
 
 namespace tembrik {
 
-// The first and the last date of the rule's range, as stored.
-Date RuleFirstDate(const HolidayRule& rule);
-Date RuleLastDate(const HolidayRule& rule);
-
 // The holiday weekdays' three-letter names, Sunday first, with `separator`
 // between them ("Sat,Sun" is written "Sun,Sat"); "-" when the rule has none.
 std::string HolidayWeekdayNames(const HolidayRule& rule, std::string_view separator);

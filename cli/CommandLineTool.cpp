@@ -94,8 +94,8 @@ std::string RuleAsJson(std::int32_t index, const HolidayRule& rule)
         if (rule.weekdays[weekday] != 0)
             weekdays += std::string(weekdays.empty() ? "" : ",") + '"' + kWeekdayShortNames[weekday] + '"';
     }
-    return "{\"index\":" + std::to_string(index) + ",\"first\":\"" + WriteIsoDate(RuleFirstDate(rule)) +
-           "\",\"last\":\"" + WriteIsoDate(RuleLastDate(rule)) + "\",\"holidays\":[" + weekdays + "]}";
+    return "{\"index\":" + std::to_string(index) + ",\"first\":\"" + WriteIsoDate(rule.Start()) +
+           "\",\"last\":\"" + WriteIsoDate(rule.End()) + "\",\"holidays\":[" + weekdays + "]}";
 }
 
 int RunRules(const CalendarFile& calendar, const Request& request)
@@ -106,8 +106,8 @@ int RunRules(const CalendarFile& calendar, const Request& request)
     } else {
         const CommandLineDates dates(calendar, request);
         text = ListRules(calendar.table, "", [&](std::int32_t index, const HolidayRule& rule) {
-            return std::to_string(index) + '\t' + dates.Write(RuleFirstDate(rule)) + '\t' +
-                   dates.Write(RuleLastDate(rule)) + '\t' + HolidayWeekdayNames(rule, ",") + '\n';
+            return std::to_string(index) + '\t' + dates.Write(rule.Start()) + '\t' +
+                   dates.Write(rule.End()) + '\t' + HolidayWeekdayNames(rule, ",") + '\n';
         });
     }
     std::fwrite(text.data(), 1, text.size(), stdout);

@@ -106,7 +106,7 @@ TEST(RuleList, RemoveClosesTheGap)
     ASSERT_TRUE(tembrik::RemoveRule(table, 1));
     EXPECT_EQ(InUse(table), (std::vector<HolidayRule>{kWeekendAllYears}));
     // 26 December 2026 is a Saturday: the weekend rule decides it again.
-    EXPECT_EQ(tembrik::IsHoliday(table, 26, 12, 2026), 1);
+    EXPECT_EQ(tembrik::IsHoliday(table, {2026, 12, 26}), 1);
 }
 
 TEST(RuleList, RemoveRefusesTheBaseRuleAndIndexesOutsideTheTable)
@@ -174,7 +174,7 @@ TEST(RuleList, SingleDay)
         RuleTable table = Table(c.rules);
         EXPECT_EQ(tembrik::SetSingleDay(table, christmas, c.holiday), tembrik::SingleDayOutcome::kApplied);
         EXPECT_EQ(InUse(table), c.after);
-        EXPECT_EQ(tembrik::IsHoliday(table, 25, 12, 2026), c.holiday ? 1 : 0);
+        EXPECT_EQ(tembrik::IsHoliday(table, {2026, 12, 25}), c.holiday ? 1 : 0);
         EXPECT_EQ(tembrik::DecidingRuleIndex(table, christmas), table.lastRuleIndex);
     }
 }
