@@ -60,6 +60,7 @@ constexpr int ID_DATEFORMAT_DDMMYYYY = 32771;
 constexpr int ID_DATEFORMAT_MMDDYYYY = 32772;
 constexpr int ID_DATEFORMAT_YYYYMMDD = 32773;
 constexpr int ID_OPTIONS_HOLIDAYS = 32774;
+constexpr int ID_OPTIONS_HOLIDAY_RULES = 32775;
 
 // Standard commands
 constexpr int ID_FILE_NEW = 57600;

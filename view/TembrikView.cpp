@@ -1,5 +1,6 @@
 #include "view/TembrikView.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -226,6 +227,7 @@ void CTembrikView::PickCell(int monthIndex, int column, int row)
     const CTembrikDoc* document = GetDocument();
     if (!document)
         return;
+    m_pickedDay = tembrik::Date{document->GetYear(), monthIndex + 1, DayAt(monthIndex, column, row)};
     std::string dateText;
     if (document->FormatDate(dateText, {document->GetYear(), monthIndex + 1, DayAt(monthIndex, column, row)}))
         emit dayPicked(field, DateTextToField(dateText));
@@ -336,6 +338,30 @@ void CTembrikView::focusInEvent(QFocusEvent* event)
     // Qt tells listeners that the view has the focus after this returns; the
     // outlined day takes it back from the view once that is done.
     QMetaObject::invokeMethod(this, [this] { NotifyOutlinedDayChanged(this); }, Qt::QueuedConnection);
+}
+
+void CTembrikView::contextMenuEvent(QContextMenuEvent* event)
+{
+    const std::optional<tembrik::Date> day = event->reason() == QContextMenuEvent::Mouse
+                                                 ? DayAtPoint(event->pos().x(), event->pos().y())
+                                                 : OutlinedDay();
+    if (day)
+        emit dayMenuRequested(*day, event->globalPos());
+    event->accept();
+}
+
+std::optional<tembrik::Date> CTembrikView::DayAtPoint(std::int32_t x, std::int32_t y) const
+{
+    for (int month = 0; month < tembrik::kMonths; ++month) {
+        int column = 0;
+        int row = 0;
+        if (m_layout.HitTestMonthBox(month, x, y) && m_layout.HitTestDayArea(month, x, y, column, row)) {
+            const std::int32_t day = DayAt(month, column, row);
+            if (day > 0)
+                return tembrik::Date{ShownYear(), month + 1, day};
+        }
+    }
+    return std::nullopt;
 }
 
 void CTembrikView::keyPressEvent(QKeyEvent* event)
