@@ -19,7 +19,8 @@ class CMainFrame : public CFrameWnd {
     Q_OBJECT
 public:
     // Builds the frame with its three bars and starts the year timer. Handles
-    // IDC_CALC_PERIOD and ID_OPTIONS_HOLIDAYS besides the framework's commands.
+    // IDC_CALC_PERIOD, ID_OPTIONS_HOLIDAYS and ID_OPTIONS_HOLIDAY_RULES besides
+    // the framework's commands.
     explicit CMainFrame(QWidget* parent = nullptr);
     ~CMainFrame() override;
 
