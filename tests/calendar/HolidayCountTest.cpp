@@ -14,15 +14,7 @@ using tembrik::DayCounts;
 using tembrik::HolidayRule;
 using tembrik::RuleTable;
 using tembrik::Rule;
-
-RuleTable Table(const std::vector<HolidayRule>& rules)
-{
-    RuleTable table;
-    for (std::size_t i = 0; i < rules.size(); ++i)
-        table.rules[i] = rules[i];
-    table.lastRuleIndex = static_cast<std::int32_t>(rules.size()) - 1;
-    return table;
-}
+using tembrik::Table;
 
 // The newest rule whose range holds the day decides it; no rule, no holiday.
 bool JudgeOneDay(const RuleTable& table, std::int32_t year, std::int32_t month, std::int32_t day)

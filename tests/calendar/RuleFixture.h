@@ -3,6 +3,7 @@
 
 #include <array>
 #include <ostream>
+#include <vector>
 
 #include "calendar/Calendar.h"
 
@@ -17,6 +18,20 @@ inline HolidayRule Rule(std::int32_t startDay, std::int32_t startMonth, std::int
 }
 
 constexpr std::array<std::int32_t, kWeekdays> kSundayOnly{1, 0, 0, 0, 0, 0, 0};
+constexpr std::array<std::int32_t, kWeekdays> kMondayOnly{0, 1, 0, 0, 0, 0, 0};
+constexpr std::array<std::int32_t, kWeekdays> kWeekend{1, 0, 0, 0, 0, 0, 1};
+constexpr std::array<std::int32_t, kWeekdays> kEveryWeekday{1, 1, 1, 1, 1, 1, 1};
+constexpr std::array<std::int32_t, kWeekdays> kNoWeekday{};
+
+// A table with these rules in use, oldest first.
+inline RuleTable Table(const std::vector<HolidayRule>& rules)
+{
+    RuleTable table;
+    for (std::size_t i = 0; i < rules.size(); ++i)
+        table.rules[i] = rules[i];
+    table.lastRuleIndex = static_cast<std::int32_t>(rules.size()) - 1;
+    return table;
+}
 
 inline bool operator==(const HolidayRule& a, const HolidayRule& b)
 {

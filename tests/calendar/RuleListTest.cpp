@@ -12,24 +12,16 @@ using tembrik::Date;
 using tembrik::HolidayRule;
 using tembrik::Rule;
 using tembrik::RuleTable;
+using tembrik::Table;
 
-constexpr std::array<std::int32_t, 7> kAll{1, 1, 1, 1, 1, 1, 1};
-constexpr std::array<std::int32_t, 7> kNone{};
-constexpr std::array<std::int32_t, 7> kMondayOnly{0, 1, 0, 0, 0, 0, 0};
-constexpr std::array<std::int32_t, 7> kWeekend{1, 0, 0, 0, 0, 0, 1};
+using tembrik::kMondayOnly;
+using tembrik::kWeekend;
+constexpr auto kAll = tembrik::kEveryWeekday;
+constexpr auto kNone = tembrik::kNoWeekday;
 
 const HolidayRule kWeekendAllYears = Rule(1, 1, 1, 31, 12, 2999, kWeekend);
 const HolidayRule kChristmas2026 = Rule(24, 12, 2026, 1, 1, 2027, kAll);
 const HolidayRule kMondays2026 = Rule(1, 1, 2026, 31, 12, 2026, kMondayOnly);
-
-RuleTable Table(const std::vector<HolidayRule>& rules)
-{
-    RuleTable table;
-    for (std::size_t i = 0; i < rules.size(); ++i)
-        table.rules[i] = rules[i];
-    table.lastRuleIndex = static_cast<std::int32_t>(rules.size()) - 1;
-    return table;
-}
 
 std::vector<HolidayRule> InUse(const RuleTable& table)
 {

@@ -16,10 +16,10 @@ namespace {
 using tembrik::HolidayRule;
 using tembrik::Rule;
 
-constexpr std::array<std::int32_t, 7> kAll{1, 1, 1, 1, 1, 1, 1};
-constexpr std::array<std::int32_t, 7> kNone{};
-constexpr std::array<std::int32_t, 7> kMondayOnly{0, 1, 0, 0, 0, 0, 0};
-constexpr std::array<std::int32_t, 7> kWeekend{1, 0, 0, 0, 0, 0, 1};
+using tembrik::kMondayOnly;
+using tembrik::kWeekend;
+constexpr auto kAll = tembrik::kEveryWeekday;
+constexpr auto kNone = tembrik::kNoWeekday;
 
 // The journey of a new user: the weekend for all years, a Christmas period, then
 // Monday for 2026, which hides the other two within 2026.
