@@ -151,8 +151,9 @@ TEST_F(HolidayRulesTest, RemoveMendsTheJourneyAndSavesTheRulesLeft)
     QTreeWidget* list = dialog.RuleList();
     list->setCurrentItem(list->topLevelItem(1));
     for (const QPushButton* button : dialog.findChildren<QPushButton*>()) {
-        if (button->text() == "&Remove")
+        if (button->text() == "&Remove") {
             EXPECT_FALSE(button->isEnabled());
+        }
     }
     EXPECT_FALSE(dialog.RemoveSelected());
     list->setCurrentItem(list->topLevelItem(0));
