@@ -2,9 +2,9 @@
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -47,13 +47,22 @@ CHolidayRulesDlg::CHolidayRulesDlg(CTembrikDoc& document, std::optional<tembrik:
     connect(m_remove, &QPushButton::clicked, this, [this] { RemoveSelected(); });
     connect(reset, &QPushButton::clicked, this, [this] { Reset(); });
     connect(m_list, &QTreeWidget::currentItemChanged, this, [this] { UpdateButtons(); });
-    auto* remove = new QShortcut(QKeySequence::Delete, m_list, nullptr, nullptr, Qt::WidgetShortcut);
-    connect(remove, &QShortcut::activated, this, [this] { RemoveSelected(); });
+    m_list->installEventFilter(this);
     Fill();
     m_list->setFocus();
 }
 
 CHolidayRulesDlg::~CHolidayRulesDlg() = default;
+
+bool CHolidayRulesDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_list && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Delete)) {
+        RemoveSelected();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
 
 void CHolidayRulesDlg::Fill()
 {

@@ -29,6 +29,10 @@ public:
     // Shows the document's rules again.
     void Fill();
 
+protected:
+    // Delete in the list removes the selected rule.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void UpdateButtons();
 
