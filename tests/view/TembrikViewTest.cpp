@@ -549,6 +549,8 @@ private slots:
     // keyboard for the outlined day; empty cells and no outline ask nothing.
     void dayMenuIsAskedForTheDay()
     {
+        // Only the report is checked here: the frame's menu would wait for a person.
+        QObject::disconnect(m_view, &CTembrikView::dayMenuRequested, nullptr, nullptr);
         QSignalSpy asked(m_view, &CTembrikView::dayMenuRequested);
         const auto askWith = [&](QContextMenuEvent::Reason reason, const QPoint& point) {
             QContextMenuEvent event(reason, point, m_view->mapToGlobal(point));
