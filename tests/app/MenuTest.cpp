@@ -263,14 +263,35 @@ private slots:
         QCOMPARE(checked(), QList<int>{res::ID_DATEFORMAT_DDMMYYYY});
     }
 
+    // Undo and redo act on the text of the field that has the focus.
+    void undoKeysActOnTheFieldText()
+    {
+        AppFixture f;
+        QVERIFY(f.Start());
+        QVERIFY(f.Activate());
+        QLineEdit* field = FirstDateField(f);
+        field->setFocus();
+        QTRY_VERIFY(field->hasFocus());
+        field->clear();
+        QTest::keyClicks(field, QStringLiteral("1999"));
+        QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(field->text(), QString());
+        QTest::keyClick(field, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(field->text(), QStringLiteral("1999"));
+        QTest::keyClick(field, Qt::Key_Backspace, Qt::AltModifier);
+        QCOMPARE(field->text(), QString());
+        QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(field->text(), QStringLiteral("1999"));
+    }
+
     void editKeysDoNothingInTextFields_data()
     {
         QTest::addColumn<QKeyCombination>("key");
         QTest::addColumn<bool>("inYearText");
         const QKeyCombination keys[] = {
-            Qt::CTRL | Qt::Key_C,     Qt::CTRL | Qt::Key_X,        Qt::CTRL | Qt::Key_V,
-            Qt::CTRL | Qt::Key_Z,     Qt::ALT | Qt::Key_Backspace, Qt::SHIFT | Qt::Key_Delete,
-            Qt::CTRL | Qt::Key_Insert, Qt::SHIFT | Qt::Key_Insert, Qt::CTRL | Qt::Key_P,
+            Qt::CTRL | Qt::Key_C,      Qt::CTRL | Qt::Key_X,         Qt::CTRL | Qt::Key_V,
+            Qt::SHIFT | Qt::Key_Delete, Qt::CTRL | Qt::Key_Insert, Qt::SHIFT | Qt::Key_Insert,
+            Qt::CTRL | Qt::Key_P,
         };
         for (const QKeyCombination key : keys) {
             const QString name = QKeySequence(key).toString();
