@@ -27,7 +27,7 @@ const char* const kUsage =
     "  --period D1 D2   print the days from date D1 to date D2, then the holidays and\n"
     "                   the working days from the earlier to the later one, both included\n"
     "  --holidays       print every holiday of the year, one date a line\n"
-    "  --year Y         the year to draw or list, 1 to 2999 (default: the file's year, or 2000)\n"
+    "  --year Y         the year to draw or list, 1 to 2999 (default: the file's year, or this year)\n"
     "  --order N        how D1 and D2 are written: 1 day.month.year, 2 month.day.year,\n"
     "                   3 year.month.day (default: the file's date order, or 2)\n"
     "  --iso            read and write every date as YYYY-MM-DD (ISO 8601), whatever the\n"

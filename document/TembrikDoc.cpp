@@ -1,5 +1,6 @@
 #include "document/TembrikDoc.h"
 
+#include "calendar/Today.h"
 #include "framework/Archive.h"
 #include "resources/Resource.h"
 
@@ -88,6 +89,14 @@ bool CTembrikDoc::ParseDate(std::string_view text, std::int32_t& day, std::int32
 {
     return tembrik::ParseDate(text, day, month, year, m_calendar.dateOrder,
                               tembrik::DateBoundaries(m_calendar.separator));
+}
+
+bool CTembrikDoc::OnNewDocument()
+{
+    if (!CDocument::OnNewDocument())
+        return false;
+    SetYear(tembrik::Today().year);
+    return true;
 }
 
 void CTembrikDoc::Serialize(CArchive& archive)

@@ -48,6 +48,8 @@ public:
     bool FormatDate(std::string& out, std::int32_t day, std::int32_t month, std::int32_t year) const;
     bool ParseDate(std::string_view text, std::int32_t& day, std::int32_t& month, std::int32_t& year) const;
 
+    // New: the calendar shows the current year; its rules and date order stay.
+    bool OnNewDocument() override;
     void Serialize(CArchive& archive) override;
 
 private:

@@ -108,6 +108,22 @@ private slots:
         QVERIFY(f.messages.isEmpty());
     }
 
+    // A start without a file and File > New show the current year.
+    void newCalendarShowsThisYear()
+    {
+        AppFixture f;
+        {
+            const TodayIs today("2026-12-15");
+            QVERIFY(f.Start());
+            QCOMPARE(f.Doc().GetYear(), 2026);
+            QCOMPARE(f.Frame().m_wndYearEdit->text(), QStringLiteral("2026"));
+        }
+        f.Doc().SetYear(1999);
+        f.Command(res::ID_FILE_NEW);
+        QCOMPARE(f.Doc().GetYear(), 2000);
+        QCOMPARE(f.Frame().m_wndYearEdit->text(), QStringLiteral("2000"));
+    }
+
     void sizeLimitFitsTheCalendarAndItsBars()
     {
         AppFixture f;

@@ -334,13 +334,20 @@ protected:
     QTemporaryDir m_folder;
 };
 
-TEST_F(HolidayListTest, NewCalendarListsTheSundaysOf2000)
+// Without a file or --year, the year is the current one.
+TEST_F(HolidayListTest, NewCalendarListsTheSundaysOfThisYear)
 {
-    const QStringList dates = List({"--holidays"});
+    QStringList dates = List({"--holidays"});
     ASSERT_EQ(dates.size(), 53);
     EXPECT_EQ(dates.first(), "1.2.2000");
     EXPECT_EQ(dates[1], "1.9.2000");
     EXPECT_EQ(dates.last(), "12.31.2000");
+
+    const TodayIs today("2026-12-15");
+    dates = List({"--holidays"});
+    ASSERT_EQ(dates.size(), 52);
+    EXPECT_EQ(dates.first(), "1.4.2026");
+    EXPECT_EQ(dates.last(), "12.27.2026");
 }
 
 TEST_F(HolidayListTest, FileRulesOrderAndSeparator)

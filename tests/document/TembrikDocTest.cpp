@@ -154,20 +154,22 @@ TEST_F(TembrikDocTest, HolidayPeriodReadsTheCalendarsDateText)
     EXPECT_EQ(GridHoliday(m_doc, 5, 3), 0);  // a Sunday of March
 }
 
-TEST_F(TembrikDocTest, NewDocumentKeepsTheCalendar)
+// New shows the current year and keeps the rules and the date order.
+TEST_F(TembrikDocTest, NewDocumentShowsThisYear)
 {
+    const TodayIs today("2026-12-15");
     m_doc.ApplyHolidayChoice({});
     m_doc.SetDateOrder(tembrik::kOrderDayMonthYear);
     m_doc.SetYear(1999);
     m_doc.SetPathName("/tmp/some-calendar", false);
-    const auto grid = m_doc.GetYearGrid();
 
     EXPECT_TRUE(m_doc.OnNewDocument());
     EXPECT_EQ(m_doc.GetTitle(), "Untitled");
     EXPECT_TRUE(m_doc.GetPathName().isEmpty());
     EXPECT_FALSE(m_doc.IsModified());
-    EXPECT_EQ(m_doc.GetYear(), 1999);
+    EXPECT_EQ(m_doc.GetYear(), 2026);
     EXPECT_EQ(m_doc.GetDateOrder(), 1);
     EXPECT_EQ(m_doc.GetRuleTable().lastRuleIndex, 1);
-    EXPECT_EQ(m_doc.GetYearGrid(), grid);
+    // The grid holds 2026: 1 January is a Thursday.
+    EXPECT_EQ(m_doc.GetYearGrid()[tembrik::GridDayIndex(0, tembrik::CellIndex(4, 0))], 1);
 }

@@ -76,6 +76,20 @@ private:
     FileNameHandler m_previous;
 };
 
+// Makes the program take `isoDate` (YYYY-MM-DD) as today for the life of the
+// object, also in the programs the test starts; then the day before comes back.
+class TodayIs {
+public:
+    explicit TodayIs(const char* isoDate);
+    ~TodayIs();
+    TodayIs(const TodayIs&) = delete;
+    TodayIs& operator=(const TodayIs&) = delete;
+
+private:
+    QByteArray m_previous;
+    bool m_bWasSet;
+};
+
 QByteArray ReadFileBytes(const QString& path);
 // Answers whether all of `bytes` reached the file.
 [[nodiscard]] bool WriteFileBytes(const QString& path, const QByteArray& bytes);
