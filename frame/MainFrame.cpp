@@ -59,9 +59,11 @@ void CMainFrame::OnCreate()
     CreateStatusBar();
     CreateToolBar();
     m_wndDateBar.Create(this, res::IDD_DATEBAR, Qt::LeftDockWidgetArea, res::IDD_DATEBAR);
-    // The period result can be selected and copied.
-    if (auto* days = qobject_cast<QLabel*>(m_wndDateBar.GetDlgItem(res::IDC_DAYS)))
-        days->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // The period and its counts can be selected and copied.
+    for (const int id : {res::IDC_DAYS, res::IDC_HOLIDAYS_COUNTER}) {
+        if (auto* label = qobject_cast<QLabel*>(m_wndDateBar.GetDlgItem(id)))
+            label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    }
 
     AddCommands({
         {res::IDC_CALC_PERIOD, [this] { CalculatePeriod(); }, {}, {}},

@@ -78,8 +78,11 @@ private:
     void OnYearEnter();
     // Puts the last valid year back into a year text that holds no valid year.
     void RestoreInvalidYearText();
-    // IDC_CALC_PERIOD: writes the number of days between the two dates into the date bar.
+    // IDC_CALC_PERIOD: writes the number of days between the two dates into the
+    // date bar, and below it the holidays and working days they span.
     void CalculatePeriod();
+    // Date-bar label `id` shows `text`, enabled and large enough for it.
+    void ShowDateBarText(int id, const QString& text);
     // The day number of the date in date-bar field `id`; false (after telling
     // the user) when the field holds no valid date.
     bool ReadDayNumber(const CTembrikDoc& document, int id, std::int32_t& dayNumber);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -90,16 +91,35 @@ void CMainFrame::CalculatePeriod()
     const CTembrikDoc* document = GetCalendar();
     if (!document)
         return;
-    std::int32_t period = 0;
     std::int32_t first = 0;
     std::int32_t second = 0;
-    if (ReadDayNumber(*document, res::IDC_FIRST_DATE, first) && ReadDayNumber(*document, res::IDC_SECOND_DATE, second))
-        period = std::abs(first - second);
-    if (auto* days = qobject_cast<QLabel*>(m_wndDateBar.GetDlgItem(res::IDC_DAYS))) {
-        days->setText(QStringLiteral("Period: %1 Days").arg(period));
-        // The label was made as wide as "Days:" needs; a long period needs more.
-        FitStaticText(days);
+    const bool valid =
+        ReadDayNumber(*document, res::IDC_FIRST_DATE, first) && ReadDayNumber(*document, res::IDC_SECOND_DATE, second);
+    const std::int32_t period = valid ? std::abs(first - second) : 0;
+    ShowDateBarText(res::IDC_DAYS, QStringLiteral("Period: %1 Days").arg(period));
+    // The holidays and working days from the earlier date to the later one,
+    // both included; none for an invalid period.
+    QString counts;
+    if (valid) {
+        const tembrik::DayCounts days =
+            tembrik::CountDays(document->GetRuleTable(), std::min(first, second), std::max(first, second));
+        counts = QStringLiteral("Holidays: %1\nWorking days: %2").arg(days.holidays).arg(days.workingDays);
     }
+    ShowDateBarText(res::IDC_HOLIDAYS_COUNTER, counts);
+}
+
+void CMainFrame::ShowDateBarText(int id, const QString& text)
+{
+    auto* label = qobject_cast<QLabel*>(m_wndDateBar.GetDlgItem(id));
+    if (!label)
+        return;
+    label->setText(text);
+    label->setEnabled(true);
+    // The label was made as large as its first text needs: a long period or a
+    // second line needs more, as far as the date bar reaches.
+    FitStaticText(label);
+    const int room = label->parentWidget()->height() - label->y();
+    label->resize(label->width(), std::min(std::max(label->height(), label->sizeHint().height()), room));
 }
 
 bool CMainFrame::ReadDayNumber(const CTembrikDoc& document, int id, std::int32_t& dayNumber)

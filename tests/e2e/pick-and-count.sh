@@ -2,7 +2,8 @@
 # Picks two days of January 2000 with the real pointer and counts the days
 # between them: the pointer outlines the day under it (black, red on a
 # Sunday), the first click fills First Date, the second Second Date, and
-# "Calculate Period" writes "Period: 7 Days". The texts are read back through
+# "Calculate Period" writes "Period: 7 Days" with the holidays and working
+# days below it. The texts are read back through
 # the X PRIMARY selection after selecting them with a triple click.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
@@ -142,6 +143,11 @@ centre_x=$(((first_left + first_right) / 2))
 xdotool mousemove --window "$window" "$centre_x" "$(unit_y 84)" click 1
 expect_selected "$((first_left + 10))" "$(unit_y 105)" "Period: 7 Days"
 echo "Calculate Period shows Period: 7 Days"
+# Below it, on two lines from 113 units down, the holidays and working days of
+# the eight days from Monday 3 to Monday 10 January, Sunday 9 the one holiday.
+expect_selected "$((first_left + 10))" "$(unit_y 117)" "Holidays: 1"
+expect_selected "$((first_left + 10))" "$(unit_y 126)" "Working days: 7"
+echo "and the holidays and working days of the same days"
 
 xdotool windowfocus --sync "$window"
 xdotool key --clearmodifiers alt+f x

@@ -1,5 +1,6 @@
 // The year field drives the shown year (timer and Enter); "Calculate Period"
-// writes the days between the two dates of the date bar.
+// writes the days between the two dates of the date bar, and the holidays and
+// working days among them.
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -250,19 +251,20 @@ private slots:
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
         QTest::addColumn<QString>("days");
+        QTest::addColumn<QString>("counts");
         QTest::addColumn<int>("messages");
-        QTest::newRow("a leap year") << 1 << "1.1.2000" << "31.12.2000" << "Period: 365 Days" << 0;
-        QTest::newRow("swapped") << 1 << "31.12.2000" << "1.1.2000" << "Period: 365 Days" << 0;
-        QTest::newRow("same date") << 1 << "5.3.2000" << "5.3.2000" << "Period: 0 Days" << 0;
-        QTest::newRow("neighbours") << 1 << "28.2.2000" << "29.2.2000" << "Period: 1 Days" << 0;
-        QTest::newRow("across years") << 1 << "1.1.1" << "31.12.2999" << "Period: 1095361 Days" << 0;
-        QTest::newRow("month first") << 2 << "12.31.2000" << "1.1.2000" << "Period: 365 Days" << 0;
-        QTest::newRow("year first") << 3 << "2000/1/1" << "2001-1-1" << "Period: 366 Days" << 0;
-        QTest::newRow("read in the current order") << 1 << "12.31.2000" << "1.1.2000" << "Period: 0 Days" << 1;
-        QTest::newRow("no 31 February") << 1 << "31.2.2000" << "1.1.2000" << "Period: 0 Days" << 1;
-        QTest::newRow("both invalid: one message") << 1 << "31.2.2000" << "x" << "Period: 0 Days" << 1;
-        QTest::newRow("empty second") << 1 << "1.1.2000" << "" << "Period: 0 Days" << 1;
-        QTest::newRow("empty first") << 1 << "" << "1.1.2000" << "Period: 0 Days" << 1;
+        QTest::newRow("a leap year") << 1 << "1.1.2000" << "31.12.2000" << "Period: 365 Days" << "Holidays: 53\nWorking days: 313" << 0;
+        QTest::newRow("swapped") << 1 << "31.12.2000" << "1.1.2000" << "Period: 365 Days" << "Holidays: 53\nWorking days: 313" << 0;
+        QTest::newRow("same date") << 1 << "5.3.2000" << "5.3.2000" << "Period: 0 Days" << "Holidays: 1\nWorking days: 0" << 0;
+        QTest::newRow("neighbours") << 1 << "28.2.2000" << "29.2.2000" << "Period: 1 Days" << "Holidays: 0\nWorking days: 2" << 0;
+        QTest::newRow("across years") << 1 << "1.1.1" << "31.12.2999" << "Period: 1095361 Days" << "Holidays: 156480\nWorking days: 938882" << 0;
+        QTest::newRow("month first") << 2 << "12.31.2000" << "1.1.2000" << "Period: 365 Days" << "Holidays: 53\nWorking days: 313" << 0;
+        QTest::newRow("year first") << 3 << "2000/1/1" << "2001-1-1" << "Period: 366 Days" << "Holidays: 53\nWorking days: 314" << 0;
+        QTest::newRow("read in the current order") << 1 << "12.31.2000" << "1.1.2000" << "Period: 0 Days" << "" << 1;
+        QTest::newRow("no 31 February") << 1 << "31.2.2000" << "1.1.2000" << "Period: 0 Days" << "" << 1;
+        QTest::newRow("both invalid: one message") << 1 << "31.2.2000" << "x" << "Period: 0 Days" << "" << 1;
+        QTest::newRow("empty second") << 1 << "1.1.2000" << "" << "Period: 0 Days" << "" << 1;
+        QTest::newRow("empty first") << 1 << "" << "1.1.2000" << "Period: 0 Days" << "" << 1;
     }
 
     void period()
@@ -271,6 +273,7 @@ private slots:
         QFETCH(QString, first);
         QFETCH(QString, second);
         QFETCH(QString, days);
+        QFETCH(QString, counts);
         QFETCH(int, messages);
         YearFixture f;
         MessageBoxRecorder recorder;
@@ -283,6 +286,13 @@ private slots:
         const QWidget* label = f.frame.m_wndDateBar.GetDlgItem(res::IDC_DAYS);
         QVERIFY(label->width() >= label->sizeHint().width());
         QVERIFY(label->geometry().right() < f.frame.m_wndDateBar.width());
+        // Below it the holidays and working days of the same days, both ends
+        // included, on two lines that fit the date bar.
+        const auto* counter = qobject_cast<QLabel*>(f.frame.m_wndDateBar.GetDlgItem(res::IDC_HOLIDAYS_COUNTER));
+        QCOMPARE(counter->text(), counts);
+        QVERIFY(counter->isEnabled());
+        QVERIFY(counter->height() >= counter->sizeHint().height());
+        QVERIFY(counter->geometry().bottom() < f.frame.m_wndDateBar.height());
         QCOMPARE(static_cast<int>(recorder.Requests().size()), messages);
         for (const MessageBoxRequest& shown : recorder.Requests()) {
             QCOMPARE(shown.text, QStringLiteral("Error date"));
@@ -304,6 +314,20 @@ private slots:
         f.frame.OnCommand(res::IDC_CALC_PERIOD, nullptr);
         QCOMPARE(recorder.Requests().size(), std::size_t{1});
         QCOMPARE(DaysText(f.frame), QStringLiteral("Period: 0 Days"));
+    }
+
+    void invalidPeriodClearsTheCounts()
+    {
+        YearFixture f;
+        MessageBoxRecorder recorder;
+        DateField(f.frame, res::IDC_FIRST_DATE)->setText(QStringLiteral("1.1.2000"));
+        DateField(f.frame, res::IDC_SECOND_DATE)->setText(QStringLiteral("1.9.2000"));
+        f.frame.OnCommand(res::IDC_CALC_PERIOD, nullptr);
+        const auto* counter = qobject_cast<QLabel*>(f.frame.m_wndDateBar.GetDlgItem(res::IDC_HOLIDAYS_COUNTER));
+        QCOMPARE(counter->text(), QStringLiteral("Holidays: 2\nWorking days: 7"));
+        DateField(f.frame, res::IDC_SECOND_DATE)->clear();
+        f.frame.OnCommand(res::IDC_CALC_PERIOD, nullptr);
+        QCOMPARE(counter->text(), QString());
     }
 
     void periodTextStaysUntilTheNextCalculation()
