@@ -44,7 +44,7 @@ const std::vector<MenuItem>& GetMainMenu()
                   Item("&Toolbar", ID_VIEW_TOOLBAR),
                   Item("&Status Bar", ID_VIEW_STATUS_BAR),
               }),
-        Popup("Options",
+        Popup("&Options",
               {
                   Popup("Date Format",
                         {

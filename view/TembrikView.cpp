@@ -55,6 +55,39 @@ std::optional<int> FindDayCell(const tembrik::YearGrid& grid, int monthIndex, st
     return std::nullopt;
 }
 
+// Where `key` (with Ctrl when `control`) moves the outline from the day `from`
+// of the shown year: Left/Right a day, Up/Down a week, Page Up/Page Down the
+// same day of the month before or after (its last day when shorter), Home/End
+// the first or last day of the month, Ctrl+Home/Ctrl+End 1 January or
+// 31 December. Never beyond the shown year; `from` itself for any other key.
+MonthDay KeyTarget(const tembrik::YearGrid& grid, MonthDay from, int key, bool control)
+{
+    const auto dayIn = [&grid](int month, std::int32_t day) {
+        return MonthDay{month, std::min(day, MonthLength(grid, month))};
+    };
+    const int lastMonth = tembrik::kMonths - 1;
+    switch (key) {
+    case Qt::Key_Left:
+        return StepDays(grid, from, -1);
+    case Qt::Key_Right:
+        return StepDays(grid, from, 1);
+    case Qt::Key_Up:
+        return StepDays(grid, from, -tembrik::kWeekdays);
+    case Qt::Key_Down:
+        return StepDays(grid, from, tembrik::kWeekdays);
+    case Qt::Key_PageUp:
+        return dayIn(std::max(from.month - 1, 0), from.day);
+    case Qt::Key_PageDown:
+        return dayIn(std::min(from.month + 1, lastMonth), from.day);
+    case Qt::Key_Home:
+        return control ? MonthDay{0, 1} : MonthDay{from.month, 1};
+    case Qt::Key_End:
+        return control ? dayIn(lastMonth, 31) : dayIn(from.month, 31);
+    default:
+        return from;
+    }
+}
+
 }  // namespace
 
 QString DateWords(std::int32_t day, int monthIndex, std::int32_t year, QLatin1StringView gap)
@@ -265,15 +298,15 @@ void CTembrikView::OnLButtonUp(unsigned /*flags*/, std::int32_t x, std::int32_t 
     }
 }
 
-void CTembrikView::MoveOutline(int days)
+void CTembrikView::MoveOutline(int key, Qt::KeyboardModifiers modifiers)
 {
     const tembrik::YearGrid& grid = Grid();
     if (MonthLength(grid, 0) < 1)
         return;  // no document: no days to outline
     MonthDay target{m_nLastHoverMonth, 1};
     if (m_bOutlineShown) {
-        target = StepDays(grid, {m_hoverCell->month, DayAt(m_hoverCell->month, m_hoverCell->column, m_hoverCell->row)},
-                          days);
+        const MonthDay from{m_hoverCell->month, DayAt(m_hoverCell->month, m_hoverCell->column, m_hoverCell->row)};
+        target = KeyTarget(grid, from, key, modifiers.testFlag(Qt::ControlModifier));
     } else {
         // A hover cell kept through an update is not shown; forget it so that
         // the outline is drawn even on that cell.
@@ -283,20 +316,24 @@ void CTembrikView::MoveOutline(int days)
         emit datePaneTextChanged(TrackCell(target.month, *cell / tembrik::kWeekRows, *cell % tembrik::kWeekRows));
 }
 
-bool CTembrikView::OnKeyDown(int key)
+void CTembrikView::ShowKeyboardStart()
+{
+    if (!m_bOutlineShown)
+        MoveOutline(0, Qt::NoModifier);
+}
+
+bool CTembrikView::OnKeyDown(int key, Qt::KeyboardModifiers modifiers)
 {
     switch (key) {
     case Qt::Key_Left:
-        MoveOutline(-1);
-        return true;
     case Qt::Key_Right:
-        MoveOutline(1);
-        return true;
     case Qt::Key_Up:
-        MoveOutline(-tembrik::kWeekdays);
-        return true;
     case Qt::Key_Down:
-        MoveOutline(tembrik::kWeekdays);
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        MoveOutline(key, modifiers);
         return true;
     case Qt::Key_Space:
     case Qt::Key_Return:
@@ -327,10 +364,10 @@ void CTembrikView::mouseReleaseEvent(QMouseEvent* event)
 
 void CTembrikView::focusInEvent(QFocusEvent* event)
 {
-    // Reached with Tab: the outline shows where the arrow keys start.
+    // Reached with Tab: the outline shows where the keys start.
     const Qt::FocusReason reason = event->reason();
-    if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) && !m_bOutlineShown)
-        MoveOutline(0);
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+        ShowKeyboardStart();
     CView::focusInEvent(event);
     // Qt tells listeners that the view has the focus after this returns; the
     // outlined day takes it back from the view once that is done.
@@ -339,6 +376,6 @@ void CTembrikView::focusInEvent(QFocusEvent* event)
 
 void CTembrikView::keyPressEvent(QKeyEvent* event)
 {
-    if (!OnKeyDown(event->key()))
+    if (!OnKeyDown(event->key(), event->modifiers()))
         CView::keyPressEvent(event);
 }

@@ -1,7 +1,8 @@
 // The year view: twelve month boxes of the shown year, holidays in red. It
 // outlines the day under the pointer and reports that date for the status bar,
 // and reports clicked dates for the date bar. The keyboard does the same: the
-// arrow keys move the outline and Space or Enter picks the outlined day.
+// arrow, page and Home/End keys move the outline and Space or Enter picks the
+// outlined day.
 #pragma once
 
 #include <QFont>
@@ -42,11 +43,16 @@ public:
     void OnMouseMove(unsigned flags, std::int32_t x, std::int32_t y);
     void OnLButtonUp(unsigned flags, std::int32_t x, std::int32_t y);
     // Left/Right move the outline to the previous or next day, Up/Down by a
-    // week, across months but not beyond the shown year; with no day outlined
-    // they outline the first of the month last outlined (January at first).
-    // Space and Enter put the outlined day into a date field as a click does.
-    // Answers whether the key was one of these.
-    bool OnKeyDown(int key);
+    // week, Page Up/Page Down by a month, Home/End to the first or last day of
+    // its month, Ctrl+Home/Ctrl+End to 1 January or 31 December; across
+    // months but not beyond the shown year. With no day outlined they outline
+    // the first of the month last outlined (January at first). Space and Enter
+    // put the outlined day into a date field as a click does. Answers whether
+    // the key was one of these.
+    bool OnKeyDown(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // Outlines the day where the keys start, as Tab into the view does, unless
+    // a day is outlined: the focus shows.
+    void ShowKeyboardStart();
     // Makes (month, column, row) the hover cell and outlines it, unless it already is.
     void DrawHoverFrame(int monthIndex, int column, int row);
     // Takes the hover frame off the window, if one is drawn, and forgets the hover cell.
@@ -89,8 +95,8 @@ private:
     // Writes the day in cell (month, column, row) into the date field whose
     // turn it is, as a click on it does.
     void PickCell(int monthIndex, int column, int row);
-    // Moves the outline by `days` days within the shown year.
-    void MoveOutline(int days);
+    // Moves the outline as `key` with `modifiers` asks, within the shown year.
+    void MoveOutline(int key, Qt::KeyboardModifiers modifiers);
     std::int32_t DayAt(int monthIndex, int column, int row) const;
     std::int32_t ShownYear() const;
     const tembrik::YearGrid& Grid() const;

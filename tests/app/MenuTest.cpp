@@ -116,7 +116,7 @@ private slots:
         QStringList titles;
         for (const QAction* popup : f.Frame().menuBar()->actions())
             titles << popup->text();
-        QCOMPARE(titles, (QStringList{"&File", "&View", "Options", "&Help"}));
+        QCOMPARE(titles, (QStringList{"&File", "&View", "&Options", "&Help"}));
 
         QCOMPARE(Items(Popup(f, 0)), (QStringList{"Save &As...", "Open", "-", "&Print...", "Print Pre&view",
                                                   "P&rint Setup...", "-", "Recent File", "-", "E&xit"}));
@@ -260,43 +260,55 @@ private slots:
         QCOMPARE(checked(), QList<int>{res::ID_DATEFORMAT_DDMMYYYY});
     }
 
-    void editKeysDoNothingInTextFields_data()
+    // The date fields and the year text keep their own editing keys; other
+    // accelerators (Ctrl+P while printing is off) do nothing there.
+    void editKeysWorkInTextFields_data()
     {
         QTest::addColumn<QKeyCombination>("key");
         QTest::addColumn<bool>("inYearText");
-        const QKeyCombination keys[] = {
-            Qt::CTRL | Qt::Key_C,     Qt::CTRL | Qt::Key_X,        Qt::CTRL | Qt::Key_V,
-            Qt::CTRL | Qt::Key_Z,     Qt::ALT | Qt::Key_Backspace, Qt::SHIFT | Qt::Key_Delete,
-            Qt::CTRL | Qt::Key_Insert, Qt::SHIFT | Qt::Key_Insert, Qt::CTRL | Qt::Key_P,
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("clipboard");
+        const struct {
+            QKeyCombination key;
+            const char* text;  // of the field afterwards
+            const char* clipboard;
+        } keys[] = {
+            {Qt::CTRL | Qt::Key_C, "1999", "1999"},     {Qt::CTRL | Qt::Key_Insert, "1999", "1999"},
+            {Qt::CTRL | Qt::Key_X, "", "1999"},         {Qt::SHIFT | Qt::Key_Delete, "", "1999"},
+            {Qt::CTRL | Qt::Key_V, "clip", "clip"},     {Qt::SHIFT | Qt::Key_Insert, "clip", "clip"},
+            {Qt::CTRL | Qt::Key_Z, "", "clip"},         {Qt::ALT | Qt::Key_Backspace, "", "clip"},
+            {Qt::CTRL | Qt::Key_P, "1999", "clip"},
         };
-        for (const QKeyCombination key : keys) {
-            const QString name = QKeySequence(key).toString();
-            QTest::newRow(qPrintable(name + " in First Date")) << key << false;
-            QTest::newRow(qPrintable(name + " in year text")) << key << true;
+        for (const auto& row : keys) {
+            const QString name = QKeySequence(row.key).toString();
+            QTest::newRow(qPrintable(name + " in First Date")) << row.key << false << row.text << row.clipboard;
+            QTest::newRow(qPrintable(name + " in year text")) << row.key << true << row.text << row.clipboard;
         }
     }
 
-    void editKeysDoNothingInTextFields()
+    void editKeysWorkInTextFields()
     {
         QFETCH(QKeyCombination, key);
         QFETCH(bool, inYearText);
+        QFETCH(QString, text);
+        QFETCH(QString, clipboard);
         AppFixture f;
         QVERIFY(f.Start());
         QVERIFY(f.Activate());
         QLineEdit* field = inYearText ? f.Frame().m_wndYearEdit : FirstDateField(f);
         field->setFocus();
         QTRY_VERIFY(field->hasFocus());
-        // Typing leaves something to undo; all of it is selected for copy and cut.
+        // Typing leaves something to undo; Ctrl+A selects all of it for copy and cut.
         field->clear();
         QTest::keyClicks(field, QStringLiteral("1999"));
-        field->selectAll();
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(field->selectedText(), QStringLiteral("1999"));
         QApplication::clipboard()->setText(QStringLiteral("clip"));
 
         QTest::keyClick(field, key.key(), key.keyboardModifiers());
 
-        QCOMPARE(field->text(), QStringLiteral("1999"));
-        QCOMPARE(field->selectedText(), QStringLiteral("1999"));
-        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("clip"));
+        QCOMPARE(field->text(), text);
+        QCOMPARE(QApplication::clipboard()->text(), clipboard);
         QVERIFY(f.messages.isEmpty());
         QCOMPARE(f.filePrompts, 0);
     }

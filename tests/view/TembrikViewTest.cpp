@@ -111,8 +111,10 @@ private:
 
     void Press(const Keys& keys)
     {
+        // A key may carry modifiers: (Qt::CTRL | Qt::Key_Home).toCombined().
         for (int key : keys)
-            QTest::keyClick(m_view, static_cast<Qt::Key>(key));
+            QTest::keyClick(m_view, static_cast<Qt::Key>(key & ~Qt::KeyboardModifierMask),
+                            Qt::KeyboardModifiers(key & Qt::KeyboardModifierMask));
     }
 
     QString AccessibleText(QAccessible::Text kind) const
@@ -443,7 +445,7 @@ private slots:
 
     // ---- Keyboard ----------------------------------------------------------------
 
-    // Arrow keys from a day the pointer outlined, or from none.
+    // Arrow, page and Home/End keys from a day the pointer outlined, or from none.
     void arrowKeysMoveTheOutline_data()
     {
         QTest::addColumn<int>("startMonth");  // -1: nothing outlined
@@ -468,6 +470,29 @@ private slots:
                                               << QStringLiteral("31  December  2000");
         QTest::newRow("round trip") << 5 << 15 << Keys{Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Up}
                                     << 5 << 15 << QStringLiteral("15  June  2000");
+
+        const int ctrlHome = (Qt::CTRL | Qt::Key_Home).toCombined();
+        const int ctrlEnd = (Qt::CTRL | Qt::Key_End).toCombined();
+        QTest::newRow("a month down") << 0 << 15 << Keys{Qt::Key_PageDown} << 1 << 15
+                                      << QStringLiteral("15  February  2000");
+        QTest::newRow("a month up to a shorter month") << 2 << 31 << Keys{Qt::Key_PageUp} << 1 << 29
+                                                       << QStringLiteral("29  February  2000");
+        QTest::newRow("eleven months down") << 0 << 1 << Keys(11, Qt::Key_PageDown) << 11 << 1
+                                            << QStringLiteral("1  December  2000");
+        QTest::newRow("no month before January") << 0 << 20 << Keys{Qt::Key_PageUp} << 0 << 20
+                                                 << QStringLiteral("20  January  2000");
+        QTest::newRow("no month after December") << 11 << 20 << Keys{Qt::Key_PageDown} << 11 << 20
+                                                 << QStringLiteral("20  December  2000");
+        QTest::newRow("Home: first of the month") << 3 << 17 << Keys{Qt::Key_Home} << 3 << 1
+                                                  << QStringLiteral("1  April  2000");
+        QTest::newRow("End: last of the month") << 3 << 17 << Keys{Qt::Key_End} << 3 << 30
+                                                << QStringLiteral("30  April  2000");
+        QTest::newRow("End in a leap February") << 1 << 2 << Keys{Qt::Key_End} << 1 << 29
+                                                << QStringLiteral("29  February  2000");
+        QTest::newRow("Ctrl+Home: 1 January") << 7 << 9 << Keys{ctrlHome} << 0 << 1
+                                              << QStringLiteral("1  January  2000");
+        QTest::newRow("Ctrl+End: 31 December") << 7 << 9 << Keys{ctrlEnd} << 11 << 31
+                                               << QStringLiteral("31  December  2000");
     }
 
     void arrowKeysMoveTheOutline()
