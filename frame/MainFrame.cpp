@@ -147,6 +147,11 @@ QWidget* CMainFrame::CreateYearField(int width)
     m_wndYearSpin->SetRange(tembrik::kFirstYear, tembrik::kLastYear);
     m_wndYearSpin->SetPos(m_nSyncedYear);
     connect(m_wndYearEdit, &QLineEdit::returnPressed, this, [this] { OnCommand(res::IDOK, nullptr); });
+    // The arrows, keys and wheel show their year at once, wherever the focus is.
+    connect(m_wndYearSpin, &CSpinButtonCtrl::stepped, this, [this](int year) {
+        if (CTembrikDoc* document = GetCalendar())
+            ShowYear(*document, year, 0);
+    });
     m_wndYearEdit->installEventFilter(this);
     return slot;
 }

@@ -1,7 +1,9 @@
 // The year field drives the shown year (timer and Enter); "Calculate Period"
 // writes the days between the two dates of the date bar, and the holidays and
 // working days among them.
+#include <QApplication>
 #include <QLabel>
+#include <QWheelEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
@@ -75,6 +77,68 @@ private slots:
         f.frame.OnTimer();
         f.frame.OnTimer();
         QCOMPARE(f.spy.hints, std::vector<long>{0});
+    }
+
+    // The arrows, the keys of the year text and the wheel show their year at
+    // once, with the focus in the year text too; never beyond 1 to 2999.
+    void steppingShowsTheYearAtOnce_data()
+    {
+        QTest::addColumn<int>("key");  // 0: the up arrow clicked, -1: the wheel turned two notches down
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("year");
+        QTest::newRow("up arrow") << 0 << 2000 << 2001;
+        QTest::newRow("up arrow at 2999") << 0 << 2999 << 2999;
+        QTest::newRow("Up") << int(Qt::Key_Up) << 2000 << 2001;
+        QTest::newRow("Down") << int(Qt::Key_Down) << 2000 << 1999;
+        QTest::newRow("Down at 1") << int(Qt::Key_Down) << 1 << 1;
+        QTest::newRow("Page Up") << int(Qt::Key_PageUp) << 2000 << 2010;
+        QTest::newRow("Page Down") << int(Qt::Key_PageDown) << 2000 << 1990;
+        QTest::newRow("Page Down near 1") << int(Qt::Key_PageDown) << 5 << 1;
+        QTest::newRow("wheel") << -1 << 2000 << 1998;
+    }
+
+    void steppingShowsTheYearAtOnce()
+    {
+        QFETCH(int, key);
+        QFETCH(int, start);
+        QFETCH(int, year);
+        YearFixture f;
+        QVERIFY(f.ShowActive());
+        f.document.SetYear(start);
+        f.frame.OnTimer();
+        f.spy.hints.clear();
+        f.frame.m_wndYearEdit->setFocus();
+        QTRY_VERIFY(f.frame.m_wndYearEdit->hasFocus());
+        if (key == 0) {
+            QTest::mouseClick(f.frame.m_wndYearSpin->GetUpArrow(), Qt::LeftButton);
+        } else if (key > 0) {
+            QTest::keyClick(f.frame.m_wndYearEdit, static_cast<Qt::Key>(key));
+        } else {
+            const QPoint centre = f.frame.m_wndYearEdit->rect().center();
+            QWheelEvent wheel(centre, f.frame.m_wndYearEdit->mapToGlobal(centre), {}, {0, -240}, Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(f.frame.m_wndYearEdit, &wheel);
+        }
+        // No tick needed: the view and the field agree at once.
+        QCOMPARE(f.document.GetYear(), year);
+        QCOMPARE(f.frame.m_wndYearEdit->text(), QString::number(year));
+        QCOMPARE(f.spy.hints, std::vector<long>{0});
+        QVERIFY(f.frame.m_wndYearEdit->hasFocus());
+    }
+
+    // A typed year that is not applied yet is where the arrows step from; a
+    // text that is no year is replaced by the stepped one.
+    void arrowsStepFromTheTypedYear()
+    {
+        YearFixture f;
+        QVERIFY(f.ShowActive());
+        TypeYear(f, QStringLiteral("1999"));
+        QTest::keyClick(f.frame.m_wndYearEdit, Qt::Key_Up);
+        QCOMPARE(f.document.GetYear(), 2000);
+        TypeYear(f, QStringLiteral("x"));
+        QTest::keyClick(f.frame.m_wndYearEdit, Qt::Key_Down);
+        QCOMPARE(f.document.GetYear(), 1999);
+        QCOMPARE(f.frame.m_wndYearEdit->text(), QStringLiteral("1999"));
     }
 
     // A tick leaves a typed year alone while the focus is in the year text;
