@@ -57,12 +57,13 @@ bool CTembrikApp::InitInstance(const CTembrikCommandLineInfo& info)
     if (!ProcessShellCommand(info))
         return false;
 
-    CMainFrame* frame = GetMainFrame();
     ApplySizeLimit();
-    frame->setWindowTitle(res::LoadString(res::AFX_IDS_APP_TITLE));
     if (info.m_bQuitAfterFirstPaint)
         new QuitAfterFirstPaint(GetView());
     ShowAtLimitSize();
+    // The keys work the calendar from the start, and the outline shows where.
+    GetView()->setFocus();
+    GetView()->ShowKeyboardStart();
     return true;
 }
 

@@ -123,7 +123,8 @@ void CFrameWnd::OnUpdateFrameTitle()
 {
     const QString appTitle = QCoreApplication::applicationName();
     const CDocument* document = GetActiveDocument();
-    setWindowTitle(document ? document->GetTitle() + QStringLiteral(" - ") + appTitle : appTitle);
+    // "[*]" is where the toolkit shows the unsaved-changes mark.
+    setWindowTitle(document ? document->GetTitle() + QStringLiteral("[*] - ") + appTitle : appTitle);
 }
 
 const CCmdTarget* CFrameWnd::CommandHandler(int id) const
@@ -168,6 +169,8 @@ void CFrameWnd::OnIdleUpdateCmdUI()
             }
         }
     }
+    const CDocument* document = GetActiveDocument();
+    setWindowModified(document && document->IsModified());
     UpdateKeyLocks();
 }
 

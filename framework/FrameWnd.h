@@ -56,14 +56,17 @@ public:
     virtual void SetActiveView(CView* view);
     CDocument* GetActiveDocument() const;
 
-    // Rewrites the caption as "<document title> - <application title>".
+    // Rewrites the caption as "<document title> - <application title>", with
+    // the toolkit's unsaved-changes mark after the document title while the
+    // document is modified.
     virtual void OnUpdateFrameTitle();
 
     // The update of the commands' states, run after each command and whenever
     // the frame's view or its document changed: every command action and every
     // push button of a dialog bar is enabled exactly when its command is
     // handled, and an item with a mark is checked as its handler says; the
-    // status bar shows which keyboard locks are on.
+    // status bar shows which keyboard locks are on; the caption's mark shows
+    // whether the document is modified.
     void OnIdleUpdateCmdUI();
     // Runs OnIdleUpdateCmdUI once the events waiting now have been handled.
     void ScheduleIdleUpdate();

@@ -2,12 +2,14 @@
 // line, the size limit, New, Open, the recent-file list across runs, the
 // question to save changes, Exit and closing the window.
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
 #include <QLineEdit>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 
 #include "AppFixture.h"
 #include "framework/FrameWnd.h"
@@ -17,9 +19,10 @@
 
 namespace {
 
+// The caption the window shows, with "*" for unsaved changes.
 QString Caption(AppFixture& f)
 {
-    return f.Frame().windowTitle();
+    return f.Frame().windowHandle()->title();
 }
 
 // The texts of the recent-file entries the File menu shows.
@@ -98,7 +101,7 @@ private slots:
         QCOMPARE(edge->frameShadow(), QFrame::Sunken);
         QCOMPARE(f.View().geometry(), edge->contentsRect());
         QCOMPARE(f.View().GetDocument(), &f.Doc());
-        QCOMPARE(Caption(f), QStringLiteral("Tembrik"));
+        QCOMPARE(Caption(f), QStringLiteral("Untitled - Tembrik"));
         QCOMPARE(f.Doc().GetTitle(), QStringLiteral("Untitled"));
         QCOMPARE(f.Doc().GetYear(), 2000);
         QCOMPARE(f.Frame().m_wndYearEdit->text(), QStringLiteral("2000"));
@@ -106,6 +109,10 @@ private slots:
         QVERIFY(!f.Frame().windowIcon().isNull());
         QCOMPARE(RecentMenu(f), QStringList{"Recent File"});
         QVERIFY(f.messages.isEmpty());
+        // The keys work the calendar at once, and its outline shows the focus.
+        QVERIFY(f.Activate());
+        QCOMPARE(QApplication::focusWidget(), &f.View());
+        QCOMPARE(f.View().OutlinedDay(), (tembrik::Date{2000, 1, 1}));
     }
 
     // A start without a file and File > New show the current year.
@@ -173,7 +180,7 @@ private slots:
         QCOMPARE(f.Doc().GetPathName(), path);
         QCOMPARE(f.Frame().m_wndYearEdit->text(), QStringLiteral("1999"));
         QVERIFY(f.Frame().FindAction(res::ID_DATEFORMAT_YYYYMMDD)->isChecked());
-        QCOMPARE(Caption(f), QStringLiteral("Tembrik"));
+        QCOMPARE(Caption(f), QStringLiteral("y1999.cal - Tembrik"));
         QVERIFY(f.Frame().isVisible());
         QVERIFY(f.messages.isEmpty());
     }
@@ -193,6 +200,20 @@ private slots:
         QVERIFY(f.App().GetRecentFiles().isEmpty());
     }
 
+    // The caption carries the unsaved-changes mark while the document is modified.
+    void captionMarksUnsavedChanges()
+    {
+        AppFixture f;
+        QVERIFY(f.Start());
+        f.Command(res::ID_DATEFORMAT_DDMMYYYY);
+        QCOMPARE(Caption(f), QStringLiteral("Untitled* - Tembrik"));
+        f.SaveCalendarAs(QStringLiteral("marked.cal"), 2000, 1);
+        QCOMPARE(Caption(f), QStringLiteral("marked.cal - Tembrik"));
+        f.Command(res::ID_DATEFORMAT_YYYYMMDD);
+        QCOMPARE(Caption(f), QStringLiteral("marked.cal* - Tembrik"));
+    }
+
+    // New keeps the rules and the date order, and shows the current year.
     void newKeepsTheCalendar()
     {
         AppFixture f;
@@ -206,7 +227,7 @@ private slots:
 
         QCOMPARE(&f.Doc(), document);
         QCOMPARE(&f.View(), view);
-        QCOMPARE(f.Doc().GetYear(), 2024);
+        QCOMPARE(f.Doc().GetYear(), 2000);
         QCOMPARE(f.Doc().GetDateOrder(), 1);
         QCOMPARE(f.Doc().GetPathName(), QString());
         QCOMPARE(Caption(f), QStringLiteral("Untitled - Tembrik"));

@@ -27,7 +27,7 @@ grep -qx listening "$work/events.txt" || fail "the AT-SPI client did not start"
 
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 start_tembrik
-window="$(wait_for_window 'Tembrik')" || fail "no window named Tembrik"
+window="$(wait_for_window 'Untitled - Tembrik')" || fail "no window named Untitled - Tembrik"
 [[ -n "$window" ]] || fail "no window named Tembrik"
 xdotool mousemove 0 0
 xdotool windowfocus --sync "$window"

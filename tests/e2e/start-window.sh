@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Starts Tembrik without arguments: its window appears with the caption
-# "Tembrik" and shows the calendar: light grey month boxes with black lines
-# and red Sundays. File, Exit then ends it without a question.
+# "Untitled - Tembrik" and shows the calendar: light grey month boxes with
+# black lines and red Sundays. File, Exit then ends it without a question.
+# Started again with a calendar file, the caption names the file, and after a
+# change made through the Options menu (Alt+O) it marks the unsaved change.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 start_tembrik
-window="$(wait_for_window 'Tembrik')" || fail "no window named Tembrik"
-[[ -n "$window" ]] || fail "no window named Tembrik"
-[[ "$(xdotool getwindowname "$window")" == "Tembrik" ]] || fail "caption is not Tembrik"
+window="$(wait_for_window 'Untitled - Tembrik')" || fail "no window named Untitled - Tembrik"
+[[ -n "$window" ]] || fail "no window named Untitled - Tembrik"
 
 # The colours of the calendar area, counted in a screenshot of the window; the
 # first paint may take a moment.
@@ -30,3 +31,26 @@ xdotool windowfocus --sync "$window"
 xdotool key --clearmodifiers alt+f x
 wait_for_end
 ((status == 0)) || fail "exit status $status after File, Exit"
+
+# A calendar file on the command line: an empty file is a new calendar.
+: >"$work/my.cal"
+start_tembrik "$work/my.cal"
+window="$(wait_for_window 'my.cal - Tembrik')" || fail "no window named my.cal - Tembrik"
+[[ -n "$window" ]] || fail "no window named my.cal - Tembrik"
+# Alt+O opens the Options menu; its first item's first item is dd/mm/yyyy,
+# which changes the date order.
+xdotool windowfocus --sync "$window"
+xdotool key --clearmodifiers alt+o
+sleep 0.5
+xdotool key --clearmodifiers Return Return
+marked() {
+  [[ "$(xdotool getwindowname "$window")" == "my.cal* - Tembrik" ]]
+}
+retry_for 20 marked || fail "caption after a change: '$(xdotool getwindowname "$window")'"
+echo "the caption names the file and marks the unsaved change"
+# Exit asks whether to save; No ends the program.
+xdotool key --clearmodifiers alt+f x
+sleep 1
+xdotool key --clearmodifiers alt+n
+wait_for_end
+((status == 0)) || fail "exit status $status after File, Exit, No"

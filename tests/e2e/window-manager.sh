@@ -27,7 +27,7 @@ done
 xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "$manager did not start"
 
 start_tembrik
-window="$(wait_for_window 'Tembrik')" || fail "no window named Tembrik"
+window="$(wait_for_window 'Untitled - Tembrik')" || fail "no window named Untitled - Tembrik"
 [[ -n "$window" ]] || fail "no window named Tembrik"
 
 # "left top width height" of the window's client area on the screen.

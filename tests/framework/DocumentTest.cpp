@@ -67,7 +67,7 @@ TEST_F(DocumentTest, PathNameGivesTitleAndCaption)
     m_doc.SetPathName(PathOf("calendar.cal"), false);
     EXPECT_EQ(m_doc.GetPathName(), PathOf("calendar.cal"));
     EXPECT_EQ(m_doc.GetTitle(), "calendar.cal");
-    EXPECT_TRUE(frame.windowTitle().startsWith("calendar.cal - "));
+    EXPECT_TRUE(frame.windowTitle().startsWith("calendar.cal[*] - "));
     AfxSetMainWnd(nullptr);
 }
 
