@@ -19,6 +19,9 @@ namespace {
 
 const QString kRegistryKey = QStringLiteral("Local AppWizard-Generated Applications");
 constexpr int kRecentFiles = 4;
+// Where the choice of View > Today is kept.
+const QString kSettingsSection = QStringLiteral("Settings");
+const QString kTodayEntry = QStringLiteral("Today");
 // Pixels of the thin borders that the limit leaves room for, and the spare.
 constexpr int kBorder = 1;
 constexpr int kSpareWidth = 5;
@@ -28,7 +31,11 @@ constexpr int kSpareHeight = 10;
 
 CTembrikApp::CTembrikApp()
 {
-    AddCommands({{res::ID_APP_ABOUT, [this] { OnAppAbout(); }, {}, {}}});
+    AddCommands({
+        {res::ID_APP_ABOUT, [this] { OnAppAbout(); }, {}, {}},
+        {res::ID_VIEW_TODAY, [this] { OnViewToday(); }, [this] { return GetView() != nullptr; },
+         [this] { return GetView()->IsTodayShown(); }},
+    });
 }
 
 std::unique_ptr<CDocument> CTembrikApp::MakeDocument() const
@@ -57,6 +64,7 @@ bool CTembrikApp::InitInstance(const CTembrikCommandLineInfo& info)
     if (!ProcessShellCommand(info))
         return false;
 
+    GetView()->ShowToday(GetProfileValue(kSettingsSection, kTodayEntry, true).toBool());
     ApplySizeLimit();
     if (info.m_bQuitAfterFirstPaint)
         new QuitAfterFirstPaint(GetView());
@@ -103,6 +111,13 @@ CDocument* CTembrikApp::OpenDocumentFile(const QString& path)
     if (document)
         GetMainFrame()->SyncYearField();
     return document;
+}
+
+void CTembrikApp::OnViewToday()
+{
+    const bool shown = !GetView()->IsTodayShown();
+    GetView()->ShowToday(shown);
+    WriteProfileValue(kSettingsSection, kTodayEntry, shown);
 }
 
 void CTembrikApp::OnAppAbout()

@@ -10,7 +10,7 @@ class CTembrikView;
 
 class CTembrikApp : public CWinApp {
 public:
-    // Handles ID_APP_ABOUT besides the framework's commands.
+    // Handles ID_APP_ABOUT and ID_VIEW_TODAY besides the framework's commands.
     CTembrikApp();
 
     // Settings, a new calendar or the file named on the command line, the
@@ -21,6 +21,10 @@ public:
 
     // After a successful open the year field shows the loaded year.
     CDocument* OpenDocumentFile(const QString& path) override;
+
+    // ID_VIEW_TODAY: turns today's mark on or off, and keeps the choice in
+    // the settings for the next start (on when none is kept).
+    void OnViewToday();
 
     // ID_APP_ABOUT: runs the About box.
     void OnAppAbout();

@@ -120,6 +120,22 @@ void CWinApp::LoadStdProfileSettings(int maxFiles)
     }
 }
 
+QVariant CWinApp::GetProfileValue(const QString& section, const QString& entry, const QVariant& fallback) const
+{
+    if (m_strRegistryKey.isEmpty())
+        return fallback;
+    QSettings settings(m_strRegistryKey, QCoreApplication::applicationName());
+    return settings.value(section + QLatin1Char('/') + entry, fallback);
+}
+
+void CWinApp::WriteProfileValue(const QString& section, const QString& entry, const QVariant& value) const
+{
+    if (m_strRegistryKey.isEmpty())
+        return;
+    QSettings settings(m_strRegistryKey, QCoreApplication::applicationName());
+    settings.setValue(section + QLatin1Char('/') + entry, value);
+}
+
 void CWinApp::AddToRecentFileList(const QString& path)
 {
     const QString fullPath = QFileInfo(path).absoluteFilePath();

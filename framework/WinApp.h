@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <memory>
 
 #include "framework/CmdTarget.h"
@@ -33,6 +34,11 @@ public:
     void SetRegistryKey(const QString& key);
     // Loads the recent-file list, keeping at most `maxFiles` entries from now on.
     void LoadStdProfileSettings(int maxFiles = 4);
+
+    // A value of the per-user settings, `fallback` when none is stored (or no
+    // settings key was set); and writing one.
+    QVariant GetProfileValue(const QString& section, const QString& entry, const QVariant& fallback) const;
+    void WriteProfileValue(const QString& section, const QString& entry, const QVariant& value) const;
 
     // Puts `path` at the top of the recent-file list (at most four entries),
     // saved in the per-user settings.

@@ -43,6 +43,7 @@ const std::vector<MenuItem>& GetMainMenu()
               {
                   Item("&Toolbar", ID_VIEW_TOOLBAR),
                   Item("&Status Bar", ID_VIEW_STATUS_BAR),
+                  Item("To&day", ID_VIEW_TODAY),
               }),
         Popup("&Options",
               {

@@ -61,6 +61,9 @@ constexpr int ID_DATEFORMAT_MMDDYYYY = 32772;
 constexpr int ID_DATEFORMAT_YYYYMMDD = 32773;
 constexpr int ID_OPTIONS_HOLIDAYS = 32774;
 
+// View menu
+constexpr int ID_VIEW_TODAY = 32780;
+
 // Standard commands
 constexpr int ID_FILE_NEW = 57600;
 constexpr int ID_FILE_OPEN = 57601;

@@ -17,6 +17,7 @@ struct StringEntry {
 // Sorted by id.
 constexpr StringEntry kStrings[] = {
     {IDR_MAINFRAME, "Tembrik\n\n\n\n\n\n"},
+    {ID_VIEW_TODAY, "Mark today's date in the calendar\nToday"},
     {AFX_IDS_APP_TITLE, "Tembrik"},
     {AFX_IDS_IDLEMESSAGE, "Ready"},
     {ID_FILE_NEW, "Create a new document\nNew"},

@@ -3,12 +3,14 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QDateTime>
 #include <QPainter>
 #include <QStringBuilder>
 #include <algorithm>
 #include <optional>
 #include <string>
 
+#include "calendar/Today.h"
 #include "document/TembrikDoc.h"
 #include "resources/Resource.h"
 #include "view/CalendarPicture.h"
@@ -106,6 +108,8 @@ CTembrikView::CTembrikView(QWidget* parent) : CView(parent)
     InstallYearViewAccessible();
     setAccessibleName(QStringLiteral("Year calendar"));
     connect(this, &CTembrikView::outlinedDayChanged, this, [this] { NotifyOutlinedDayChanged(this); });
+    m_midnightTimer.setSingleShot(true);
+    connect(&m_midnightTimer, &QTimer::timeout, this, &CTembrikView::RefreshToday);
     OnCreate();
 }
 
@@ -171,8 +175,70 @@ void CTembrikView::OnDraw(QPainter& painter, const QRect& area)
         painter.fillRect(size.width(), 0, width() - size.width(), height(), kLightGrey);
     if (height() > size.height())
         painter.fillRect(0, size.height(), size.width(), height() - size.height(), kLightGrey);
+    // Today's mark lies under the hover frame, which stays whole on top of it.
+    DrawTodayMark(painter);
     if (m_bOutlineShown)
-        DrawOutline(painter);
+        DrawCellOutline(painter, m_hoverCell->month, m_hoverCell->column, m_hoverCell->row, m_outlineColor);
+}
+
+void CTembrikView::ShowToday(bool shown)
+{
+    if (shown == m_bTodayShown)
+        return;
+    m_bTodayShown = shown;
+    if (shown) {
+        m_today = tembrik::Today();
+        ScheduleMidnight();
+    } else {
+        m_midnightTimer.stop();
+    }
+    update();
+}
+
+void CTembrikView::RefreshToday()
+{
+    if (!m_bTodayShown)
+        return;
+    const tembrik::Date today = tembrik::Today();
+    if (today != m_today) {
+        const QRegion old = TodayMarkPixels();
+        m_today = today;
+        update(old.united(TodayMarkPixels()));
+    }
+    ScheduleMidnight();
+}
+
+void CTembrikView::ScheduleMidnight()
+{
+    // Half a second after midnight, and at least once an hour, so that a
+    // machine woken from sleep or a changed clock is caught up soon.
+    constexpr qint64 kHour = 3600 * 1000;
+    const QDateTime now = QDateTime::currentDateTime();
+    const qint64 untilMidnight = now.msecsTo(QDateTime(now.date().addDays(1), QTime(0, 0))) + 500;
+    m_midnightTimer.start(static_cast<int>(std::clamp<qint64>(untilMidnight, 1000, kHour)));
+}
+
+std::optional<CTembrikView::DayCell> CTembrikView::TodayCell() const
+{
+    if (!m_bTodayShown || m_today.year != ShownYear())
+        return std::nullopt;
+    const int month = m_today.month - 1;
+    const std::optional<int> cell = FindDayCell(Grid(), month, m_today.day);
+    if (!cell)
+        return std::nullopt;
+    return DayCell{month, *cell / tembrik::kWeekRows, *cell % tembrik::kWeekRows};
+}
+
+QRegion CTembrikView::TodayMarkPixels() const
+{
+    const std::optional<DayCell> today = TodayCell();
+    return today ? OutlinePixels(today->month, today->column, today->row) : QRegion();
+}
+
+void CTembrikView::DrawTodayMark(QPainter& painter) const
+{
+    if (const std::optional<DayCell> today = TodayCell())
+        DrawCellOutline(painter, today->month, today->column, today->row, kBlue);
 }
 
 void CTembrikView::paintEvent(QPaintEvent* event)
@@ -184,11 +250,12 @@ void CTembrikView::paintEvent(QPaintEvent* event)
 
 // ---- Pointer and keyboard tracking ---------------------------------------------
 
-void CTembrikView::DrawOutline(QPainter& painter) const
+void CTembrikView::DrawCellOutline(QPainter& painter, int monthIndex, int column, int row,
+                                   const QColor& color) const
 {
-    const CellRect cell = m_layout.GetDayCellRect(m_hoverCell->month, m_hoverCell->column, m_hoverCell->row);
+    const CellRect cell = m_layout.GetDayCellRect(monthIndex, column, row);
     CDC dc(painter);
-    dc.SetPenColor(m_outlineColor);
+    dc.SetPenColor(color);
     dc.MoveTo(cell.left, cell.top);
     dc.LineTo(cell.right, cell.top);
     dc.LineTo(cell.right, cell.bottom);

@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QRegion>
 #include <QString>
+#include <QTimer>
 #include <cstdint>
 #include <optional>
 
@@ -58,6 +59,14 @@ public:
     // Takes the hover frame off the window, if one is drawn, and forgets the hover cell.
     void EraseHoverFrame();
 
+    // Whether today's date carries its mark (a blue outline) while the shown
+    // year is this year; off until turned on.
+    void ShowToday(bool shown);
+    bool IsTodayShown() const { return m_bTodayShown; }
+    // Takes today's date from the clock again and moves the mark when the day
+    // changed; runs by itself just after each midnight.
+    void RefreshToday();
+
     // The outlined day, none while no day is outlined.
     std::optional<tembrik::Date> OutlinedDay() const;
 
@@ -83,8 +92,14 @@ protected:
 private:
     // Measures the view font and computes the layout; done once, at creation.
     void OnCreate();
-    // The four lines around the hover cell, in the colour of the hover frame.
-    void DrawOutline(QPainter& painter) const;
+    // The four lines around a day cell in `color`.
+    void DrawCellOutline(QPainter& painter, int monthIndex, int column, int row, const QColor& color) const;
+    // The mark of today's date, where the shown year holds it.
+    void DrawTodayMark(QPainter& painter) const;
+    // The pixels of today's mark; empty when none is drawn.
+    QRegion TodayMarkPixels() const;
+    // Wakes RefreshToday just after the next midnight.
+    void ScheduleMidnight();
     // The pixels of the outline around a day cell.
     QRegion OutlinePixels(int monthIndex, int column, int row) const;
     // Forgets the hover cell; answers where its outline was drawn (empty when none).
@@ -108,6 +123,8 @@ private:
         int row;
         bool operator==(const DayCell&) const = default;
     };
+    // The cell of today's date while its mark is shown and the shown year holds it.
+    std::optional<DayCell> TodayCell() const;
 
     // The hover cell: the day the pointer or the arrow keys last outlined, kept
     // while the pointer stays on it; none over an empty cell or outside a month.
@@ -124,4 +141,7 @@ private:
     QColor m_outlineColor = kBlack;
     // Where the arrow keys start when no day is outlined.
     int m_nLastHoverMonth = 0;
+    bool m_bTodayShown = false;
+    tembrik::Date m_today;
+    QTimer m_midnightTimer;
 };

@@ -120,7 +120,7 @@ private slots:
 
         QCOMPARE(Items(Popup(f, 0)), (QStringList{"Save &As...", "Open", "-", "&Print...", "Print Pre&view",
                                                   "P&rint Setup...", "-", "Recent File", "-", "E&xit"}));
-        QCOMPARE(Items(Popup(f, 1)), (QStringList{"&Toolbar", "&Status Bar"}));
+        QCOMPARE(Items(Popup(f, 1)), (QStringList{"&Toolbar", "&Status Bar", "To&day"}));
         QCOMPARE(Items(Popup(f, 2)), (QStringList{"Date Format", "Holidays"}));
         QCOMPARE(Items(Popup(f, 2)->actions().at(0)->menu()), (QStringList{"dd/mm/yyyy", "mm/dd/yyyy", "yyyy/mm/dd"}));
         QCOMPARE(Items(Popup(f, 3)), (QStringList{"&About Tembrik..."}));
@@ -234,6 +234,24 @@ private slots:
             if (*command.toolTip)
                 QCOMPARE(action->toolTip(), QString::fromUtf8(command.toolTip));
         }
+    }
+
+    // View > Today turns today's mark on and off; the choice outlives the run.
+    void todayMarkIsKeptInTheSettings()
+    {
+        AppFixture f;
+        QVERIFY(f.Start());
+        QVERIFY(f.View().IsTodayShown());
+        QVERIFY(Action(f, res::ID_VIEW_TODAY)->isChecked());
+        f.Command(res::ID_VIEW_TODAY);
+        QVERIFY(!f.View().IsTodayShown());
+        QVERIFY(!Action(f, res::ID_VIEW_TODAY)->isChecked());
+        QVERIFY(f.Restart());
+        QVERIFY(!f.View().IsTodayShown());
+        QVERIFY(!Action(f, res::ID_VIEW_TODAY)->isChecked());
+        f.Command(res::ID_VIEW_TODAY);
+        QVERIFY(f.Restart());
+        QVERIFY(f.View().IsTodayShown());
     }
 
     void dateFormatsCarryOneRadioMark()

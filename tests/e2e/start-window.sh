@@ -2,7 +2,8 @@
 # Starts Tembrik without arguments: its window appears with the caption
 # "Untitled - Tembrik" and shows the calendar: light grey month boxes with
 # black lines and red Sundays. File, Exit then ends it without a question.
-# Started again with a calendar file, the caption names the file, and after a
+# Today's date is marked in blue in its own year only. Started again with a
+# calendar file, the caption names the file, and after a
 # change made through the Options menu (Alt+O) it marks the unsaved change.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
@@ -26,6 +27,23 @@ calendar_painted() {
 retry_for 30 calendar_painted ||
   fail "the calendar was not painted: $red red, $grey light grey, $black black pixels"
 echo "calendar painted: $red red, $grey light grey, $black black pixels"
+
+# Today (15 June 2000 for the tests) carries a blue outline in its year, and
+# none is drawn in another year: Up in the year text (the topmost white run)
+# shows 2001.
+blue="$(count_colour '#0000FF')"
+((blue > 20)) || fail "no mark of today: $blue blue pixels"
+read -r year_left year_top year_len < <(runs '#FFFFFF' 30 100000 | head -n 1)
+xdotool mousemove --window "$window" $((year_left + year_len / 2)) $((year_top + 4)) click 1
+xdotool key --clearmodifiers Up
+no_mark() {
+  import -window "$window" "$work/shot.png"
+  convert "$work/shot.png" -format %c histogram:info:- >"$work/histogram.txt"
+  blue="$(count_colour '#0000FF')"
+  ((blue == 0))
+}
+retry_for 20 no_mark || fail "$blue blue pixels in 2001"
+echo "today is marked in its year only"
 
 xdotool windowfocus --sync "$window"
 xdotool key --clearmodifiers alt+f x

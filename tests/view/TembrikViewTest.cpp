@@ -23,6 +23,7 @@ namespace {
 const QRgb kGreyPixel = qRgb(192, 192, 192);
 const QRgb kBlackPixel = qRgb(0, 0, 0);
 const QRgb kRedPixel = qRgb(255, 0, 0);
+const QRgb kBluePixel = qRgb(0, 0, 255);
 
 struct Cell {
     int month, column, row;
@@ -694,6 +695,54 @@ private slots:
     // With no frame showing its reports the view still outlines days, and a
     // click still takes its turn: with the frame back, the next day goes to
     // Second Date.
+    // ---- Today ---------------------------------------------------------------------
+
+    // Today carries a blue outline in its own year only, under the hover frame;
+    // otherwise the window shows the export's picture.
+    void todayIsMarkedInItsYearOnly()
+    {
+        const TodayIs today("2000-03-06");
+        const Cell monday6 = CellOfDay(2, 6);
+        const int ring = static_cast<int>(OutlinePixels(RectOf(monday6)).size());
+        m_view->ShowToday(true);
+        QImage expected = Picture(2000);
+        for (const QPoint& point : OutlinePixels(RectOf(monday6)))
+            expected.setPixel(point, kBluePixel);
+        QCOMPARE(Screen(), expected);
+
+        MoveTo(CentreOf(monday6));
+        VerifyOutlined(monday6, kBlackPixel, QStringLiteral("6 March 2000"));
+        MoveTo(CentreOf(CellOfDay(2, 20)));
+        QCOMPARE(CountOnOutline(Screen(), RectOf(monday6), kBluePixel), ring);
+
+        m_doc->SetYear(2001);
+        const QImage other = Screen();
+        for (int y = 0; y < other.height(); ++y) {
+            for (int x = 0; x < other.width(); ++x)
+                QVERIFY(other.pixel(x, y) != kBluePixel);
+        }
+        m_doc->SetYear(2000);
+        m_view->ShowToday(false);
+        QCOMPARE(CountOnOutline(Screen(), RectOf(monday6), kBluePixel), 0);
+    }
+
+    // Just after midnight the mark moves to the new day.
+    void todayMarkMovesAtMidnight()
+    {
+        const TodayIs monday("2000-03-06");
+        m_view->ShowToday(true);
+        QCOMPARE(CountOnOutline(Screen(), RectOf(CellOfDay(2, 6)), kBluePixel),
+                 static_cast<int>(OutlinePixels(RectOf(CellOfDay(2, 6))).size()));
+        const TodayIs tuesday("2000-03-07");
+        m_view->RefreshToday();
+        const QImage screen = Screen();
+        // The two cells share a column of pixels: the new day's outline holds it.
+        QCOMPARE(CountOnOutline(screen, RectOf(CellOfDay(2, 7)), kBluePixel),
+                 static_cast<int>(OutlinePixels(RectOf(CellOfDay(2, 7))).size()));
+        QCOMPARE(CountOnOutline(screen, RectOf(CellOfDay(2, 6)), kBluePixel),
+                 RectOf(CellOfDay(2, 6)).bottom - RectOf(CellOfDay(2, 6)).top + 1);
+    }
+
     void viewWorksWithoutAFrame()
     {
         m_frame->SetActiveView(nullptr);
