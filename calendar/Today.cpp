@@ -15,7 +15,7 @@ std::optional<Date> DateFromEnvironment()
     if (!text)
         return std::nullopt;
     Date date;
-    if (!ParseDate(text, date.day, date.month, date.year, kOrderYearMonthDay, "-"))
+    if (!ParseDate(text, date, kOrderYearMonthDay, "-"))
         return std::nullopt;
     return date;
 }
