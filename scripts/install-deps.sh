@@ -7,7 +7,7 @@ set -euo pipefail
 run_packages=(
   cmake make g++ pkg-config
   qt6-base-dev qt6-svg-dev libgl-dev libx11-dev qt6-qpa-plugins
-  fonts-liberation2
+  fonts-liberation2 groff-base
 )
 test_packages=(
   googletest libgtest-dev libbenchmark-dev
