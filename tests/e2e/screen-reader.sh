@@ -41,12 +41,14 @@ sleep 1
 # The focus events from the first time the view had the focus on.
 got="$(awk -F'\t' '$1 == "focus" { print $2 " (" $3 ")" }' "$work/events.txt" |
   sed -n '/^Year calendar (filler)$/,$p' | tail -n +2)"
+# The view has the focus from the start, with 1 January outlined.
 expected="1 January 2000 (table cell)
 2 January 2000, holiday (table cell)
-9 January 2000, holiday (table cell)
+3 January 2000 (table cell)
+10 January 2000 (table cell)
 Calculate Period (push button)
 Year calendar (filler)
-9 January 2000, holiday (table cell)"
+10 January 2000 (table cell)"
 if [[ "$got" != "$expected" ]]; then
   cat "$work/events.txt" >&2
   fail "focus events: got
