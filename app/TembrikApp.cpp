@@ -65,6 +65,7 @@ bool CTembrikApp::InitInstance(const CTembrikCommandLineInfo& info)
         return false;
 
     GetView()->ShowToday(GetProfileValue(kSettingsSection, kTodayEntry, true).toBool());
+    GetMainFrame()->OnIdleUpdateCmdUI();  // View > Today's check mark
     ApplySizeLimit();
     if (info.m_bQuitAfterFirstPaint)
         new QuitAfterFirstPaint(GetView());

@@ -112,7 +112,7 @@ private slots:
         // The keys work the calendar at once, and its outline shows the focus.
         QVERIFY(f.Activate());
         QCOMPARE(QApplication::focusWidget(), &f.View());
-        QCOMPARE(f.View().OutlinedDay(), (tembrik::Date{2000, 1, 1}));
+        QVERIFY(f.View().OutlinedDay() == (tembrik::Date{2000, 1, 1}));
     }
 
     // A start without a file and File > New show the current year.

@@ -136,7 +136,7 @@ private slots:
         MenuItemRecorder recorder;
         const QStringList menus[] = {
             {"Save &As...", "Open", "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", "Recent File", "E&xit"},
-            {"&Toolbar", "&Status Bar"},
+            {"&Toolbar", "&Status Bar", "To&day"},
             {"Date Format", "Holidays"},
             {"&About Tembrik..."},
         };
@@ -225,6 +225,7 @@ private slots:
             {res::ID_APP_ABOUT, "Display program information, version number and copyright", "About"},
             {res::ID_DATEFORMAT_DDMMYYYY, "", ""},
             {res::ID_OPTIONS_HOLIDAYS, "", ""},
+            {res::ID_VIEW_TODAY, "Mark today's date in the calendar", "Today"},
         };
         for (const auto& command : commands) {
             const QAction* action = Action(f, command.id);
