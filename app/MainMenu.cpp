@@ -53,7 +53,7 @@ protected:
         if (!widget || widget->window() != m_pFrame)
             return false;
         auto* keyEvent = static_cast<QKeyEvent*>(event);
-        if (qobject_cast<QLineEdit*>(widget) && IsTextEditingKey(*keyEvent))
+        if (qobject_cast<const QLineEdit*>(widget) && IsTextEditingKey(*keyEvent))
             return false;
         const QKeyCombination combination(keyEvent->modifiers() & ~Qt::KeypadModifier, Qt::Key(keyEvent->key()));
         if (!m_keys.contains(QKeySequence(combination)))
