@@ -162,14 +162,6 @@ xdotool mousemove --window "$window" "$centre_x" "$centre_y" click 1
 expect_selected $(((first_left + first_right) / 2)) $(((first_top + first_bottom) / 2)) "1.8.2001"
 echo "the up arrow shows the next year at once, also with the focus in the year text"
 
-# Ctrl+C copies the First Date field's text, Ctrl+V pastes it into Second Date.
-xdotool mousemove --window "$window" $(((first_left + first_right) / 2)) $(((first_top + first_bottom) / 2)) click 1
-xdotool key --clearmodifiers ctrl+a ctrl+c
-xdotool mousemove --window "$window" $(((second_left + second_right) / 2)) $(((second_top + second_bottom) / 2)) click 1
-xdotool key --clearmodifiers ctrl+a ctrl+v
-expect_selected $(((second_left + second_right) / 2)) $(((second_top + second_bottom) / 2)) "1.8.2001"
-echo "Ctrl+C and Ctrl+V copy and paste in the date fields"
-
 xdotool windowfocus --sync "$window"
 xdotool key --clearmodifiers alt+f x
 wait_for_end

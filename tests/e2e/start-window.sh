@@ -31,18 +31,23 @@ echo "calendar painted: $red red, $grey light grey, $black black pixels"
 # Today (15 June 2000 for the tests) carries a blue outline in its year, and
 # none is drawn in another year: Up in the year text (the topmost white run)
 # shows 2001.
-blue="$(count_colour '#0000FF')"
-((blue > 20)) || fail "no mark of today: $blue blue pixels"
+# The toolbar's question mark has blue pixels of its own: the mark's are the
+# ones that go away with the year.
+marked_blue="$(count_colour '#0000FF')"
 read -r year_left year_top year_len < <(runs '#FFFFFF' 30 100000 | head -n 1)
+xdotool windowfocus --sync "$window"
 xdotool mousemove --window "$window" $((year_left + year_len / 2)) $((year_top + 4)) click 1
 xdotool key --clearmodifiers Up
+# The pointer then goes over the calendar (the view's new year shows only after
+# an event reaches the view under a bare X server: seen on Enter too).
+xdotool mousemove --window "$window" 400 300
 no_mark() {
   import -window "$window" "$work/shot.png"
   convert "$work/shot.png" -format %c histogram:info:- >"$work/histogram.txt"
   blue="$(count_colour '#0000FF')"
-  ((blue == 0))
+  ((marked_blue - blue > 20))
 }
-retry_for 20 no_mark || fail "$blue blue pixels in 2001"
+retry_for 20 no_mark || fail "$blue blue pixels in 2001, $marked_blue in 2000"
 echo "today is marked in its year only"
 
 xdotool windowfocus --sync "$window"
