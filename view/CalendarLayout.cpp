@@ -27,11 +27,11 @@ BoxOrigin CalendarLayout::GetBoxOrigin(int monthIndex) const
             m_nOuterTopMargin + (monthIndex / 4) * m_nVerticalPitch};
 }
 
-CellRect CalendarLayout::GetDayCellRect(int monthIndex, int column, int row) const
+CellRect CalendarLayout::GetDayCellRect(const tembrik::GridCell& cell) const
 {
-    const BoxOrigin box = GetBoxOrigin(monthIndex);
-    const std::int32_t right = box.left + m_nFirstColumnEdge + column * m_nColumnStep;
-    const std::int32_t top = box.top + m_nInnerTopMargin + m_nHeadsHeight + (row + 1) * m_nLineHeight;
+    const BoxOrigin box = GetBoxOrigin(cell.monthIndex);
+    const std::int32_t right = box.left + m_nFirstColumnEdge + cell.column * m_nColumnStep;
+    const std::int32_t top = box.top + m_nInnerTopMargin + m_nHeadsHeight + (cell.row + 1) * m_nLineHeight;
     return {right - m_nCellWidth, top, right, top + m_nLineHeight};
 }
 

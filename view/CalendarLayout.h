@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "calendar/Calendar.h"
+
 // A rectangle with left and top inside, right and bottom just outside.
 struct CellRect {
     std::int32_t left, top, right, bottom;
@@ -34,7 +36,7 @@ struct CalendarLayout {
 
     void ComputeLayout(std::int32_t w, std::int32_t h);
     BoxOrigin GetBoxOrigin(int monthIndex) const;
-    CellRect GetDayCellRect(int monthIndex, int column, int row) const;
+    CellRect GetDayCellRect(const tembrik::GridCell& cell) const;
     // Bounds included.
     bool HitTestMonthBox(int monthIndex, std::int32_t x, std::int32_t y) const;
     // Bounds excluded; on success also the weekday column and week row.

@@ -38,14 +38,13 @@ void DrawDayNumbers(CDC& dc, const CalendarLayout& layout, const tembrik::YearGr
 {
     for (int row = 0; row < tembrik::kWeekRows; ++row) {
         for (int column = 0; column < tembrik::kWeekdays; ++column) {
-            const int cell = tembrik::CellIndex(column, row);
-            const std::int32_t day = grid[tembrik::GridDayIndex(monthIndex, cell)];
+            const tembrik::GridCell cell{monthIndex, column, row};
+            const std::int32_t day = grid.DayAt(cell);
             if (day < 1)
                 continue;
-            const bool holiday = grid[tembrik::GridHolidayIndex(monthIndex, cell)] != 0;
-            dc.SetTextColor(holiday ? kRed : kBlack);
+            dc.SetTextColor(grid.HolidayAt(cell) != 0 ? kRed : kBlack);
             const QString text = day < 32 ? DayText(day) : QString::number(day);
-            dc.DrawText(text, layout.GetDayCellRect(monthIndex, column, row), DT_RIGHT | DT_SINGLELINE);
+            dc.DrawText(text, layout.GetDayCellRect(cell), DT_RIGHT | DT_SINGLELINE);
         }
     }
 }

@@ -38,7 +38,7 @@ TEST(CalendarLayout, BoxOrigins)
 
 TEST(CalendarLayout, DayCellRectOfJuly)
 {
-    const CellRect cell = LayoutFor(18, 13).GetDayCellRect(6, 3, 2);
+    const CellRect cell = LayoutFor(18, 13).GetDayCellRect({6, 3, 2});
     EXPECT_EQ(cell.left, 361);
     EXPECT_EQ(cell.top, 217);
     EXPECT_EQ(cell.right, 379);
@@ -126,7 +126,7 @@ TEST_P(LayoutProperties, EveryPointOfThePicture)
                 if (!inRows)
                     continue;
                 // The point lies in the day cell rectangle it names.
-                const CellRect cell = layout.GetDayCellRect(month, column, row);
+                const CellRect cell = layout.GetDayCellRect({month, column, row});
                 ASSERT_TRUE(cell.left <= x && x < cell.right && cell.top <= y && y < cell.bottom)
                     << x << "," << y << " column " << column << " row " << row;
                 ASSERT_TRUE(column >= 0 && column <= 6 && row >= 0 && row <= 5);

@@ -75,21 +75,15 @@ private:
     TextRunCache m_cache;
     QImage m_image;
 
-    // The cell of `day` in month `monthIndex`.
-    QRect CellOfDay(int monthIndex, int day, int* column = nullptr, int* row = nullptr) const
+    // Every day cell of the year, empty or not.
+    static QList<tembrik::GridCell> AllCells()
     {
-        for (int cell = 0; cell < tembrik::kCellsPerMonth; ++cell) {
-            if (m_grid[tembrik::GridDayIndex(monthIndex, cell)] == day) {
-                const int c = cell / tembrik::kWeekRows;
-                const int r = cell % tembrik::kWeekRows;
-                if (column)
-                    *column = c;
-                if (row)
-                    *row = r;
-                return ToQRect(m_layout.GetDayCellRect(monthIndex, c, r));
-            }
-        }
-        return {};
+        QList<tembrik::GridCell> cells;
+        for (int month = 0; month < tembrik::kMonths; ++month)
+            for (int column = 0; column < tembrik::kWeekdays; ++column)
+                for (int row = 0; row < tembrik::kWeekRows; ++row)
+                    cells.append({month, column, row});
+        return cells;
     }
 
 private slots:
@@ -161,11 +155,8 @@ private slots:
         QFETCH(int, column);
         QFETCH(int, row);
         QFETCH(bool, holiday);
-        int foundColumn = -1;
-        int foundRow = -1;
-        const QRect cell = CellOfDay(month, day, &foundColumn, &foundRow);
-        QCOMPARE(foundColumn, column);
-        QCOMPARE(foundRow, row);
+        QCOMPARE(m_grid.CellOf(month, day), std::optional(tembrik::GridCell{month, column, row}));
+        const QRect cell = ToQRect(m_layout.GetDayCellRect({month, column, row}));
         QVERIFY(CountPixels(m_image, cell, holiday ? kRedPixel : kBlackPixel) > 0);
         QCOMPARE(CountPixels(m_image, cell, holiday ? kBlackPixel : kRedPixel), 0);
         const QRect ink = InkBounds(m_image, cell);
@@ -179,25 +170,20 @@ private slots:
     void emptyCellsShowNothing()
     {
         tembrik::YearGrid grid = m_grid;
-        for (int month = 0; month < 12; ++month) {
-            for (int cell = 0; cell < tembrik::kCellsPerMonth; ++cell) {
-                if (grid[tembrik::GridDayIndex(month, cell)] == 0)
-                    grid[tembrik::GridHolidayIndex(month, cell)] = 1;
+        QList<tembrik::GridCell> emptyCells;
+        for (const tembrik::GridCell& cell : AllCells()) {
+            if (grid.DayAt(cell) == 0) {
+                grid.SetCell(cell, 0, 1);
+                emptyCells.append(cell);
             }
         }
         const QImage image = Render(m_layout, grid, m_font, &m_cache);
-        int emptyCells = 0;
-        for (int month = 0; month < 12; ++month) {
-            for (int cell = 0; cell < tembrik::kCellsPerMonth; ++cell) {
-                if (grid[tembrik::GridDayIndex(month, cell)] != 0)
-                    continue;
-                ++emptyCells;
-                const QRect rect = ToQRect(m_layout.GetDayCellRect(month, cell / 6, cell % 6));
-                QVERIFY2(InkBounds(image, rect).isEmpty(),
-                         qPrintable(QStringLiteral("month %1 cell %2").arg(month).arg(cell)));
-            }
+        for (const tembrik::GridCell& cell : emptyCells) {
+            const QString where =
+                QStringLiteral("month %1 column %2 row %3").arg(cell.monthIndex).arg(cell.column).arg(cell.row);
+            QVERIFY2(InkBounds(image, ToQRect(m_layout.GetDayCellRect(cell))).isEmpty(), qPrintable(where));
         }
-        QVERIFY(emptyCells > 0);
+        QVERIFY(!emptyCells.isEmpty());
     }
 
     // "Mon", "Wed", "Fri" one line above the others, each ending at the right
@@ -252,7 +238,7 @@ private slots:
         const BoxOrigin january = m_layout.GetBoxOrigin(0);
         const BoxOrigin february = m_layout.GetBoxOrigin(1);
         const int headsTop = january.top + 5 + m_units.h;
-        QTest::newRow("a day cell") << ToQRect(m_layout.GetDayCellRect(0, 3, 2));
+        QTest::newRow("a day cell") << ToQRect(m_layout.GetDayCellRect({0, 3, 2}));
         QTest::newRow("across two boxes")
             << QRect(QPoint(february.left - 15, headsTop), QPoint(february.left + 15, headsTop + 3 * m_units.h));
         QTest::newRow("the left edge of the heads")

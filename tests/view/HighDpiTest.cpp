@@ -139,8 +139,8 @@ private slots:
         // 5 March 2000 is a Sunday, a holiday: a red outline two device pixels wide.
         const int column = 0;
         const int row = 1;
-        QCOMPARE(m_doc.GetYearGrid()[tembrik::GridDayIndex(2, tembrik::CellIndex(column, row))], 5);
-        const CellRect cell = m_layout.GetDayCellRect(2, column, row);
+        QCOMPARE(m_doc.GetYearGrid().DayAt({2, column, row}), 5);
+        const CellRect cell = m_layout.GetDayCellRect({2, column, row});
         const QPoint centre((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2);
         QMouseEvent move(QEvent::MouseMove, centre, view.mapToGlobal(centre), Qt::NoButton, Qt::NoButton,
                          Qt::NoModifier);

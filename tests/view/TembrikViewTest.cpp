@@ -24,9 +24,7 @@ const QRgb kGreyPixel = qRgb(192, 192, 192);
 const QRgb kBlackPixel = qRgb(0, 0, 0);
 const QRgb kRedPixel = qRgb(255, 0, 0);
 
-struct Cell {
-    int month, column, row;
-};
+using Cell = tembrik::GridCell;
 
 // The key to press: an arrow moves the outline, Space and Enter pick the day.
 using Keys = QList<int>;
@@ -58,14 +56,10 @@ private:
     // The cell that holds `day` of month `monthIndex` (0-based) in the shown year.
     Cell CellOfDay(int monthIndex, int day) const
     {
-        for (int cell = 0; cell < tembrik::kCellsPerMonth; ++cell) {
-            if (m_doc->GetYearGrid()[tembrik::GridDayIndex(monthIndex, cell)] == day)
-                return {monthIndex, cell / tembrik::kWeekRows, cell % tembrik::kWeekRows};
-        }
-        return {-1, -1, -1};
+        return m_doc->GetYearGrid().CellOf(monthIndex, day).value_or(Cell{-1, -1, -1});
     }
 
-    CellRect RectOf(const Cell& cell) const { return Layout().GetDayCellRect(cell.month, cell.column, cell.row); }
+    CellRect RectOf(const Cell& cell) const { return Layout().GetDayCellRect(cell); }
 
     QPoint CentreOf(const Cell& cell) const
     {
@@ -483,8 +477,7 @@ private slots:
         Press(keys);
         QCOMPARE(DatePane(), pane);
         const Cell cell = CellOfDay(month, day);
-        const bool holiday = m_doc->GetYearGrid()[tembrik::GridHolidayIndex(cell.month,
-                                                                         tembrik::CellIndex(cell.column, cell.row))];
+        const bool holiday = m_doc->GetYearGrid().HolidayAt(cell) != 0;
         VerifyOutlined(cell, holiday ? kRedPixel : kBlackPixel,
                        pane.simplified() + (holiday ? QStringLiteral(", holiday") : QString()));
         // Only the one outline is on the window.
