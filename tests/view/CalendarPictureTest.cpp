@@ -100,8 +100,8 @@ private slots:
 
     void pictureIsTotalSizePlusGreyStrip()
     {
-        QCOMPARE(m_image.size(), QSize(m_layout.m_nTotalWidth, m_layout.m_nTotalHeight + 50));
-        const QRect strip(0, m_layout.m_nTotalHeight - 10, m_image.width(), 60);
+        QCOMPARE(m_image.size(), QSize(m_layout.totalWidth, m_layout.totalHeight + 50));
+        const QRect strip(0, m_layout.totalHeight - 10, m_image.width(), 60);
         QCOMPARE(CountPixels(m_image, strip, kGreyPixel), strip.width() * strip.height());
         const QRect leftMargin(0, 0, 10, m_image.height());
         QCOMPARE(CountPixels(m_image, leftMargin, kGreyPixel), leftMargin.width() * leftMargin.height());
@@ -111,8 +111,8 @@ private slots:
     {
         for (int month = 0; month < 12; ++month) {
             const BoxOrigin box = m_layout.GetBoxOrigin(month);
-            const int right = box.left + m_layout.m_nBoxWidth - 1;
-            const int bottom = box.top + m_layout.m_nBoxHeight - 1;
+            const int right = box.left + m_layout.boxWidth - 1;
+            const int bottom = box.top + m_layout.boxHeight - 1;
             for (int x = box.left; x <= right; ++x) {
                 QCOMPARE(m_image.pixel(x, box.top), kBlackPixel);
                 QCOMPARE(m_image.pixel(x, bottom), kBlackPixel);
@@ -126,7 +126,7 @@ private slots:
                 QCOMPARE(m_image.pixel(right + 1, y), kGreyPixel);
             }
             // Filled light grey inside: the top margin and a row below the last week row.
-            const QRect topMargin(box.left + 1, box.top + 1, m_layout.m_nBoxWidth - 2, 4);
+            const QRect topMargin(box.left + 1, box.top + 1, m_layout.boxWidth - 2, 4);
             QCOMPARE(CountPixels(m_image, topMargin, kGreyPixel), topMargin.width() * topMargin.height());
         }
     }
@@ -202,7 +202,7 @@ private slots:
                 const int lineTop = d % 2 ? upperTop : lowerTop;
                 const int otherTop = d % 2 ? lowerTop : upperTop;
                 // Up to half a column to the right, but short of the box outline.
-                const int scanRight = std::min(columnRight + m_units.w / 2, box.left + m_layout.m_nBoxWidth - 2);
+                const int scanRight = std::min(columnRight + m_units.w / 2, box.left + m_layout.boxWidth - 2);
                 const QRect around(QPoint(columnLeft - m_units.w / 2, lineTop), QPoint(scanRight, lineTop + m_units.h - 1));
                 const QRect ink = InkBounds(m_image, around);
                 QVERIFY2(!ink.isEmpty(), qPrintable(where));
@@ -219,13 +219,13 @@ private slots:
     {
         for (int month = 0; month < 12; ++month) {
             const BoxOrigin box = m_layout.GetBoxOrigin(month);
-            const QRect inside(box.left + 1, box.top + 1, m_layout.m_nBoxWidth - 2, 4 + m_units.h);
+            const QRect inside(box.left + 1, box.top + 1, m_layout.boxWidth - 2, 4 + m_units.h);
             const QRect ink = InkBounds(m_image, inside);
             QVERIFY(!ink.isEmpty());
             QVERIFY(ink.top() >= box.top + 5);
             QVERIFY(ink.bottom() < box.top + 5 + m_units.h);
             const int leftGap = ink.left() - box.left;
-            const int rightGap = box.left + m_layout.m_nBoxWidth - 1 - ink.right();
+            const int rightGap = box.left + m_layout.boxWidth - 1 - ink.right();
             QVERIFY2(std::abs(leftGap - rightGap) <= 3,
                      qPrintable(QStringLiteral("month %1: %2 vs %3").arg(month).arg(leftGap).arg(rightGap)));
             QCOMPARE(CountPixels(m_image, inside, kRedPixel), 0);
