@@ -18,73 +18,34 @@
 
 namespace {
 
-// A day of the shown year: month index 0..11 and day of the month.
-struct MonthDay {
-    int month;
-    std::int32_t day;
-};
-
-// The number of days of month block `monthIndex`: its largest day (0 for an
-// empty grid).
-std::int32_t MonthLength(const tembrik::YearGrid& grid, int monthIndex)
+// Where `key` (with Ctrl when `control`) moves the outline from `from`, before
+// it is kept within the shown year: Left/Right a day, Up/Down a week, Page
+// Up/Page Down the same day of the month before or after (its last day when
+// shorter), Home/End the first or last day of the month, Ctrl+Home/Ctrl+End
+// 1 January or 31 December; `from` itself for any other key.
+tembrik::Date KeyTarget(const tembrik::Date& from, int key, bool control)
 {
-    std::int32_t length = 0;
-    for (int cell = 0; cell < tembrik::kCellsPerMonth; ++cell)
-        length = std::max(length, grid[tembrik::GridDayIndex(monthIndex, cell)]);
-    return length;
-}
-
-// The day `days` days after `from` (before it when negative), stopping at the
-// first and last day of the year. The grid must hold a year.
-MonthDay StepDays(const tembrik::YearGrid& grid, MonthDay from, int days)
-{
-    MonthDay to{from.month, from.day + days};
-    while (to.day < 1 && to.month > 0)
-        to.day += MonthLength(grid, --to.month);
-    while (to.month < tembrik::kMonths - 1 && to.day > MonthLength(grid, to.month))
-        to.day -= MonthLength(grid, to.month++);
-    to.day = std::clamp(to.day, 1, MonthLength(grid, to.month));
-    return to;
-}
-
-// The cell index of `day` in month block `monthIndex`, if the month has it.
-std::optional<int> FindDayCell(const tembrik::YearGrid& grid, int monthIndex, std::int32_t day)
-{
-    for (int cell = 0; cell < tembrik::kCellsPerMonth; ++cell) {
-        if (grid[tembrik::GridDayIndex(monthIndex, cell)] == day)
-            return cell;
-    }
-    return std::nullopt;
-}
-
-// Where `key` (with Ctrl when `control`) moves the outline from the day `from`
-// of the shown year: Left/Right a day, Up/Down a week, Page Up/Page Down the
-// same day of the month before or after (its last day when shorter), Home/End
-// the first or last day of the month, Ctrl+Home/Ctrl+End 1 January or
-// 31 December. Never beyond the shown year; `from` itself for any other key.
-MonthDay KeyTarget(const tembrik::YearGrid& grid, MonthDay from, int key, bool control)
-{
-    const auto dayIn = [&grid](int month, std::int32_t day) {
-        return MonthDay{month, std::min(day, MonthLength(grid, month))};
+    const auto dayIn = [&from](std::int32_t month, std::int32_t day) {
+        const std::int32_t kept = std::clamp(month, 1, tembrik::kMonths);
+        return tembrik::Date{from.year, kept, std::min(day, tembrik::GetMonthLength(from.year, kept - 1))};
     };
-    const int lastMonth = tembrik::kMonths - 1;
     switch (key) {
     case Qt::Key_Left:
-        return StepDays(grid, from, -1);
+        return tembrik::AddDays(from, -1);
     case Qt::Key_Right:
-        return StepDays(grid, from, 1);
+        return tembrik::AddDays(from, 1);
     case Qt::Key_Up:
-        return StepDays(grid, from, -tembrik::kWeekdays);
+        return tembrik::AddDays(from, -tembrik::kWeekdays);
     case Qt::Key_Down:
-        return StepDays(grid, from, tembrik::kWeekdays);
+        return tembrik::AddDays(from, tembrik::kWeekdays);
     case Qt::Key_PageUp:
-        return dayIn(std::max(from.month - 1, 0), from.day);
+        return dayIn(from.month - 1, from.day);
     case Qt::Key_PageDown:
-        return dayIn(std::min(from.month + 1, lastMonth), from.day);
+        return dayIn(from.month + 1, from.day);
     case Qt::Key_Home:
-        return control ? MonthDay{0, 1} : MonthDay{from.month, 1};
+        return control ? tembrik::Date{from.year, 1, 1} : tembrik::Date{from.year, from.month, 1};
     case Qt::Key_End:
-        return control ? dayIn(lastMonth, 31) : dayIn(from.month, 31);
+        return control ? tembrik::Date{from.year, tembrik::kMonths, 31} : dayIn(from.month, 31);
     default:
         return from;
     }
@@ -134,9 +95,9 @@ std::int32_t CTembrikView::ShownYear() const
     return document ? document->GetYear() : 0;
 }
 
-std::int32_t CTembrikView::DayAt(int monthIndex, int column, int row) const
+tembrik::Date CTembrikView::DateAt(const tembrik::GridCell& cell) const
 {
-    return Grid()[tembrik::GridDayIndex(monthIndex, tembrik::CellIndex(column, row))];
+    return {ShownYear(), cell.monthIndex + 1, Grid().DayAt(cell)};
 }
 
 const tembrik::YearGrid& CTembrikView::Grid() const
@@ -177,9 +138,10 @@ void CTembrikView::OnDraw(QPainter& painter, const QRect& area)
     if (height() > size.height())
         painter.fillRect(0, size.height(), size.width(), height() - size.height(), kLightGrey);
     // Today's mark lies under the hover frame, which stays whole on top of it.
-    DrawTodayMark(painter);
+    if (const std::optional<tembrik::GridCell> today = TodayCell())
+        DrawCellOutline(painter, *today, kBlue);
     if (m_bOutlineShown)
-        DrawCellOutline(painter, m_hoverCell->month, m_hoverCell->column, m_hoverCell->row, m_outlineColor);
+        DrawCellOutline(painter, *m_hoverCell, m_outlineColor);
 }
 
 void CTembrikView::ShowToday(bool shown)
@@ -219,27 +181,17 @@ void CTembrikView::ScheduleMidnight()
     m_midnightTimer.start(static_cast<int>(std::clamp<qint64>(untilMidnight, 1000, kHour)));
 }
 
-std::optional<CTembrikView::DayCell> CTembrikView::TodayCell() const
+std::optional<tembrik::GridCell> CTembrikView::TodayCell() const
 {
     if (!m_bTodayShown || m_today.year != ShownYear())
         return std::nullopt;
-    const int month = m_today.month - 1;
-    const std::optional<int> cell = FindDayCell(Grid(), month, m_today.day);
-    if (!cell)
-        return std::nullopt;
-    return DayCell{month, *cell / tembrik::kWeekRows, *cell % tembrik::kWeekRows};
+    return Grid().CellOf(m_today.month - 1, m_today.day);
 }
 
 QRegion CTembrikView::TodayMarkPixels() const
 {
-    const std::optional<DayCell> today = TodayCell();
-    return today ? OutlinePixels(today->month, today->column, today->row) : QRegion();
-}
-
-void CTembrikView::DrawTodayMark(QPainter& painter) const
-{
-    if (const std::optional<DayCell> today = TodayCell())
-        DrawCellOutline(painter, today->month, today->column, today->row, kBlue);
+    const std::optional<tembrik::GridCell> today = TodayCell();
+    return today ? OutlinePixels(*today) : QRegion();
 }
 
 void CTembrikView::paintEvent(QPaintEvent* event)
@@ -251,10 +203,9 @@ void CTembrikView::paintEvent(QPaintEvent* event)
 
 // ---- Pointer and keyboard tracking ---------------------------------------------
 
-void CTembrikView::DrawCellOutline(QPainter& painter, int monthIndex, int column, int row,
-                                   const QColor& color) const
+void CTembrikView::DrawCellOutline(QPainter& painter, const tembrik::GridCell& gridCell, const QColor& color) const
 {
-    const CellRect cell = m_layout.GetDayCellRect(monthIndex, column, row);
+    const CellRect cell = m_layout.GetDayCellRect(gridCell);
     CDC dc(painter);
     dc.SetPenColor(color);
     dc.MoveTo(cell.left, cell.top);
@@ -264,10 +215,10 @@ void CTembrikView::DrawCellOutline(QPainter& painter, int monthIndex, int column
     dc.LineTo(cell.left, cell.top);
 }
 
-QRegion CTembrikView::OutlinePixels(int monthIndex, int column, int row) const
+QRegion CTembrikView::OutlinePixels(const tembrik::GridCell& cell) const
 {
-    const CellRect cell = m_layout.GetDayCellRect(monthIndex, column, row);
-    const QRect outline(cell.left, cell.top, cell.right - cell.left + 1, cell.bottom - cell.top + 1);
+    const CellRect rect = m_layout.GetDayCellRect(cell);
+    const QRect outline(rect.left, rect.top, rect.right - rect.left + 1, rect.bottom - rect.top + 1);
     return QRegion(outline).subtracted(outline.adjusted(1, 1, -1, -1));
 }
 
@@ -275,27 +226,24 @@ QRegion CTembrikView::TakeOffHoverFrame()
 {
     // The window shows the picture again along the outline: light grey there,
     // as no text reaches the edge pixels of a day cell.
-    const QRegion drawn = m_hoverCell ? OutlinePixels(m_hoverCell->month, m_hoverCell->column, m_hoverCell->row)
-                                      : QRegion();
+    const QRegion drawn = m_hoverCell ? OutlinePixels(*m_hoverCell) : QRegion();
     m_bOutlineShown = false;
     m_hoverCell.reset();
     return drawn;
 }
 
-void CTembrikView::DrawHoverFrame(int monthIndex, int column, int row)
+void CTembrikView::DrawHoverFrame(const tembrik::GridCell& cell)
 {
-    const DayCell cell{monthIndex, column, row};
     const bool moved = m_hoverCell != cell;
     if (moved) {
         // One repaint covers the old outline and the new one, and nothing else.
         const QRegion changed = TakeOffHoverFrame();
-        const bool holiday = Grid()[tembrik::GridHolidayIndex(monthIndex, tembrik::CellIndex(column, row))] != 0;
-        m_outlineColor = holiday ? kRed : kBlack;
+        m_outlineColor = Grid().HolidayAt(cell) != 0 ? kRed : kBlack;
         m_bOutlineShown = true;
-        update(changed.united(OutlinePixels(monthIndex, column, row)));
+        update(changed.united(OutlinePixels(cell)));
     }
     m_hoverCell = cell;
-    m_nLastHoverMonth = monthIndex;
+    m_nLastHoverMonth = cell.monthIndex;
     if (moved)
         emit outlinedDayChanged();
 }
@@ -308,18 +256,17 @@ void CTembrikView::EraseHoverFrame()
         emit outlinedDayChanged();
 }
 
-QString CTembrikView::TrackCell(int monthIndex, int column, int row)
+QString CTembrikView::TrackCell(const tembrik::GridCell& cell)
 {
-    const std::int32_t day = DayAt(monthIndex, column, row);
-    if (day < 1) {
+    if (Grid().DayAt(cell) < 1) {
         EraseHoverFrame();
         return {};
     }
-    DrawHoverFrame(monthIndex, column, row);
-    return DateWords({ShownYear(), monthIndex + 1, day}, QLatin1StringView("  "));
+    DrawHoverFrame(cell);
+    return DateWords(DateAt(cell), QLatin1StringView("  "));
 }
 
-void CTembrikView::PickCell(int monthIndex, int column, int row)
+void CTembrikView::PickCell(const tembrik::GridCell& cell)
 {
     const int field = m_bFirstDateNext ? res::IDC_FIRST_DATE : res::IDC_SECOND_DATE;
     m_bFirstDateNext = !m_bFirstDateNext;
@@ -327,7 +274,7 @@ void CTembrikView::PickCell(int monthIndex, int column, int row)
     if (!document)
         return;
     std::string dateText;
-    if (document->FormatDate(dateText, {document->GetYear(), monthIndex + 1, DayAt(monthIndex, column, row)}))
+    if (document->FormatDate(dateText, DateAt(cell)))
         emit dayPicked(field, DateTextToField(dateText));
 }
 
@@ -335,8 +282,7 @@ std::optional<tembrik::Date> CTembrikView::OutlinedDay() const
 {
     if (!m_bOutlineShown)
         return std::nullopt;
-    const DayCell& hover = *m_hoverCell;
-    return tembrik::Date{ShownYear(), hover.month + 1, DayAt(hover.month, hover.column, hover.row)};
+    return DateAt(*m_hoverCell);
 }
 
 void CTembrikView::OnMouseMove(unsigned /*flags*/, std::int32_t x, std::int32_t y)
@@ -349,7 +295,7 @@ void CTembrikView::OnMouseMove(unsigned /*flags*/, std::int32_t x, std::int32_t 
         int column = 0;
         int row = 0;
         if (m_layout.HitTestDayArea(month, x, y, column, row))
-            text = TrackCell(month, column, row);
+            text = TrackCell({month, column, row});
         else
             EraseHoverFrame();
     }
@@ -362,26 +308,27 @@ void CTembrikView::OnLButtonUp(unsigned /*flags*/, std::int32_t x, std::int32_t 
         int column = 0;
         int row = 0;
         if (m_layout.HitTestMonthBox(month, x, y) && m_layout.HitTestDayArea(month, x, y, column, row))
-            PickCell(month, column, row);
+            PickCell({month, column, row});
     }
 }
 
 void CTembrikView::MoveOutline(int key, Qt::KeyboardModifiers modifiers)
 {
-    const tembrik::YearGrid& grid = Grid();
-    if (MonthLength(grid, 0) < 1)
-        return;  // no document: no days to outline
-    MonthDay target{m_nLastHoverMonth, 1};
+    if (!GetDocument())
+        return;  // no days to outline
+    const std::int32_t year = ShownYear();
+    tembrik::Date target{year, m_nLastHoverMonth + 1, 1};
     if (m_bOutlineShown) {
-        const MonthDay from{m_hoverCell->month, DayAt(m_hoverCell->month, m_hoverCell->column, m_hoverCell->row)};
-        target = KeyTarget(grid, from, key, modifiers.testFlag(Qt::ControlModifier));
+        // The outline stops at the first and last day of the year.
+        target = std::clamp(KeyTarget(DateAt(*m_hoverCell), key, modifiers.testFlag(Qt::ControlModifier)),
+                            tembrik::Date{year, 1, 1}, tembrik::Date{year, tembrik::kMonths, 31});
     } else {
         // A hover cell kept through an update is not shown; forget it so that
         // the outline is drawn even on that cell.
         EraseHoverFrame();
     }
-    if (const std::optional<int> cell = FindDayCell(grid, target.month, target.day))
-        emit datePaneTextChanged(TrackCell(target.month, *cell / tembrik::kWeekRows, *cell % tembrik::kWeekRows));
+    if (const std::optional<tembrik::GridCell> cell = Grid().CellOf(target.month - 1, target.day))
+        emit datePaneTextChanged(TrackCell(*cell));
 }
 
 void CTembrikView::ShowKeyboardStart()
@@ -407,7 +354,7 @@ bool CTembrikView::OnKeyDown(int key, Qt::KeyboardModifiers modifiers)
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (m_bOutlineShown)
-            PickCell(m_hoverCell->month, m_hoverCell->column, m_hoverCell->row);
+            PickCell(*m_hoverCell);
         return true;
     default:
         return false;
@@ -432,7 +379,7 @@ void CTembrikView::mouseReleaseEvent(QMouseEvent* event)
 
 void CTembrikView::focusInEvent(QFocusEvent* event)
 {
-    // Reached with Tab: the outline shows where the keys start.
+    // Reached with Tab: the outline shows where the arrow keys start.
     const Qt::FocusReason reason = event->reason();
     if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
         ShowKeyboardStart();
