@@ -170,5 +170,5 @@ TEST_F(TembrikDocTest, NewDocumentShowsThisYear)
     EXPECT_EQ(m_doc.GetDateOrder(), 1);
     EXPECT_EQ(m_doc.GetRuleTable().lastRuleIndex, 1);
     // The grid holds 2026: 1 January is a Thursday.
-    EXPECT_EQ(m_doc.GetYearGrid()[tembrik::GridDayIndex(0, tembrik::CellIndex(4, 0))], 1);
+    EXPECT_EQ(m_doc.GetYearGrid().DayAt({0, 4, 0}), 1);
 }
