@@ -4,6 +4,7 @@
 
 namespace {
 const QString kQuitAfterFirstPaint = QStringLiteral("--quit-after-first-paint");
+const QString kWindowStateCommands = QStringLiteral("--window-state-commands");
 }  // namespace
 
 CTembrikCommandLineInfo ParseCommandLine(const QStringList& arguments)
@@ -12,6 +13,8 @@ CTembrikCommandLineInfo ParseCommandLine(const QStringList& arguments)
     for (const QString& argument : arguments) {
         if (argument == kQuitAfterFirstPaint) {
             info.m_bQuitAfterFirstPaint = true;
+        } else if (argument == kWindowStateCommands) {
+            info.m_bWindowStateCommands = true;
         } else if (info.m_nShellCommand == CCommandLineInfo::FileNew) {
             // The first other argument names the file to open.
             info.m_nShellCommand = CCommandLineInfo::FileOpen;

@@ -10,6 +10,9 @@ struct CTembrikCommandLineInfo : CCommandLineInfo {
     // Ends the program once its window has been painted the first time (used to
     // time the start-up).
     bool m_bQuitAfterFirstPaint = false;
+    // Takes window state commands on standard input (a test hook, see
+    // WindowStateCommands).
+    bool m_bWindowStateCommands = false;
 };
 
 // Reads the arguments that follow the program's name.

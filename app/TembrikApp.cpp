@@ -4,10 +4,12 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QScreen>
+#include <QStyle>
 
 #include "app/AboutBox.h"
 #include "app/MainMenu.h"
 #include "app/QuitAfterFirstPaint.h"
+#include "app/WindowStateCommands.h"
 #include "document/TembrikDoc.h"
 #include "frame/MainFrame.h"
 #include "resources/AppIcon.h"
@@ -51,6 +53,7 @@ CView* CTembrikApp::MakeView(CFrameWnd& frame) const
 bool CTembrikApp::InitInstance(const CTembrikCommandLineInfo& info)
 {
     QCoreApplication::setApplicationName(res::LoadString(res::AFX_IDS_APP_TITLE));
+    QGuiApplication::setDesktopFileName(QStringLiteral(TEMBRIK_APP_ID));
     QGuiApplication::setWindowIcon(QIcon(QPixmap::fromImage(res::LoadAppIcon())));
     SetRegistryKey(kRegistryKey);
     LoadStdProfileSettings(kRecentFiles);
@@ -62,6 +65,8 @@ bool CTembrikApp::InitInstance(const CTembrikCommandLineInfo& info)
     frame->setWindowTitle(res::LoadString(res::AFX_IDS_APP_TITLE));
     if (info.m_bQuitAfterFirstPaint)
         new QuitAfterFirstPaint(GetView());
+    if (info.m_bWindowStateCommands)
+        new WindowStateCommands(frame);
     ShowAtLimitSize();
     return true;
 }
@@ -73,11 +78,13 @@ void CTembrikApp::ShowAtLimitSize()
     // returns to when the user restores it after maximizing. Window managers
     // differ in how they treat a maximize request with a smaller maximum size
     // (some ignore it, some fill the screen), so only a screen too small for
-    // the limit gets one; the window then fills what the screen offers.
-    const QSize limit = frame->maximumSize();
+    // the limit and a title bar gets one; the window then fills what the
+    // screen offers, and scrolls what does not fit.
+    const QSize limit = frame->GetMaxTrackSize();
     frame->resize(limit);
+    const int titleBar = frame->style()->pixelMetric(QStyle::PM_TitleBarHeight);
     const QSize available = frame->screen()->availableGeometry().size();
-    if (limit.width() > available.width() || limit.height() > available.height())
+    if (limit.width() > available.width() || limit.height() + titleBar > available.height())
         frame->showMaximized();
     else
         frame->show();
@@ -86,12 +93,11 @@ void CTembrikApp::ShowAtLimitSize()
 void CTembrikApp::ApplySizeLimit()
 {
     CMainFrame* frame = GetMainFrame();
-    const CTembrikView* view = GetView();
     // Lay the frame out once to learn what its menu bar, toolbar, status bar and
-    // date bar take around the view.
+    // date bar take around the view's edge.
     frame->RecalcLayout();
-    const QSize bars = frame->size() - view->size();
-    const CalendarLayout& layout = view->GetLayout();
+    const QSize bars = frame->size() - frame->centralWidget()->contentsRect().size();
+    const CalendarLayout& layout = GetView()->GetLayout();
     frame->SetMaxTrackSize(layout.m_nTotalWidth + bars.width() + 3 * kBorder + kSpareWidth,
                            layout.m_nTotalHeight + bars.height() + 2 * kBorder + kSpareHeight);
 }

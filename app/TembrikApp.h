@@ -40,6 +40,6 @@ private:
     // the toolbar, the status bar and the menu bar, and a few pixels to spare.
     void ApplySizeLimit();
     // Shows the frame at its size limit, or maximized when the screen's
-    // available area is smaller than the limit.
+    // available area is smaller than the limit with a title bar.
     void ShowAtLimitSize();
 };

@@ -36,8 +36,9 @@ const char* const kUsage =
 
 namespace {
 
-// The window's own switch, used to time its start-up; it leaves the window in charge.
-constexpr std::string_view kWindowSwitch = "--quit-after-first-paint";
+// The window's own switches, used to time its start-up and to drive it in tests;
+// they leave the window in charge.
+constexpr std::string_view kWindowSwitches[] = {"--quit-after-first-paint", "--window-state-commands"};
 
 using UsageError = std::optional<std::string>;
 
@@ -178,7 +179,7 @@ bool IsCommandLineToolRequest(int argc, const char* const argv[])
 {
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
-        if (argument.starts_with("--") && argument != kWindowSwitch)
+        if (argument.starts_with("--") && std::ranges::find(kWindowSwitches, argument) == std::end(kWindowSwitches))
             return true;
     }
     return false;

@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
@@ -37,6 +38,15 @@ constexpr ToolbarItem kToolbarItems[] = {
     {res::ID_APP_ABOUT, 0},
 };
 
+// Under Wayland's xdg-shell a maximized or full-screen window must take the
+// size the compositor configures: a maximum size below it is a protocol error
+// that ends the connection, and with it the program. There the size limit is
+// the size the window opens at and returns to, not a bound.
+bool HasHardMaxTrackSize()
+{
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 QWidget* MakeGap(int width)
 {
     auto* gap = new QWidget;
@@ -48,7 +58,7 @@ QWidget* MakeGap(int width)
 
 CMainFrame::CMainFrame(QWidget* parent) : CFrameWnd(parent)
 {
-    setMaximumSize(m_nMaxTrackWidth, m_nMaxTrackHeight);
+    ApplyMaxTrackSize();
     OnCreate();
 }
 
@@ -153,7 +163,18 @@ void CMainFrame::SetMaxTrackSize(std::int32_t width, std::int32_t height)
 {
     m_nMaxTrackWidth = width;
     m_nMaxTrackHeight = height;
-    setMaximumSize(width, height);
+    ApplyMaxTrackSize();
+}
+
+QSize CMainFrame::GetMaxTrackSize() const
+{
+    return {m_nMaxTrackWidth, m_nMaxTrackHeight};
+}
+
+void CMainFrame::ApplyMaxTrackSize()
+{
+    if (HasHardMaxTrackSize())
+        setMaximumSize(m_nMaxTrackWidth, m_nMaxTrackHeight);
 }
 
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event)

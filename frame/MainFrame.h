@@ -25,7 +25,10 @@ public:
 
     // The largest size the user may give the window (its menu, bars and view,
     // without the window manager's frame); 700 x 550 until start-up sets it.
+    // Where the platform cannot bound a maximized window (Wayland) it is only
+    // the size the window opens at and returns to.
     void SetMaxTrackSize(std::int32_t width, std::int32_t height);
+    QSize GetMaxTrackSize() const;
     // Puts the document's shown year into the year field, e.g. after a file was
     // opened. Ticks also do this on their own whenever the document's year was
     // changed by someone other than the year field.
@@ -61,6 +64,8 @@ protected:
 
 private:
     void OnCreate();
+    // Makes the size limit the window's maximum size where the platform allows.
+    void ApplyMaxTrackSize();
     // The status bar's date pane shows `text`.
     void ShowDatePaneText(const QString& text);
     // The date field `fieldId` of the date bar shows `dateText`.

@@ -3,8 +3,9 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QFrame>
+#include <QLayout>
 #include <QPushButton>
-#include <QVBoxLayout>
+#include <QScrollArea>
 
 #include "framework/DialogBar.h"
 #include "framework/Document.h"
@@ -75,19 +76,18 @@ QAction* CFrameWnd::FindAction(int id) const
 
 void CFrameWnd::SetViewWindow(CView* view)
 {
-    auto* edge = new QFrame(this);
+    auto* edge = new QScrollArea(this);
     edge->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
-    auto* layout = new QVBoxLayout(edge);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(view);
+    // The view takes the keyboard focus, not its edge.
+    edge->setFocusPolicy(Qt::NoFocus);
+    edge->setWidgetResizable(true);
+    edge->setWidget(view);
     setCentralWidget(edge);
 }
 
 void CFrameWnd::RecalcLayout()
 {
     layout()->activate();
-    if (QWidget* middle = centralWidget(); middle && middle->layout())
-        middle->layout()->activate();
 }
 
 void CFrameWnd::SetActiveView(CView* view)

@@ -44,7 +44,9 @@ public:
     std::optional<bool> IsCommandChecked(int id) const;
 
     // Puts the view in the middle of the frame, inside a sunken edge that parts
-    // it from the bars around it.
+    // it from the bars around it. The view fills the edge, but never shrinks
+    // below its minimum size hint: where the edge is smaller, scroll bars reach
+    // the rest.
     void SetViewWindow(CView* view);
     // Lays out the bars and the view now rather than at the next pass of the
     // event loop, so that their sizes can be read.

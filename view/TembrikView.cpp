@@ -1,5 +1,6 @@
 #include "view/TembrikView.h"
 
+#include <QEnterEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -111,6 +112,11 @@ const tembrik::YearGrid& CTembrikView::Grid() const
 QSize CTembrikView::sizeHint() const
 {
     return PictureSize(m_layout);
+}
+
+QSize CTembrikView::minimumSizeHint() const
+{
+    return {m_layout.m_nTotalWidth, m_layout.m_nTotalHeight};
 }
 
 // ---- Drawing -----------------------------------------------------------------
@@ -314,6 +320,13 @@ void CTembrikView::mouseMoveEvent(QMouseEvent* event)
     const QPoint position = event->position().toPoint();
     OnMouseMove(0, position.x(), position.y());
     CView::mouseMoveEvent(event);
+}
+
+void CTembrikView::enterEvent(QEnterEvent* event)
+{
+    const QPoint position = event->position().toPoint();
+    OnMouseMove(0, position.x(), position.y());
+    CView::enterEvent(event);
 }
 
 void CTembrikView::mouseReleaseEvent(QMouseEvent* event)

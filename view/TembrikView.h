@@ -56,6 +56,8 @@ public:
     std::optional<tembrik::Date> OutlinedDay() const;
 
     QSize sizeHint() const override;
+    // The twelve month boxes with their margins: a smaller window scrolls.
+    QSize minimumSizeHint() const override;
 
 signals:
     // The outlined day changed: another day, or none.
@@ -70,6 +72,9 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    // The pointer arrived without moving (it jumped onto the view, or the view
+    // appeared under it): the same as a move to that point.
+    void enterEvent(QEnterEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;

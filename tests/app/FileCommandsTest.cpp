@@ -1,12 +1,15 @@
 // Start-up and the file commands: a new calendar or the file on the command
 // line, the size limit, New, Open, the recent-file list across runs, the
 // question to save changes, Exit and closing the window.
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
 #include <QLineEdit>
 #include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 
 #include "AppFixture.h"
@@ -96,7 +99,7 @@ private slots:
         const auto* edge = qobject_cast<const QFrame*>(f.Frame().centralWidget());
         QVERIFY(edge && edge->isAncestorOf(&f.View()));
         QCOMPARE(edge->frameShadow(), QFrame::Sunken);
-        QCOMPARE(f.View().geometry(), edge->contentsRect());
+        QCOMPARE(f.View().size(), edge->contentsRect().size());
         QCOMPARE(f.View().GetDocument(), &f.Doc());
         QCOMPARE(Caption(f), QStringLiteral("Tembrik"));
         QCOMPARE(f.Doc().GetTitle(), QStringLiteral("Untitled"));
@@ -125,25 +128,39 @@ private slots:
     }
 
     // ctest runs this on a screen with room for the whole calendar and on one
-    // without (tests/app/*-screen.json) as well as on the default one.
+    // without (tests/app/*-screen.json) as well as on the default one. Without
+    // room the window fills the screen, the status bar stays in it, and scroll
+    // bars reach the rest of the calendar.
     void opensAtItsSizeLimitOrMaximizedOnASmallScreen()
     {
         AppFixture f;
         QVERIFY(f.Start());
         CMainFrame& frame = f.Frame();
-        const QSize limit = frame.maximumSize();
+        const QSize limit = frame.GetMaxTrackSize();
         const QRect available = frame.screen()->availableGeometry();
-        const bool room = limit.width() <= available.width() && limit.height() <= available.height();
+        const int titleBar = frame.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+        const bool room = limit.width() <= available.width() && limit.height() + titleBar <= available.height();
         QVERIFY(frame.isVisible());
         QCOMPARE(frame.isMaximized(), !room);
-        if (room)
+        const auto* edge = qobject_cast<const QAbstractScrollArea*>(frame.centralWidget());
+        QVERIFY(edge);
+        if (room) {
             QCOMPARE(frame.size(), limit);
-        else
+        } else {
             QTRY_COMPARE(frame.frameGeometry(), available);
+            QVERIFY(frame.m_wndStatusBar.isVisible());
+            QVERIFY(frame.rect().contains(frame.m_wndStatusBar.geometry()));
+            const QSize picture(f.View().GetLayout().m_nTotalWidth, f.View().GetLayout().m_nTotalHeight);
+            QVERIFY(f.View().width() >= picture.width() && f.View().height() >= picture.height());
+            QTRY_COMPARE(edge->verticalScrollBar()->isVisible(), edge->viewport()->height() < picture.height());
+            QTRY_COMPARE(edge->horizontalScrollBar()->isVisible(), edge->viewport()->width() < picture.width());
+            QVERIFY(edge->verticalScrollBar()->isVisible() || edge->horizontalScrollBar()->isVisible());
+        }
         // Restored after a maximize, the window has its size limit again.
         frame.showMaximized();
         frame.showNormal();
         QTRY_COMPARE(frame.size(), limit);
+        QTRY_VERIFY(!edge->verticalScrollBar()->isVisible() && !edge->horizontalScrollBar()->isVisible());
     }
 
     void opensTheFileNamedOnTheCommandLine()

@@ -2,6 +2,7 @@
 // date pane while the pointer moves or the arrow keys move it, the date fields
 // a click or Enter fills, and what assistive technology reads of the view.
 #include <QAccessible>
+#include <QEnterEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -9,6 +10,8 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <functional>
 
 #include "document/TembrikDoc.h"
 #include "frame/MainFrame.h"
@@ -78,6 +81,13 @@ private:
         QMouseEvent move(QEvent::MouseMove, point, m_view->mapToGlobal(point), Qt::NoButton, Qt::NoButton,
                          Qt::NoModifier);
         QCoreApplication::sendEvent(m_view, &move);
+    }
+
+    // The pointer arrives at `point` without a move, as when it jumps onto the view.
+    void EnterAt(const QPoint& point)
+    {
+        QEnterEvent enter(point, point, m_view->mapToGlobal(point));
+        QCoreApplication::sendEvent(m_view, &enter);
     }
 
     void ClickAt(const QPoint& point)
@@ -331,6 +341,39 @@ private slots:
             QCOMPARE(AccessibleText(QAccessible::Value), QStringLiteral("3 January 2000"));
             QCOMPARE(Screen(), framed);
         }
+    }
+
+    // The pointer entering at a point, without moving, leaves the outline, the
+    // date pane and the outlined day as a move to that point does.
+    void enterActsAsAMoveToThePoint_data()
+    {
+        QTest::addColumn<QPoint>("point");
+        const BoxOrigin january = Layout().GetBoxOrigin(0);
+        QTest::newRow("a day") << CentreOf(CellOfDay(2, 6));
+        QTest::newRow("another day than before") << CentreOf(CellOfDay(11, 31));
+        QTest::newRow("a box's title") << QPoint(january.left + 3 * Layout().m_nColumnStep, january.top + 6);
+        QTest::newRow("below the calendar") << QPoint(50, Layout().m_nTotalHeight + 20);
+    }
+
+    void enterActsAsAMoveToThePoint()
+    {
+        QFETCH(QPoint, point);
+        const QPoint before = CentreOf(CellOfDay(2, 6));
+        struct Seen {
+            QString pane, outlined;
+            QImage screen;
+        };
+        const auto arrive = [&](const std::function<void(const QPoint&)>& how) {
+            m_view->EraseHoverFrame();
+            MoveTo(before);
+            how(point);
+            return Seen{DatePane(), AccessibleText(QAccessible::Value), Screen()};
+        };
+        const Seen moved = arrive([this](const QPoint& at) { MoveTo(at); });
+        const Seen entered = arrive([this](const QPoint& at) { EnterAt(at); });
+        QCOMPARE(entered.pane, moved.pane);
+        QCOMPARE(entered.outlined, moved.outlined);
+        QCOMPARE(entered.screen, moved.screen);
     }
 
     // An update repaints without the frame but keeps the pointer state: a move
