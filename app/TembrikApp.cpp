@@ -4,7 +4,6 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QScreen>
-#include <QStyle>
 
 #include "app/AboutBox.h"
 #include "app/MainMenu.h"
@@ -78,13 +77,13 @@ void CTembrikApp::ShowAtLimitSize()
     // returns to when the user restores it after maximizing. Window managers
     // differ in how they treat a maximize request with a smaller maximum size
     // (some ignore it, some fill the screen), so only a screen too small for
-    // the limit and a title bar gets one; the window then fills what the
-    // screen offers, and scrolls what does not fit.
+    // the limit and a window frame gets one; the window then fills what the
+    // screen offers and scrolls what does not fit, and is restored to what
+    // fits on that screen.
     const QSize limit = frame->GetMaxTrackSize();
-    frame->resize(limit);
-    const int titleBar = frame->style()->pixelMetric(QStyle::PM_TitleBarHeight);
-    const QSize available = frame->screen()->availableGeometry().size();
-    if (limit.width() > available.width() || limit.height() + titleBar > available.height())
+    const QSize room = frame->screen()->availableGeometry().size() - kWindowFrameAllowance;
+    frame->resize(limit.boundedTo(room));
+    if (limit.width() > room.width() || limit.height() > room.height())
         frame->showMaximized();
     else
         frame->show();

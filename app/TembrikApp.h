@@ -1,6 +1,8 @@
 // The Tembrik application: start-up of the one calendar window and the About box.
 #pragma once
 
+#include <QSize>
+
 #include "app/CommandLine.h"
 #include "framework/WinApp.h"
 
@@ -25,6 +27,10 @@ public:
     // ID_APP_ABOUT: runs the About box.
     void OnAppAbout();
 
+    // About what a window manager's frame, or the toolkit's own on Wayland,
+    // adds around the window: a title bar and thin borders.
+    static constexpr QSize kWindowFrameAllowance{8, 40};
+
     CMainFrame* GetMainFrame() const;
     CTembrikDoc* GetCalendar() const;
     CTembrikView* GetView() const;
@@ -40,6 +46,6 @@ private:
     // the toolbar, the status bar and the menu bar, and a few pixels to spare.
     void ApplySizeLimit();
     // Shows the frame at its size limit, or maximized when the screen's
-    // available area is smaller than the limit with a title bar.
+    // available area has no room for the limit with a window frame around it.
     void ShowAtLimitSize();
 };

@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QScrollBar>
-#include <QStyle>
 #include <QTest>
 
 #include "AppFixture.h"
@@ -138,8 +137,8 @@ private slots:
         CMainFrame& frame = f.Frame();
         const QSize limit = frame.GetMaxTrackSize();
         const QRect available = frame.screen()->availableGeometry();
-        const int titleBar = frame.style()->pixelMetric(QStyle::PM_TitleBarHeight);
-        const bool room = limit.width() <= available.width() && limit.height() + titleBar <= available.height();
+        const QSize fits = available.size() - CTembrikApp::kWindowFrameAllowance;
+        const bool room = limit.width() <= fits.width() && limit.height() <= fits.height();
         QVERIFY(frame.isVisible());
         QCOMPARE(frame.isMaximized(), !room);
         const auto* edge = qobject_cast<const QAbstractScrollArea*>(frame.centralWidget());
@@ -156,10 +155,13 @@ private slots:
             QTRY_COMPARE(edge->horizontalScrollBar()->isVisible(), edge->viewport()->width() < picture.width());
             QVERIFY(edge->verticalScrollBar()->isVisible() || edge->horizontalScrollBar()->isVisible());
         }
-        // Restored after a maximize, the window has its size limit again.
+        // Restored after a maximize, the window has its size limit again, or
+        // what of it fits on the screen.
         frame.showMaximized();
         frame.showNormal();
-        QTRY_COMPARE(frame.size(), limit);
+        QTRY_COMPARE(frame.size(), limit.boundedTo(fits));
+        if (!room)
+            return;
         QTRY_VERIFY(!edge->verticalScrollBar()->isVisible() && !edge->horizontalScrollBar()->isVisible());
     }
 
