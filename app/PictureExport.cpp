@@ -3,7 +3,6 @@
 #include <QBuffer>
 #include <QFile>
 #include <QGuiApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QPageLayout>
@@ -101,12 +100,13 @@ bool ExportYearPicture(const QString& path, PictureFormat format, const tembrik:
     // Drawn whole in memory first, so that the file is written in one piece.
     QBuffer picture;
     picture.open(QIODevice::WriteOnly);
+    const std::string name = QFile::encodeName(path).toStdString();
     if (!WritePicture(picture, format, grid, year)) {
-        error = QStringLiteral("The picture for %1 could not be drawn.").arg(QDir::toNativeSeparators(path));
+        error = QFile::decodeName((name + ": the picture could not be drawn").c_str());
         return false;
     }
     const FileFailure failure = WriteRegularFile(path, picture.data());
-    error = FileFailureMessage(failure, path);
+    error = QFile::decodeName(tembrik::FileErrorMessage(failure, name).c_str());
     return failure == FileFailure::None;
 }
 
@@ -126,7 +126,7 @@ int ExportPicture(const tembrik::Request& request, char* argv[])
     const QGuiApplication application(qtArgc, qtArgv);
     QString error;
     if (!ExportYearPicture(QFile::decodeName(request.outPath.c_str()), request.format, grid, calendar->year, error)) {
-        tembrik::PrintError(error.toLocal8Bit().toStdString());
+        tembrik::PrintError(QFile::encodeName(error).toStdString());
         return tembrik::kFailed;
     }
     return tembrik::kDone;

@@ -3,7 +3,7 @@
 
 #include <QSize>
 
-#include "app/CommandLine.h"
+#include "app/WindowArguments.h"
 #include "framework/WinApp.h"
 
 class CMainFrame;

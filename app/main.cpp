@@ -1,15 +1,20 @@
-// Tembrik's window program. The front program `tembrik` hands the command lines
-// that start the window over to it: a calendar file to open, if any, and the
-// toolkit's own options.
+// Tembrik's window program. The front program `tembrik` hands over to it the
+// command lines that start the window (a calendar file to open, if any, and the
+// toolkit's own options) and those that draw the year into a picture file
+// (--export), which needs the toolkit but no display.
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/CommandLine.h"
+#include "app/PictureExport.h"
 #include "app/TembrikApp.h"
+#include "app/WindowArguments.h"
+#include "cli/CommandLineTool.h"
 
 int main(int argc, char* argv[])
 {
+    if (tembrik::IsCommandLineToolRequest(argc, argv))
+        return tembrik::RunCommandLineTool(argc, argv, ExportPicture);
     if (!HasDisplay(argc, argv)) {
         std::fputs("tembrik: no display found (DISPLAY and WAYLAND_DISPLAY are not set); "
                    "`tembrik --help` lists what works without one\n",
@@ -17,7 +22,7 @@ int main(int argc, char* argv[])
         return EXIT_FAILURE;
     }
     QApplication application(argc, argv);
-    const CTembrikCommandLineInfo info = ParseCommandLine(QApplication::arguments().mid(1));
+    const CTembrikCommandLineInfo info = ParseWindowArguments(QApplication::arguments().mid(1));
     CTembrikApp app;
     if (!app.InitInstance(info))
         return EXIT_FAILURE;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <compare>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -16,6 +17,16 @@ namespace tembrik {
 
 constexpr std::int32_t kFirstYear = 1;
 constexpr std::int32_t kLastYear = 2999;
+
+// A calendar date: year, month 1..12 and day of the month. A real date of the
+// years 1..2999 unless it comes from a rule, whose dates are never checked.
+// Dates compare in calendar order.
+struct Date {
+    std::int32_t year = 0;
+    std::int32_t month = 0;
+    std::int32_t day = 0;
+    friend auto operator<=>(const Date&, const Date&) = default;
+};
 
 // Gregorian leap year, for all years (proleptic).
 bool IsLeapYear(std::int32_t year);
@@ -56,6 +67,19 @@ inline std::int32_t GetDayNumber(std::int32_t year, std::int32_t month, std::int
     return static_cast<std::int32_t>(number);
 }
 
+inline std::int32_t GetDayNumber(const Date& date)
+{
+    return GetDayNumber(date.year, date.month, date.day);
+}
+
+// The date of a day number: the inverse of GetDayNumber for the real dates from
+// 1 January of year 1 (day number 442) up to the largest day number.
+Date GetDateOfDayNumber(std::int32_t dayNumber);
+
+// The date `days` days after `date` (before it when negative): the one way to
+// step through days. The date and the result must be real dates of year 1 or later.
+Date AddDays(const Date& date, std::int32_t days);
+
 // Weekday index 0 (Sunday) to 6 (Saturday) for any real date.
 std::int32_t GetWeekday(std::int32_t year, std::int32_t month, std::int32_t day);
 
@@ -73,6 +97,9 @@ struct HolidayRule {
     std::int32_t startYear = 0;
     std::int32_t endYear = 0;
     std::array<std::int32_t, kWeekdays> weekdays{};
+
+    Date Start() const { return {startYear, startMonth, startDay}; }
+    Date End() const { return {endYear, endMonth, endDay}; }
 };
 
 constexpr int kRuleCount = 100;
@@ -87,23 +114,14 @@ struct RuleTable {
 
 // A rule for the dates from the start date to the end date, both included, with
 // no weekday flagged.
-HolidayRule MakeRangeRule(std::int32_t startDay, std::int32_t startMonth, std::int32_t startYear,
-                          std::int32_t endDay, std::int32_t endMonth, std::int32_t endYear);
+HolidayRule MakeRangeRule(const Date& start, const Date& end);
 
 // The base rule of a new calendar: every Sunday of every year is a holiday.
 HolidayRule MakeBaseRule();
 
 // 1 when the date is a holiday under the table, else 0. A last rule index below 0
 // makes every date a working day; one above 99 is read as 99.
-std::int32_t IsHoliday(const RuleTable& table, std::int32_t day, std::int32_t month, std::int32_t year);
-
-// A date of the years 1..2999: month 1..12, day 1 to the month's length.
-struct Date {
-    std::int32_t year = 0;
-    std::int32_t month = 0;
-    std::int32_t day = 0;
-    friend bool operator==(const Date&, const Date&) = default;
-};
+std::int32_t IsHoliday(const RuleTable& table, const Date& date);
 
 // The year's holidays under the table, in date order: every date IsHoliday
 // answers 1 for.
@@ -148,16 +166,14 @@ constexpr std::size_t kMaxDateTextLength = 10;
 // them ("5.3.2000"). Fails, leaving out untouched, unless year is 1..2999, month
 // 1..12 and day 1..31 (the day is not checked against the month) and the order is
 // 1..3.
-bool FormatDate(std::string& out, std::int32_t day, std::int32_t month, std::int32_t year,
-                std::int32_t dateOrder, char separator);
+bool FormatDate(std::string& out, const Date& date, std::int32_t dateOrder, char separator);
 
 // Reads a date text whose fields end at any character of `boundaries`. With at most
-// three fields the outputs are written, valid or not; with more they keep their
-// values. True only for a valid date of the years 1..2999. A date order outside 1..3,
-// or a field whose digits leave the 32-bit range, fails without writing. The text
-// itself is never changed.
-bool ParseDate(std::string_view text, std::int32_t& day, std::int32_t& month, std::int32_t& year,
-               std::int32_t dateOrder, std::string_view boundaries);
+// three fields the date is written, valid or not; with more it keeps its value.
+// True only for a valid date of the years 1..2999. A date order outside 1..3, or a
+// field whose digits leave the 32-bit range, fails without writing. The text itself
+// is never changed.
+bool ParseDate(std::string_view text, Date& date, std::int32_t dateOrder, std::string_view boundaries);
 
 // The boundaries a calendar reads with: the separator set plus its separator character.
 std::string DateBoundaries(char separator);

@@ -1,4 +1,4 @@
-// The program's command line: no argument for a new calendar, or the path of a
+// The window program's arguments: none for a new calendar, or the path of a
 // calendar file to open.
 #pragma once
 
@@ -15,8 +15,9 @@ struct CTembrikCommandLineInfo : CCommandLineInfo {
     bool m_bWindowStateCommands = false;
 };
 
-// Reads the arguments that follow the program's name.
-CTembrikCommandLineInfo ParseCommandLine(const QStringList& arguments);
+// Reads the window's arguments that follow the program's name; after "--"
+// every one is a file name.
+CTembrikCommandLineInfo ParseWindowArguments(const QStringList& arguments);
 
 // False when the window would have nowhere to appear: no X or Wayland display
 // is named in the environment and no platform was chosen (QT_QPA_PLATFORM or

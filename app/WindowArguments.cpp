@@ -1,19 +1,24 @@
-#include "app/CommandLine.h"
+#include "app/WindowArguments.h"
 
 #include <string_view>
 
 namespace {
 const QString kQuitAfterFirstPaint = QStringLiteral("--quit-after-first-paint");
 const QString kWindowStateCommands = QStringLiteral("--window-state-commands");
+// Every argument after it is a file name, whatever it looks like.
+const QString kEndOfOptions = QStringLiteral("--");
 }  // namespace
 
-CTembrikCommandLineInfo ParseCommandLine(const QStringList& arguments)
+CTembrikCommandLineInfo ParseWindowArguments(const QStringList& arguments)
 {
     CTembrikCommandLineInfo info;
+    bool optionsEnded = false;
     for (const QString& argument : arguments) {
-        if (argument == kQuitAfterFirstPaint) {
+        if (!optionsEnded && argument == kEndOfOptions) {
+            optionsEnded = true;
+        } else if (!optionsEnded && argument == kQuitAfterFirstPaint) {
             info.m_bQuitAfterFirstPaint = true;
-        } else if (argument == kWindowStateCommands) {
+        } else if (!optionsEnded && argument == kWindowStateCommands) {
             info.m_bWindowStateCommands = true;
         } else if (info.m_nShellCommand == CCommandLineInfo::FileNew) {
             // The first other argument names the file to open.
