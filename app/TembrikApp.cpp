@@ -25,6 +25,30 @@ constexpr int kBorder = 1;
 constexpr int kSpareWidth = 5;
 constexpr int kSpareHeight = 10;
 
+// The toolkit takes the X11 instance name (the first part of WM_CLASS) from
+// RESOURCE_NAME, else from the program's file name, when it makes its first
+// window. Set only until the window is shown, unless the user set it: programs
+// started later (the web browser) do not inherit it.
+class ScopedInstanceName {
+public:
+    explicit ScopedInstanceName(const char* name) : m_bSet(!qEnvironmentVariableIsSet(kVariable))
+    {
+        if (m_bSet)
+            qputenv(kVariable, name);
+    }
+    ~ScopedInstanceName()
+    {
+        if (m_bSet)
+            qunsetenv(kVariable);
+    }
+    ScopedInstanceName(const ScopedInstanceName&) = delete;
+    ScopedInstanceName& operator=(const ScopedInstanceName&) = delete;
+
+private:
+    static constexpr const char* kVariable = "RESOURCE_NAME";
+    bool m_bSet;
+};
+
 }  // namespace
 
 CTembrikApp::CTembrikApp()
@@ -52,7 +76,10 @@ CView* CTembrikApp::MakeView(CFrameWnd& frame) const
 bool CTembrikApp::InitInstance(const CTembrikCommandLineInfo& info)
 {
     QCoreApplication::setApplicationName(res::LoadString(res::AFX_IDS_APP_TITLE));
+    // The desktop entry's name is the window's app id on Wayland and its
+    // instance name on X11, so that the desktop finds its icon and launcher.
     QGuiApplication::setDesktopFileName(QStringLiteral(TEMBRIK_APP_ID));
+    const ScopedInstanceName instanceName(TEMBRIK_APP_ID);
     QGuiApplication::setWindowIcon(QIcon(QPixmap::fromImage(res::LoadAppIcon())));
     SetRegistryKey(kRegistryKey);
     LoadStdProfileSettings(kRecentFiles);

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "app/PictureExport.h"
+#include "app/PlatformStart.h"
 #include "app/TembrikApp.h"
 #include "app/WindowArguments.h"
 #include "cli/CommandLineTool.h"
@@ -21,7 +22,9 @@ int main(int argc, char* argv[])
                    stderr);
         return EXIT_FAILURE;
     }
+    WatchPlatformStart();
     QApplication application(argc, argv);
+    EndPlatformStart();
     const CTembrikCommandLineInfo info = ParseWindowArguments(QApplication::arguments().mid(1));
     CTembrikApp app;
     if (!app.InitInstance(info))

@@ -1,13 +1,18 @@
 #!/usr/bin/env bash
 # Starts Tembrik without arguments: its window appears with the caption
-# "Tembrik" and shows the calendar: light grey month boxes with black lines
-# and red Sundays. File, Exit then ends it without a question.
+# "Tembrik" and the instance name org.tembrik.Tembrik, and shows the calendar:
+# light grey month boxes with black lines and red Sundays. File, Exit then ends
+# it without a question.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 start_tembrik
 window="$(wait_for_window 'Tembrik')" || fail "no window named Tembrik"
 [[ -n "$window" ]] || fail "no window named Tembrik"
 [[ "$(xdotool getwindowname "$window")" == "Tembrik" ]] || fail "caption is not Tembrik"
+# The desktop entry's name as instance name, by which the desktop finds the
+# window's launcher and icon.
+wm_class="$(xprop -id "$window" WM_CLASS)"
+[[ "$wm_class" == *'"org.tembrik.Tembrik", "Tembrik"'* ]] || fail "window class: $wm_class"
 
 # The colours of the calendar area, counted in a screenshot of the window; the
 # first paint may take a moment.

@@ -2,6 +2,7 @@
 # Tembrik on Wayland: weston on its headless backend with one output of $2
 # (WIDTHxHEIGHT), the toolkit's Wayland platform, no X display. The window is
 # driven by its window state commands, as the compositor takes no input here.
+# Its app id is the desktop entry's name.
 # Where the output has room for the window's size limit, the window opens at
 # the limit and shows the twelve month boxes; maximized and full screen it
 # fills the output with the picture in its place and grey beyond it, and a
@@ -43,6 +44,11 @@ check_calendar() {
   read -r jan_x jan_y < <(january_corner "$box_w")
   grey_beside_december "$box_w"
 }
+
+# The app id by which the desktop finds the window's launcher and icon.
+WAYLAND_DEBUG=client "$tembrik" --quit-after-first-paint 2>"$work/protocol" || fail "the first start failed"
+grep -q 'set_app_id("org.tembrik.Tembrik")' "$work/protocol" ||
+  fail "app id: $(grep -o 'set_app_id([^)]*)' "$work/protocol")"
 
 start_tembrik_commands
 if ((out_h >= 600)); then
