@@ -122,7 +122,7 @@ private slots:
         f.Frame().setWindowState(Qt::WindowNoState);
         f.Frame().resize(limit);
         f.Frame().RecalcLayout();
-        const QSize spare = f.View().size() - QSize(layout.m_nTotalWidth, layout.m_nTotalHeight);
+        const QSize spare = f.View().size() - QSize(layout.totalWidth, layout.totalHeight);
         QCOMPARE(spare, QSize(3 + 5, 2 + 10));
     }
 
@@ -149,7 +149,7 @@ private slots:
             QTRY_COMPARE(frame.frameGeometry(), available);
             QVERIFY(frame.m_wndStatusBar.isVisible());
             QVERIFY(frame.rect().contains(frame.m_wndStatusBar.geometry()));
-            const QSize picture(f.View().GetLayout().m_nTotalWidth, f.View().GetLayout().m_nTotalHeight);
+            const QSize picture(f.View().GetLayout().totalWidth, f.View().GetLayout().totalHeight);
             QVERIFY(f.View().width() >= picture.width() && f.View().height() >= picture.height());
             QTRY_COMPARE(edge->verticalScrollBar()->isVisible(), edge->viewport()->height() < picture.height());
             QTRY_COMPARE(edge->horizontalScrollBar()->isVisible(), edge->viewport()->width() < picture.width());
