@@ -3,8 +3,10 @@
 // lines over to it; the other options are answered here too, the same way.
 #include "app/PictureExport.h"
 #include "cli/CommandLineTool.h"
+#include "core/FileWrite.h"
 
 int main(int argc, char* argv[])
 {
+    tembrik::IgnoreFileSizeSignal();
     return tembrik::RunCommandLineTool(argc, argv, ExportPicture);
 }

@@ -1,10 +1,7 @@
 #include "app/PictureExport.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QGuiApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
@@ -13,6 +10,7 @@
 #include <QSvgGenerator>
 
 #include "cli/CommandLineTool.h"
+#include "framework/FileName.h"
 #include "framework/RegularFile.h"
 #include "view/CalendarPicture.h"
 
@@ -102,12 +100,12 @@ bool ExportYearPicture(const QString& path, PictureFormat format, const tembrik:
     QBuffer picture;
     picture.open(QIODevice::WriteOnly);
     if (!WritePicture(picture, format, grid, year)) {
-        error = QStringLiteral("The picture for %1 could not be drawn.").arg(QDir::toNativeSeparators(path));
+        error = QStringLiteral("The picture for %1 could not be drawn.").arg(ShowableFileName(path));
         return false;
     }
-    const FileFailure failure = WriteRegularFile(path, picture.data());
-    error = FileFailureMessage(failure, path);
-    return failure == FileFailure::None;
+    const FileError failure = WriteRegularFile(path, picture.data());
+    error = FileErrorMessage(failure, path);
+    return !failure.Failed();
 }
 
 int ExportPicture(const tembrik::Request& request, char* argv[])
@@ -125,8 +123,8 @@ int ExportPicture(const tembrik::Request& request, char* argv[])
     char* qtArgv[] = {argv[0], nullptr};
     const QGuiApplication application(qtArgc, qtArgv);
     QString error;
-    if (!ExportYearPicture(QFile::decodeName(request.outPath.c_str()), request.format, grid, calendar->year, error)) {
-        tembrik::PrintError(error.toLocal8Bit().toStdString());
+    if (!ExportYearPicture(FileNameFromBytes(request.outPath), request.format, grid, calendar->year, error)) {
+        tembrik::PrintError(error.toStdString());
         return tembrik::kFailed;
     }
     return tembrik::kDone;

@@ -7,9 +7,11 @@
 
 #include "app/CommandLine.h"
 #include "app/TembrikApp.h"
+#include "core/FileWrite.h"
 
 int main(int argc, char* argv[])
 {
+    tembrik::IgnoreFileSizeSignal();
     if (!HasDisplay(argc, argv)) {
         std::fputs("tembrik: no display found (DISPLAY and WAYLAND_DISPLAY are not set); "
                    "`tembrik --help` lists what works without one\n",

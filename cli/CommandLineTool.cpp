@@ -94,13 +94,12 @@ std::optional<CalendarFile> LoadRequestedCalendar(const Request& request)
             return std::nullopt;
         }
         std::string bytes;
-        FileFailure failure = ReadRegularFile(path, kLargestCalendarFile, bytes);
+        FileError error = ReadRegularFile(path, kLargestCalendarFile, bytes);
         // An empty file is a new calendar, as the window opens it.
-        if (failure == FileFailure::None && !bytes.empty() &&
-            ReadCalendarFile(bytes, calendar) != CalendarFileError::kNone)
-            failure = FileFailure::BadFormat;
-        if (failure != FileFailure::None) {
-            PrintError(FileFailureMessage(failure, path));
+        if (!error.Failed() && !bytes.empty() && ReadCalendarFile(bytes, calendar) != CalendarFileError::kNone)
+            error = {FileFailure::BadFormat, 0};
+        if (error.Failed()) {
+            PrintError(FileErrorMessage(error, path));
             return std::nullopt;
         }
     }

@@ -2,10 +2,12 @@
 
 #include <QBuffer>
 #include <QFile>
-#include <QFileInfo>
 #include <algorithm>
 
+#include "core/FileName.h"
+#include "core/RegularFile.h"
 #include "framework/Archive.h"
+#include "framework/FileName.h"
 #include "framework/FrameWnd.h"
 #include "framework/Prompts.h"
 #include "framework/RegularFile.h"
@@ -15,9 +17,9 @@
 
 namespace {
 
-void ReportFailure(FileFailure failure, const QString& path)
+void ReportFailure(const FileError& error, const QString& path)
 {
-    AfxMessageBox(FileFailureMessage(failure, path), QMessageBox::Warning);
+    AfxMessageBox(FileErrorMessage(error, path), QMessageBox::Warning);
 }
 
 }  // namespace
@@ -38,9 +40,8 @@ CDocument::~CDocument()
 
 void CDocument::SetPathName(const QString& path, bool addToRecentFiles)
 {
-    const QFileInfo info(path);
-    m_strPathName = info.absoluteFilePath();
-    SetTitle(info.fileName());
+    m_strPathName = AbsoluteFileName(path);
+    SetTitle(ShowableFileName(FileNameFromBytes(tembrik::BaseName(FileNameToBytes(m_strPathName)))));
     if (CWinApp* app = AfxGetApp(); app && addToRecentFiles)
         app->AddToRecentFileList(m_strPathName);
 }
@@ -93,8 +94,7 @@ bool CDocument::IsSameFile(const QString& path) const
 {
     if (m_strPathName.isEmpty())
         return false;
-    const QString own = QFileInfo(m_strPathName).canonicalFilePath();
-    return !own.isEmpty() && own == QFileInfo(path).canonicalFilePath();
+    return tembrik::IsSameExistingFile(FileNameToBytes(m_strPathName), FileNameToBytes(path));
 }
 
 bool CDocument::OnOpenDocument(const QString& path)
@@ -102,14 +102,14 @@ bool CDocument::OnOpenDocument(const QString& path)
     if (IsSameFile(path))
         return true;
     QFile file;
-    if (const FileFailure failure = OpenRegularFile(file, path); failure != FileFailure::None) {
-        ReportFailure(failure, path);
+    if (const FileError error = OpenRegularFile(file, path); error.Failed()) {
+        ReportFailure(error, path);
         return false;
     }
     char first = 0;
     const qint64 peeked = file.peek(&first, 1);
     if (peeked < 0) {
-        ReportFailure(FileFailure::ReadError, path);
+        ReportFailure({FileFailure::ReadError, 0}, path);
         return false;
     }
     if (peeked > 0) {
@@ -118,7 +118,7 @@ bool CDocument::OnOpenDocument(const QString& path)
             Serialize(archive);
         } catch (const CArchiveException& failure) {
             const bool ioFailed = failure.GetCause() == CArchiveException::readError;
-            ReportFailure(ioFailed ? FileFailure::ReadError : FileFailure::BadFormat, path);
+            ReportFailure({ioFailed ? FileFailure::ReadError : FileFailure::BadFormat, 0}, path);
             return false;
         }
     }
@@ -135,8 +135,8 @@ bool CDocument::OnSaveDocument(const QString& path)
     Serialize(archive);
 
     // The previous file stays until the new one is complete.
-    if (const FileFailure failure = WriteRegularFile(path, content.data()); failure != FileFailure::None) {
-        ReportFailure(failure, path);
+    if (const FileError error = WriteRegularFile(path, content.data()); error.Failed()) {
+        ReportFailure(error, path);
         return false;
     }
     SetModifiedFlag(false);
@@ -156,8 +156,7 @@ bool CDocument::SaveModified()
 
 bool CDocument::DoFileSave()
 {
-    const QFileInfo info(m_strPathName);
-    const bool canReplace = !m_strPathName.isEmpty() && info.exists() && info.isWritable();
+    const bool canReplace = !m_strPathName.isEmpty() && tembrik::IsWritableFile(FileNameToBytes(m_strPathName));
     return DoSave(canReplace ? m_strPathName : QString());
 }
 

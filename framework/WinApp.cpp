@@ -3,11 +3,11 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QMenu>
 #include <QSettings>
 
 #include "framework/Document.h"
+#include "framework/FileName.h"
 #include "framework/FrameWnd.h"
 #include "framework/PageSetup.h"
 #include "framework/Prompts.h"
@@ -26,9 +26,27 @@ constexpr const char* kPlaceholderProperty = "placeholderText";
 // A path as menu text: "&" stands for itself, not for a mnemonic.
 QString RecentFileText(int index, const QString& path)
 {
-    QString shown = path;
+    QString shown = ShowableFileName(path);
     shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
     return QStringLiteral("&%1 %2").arg(index + 1).arg(shown);
+}
+
+// A recent file's name as the settings keep it: as text, or as its bytes when
+// it has bytes that are not UTF-8.
+QVariant RecentFileSetting(const QString& path)
+{
+    if (IsTextFileName(path))
+        return path;
+    const std::string bytes = FileNameToBytes(path);
+    return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+QString RecentFileFromSetting(const QVariant& value)
+{
+    if (value.typeId() != QMetaType::QByteArray)
+        return value.toString();
+    const QByteArray bytes = value.toByteArray();
+    return FileNameFromBytes(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 // Puts `action` right after `previous` in every menu that holds `previous`.
@@ -113,7 +131,7 @@ void CWinApp::LoadStdProfileSettings(int maxFiles)
     QSettings settings(m_strRegistryKey, QCoreApplication::applicationName());
     settings.beginGroup(kRecentFileSection);
     for (int number = 1; number <= maxFiles; ++number) {
-        const QString path = settings.value(kRecentFileEntry.arg(number)).toString();
+        const QString path = RecentFileFromSetting(settings.value(kRecentFileEntry.arg(number)));
         if (!path.isEmpty())
             m_recentFiles.append(path);
     }
@@ -121,7 +139,7 @@ void CWinApp::LoadStdProfileSettings(int maxFiles)
 
 void CWinApp::AddToRecentFileList(const QString& path)
 {
-    const QString fullPath = QFileInfo(path).absoluteFilePath();
+    const QString fullPath = AbsoluteFileName(path);
     m_recentFiles.removeAll(fullPath);
     m_recentFiles.prepend(fullPath);
     while (m_recentFiles.size() > m_nMaxRecentFiles)
@@ -147,7 +165,7 @@ void CWinApp::WriteRecentFileList() const
     settings.beginGroup(kRecentFileSection);
     for (int number = 1; number <= m_nMaxRecentFiles; ++number) {
         if (number <= m_recentFiles.size())
-            settings.setValue(kRecentFileEntry.arg(number), m_recentFiles.at(number - 1));
+            settings.setValue(kRecentFileEntry.arg(number), RecentFileSetting(m_recentFiles.at(number - 1)));
         else
             settings.remove(kRecentFileEntry.arg(number));
     }
@@ -226,7 +244,7 @@ CDocument* CWinApp::OpenDocumentFile(const QString& path)
     if (path.isEmpty()) {
         if (!m_pDocument->OnNewDocument())
             return nullptr;
-    } else if (!m_pDocument->OnOpenDocument(QFileInfo(path).absoluteFilePath())) {
+    } else if (!m_pDocument->OnOpenDocument(AbsoluteFileName(path))) {
         // The document refuses a file it cannot read whole and stays as it was.
         return nullptr;
     }

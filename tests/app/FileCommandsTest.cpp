@@ -72,7 +72,7 @@ QString MakeUnreadable(AppFixture& f, Unreadable kind, QString& message)
         message = MissingMessage(f.FilePath(QStringLiteral("none.cal")));
         return f.FilePath(QStringLiteral("none.cal"));
     case Unreadable::CutShort:
-        message = QStringLiteral("Unexpected file format.");
+        message = QStringLiteral("Unexpected file format in %1.").arg(f.FilePath(QStringLiteral("short.cal")));
         return f.WriteShortFile(QStringLiteral("short.cal"), 12);
     case Unreadable::Fifo:
         message = f.FilePath(QStringLiteral("fifo.cal")) + QStringLiteral(" is not a regular file.");

@@ -272,7 +272,7 @@ TEST_F(CalendarFileTest, DamagedFilesAreRefusedWholly)
         const Snapshot before(m_doc);
         const int updates = m_view.Updates();
         EXPECT_FALSE(m_doc.OnOpenDocument(FileWith("damaged", bytes)));
-        EXPECT_EQ(messages.Texts(), std::vector<QString>{"Unexpected file format."});
+        EXPECT_EQ(messages.Texts(), std::vector<QString>{"Unexpected file format in " + PathOf("damaged") + "."});
         before.ExpectSame(m_doc);
         EXPECT_EQ(m_view.Updates(), updates);
         EXPECT_EQ(CheckedDateOrderItem(), res::ID_DATEFORMAT_YYYYMMDD);

@@ -135,7 +135,7 @@ TEST_F(DocumentTest, OpenFailuresNameTheFileAndChangeNothing)
     const Case cases[] = {
         {PathOf("missing"), PathOf("missing") + " was not found."},
         {PathOf("folder"), "Access to " + PathOf("folder") + " was denied."},
-        {PathOf("short"), "Unexpected file format."},
+        {PathOf("short"), "Unexpected file format in " + PathOf("short") + "."},
         {PathOf("fifo"), PathOf("fifo") + " is not a regular file."},
         {PathOf("link to fifo"), PathOf("link to fifo") + " is not a regular file."},
         {"/dev/zero", "/dev/zero is not a regular file."},
@@ -165,7 +165,7 @@ TEST_F(DocumentTest, SaveFailuresNameTheFileAndKeepTheDocument)
     };
     const Case cases[] = {
         {PathOf("nowhere/file"), PathOf("nowhere/file") + " was not found."},
-        {PathOf("plain/file"), PathOf("plain/file") + " was not found."},
+        {PathOf("plain/file"), PathOf("plain/file") + " was not found: Not a directory."},
         {PathOf("folder"), "Access to " + PathOf("folder") + " was denied."},
         {PathOf("fifo"), PathOf("fifo") + " is not a regular file."},
         {PathOf("link to fifo"), PathOf("link to fifo") + " is not a regular file."},
