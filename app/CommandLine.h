@@ -15,7 +15,11 @@ struct CTembrikCommandLineInfo : CCommandLineInfo {
 // Reads the arguments that follow the program's name.
 CTembrikCommandLineInfo ParseCommandLine(const QStringList& arguments);
 
+// The arguments after the program's name as the window's file names, each
+// keeping its bytes (framework/FileName.h).
+QStringList ArgumentsAsFileNames(int argc, const char* const argv[]);
+
 // False when the window would have nowhere to appear: no X or Wayland display
-// is named in the environment and no platform was chosen (QT_QPA_PLATFORM or
-// -platform). Looked at before the toolkit starts, which would abort.
-bool HasDisplay(int argc, const char* const argv[]);
+// is named in the environment and no platform was chosen (QT_QPA_PLATFORM).
+// Looked at before the toolkit starts, which would abort.
+bool HasDisplay();

@@ -232,6 +232,10 @@ bool CWinApp::CreateDocumentObjects()
 
 bool CWinApp::ProcessShellCommand(const CCommandLineInfo& info)
 {
+    if (info.m_nShellCommand == CCommandLineInfo::FileOpen && info.m_strFileName.isEmpty()) {
+        AfxMessageBox(QStringLiteral("The calendar file name is empty."), QMessageBox::Warning);
+        return false;
+    }
     if (info.m_nShellCommand == CCommandLineInfo::FileOpen)
         return OpenDocumentFile(info.m_strFileName) != nullptr;
     return OpenDocumentFile(QString()) != nullptr;

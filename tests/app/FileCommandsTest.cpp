@@ -52,8 +52,8 @@ QString MissingMessage(const QString& path)
     return QStringLiteral("%1 was not found.").arg(path);
 }
 
-// Files that cannot be opened as a calendar.
-enum class Unreadable { Missing, CutShort, Fifo };
+// Files that cannot be opened as a calendar, and a name that names none.
+enum class Unreadable { Missing, CutShort, Fifo, EmptyName };
 
 void AddUnreadableRows()
 {
@@ -77,6 +77,9 @@ QString MakeUnreadable(AppFixture& f, Unreadable kind, QString& message)
     case Unreadable::Fifo:
         message = f.FilePath(QStringLiteral("fifo.cal")) + QStringLiteral(" is not a regular file.");
         return MakeFifo(f.FilePath(QStringLiteral("fifo.cal"))) ? f.FilePath(QStringLiteral("fifo.cal")) : QString();
+    case Unreadable::EmptyName:
+        message = QStringLiteral("The calendar file name is empty.");
+        return QString();
     }
     return {};
 }
@@ -162,7 +165,12 @@ private slots:
         QVERIFY(f.messages.isEmpty());
     }
 
-    void aFileThatCannotBeOpenedEndsTheStart_data() { AddUnreadableRows(); }
+    void aFileThatCannotBeOpenedEndsTheStart_data()
+    {
+        AddUnreadableRows();
+        // Refused as the command line refuses it, not taken for a new calendar.
+        QTest::newRow("empty name") << Unreadable::EmptyName;
+    }
 
     void aFileThatCannotBeOpenedEndsTheStart()
     {
@@ -170,10 +178,10 @@ private slots:
         AppFixture f;
         QString message;
         const QString path = MakeUnreadable(f, kind, message);
-        QVERIFY(!path.isEmpty());
+        QVERIFY(!path.isEmpty() || kind == Unreadable::EmptyName);
         QVERIFY(!f.Start({path}));
         QCOMPARE(f.messages, QStringList{message});
-        QVERIFY(!f.Frame().isVisible());
+        QVERIFY(!f.App().GetFrame() || !f.Frame().isVisible());
         QVERIFY(f.App().GetRecentFiles().isEmpty());
     }
 

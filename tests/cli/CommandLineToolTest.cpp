@@ -258,4 +258,19 @@ TEST_F(HolidayListTest, NoRulesNoHolidays)
     EXPECT_EQ(List({"--holidays", "none.cal"}), QStringList());
 }
 
+// The window program hands the toolkit none of the user's arguments: a
+// calendar file named like one of the toolkit's options is opened, and so
+// enters the recent-file list.
+TEST(WindowCommandLineTest, ToolkitTakesNoOptionOfOurs)
+{
+    const QTemporaryDir folder;
+    ASSERT_TRUE(WriteFileBytes(folder.path() + "/-title", CalendarFileBytes(1999, '.', 2, {kSundaysRule})));
+    const ToolResult result = RunTembrikBytes(
+        {{"--quit-after-first-paint", "-title", "x.cal"}, {"QT_QPA_PLATFORM=offscreen"}}, folder.path().toStdString());
+    EXPECT_EQ(result.status, 0);
+    const QByteArray settings =
+        ReadFileBytes(folder.path() + "/Local AppWizard-Generated Applications/Tembrik.conf");
+    EXPECT_TRUE(settings.contains("File1=" + folder.path().toUtf8() + "/-title")) << settings.toStdString();
+}
+
 }  // namespace
