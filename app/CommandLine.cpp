@@ -4,13 +4,18 @@
 
 namespace {
 const QString kQuitAfterFirstPaint = QStringLiteral("--quit-after-first-paint");
+// Every argument after it is a file name, whatever it looks like.
+const QString kEndOfOptions = QStringLiteral("--");
 }  // namespace
 
 CTembrikCommandLineInfo ParseCommandLine(const QStringList& arguments)
 {
     CTembrikCommandLineInfo info;
+    bool optionsEnded = false;
     for (const QString& argument : arguments) {
-        if (argument == kQuitAfterFirstPaint) {
+        if (!optionsEnded && argument == kEndOfOptions) {
+            optionsEnded = true;
+        } else if (!optionsEnded && argument == kQuitAfterFirstPaint) {
             info.m_bQuitAfterFirstPaint = true;
         } else if (info.m_nShellCommand == CCommandLineInfo::FileNew) {
             // The first other argument names the file to open.

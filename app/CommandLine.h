@@ -12,7 +12,8 @@ struct CTembrikCommandLineInfo : CCommandLineInfo {
     bool m_bQuitAfterFirstPaint = false;
 };
 
-// Reads the arguments that follow the program's name.
+// Reads the arguments that follow the program's name; after "--" every one is
+// a file name.
 CTembrikCommandLineInfo ParseCommandLine(const QStringList& arguments);
 
 // The arguments after the program's name as the window's file names, each

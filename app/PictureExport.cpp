@@ -10,6 +10,8 @@
 #include <QSvgGenerator>
 
 #include "cli/CommandLineTool.h"
+#include "cli/Diagnostics.h"
+#include "core/FileName.h"
 #include "framework/FileName.h"
 #include "framework/RegularFile.h"
 #include "view/CalendarPicture.h"
@@ -99,12 +101,13 @@ bool ExportYearPicture(const QString& path, PictureFormat format, const tembrik:
     // Drawn whole in memory first, so that the file is written in one piece.
     QBuffer picture;
     picture.open(QIODevice::WriteOnly);
+    const std::string name = FileNameToBytes(path);
     if (!WritePicture(picture, format, grid, year)) {
-        error = QStringLiteral("The picture for %1 could not be drawn.").arg(ShowableFileName(path));
+        error = QString::fromStdString(tembrik::ShowableName(name) + ": the picture could not be drawn");
         return false;
     }
     const FileError failure = WriteRegularFile(path, picture.data());
-    error = FileErrorMessage(failure, path);
+    error = QString::fromStdString(tembrik::FileErrorMessage(failure, name));
     return !failure.Failed();
 }
 

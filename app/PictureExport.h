@@ -18,7 +18,7 @@ int ExportPicture(const tembrik::Request& request, char* argv[]);
 // Draws the year grid into `path` in the given format: PNG and SVG at the size of
 // the view's picture, PDF on one landscape A4 page. Needs a QGuiApplication.
 // The file is written whole or left as it was, and only a regular file is
-// replaced; false, with a message naming the file in `error`, when it cannot
-// be written.
+// replaced; false, with a message "<file>: <reason>" in `error`, when it
+// cannot be written.
 bool ExportYearPicture(const QString& path, PictureFormat format, const tembrik::YearGrid& grid,
                        std::int32_t year, QString& error);

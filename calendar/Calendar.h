@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <compare>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -16,6 +17,16 @@ namespace tembrik {
 
 constexpr std::int32_t kFirstYear = 1;
 constexpr std::int32_t kLastYear = 2999;
+
+// A calendar date: year, month 1..12 and day of the month. A real date of the
+// years 1..2999 unless it comes from a rule, whose dates are never checked.
+// Dates compare in calendar order.
+struct Date {
+    std::int32_t year = 0;
+    std::int32_t month = 0;
+    std::int32_t day = 0;
+    friend auto operator<=>(const Date&, const Date&) = default;
+};
 
 // Gregorian leap year, for all years (proleptic).
 bool IsLeapYear(std::int32_t year);
@@ -55,6 +66,19 @@ inline std::int32_t GetDayNumber(std::int32_t year, std::int32_t month, std::int
     const std::int64_t number = FloorDiv4(1461 * y) + FloorDiv5(153 * m) + 13 - century + FloorDiv4(century) + day;
     return static_cast<std::int32_t>(number);
 }
+
+inline std::int32_t GetDayNumber(const Date& date)
+{
+    return GetDayNumber(date.year, date.month, date.day);
+}
+
+// The date of a day number: the inverse of GetDayNumber for the real dates from
+// 1 January of year 1 (day number 442) up to the largest day number.
+Date GetDateOfDayNumber(std::int32_t dayNumber);
+
+// The date `days` days after `date` (before it when negative): the one way to
+// step through days. The date and the result must be real dates of year 1 or later.
+Date AddDays(const Date& date, std::int32_t days);
 
 // Weekday index 0 (Sunday) to 6 (Saturday) for any real date.
 std::int32_t GetWeekday(std::int32_t year, std::int32_t month, std::int32_t day);
@@ -96,14 +120,6 @@ HolidayRule MakeBaseRule();
 // 1 when the date is a holiday under the table, else 0. A last rule index below 0
 // makes every date a working day; one above 99 is read as 99.
 std::int32_t IsHoliday(const RuleTable& table, std::int32_t day, std::int32_t month, std::int32_t year);
-
-// A date of the years 1..2999: month 1..12, day 1 to the month's length.
-struct Date {
-    std::int32_t year = 0;
-    std::int32_t month = 0;
-    std::int32_t day = 0;
-    friend bool operator==(const Date&, const Date&) = default;
-};
 
 // The year's holidays under the table, in date order: every date IsHoliday
 // answers 1 for.

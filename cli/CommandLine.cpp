@@ -1,6 +1,7 @@
 #include "cli/CommandLine.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <string_view>
@@ -13,8 +14,8 @@ namespace tembrik {
 const char* const kUsage =
     "Usage: tembrik [CALENDAR-FILE]\n"
     "       tembrik --export OUT [--year Y] [CALENDAR-FILE]\n"
-    "       tembrik --period DATE1 DATE2 [--order 1|2|3] [CALENDAR-FILE]\n"
-    "       tembrik --holidays [--year Y] [--format text|ics] [CALENDAR-FILE]\n"
+    "       tembrik --period DATE1 DATE2 [--order 1|2|3 | --iso] [--format text|json] [CALENDAR-FILE]\n"
+    "       tembrik --holidays [--year Y] [--iso] [--format text|ics|json] [CALENDAR-FILE]\n"
     "       tembrik --help | --version\n"
     "\n"
     "Without an option, Tembrik opens the calendar file, or a new calendar, in its window.\n"
@@ -25,30 +26,82 @@ const char* const kUsage =
     "                   or .pdf file (PDF: one landscape A4 page)\n"
     "  --period D1 D2   print the days from date D1 to date D2, then the holidays and\n"
     "                   the working days from the earlier to the later one, both included\n"
-    "  --holidays       print every holiday of the year, one date a line, or with\n"
-    "                   --format ics as an iCalendar file for other calendar programs\n"
+    "  --holidays       print every holiday of the year, one date a line\n"
     "  --year Y         the year to draw or list, 1 to 2999 (default: the file's year, or 2000)\n"
-    "  --format F       how --holidays prints: text (default) or ics\n"
     "  --order N        how D1 and D2 are written: 1 day.month.year, 2 month.day.year,\n"
     "                   3 year.month.day (default: the file's date order, or 2)\n"
-    "  --help           print this help\n"
-    "  --version        print the program's name and version\n";
+    "  --iso            read and write every date as YYYY-MM-DD (ISO 8601), whatever the\n"
+    "                   calendar file's date order and separator\n"
+    "  --format F       how --period and --holidays print: text (default), json (dates\n"
+    "                   as YYYY-MM-DD), or for --holidays ics, an iCalendar file for\n"
+    "                   other calendar programs\n"
+    "  -h, --help       print this help\n"
+    "  -V, --version    print the program's name and version\n"
+    "\n"
+    "A value may also follow its option after '=', as in --year=2024; '--' ends the\n"
+    "options, so that a calendar file's name may begin with '-'.\n"
+    "Exit status: 0 done, 1 a bad date or a file that cannot be read or written,\n"
+    "2 a command line that is not understood.\n";
 
 namespace {
 
 // The window's own switch, used to time its start-up; it leaves the window in charge.
 constexpr std::string_view kWindowSwitch = "--quit-after-first-paint";
+// Every argument after it is a calendar file, whatever it looks like.
+constexpr std::string_view kEndOfOptions = "--";
 
 using UsageError = std::optional<std::string>;
 
+std::string Quoted(std::string_view text)
+{
+    return "'" + std::string(text) + "'";
+}
+
 // A whole decimal number within min..max, or nothing.
-std::optional<std::int32_t> ReadNumber(std::string_view text, std::int32_t min, std::int32_t max)
+std::optional<std::int32_t> ReadBoundedNumber(std::string_view text, std::int32_t min, std::int32_t max)
 {
     std::int32_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || value < min || value > max)
         return std::nullopt;
     return value;
+}
+
+enum class OptionId { Help, Version, Export, Period, Holidays, Year, Order, Format, Iso };
+
+// A long option, the number of values that follow it, and how a message names
+// them when they are missing.
+struct OptionSpec {
+    std::string_view name;
+    OptionId id;
+    std::size_t valueCount;
+    std::string_view values;
+};
+
+constexpr OptionSpec kOptions[] = {
+    {"--help", OptionId::Help, 0, ""},
+    {"--version", OptionId::Version, 0, ""},
+    {"--export", OptionId::Export, 1, "a file name"},
+    {"--period", OptionId::Period, 2, "two dates"},
+    {"--holidays", OptionId::Holidays, 0, ""},
+    {"--year", OptionId::Year, 1, "a year"},
+    {"--order", OptionId::Order, 1, "a date order"},
+    {"--format", OptionId::Format, 1, "a format"},
+    {"--iso", OptionId::Iso, 0, ""},
+};
+
+const OptionSpec* FindOption(std::string_view name)
+{
+    for (const OptionSpec& option : kOptions) {
+        if (option.name == name)
+            return &option;
+    }
+    return nullptr;
+}
+
+bool IsWordOfTheTool(std::string_view argument)
+{
+    return (argument.starts_with("--") && argument != kWindowSwitch) || argument == "-h" || argument == "-V";
 }
 
 // Reads the arguments one by one into a request.
@@ -69,94 +122,144 @@ public:
     }
 
 private:
+    using Values = std::array<std::string, 2>;
+
     UsageError ReadArgument(std::string_view argument, Request& request)
     {
-        if (argument == "--help")
-            return SetCommand(request, Command::Help);
-        if (argument == "--version")
-            return SetCommand(request, Command::Version);
-        if (argument == "--holidays")
-            return SetCommand(request, Command::Holidays);
-        if (argument == "--export") {
-            if (auto error = SetCommand(request, Command::Export))
-                return error;
-            return Take(argument, request.outPath);
+        if (m_optionsEnded || !argument.starts_with("-") || argument.size() == 1)
+            return TakeCalendarFile(argument, request);
+        if (argument == kEndOfOptions) {
+            m_optionsEnded = true;
+            return std::nullopt;
         }
-        if (argument == "--period") {
-            if (auto error = SetCommand(request, Command::Period))
-                return error;
-            if (auto error = Take(argument, request.firstDate))
-                return error;
-            return Take(argument, request.secondDate);
+        if (argument == "-h")
+            return Apply(OptionId::Help, {}, request);
+        if (argument == "-V")
+            return Apply(OptionId::Version, {}, request);
+        if (!argument.starts_with("--"))
+            return "invalid option -- " + Quoted(argument.substr(1, 1));
+        return ReadLongOption(argument, request);
+    }
+
+    UsageError ReadLongOption(std::string_view argument, Request& request)
+    {
+        const std::size_t equals = argument.find('=');
+        const std::string_view name = argument.substr(0, equals);
+        const OptionSpec* option = FindOption(name);
+        if (!option)
+            return "unrecognized option " + Quoted(argument);
+        std::size_t taken = 0;
+        Values values;
+        if (equals != std::string_view::npos) {
+            if (option->valueCount == 0)
+                return "option " + Quoted(name) + " doesn't allow an argument";
+            values[taken++] = argument.substr(equals + 1);
         }
-        if (argument == "--year")
-            return TakeNumber(argument, kFirstYear, kLastYear, request.year);
-        if (argument == "--order")
-            return TakeNumber(argument, kOrderDayMonthYear, kOrderYearMonthDay, request.order);
-        if (argument == "--format")
-            return TakeFormat(argument, request.holidayFormat);
-        if (argument.starts_with("-") && argument.size() > 1)
-            return "unknown option " + std::string(argument);
-        if (request.calendarFile)
-            return "only one calendar file can be given";
-        request.calendarFile = std::string(argument);
+        // The arguments after an option are its values, whatever they look like.
+        for (; taken < option->valueCount; ++taken) {
+            if (m_next >= m_argc)
+                return std::string(name) + " needs " + std::string(option->values);
+            values[taken] = m_argv[m_next++];
+        }
+        return Apply(option->id, values, request);
+    }
+
+    static UsageError Apply(OptionId id, const Values& values, Request& request)
+    {
+        switch (id) {
+        case OptionId::Help:
+            request.command = Command::Help;
+            return std::nullopt;
+        case OptionId::Version:
+            request.command = Command::Version;
+            return std::nullopt;
+        case OptionId::Export:
+            request.outPath = values[0];
+            return SetCommand(request, Command::Export, "--export");
+        case OptionId::Period:
+            request.firstDate = values[0];
+            request.secondDate = values[1];
+            return SetCommand(request, Command::Period, "--period");
+        case OptionId::Holidays:
+            return SetCommand(request, Command::Holidays, "--holidays");
+        case OptionId::Year:
+            return SetNumber("--year", values[0], kFirstYear, kLastYear, request.year);
+        case OptionId::Order:
+            return SetNumber("--order", values[0], kOrderDayMonthYear, kOrderYearMonthDay, request.order);
+        case OptionId::Format:
+            return SetFormat(values[0], request.outputFormat);
+        case OptionId::Iso:
+            request.isoDates = true;
+            return std::nullopt;
+        }
         return std::nullopt;
     }
 
-    static UsageError SetCommand(Request& request, Command command)
+    static UsageError SetCommand(Request& request, Command command, std::string_view option)
     {
+        if (request.command == command)
+            return std::string(option) + " can be given only once";
         if (request.command != Command::None)
             return "--export, --period and --holidays cannot be combined";
         request.command = command;
         return std::nullopt;
     }
 
-    // The argument after an option, whatever it looks like.
-    UsageError Take(std::string_view option, std::string& value)
+    static UsageError SetNumber(std::string_view option, std::string_view value, std::int32_t min, std::int32_t max,
+                                std::optional<std::int32_t>& number)
     {
-        if (m_next >= m_argc)
-            return std::string(option) + " needs a value";
-        value = m_argv[m_next++];
-        return std::nullopt;
-    }
-
-    UsageError TakeNumber(std::string_view option, std::int32_t min, std::int32_t max,
-                          std::optional<std::int32_t>& number)
-    {
-        std::string value;
-        if (auto error = Take(option, value))
-            return error;
-        number = ReadNumber(value, min, max);
+        if (number)
+            return std::string(option) + " can be given only once";
+        number = ReadBoundedNumber(value, min, max);
         if (!number)
-            return std::string(option) + " takes a number from " + std::to_string(min) + " to " + std::to_string(max);
+            return std::string(option) + " takes a number from " + std::to_string(min) + " to " +
+                   std::to_string(max) + ", not " + Quoted(value);
         return std::nullopt;
     }
 
-    UsageError TakeFormat(std::string_view option, std::optional<HolidayFormat>& format)
+    static UsageError SetFormat(std::string_view value, std::optional<OutputFormat>& format)
     {
-        std::string value;
-        if (auto error = Take(option, value))
-            return error;
+        if (format)
+            return "--format can be given only once";
         if (value == "text")
-            format = HolidayFormat::Text;
+            format = OutputFormat::Text;
         else if (value == "ics")
-            format = HolidayFormat::ICalendar;
+            format = OutputFormat::ICalendar;
+        else if (value == "json")
+            format = OutputFormat::Json;
         else
-            return std::string(option) + " takes text or ics";
+            return "--format takes text, ics or json, not " + Quoted(value);
         return std::nullopt;
     }
 
+    static UsageError TakeCalendarFile(std::string_view argument, Request& request)
+    {
+        if (request.calendarFile)
+            return "only one calendar file can be given, not also " + Quoted(argument);
+        request.calendarFile = std::string(argument);
+        return std::nullopt;
+    }
+
+    // Options that the command does not use are refused rather than ignored.
     static UsageError Check(Request& request)
     {
-        if (request.command == Command::None)
-            return "--year, --order and --format go with --export, --period or --holidays";
-        if (request.year && request.command == Command::Period)
+        const Command command = request.command;
+        const bool listsOrCounts = command == Command::Period || command == Command::Holidays;
+        if (request.year && command != Command::Export && command != Command::Holidays)
             return "--year goes with --export or --holidays";
-        if (request.order && request.command != Command::Period)
+        if (request.order && command != Command::Period)
             return "--order goes with --period";
-        if (request.holidayFormat && request.command != Command::Holidays)
-            return "--format goes with --holidays";
-        if (request.command != Command::Export)
+        if (request.isoDates && !listsOrCounts)
+            return "--iso goes with --period or --holidays";
+        if (request.order && request.isoDates)
+            return "--order and --iso cannot be combined";
+        if (request.outputFormat && !listsOrCounts)
+            return "--format goes with --period or --holidays";
+        if (request.outputFormat == OutputFormat::ICalendar && command != Command::Holidays)
+            return "--format ics goes with --holidays";
+        if (command == Command::None)
+            return "nothing to do: give --export, --period or --holidays";
+        if (command != Command::Export)
             return std::nullopt;
         const std::optional<PictureFormat> format = PictureFormatOf(request.outPath);
         if (!format)
@@ -170,15 +273,15 @@ private:
     int m_argc;
     const char* const* m_argv;
     int m_next = 1;
+    bool m_optionsEnded = false;
 };
 
 }  // namespace
 
 bool IsCommandLineToolRequest(int argc, const char* const argv[])
 {
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view argument = argv[i];
-        if (argument.starts_with("--") && argument != kWindowSwitch)
+    for (int i = 1; i < argc && argv[i] != kEndOfOptions; ++i) {
+        if (IsWordOfTheTool(argv[i]))
             return true;
     }
     return false;

@@ -1,59 +1,78 @@
 #include "cli/CommandLineTool.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "calendar/Calendar.h"
 #include "calendar/HolidayICalendar.h"
+#include "cli/CommandLineDates.h"
+#include "cli/Diagnostics.h"
 #include "core/RegularFile.h"
 
 namespace tembrik {
 
 namespace {
 
-// The day number of a date text read as the calendar reads dates, or nothing.
-std::optional<std::int32_t> ReadDayNumber(const CalendarFile& calendar, const std::string& text)
+std::int32_t DayNumberOf(const Date& date)
 {
-    std::int32_t day = 0;
-    std::int32_t month = 0;
-    std::int32_t year = 0;
-    if (!ParseDate(text, day, month, year, calendar.dateOrder, DateBoundaries(calendar.separator)))
-        return std::nullopt;
-    return GetDayNumber(year, month, day);
+    return GetDayNumber(date.year, date.month, date.day);
 }
 
-int RunPeriod(CalendarFile calendar, const Request& request)
+int RunPeriod(const CalendarFile& calendar, const Request& request)
 {
-    if (request.order)
-        calendar.dateOrder = *request.order;
+    const CommandLineDates dates(calendar, request);
     // The second date is read only when the first is valid, as in the window.
-    const std::optional<std::int32_t> first = ReadDayNumber(calendar, request.firstDate);
-    const std::optional<std::int32_t> second = first ? ReadDayNumber(calendar, request.secondDate) : std::nullopt;
-    if (!second) {
-        PrintError("Error date");
+    std::optional<Date> first = dates.Read(request.firstDate);
+    std::optional<Date> second = first ? dates.Read(request.secondDate) : std::nullopt;
+    if (!second)
         return kFailed;
-    }
-    const auto [earlier, later] = std::minmax(*first, *second);
-    const DayCounts counts = CountDays(calendar.table, earlier, later);
-    std::printf("Period: %d Days\nHolidays: %lld\nWorking days: %lld\n", later - earlier,
-                static_cast<long long>(counts.holidays), static_cast<long long>(counts.workingDays));
+    if (DayNumberOf(*second) < DayNumberOf(*first))
+        std::swap(first, second);
+    const std::int32_t days = DayNumberOf(*second) - DayNumberOf(*first);
+    const DayCounts counts = CountDays(calendar.table, DayNumberOf(*first), DayNumberOf(*second));
+    const auto holidays = static_cast<long long>(counts.holidays);
+    const auto workingDays = static_cast<long long>(counts.workingDays);
+    if (request.outputFormat == OutputFormat::Json)
+        std::printf("{\"first\":\"%s\",\"last\":\"%s\",\"days\":%d,\"holidays\":%lld,\"working_days\":%lld}\n",
+                    WriteIsoDate(*first).c_str(), WriteIsoDate(*second).c_str(), days, holidays, workingDays);
+    else
+        std::printf("Period: %d Days\nHolidays: %lld\nWorking days: %lld\n", days, holidays, workingDays);
     return kDone;
+}
+
+// The holidays as a JSON array of YYYY-MM-DD texts.
+std::string HolidaysAsJson(const std::vector<Date>& holidays)
+{
+    std::string text = "[";
+    for (const Date& holiday : holidays) {
+        if (text.size() > 1)
+            text += ',';
+        text += '"' + WriteIsoDate(holiday) + '"';
+    }
+    return text + "]\n";
 }
 
 int RunHolidays(const CalendarFile& calendar, const Request& request)
 {
-    if (request.holidayFormat == HolidayFormat::ICalendar) {
-        const std::string text = WriteHolidayICalendar(calendar.table, calendar.year,
-                                                       DescribeHolidaySource(request.calendarFile.value_or("")));
-        std::fwrite(text.data(), 1, text.size(), stdout);
-        return kDone;
-    }
     std::string text;
-    for (const Date& holiday : HolidaysOfYear(calendar.table, calendar.year)) {
-        if (FormatDate(text, holiday.day, holiday.month, holiday.year, calendar.dateOrder, calendar.separator))
-            std::printf("%s\n", text.c_str());
+    switch (request.outputFormat.value_or(OutputFormat::Text)) {
+    case OutputFormat::ICalendar:
+        text = WriteHolidayICalendar(calendar.table, calendar.year,
+                                     DescribeHolidaySource(request.calendarFile.value_or("")));
+        break;
+    case OutputFormat::Json:
+        text = HolidaysAsJson(HolidaysOfYear(calendar.table, calendar.year));
+        break;
+    case OutputFormat::Text: {
+        const CommandLineDates dates(calendar, request);
+        for (const Date& holiday : HolidaysOfYear(calendar.table, calendar.year))
+            text += dates.Write(holiday) + '\n';
+        break;
     }
+    }
+    std::fwrite(text.data(), 1, text.size(), stdout);
     return kDone;
 }
 
@@ -79,18 +98,13 @@ int Run(const Request& request, char* argv[], PictureExporter exportPicture)
 
 }  // namespace
 
-void PrintError(const std::string& line)
-{
-    std::fprintf(stderr, "%s\n", line.c_str());
-}
-
 std::optional<CalendarFile> LoadRequestedCalendar(const Request& request)
 {
     CalendarFile calendar = NewCalendar();
     if (request.calendarFile) {
         const std::string& path = *request.calendarFile;
         if (path.empty()) {
-            PrintError("The calendar file name is empty.");
+            PrintError("the calendar file name is empty");
             return std::nullopt;
         }
         std::string bytes;
@@ -104,8 +118,10 @@ std::optional<CalendarFile> LoadRequestedCalendar(const Request& request)
         }
     }
     // --year replaces the shown year, as the window's year field does.
-    if (request.year)
+    if (request.year) {
+        WarnIfShortYear(*request.year);
         calendar.year = *request.year;
+    }
     return calendar;
 }
 
@@ -113,14 +129,14 @@ int RunCommandLineTool(int argc, char* argv[], PictureExporter exportPicture)
 {
     Request request;
     if (const auto error = ReadCommandLine(argc, argv, request)) {
-        PrintError("tembrik: " + *error);
-        std::fputs(kUsage, stderr);
+        PrintError(*error);
+        std::fputs("Try 'tembrik --help' for more information.\n", stderr);
         return kUsageError;
     }
     const int status = Run(request, argv, exportPicture);
     // Answers that could not be written are a failure, not a success.
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        PrintError("tembrik: standard output cannot be written");
+        PrintError("standard output cannot be written");
         return kFailed;
     }
     return status;

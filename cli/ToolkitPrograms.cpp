@@ -31,12 +31,12 @@ int StartProgram(const char* name, char* argv[])
 {
     const std::string folder = OwnFolder();
     if (folder.empty()) {
-        PrintError("tembrik: cannot find where this program is installed");
+        PrintError("cannot find where this program is installed");
         return kFailed;
     }
     const std::string program = folder + kProgramFolder + name;
     ::execv(program.c_str(), argv);
-    PrintError("tembrik: cannot start " + program + ": " + std::strerror(errno));
+    PrintError("cannot start " + program + ": " + std::strerror(errno));
     return kFailed;
 }
 

@@ -1,7 +1,5 @@
 #include "core/FileError.h"
 
-#include "core/FileName.h"
-
 #include <cerrno>
 #include <cstring>
 
@@ -53,33 +51,7 @@ std::string CauseText(int error)
     return "error " + std::to_string(error);
 }
 
-// The sentence for a failure, without its full stop.
-std::string Sentence(FileFailure failure, const std::string& name)
-{
-    switch (failure) {
-    case FileFailure::None:
-        return {};
-    case FileFailure::NotFound:
-        return name + " was not found";
-    case FileFailure::AccessDenied:
-        return "Access to " + name + " was denied";
-    case FileFailure::NotRegular:
-        return name + " is not a regular file";
-    case FileFailure::LinkLoop:
-        return name + " leads through a loop of symbolic links or too many of them";
-    case FileFailure::DiskFull:
-        return "Disk full while accessing " + name;
-    case FileFailure::BadFormat:
-        return "Unexpected file format in " + name;
-    case FileFailure::ReadError:
-        return "An unexpected error occurred while reading " + name;
-    case FileFailure::WriteError:
-        return "An unexpected error occurred while writing " + name;
-    }
-    return {};
-}
-
-// Whether the sentence already says what the system's error says.
+// Whether the kind of failure already says what the system's error says.
 bool SaysTheCause(FileFailure failure, int error)
 {
     return error == 0 || (failure == FileFailure::NotFound && error == ENOENT) ||
@@ -99,14 +71,11 @@ FileError WriteError(int error)
     return {failure == FileFailure::ReadError ? FileFailure::WriteError : failure, error};
 }
 
-std::string FileErrorMessage(const FileError& error, std::string_view path)
+std::string FileErrorCause(const FileError& error)
 {
-    if (!error.Failed())
+    if (!error.Failed() || SaysTheCause(error.failure, error.cause))
         return {};
-    std::string message = Sentence(error.failure, ShowableName(path));
-    if (!SaysTheCause(error.failure, error.cause))
-        message += ": " + CauseText(error.cause);
-    return message + ".";
+    return CauseText(error.cause);
 }
 
 }  // namespace tembrik

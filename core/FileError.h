@@ -1,8 +1,8 @@
-// Why a file could not be read or written, and the message that says so.
+// Why a file could not be read or written. The window and the command line
+// each say it in their own words, with the cause the system gave.
 #pragma once
 
 #include <string>
-#include <string_view>
 
 namespace tembrik {
 
@@ -23,8 +23,9 @@ FileError ReadError(int error);
 // The failure of a write (create, write, sync, rename) refused with `error`.
 FileError WriteError(int error);
 
-// The message for a failure, naming the file, with the cause where it adds to
-// the sentence: "Disk full while accessing year.png: Disk quota exceeded."
-std::string FileErrorMessage(const FileError& error, std::string_view path);
+// The system's error in words ("Disk quota exceeded"), the same in every
+// locale; empty when the kind of failure says it already (a missing file, a
+// loop of links) or there is none.
+std::string FileErrorCause(const FileError& error);
 
 }  // namespace tembrik

@@ -1,5 +1,6 @@
 // The command line: nothing for a new calendar, the first other argument as
-// the file to open, and the start-up benchmark's switch.
+// the file to open, the start-up benchmark's switch, and "--" before a file
+// name that looks like an option.
 #include <gtest/gtest.h>
 
 #include "app/CommandLine.h"
@@ -23,6 +24,8 @@ TEST(CommandLineTest, FirstOtherArgumentIsTheFileToOpen)
         {{"/tmp/a b.cal", "second.cal"}, "/tmp/a b.cal", false},
         {{"--quit-after-first-paint", "year.cal"}, "year.cal", true},
         {{"year.cal", "--quit-after-first-paint"}, "year.cal", true},
+        {{"--", "-x.cal"}, "-x.cal", false},
+        {{"--", "--quit-after-first-paint", "--"}, "--quit-after-first-paint", false},
     };
     for (const auto& c : cases) {
         const CTembrikCommandLineInfo info = ParseCommandLine(c.arguments);

@@ -22,8 +22,9 @@ TEST(IsLeapYear, AgreesWithChronoAlsoForYearZeroAndBelow)
 }
 
 // Every date of the supported years: the day number is std::chrono's day count
-// plus a constant, the weekday is std::chrono's, month lengths agree, and
-// consecutive dates differ by exactly 1 (also across month and year ends).
+// plus a constant, the weekday is std::chrono's, month lengths agree,
+// consecutive dates differ by exactly 1 (also across month and year ends), and
+// the number leads back to its date.
 TEST(GetDayNumber, MatchesChronoForEveryDateOfTheSupportedYears)
 {
     std::int32_t previous = GetDayNumber(kFirstYear, 1, 1) - 1;
@@ -40,6 +41,7 @@ TEST(GetDayNumber, MatchesChronoForEveryDateOfTheSupportedYears)
                 ASSERT_EQ(GetWeekday(year, month, day), static_cast<std::int32_t>(chr::weekday{date}.c_encoding()))
                     << year << '-' << month << '-' << day;
                 ASSERT_EQ(number, previous + 1) << year << '-' << month << '-' << day;
+                ASSERT_EQ(GetDateOfDayNumber(number), (Date{year, month, day})) << number;
                 previous = number;
             }
         }
@@ -103,6 +105,61 @@ TEST(GetDayNumber, ExtremeArgumentsStayLinearInTheDay)
             }
         }
     }
+}
+
+// Beyond the supported years the inverse still gives a real date with that
+// number, up to the largest number, across the seam between the 32-bit and the
+// 64-bit way of counting.
+TEST(GetDateOfDayNumber, InvertsGetDayNumberUpToTheLargestNumber)
+{
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    const auto expectRealDateWithThatNumber = [](std::int32_t number) {
+        const Date date = GetDateOfDayNumber(number);
+        ASSERT_GE(date.month, 1) << number;
+        ASSERT_LE(date.month, kMonths) << number;
+        ASSERT_GE(date.day, 1) << number;
+        ASSERT_LE(date.day, GetMonthLength(date.year, date.month - 1)) << number;
+        ASSERT_EQ(GetDayNumber(date), number) << number;
+    };
+    for (std::int64_t number = 442; number <= kMax; number += 999'983)
+        expectRealDateWithThatNumber(static_cast<std::int32_t>(number));
+    const std::int32_t seam = GetDayNumber(kLastFastDayNumberYear + 1, 1, 1);
+    for (std::int32_t number = seam - 800; number <= seam + 800; ++number)
+        expectRealDateWithThatNumber(number);
+    for (std::int32_t number = kMax - 800; number < kMax; ++number)
+        expectRealDateWithThatNumber(number);
+    expectRealDateWithThatNumber(kMax);
+    EXPECT_EQ(GetDateOfDayNumber(442), (Date{1, 1, 1}));
+}
+
+TEST(AddDays, StepsAcrossMonthsYearsAndLeapDays)
+{
+    struct Case {
+        Date from;
+        std::int32_t days;
+        Date to;
+    };
+    const Case cases[] = {
+        {{2000, 1, 1}, 0, {2000, 1, 1}},      {{2000, 1, 31}, 1, {2000, 2, 1}},
+        {{2000, 2, 28}, 1, {2000, 2, 29}},    {{2000, 2, 29}, 1, {2000, 3, 1}},
+        {{1900, 2, 28}, 1, {1900, 3, 1}},     {{2000, 3, 1}, -1, {2000, 2, 29}},
+        {{1999, 12, 31}, 1, {2000, 1, 1}},    {{2000, 1, 3}, -7, {1999, 12, 27}},
+        {{2000, 1, 1}, 366, {2001, 1, 1}},    {{2001, 1, 1}, -365, {2000, 1, 2}},
+        {{1, 1, 2}, -1, {1, 1, 1}},           {{2999, 12, 25}, 7, {3000, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        const Date to = AddDays(c.from, c.days);
+        EXPECT_EQ(to, c.to) << c.from.year << '-' << c.from.month << '-' << c.from.day << " + " << c.days << " = "
+                            << to.year << '-' << to.month << '-' << to.day;
+    }
+}
+
+TEST(Date, ComparesInCalendarOrder)
+{
+    EXPECT_LT((Date{1999, 12, 31}), (Date{2000, 1, 1}));
+    EXPECT_LT((Date{2000, 1, 31}), (Date{2000, 2, 1}));
+    EXPECT_LT((Date{2000, 2, 1}), (Date{2000, 2, 2}));
+    EXPECT_EQ((Date{2000, 2, 2}), (Date{2000, 2, 2}));
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonParseError>
 #include <QTemporaryDir>
 
 #include "ToolProcess.h"
@@ -11,20 +13,36 @@
 
 namespace {
 
-// Standard error of a command line that is not understood: a reason, then the usage.
-const QString kUsageError = QStringLiteral("<usage>");
-
 struct Case {
     const char* name;
     QStringList arguments;
     QString out;
     QString err;
     int status;
+    bool json = false;  // standard output is JSON, compared as parsed values
 };
 
 void PrintTo(const Case& c, std::ostream* os)
 {
     *os << c.name;
+}
+
+// Standard error of a failure: one line with the program's name.
+QString Error(const QString& message)
+{
+    return "tembrik: " + message + "\n";
+}
+
+QString Warning(const QString& message)
+{
+    return "tembrik: warning: " + message + "\n";
+}
+
+// Standard error of a command line that is not understood: the reason, then
+// where to look.
+QString Usage(const QString& reason)
+{
+    return Error(reason) + "Try 'tembrik --help' for more information.\n";
 }
 
 // Calendar files made once for all cases, in a folder the program runs in.
@@ -35,6 +53,14 @@ protected:
         s_folder = new QTemporaryDir;
         const QString folder = s_folder->path();
         ASSERT_TRUE(WriteFileBytes(folder + "/weekends2015.cal", Weekends2015Calendar()));
+        // The same rules in each date order, each with another separator.
+        ASSERT_TRUE(WriteFileBytes(folder + "/order1.cal", CalendarFileBytes(2026, '/', 1, {kSundaysRule})));
+        ASSERT_TRUE(WriteFileBytes(folder + "/order2.cal", CalendarFileBytes(2026, '.', 2, {kSundaysRule})));
+        ASSERT_TRUE(WriteFileBytes(folder + "/order3.cal", CalendarFileBytes(2026, '-', 3, {kSundaysRule})));
+        // Holidays 1 to 3 May 2015, no others.
+        const QByteArray may = CalendarFileBytes(2015, '/', 1, {{1, 5, 2015, 3, 5, 2015, {1, 1, 1, 1, 1, 1, 1}}});
+        ASSERT_TRUE(WriteFileBytes(folder + "/may2015.cal", may));
+        ASSERT_TRUE(WriteFileBytes(folder + "/-x.cal", may));
         ASSERT_TRUE(WriteFileBytes(folder + "/short.cal", CalendarFileBytes(2015, '/', 1, {}).left(12)));
         ASSERT_TRUE(WriteFileBytes(folder + "/badorder.cal", CalendarFileBytes(2015, '/', 4, {kSundaysRule})));
         ASSERT_TRUE(WriteFileBytes(folder + "/empty.cal", {}));
@@ -58,25 +84,40 @@ protected:
 
 QTemporaryDir* CommandLineToolTest::s_folder = nullptr;
 
+QJsonDocument ParseJson(const QString& text)
+{
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &error);
+    EXPECT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString() << ": " << text.toStdString();
+    return document;
+}
+
 TEST_P(CommandLineToolTest, PrintsAndExits)
 {
     const Case& c = GetParam();
     const ToolResult result = RunTembrik(c.arguments, s_folder->path());
     EXPECT_EQ(result.status, c.status);
-    EXPECT_EQ(result.out.toStdString(), c.out.toStdString());
-    if (c.err == kUsageError) {
-        EXPECT_TRUE(result.err.startsWith("tembrik: ")) << result.err.toStdString();
-        EXPECT_TRUE(result.err.contains("\nUsage: tembrik")) << result.err.toStdString();
+    EXPECT_EQ(result.err.toStdString(), c.err.toStdString());
+    if (c.json) {
+        EXPECT_TRUE(result.out.endsWith('\n'));
+        EXPECT_EQ(ParseJson(result.out), ParseJson(c.out)) << result.out.toStdString();
     } else {
-        EXPECT_EQ(result.err.toStdString(), c.err.toStdString());
+        EXPECT_EQ(result.out.toStdString(), c.out.toStdString());
     }
 }
 
 const QString kPeriod2000 = "Period: 365 Days\nHolidays: 53\nWorking days: 313\n";
+const QString kPeriod2000Json =
+    R"({"first":"2000-01-01","last":"2000-12-31","days":365,"holidays":53,"working_days":313})";
+// 1 February to 1 March 2026, both Sundays.
+const QString kFebruary2026 = "Period: 28 Days\nHolidays: 5\nWorking days: 24\n";
+const QString kMay2015 = "2015-05-01\n2015-05-02\n2015-05-03\n";
+const QString kMay2015Json = R"(["2015-05-01","2015-05-02","2015-05-03"])";
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Options, CommandLineToolTest, testing::Values(
     Case{"version", {"--version"}, "Tembrik 1.5\n", "", 0},
+    Case{"version_short", {"-V"}, "Tembrik 1.5\n", "", 0},
 
     // A new calendar: date order 2, every Sunday a holiday.
     Case{"period_of_a_year", {"--period", "1.1.2000", "12.31.2000"}, kPeriod2000, "", 0},
@@ -91,7 +132,8 @@ INSTANTIATE_TEST_SUITE_P(Options, CommandLineToolTest, testing::Values(
          "Period: 1 Days\nHolidays: 0\nWorking days: 2\n", "", 0},
     // 1 January of year 1 is a Monday: 156480 whole weeks, then a Monday and a Tuesday.
     Case{"period_every_date", {"--period", "1.1.1", "12.31.2999"},
-         "Period: 1095361 Days\nHolidays: 156480\nWorking days: 938882\n", "", 0},
+         "Period: 1095361 Days\nHolidays: 156480\nWorking days: 938882\n",
+         Warning("year 1 is read as the year 1, not 2001"), 0},
 
     // The file's order, separator and rules.
     Case{"file_period_in_march", {"--period", "1/3/2015", "31/3/2015", "weekends2015.cal"},
@@ -104,57 +146,136 @@ INSTANTIATE_TEST_SUITE_P(Options, CommandLineToolTest, testing::Values(
     Case{"file_period_order_given", {"--period", "2015/3/1", "2015/3/8", "--order", "3", "weekends2015.cal"},
          "Period: 7 Days\nHolidays: 0\nWorking days: 8\n", "", 0},
     Case{"empty_file_is_a_new_calendar", {"--period", "1.1.2000", "12.31.2000", "empty.cal"}, kPeriod2000, "", 0},
+    Case{"file_holidays_in_its_order", {"--holidays", "may2015.cal"}, "1/5/2015\n2/5/2015\n3/5/2015\n", "", 0},
+
+    // ISO dates read and written the same whatever the file's order.
+    Case{"iso_period_order_1_file", {"--period", "2026-02-01", "2026-03-01", "--iso", "order1.cal"}, kFebruary2026, "", 0},
+    Case{"iso_period_order_2_file", {"--period", "2026-02-01", "2026-03-01", "--iso", "order2.cal"}, kFebruary2026, "", 0},
+    Case{"iso_period_order_3_file", {"--period", "2026-03-01", "2026-02-01", "--iso", "order3.cal"}, kFebruary2026, "", 0},
+    Case{"iso_period_new_calendar", {"--iso", "--period", "2000-12-31", "2000-01-01"}, kPeriod2000, "", 0},
+    Case{"iso_holidays", {"--holidays", "--iso", "may2015.cal"}, kMay2015, "", 0},
+    Case{"iso_date_in_the_file_order", {"--period", "1/2/2026", "1/3/2026", "--iso", "order1.cal"}, "",
+         Error(R"("1/2/2026" is not a valid date (YYYY-MM-DD))"), 1},
+    Case{"iso_date_without_leading_zeros", {"--period", "2026-02-01", "2026-3-1", "--iso"}, "",
+         Error(R"("2026-3-1" is not a valid date (YYYY-MM-DD))"), 1},
+    Case{"iso_date_not_in_the_month", {"--period", "2026-02-29", "2026-03-01", "--iso"}, "",
+         Error(R"("2026-02-29" is not a valid date (YYYY-MM-DD))"), 1},
+    Case{"iso_year_0", {"--period", "0000-01-01", "2026-03-01", "--iso"}, "",
+         Error(R"("0000-01-01" is not a valid date (YYYY-MM-DD))"), 1},
+    Case{"iso_year_below_100_is_written_out", {"--period", "0026-01-01", "0026-01-02", "--iso"},
+         "Period: 1 Days\nHolidays: 0\nWorking days: 2\n", "", 0},
+
+    // JSON for programs: dates always ISO.
+    Case{"period_json", {"--period", "12.31.2000", "1.1.2000", "--format", "json"}, kPeriod2000Json, "", 0, true},
+    Case{"period_json_from_file_order", {"--period", "31/12/2000", "1/1/2000", "--format=json", "order1.cal"},
+         kPeriod2000Json, "", 0, true},
+    Case{"period_json_text_format", {"--period", "1.1.2000", "12.31.2000", "--format", "text"}, kPeriod2000, "", 0},
+    Case{"period_json_year_1", {"--period", "1-1-1", "1-8-1", "--format", "json"},
+         R"({"first":"0001-01-01","last":"0001-01-08","days":7,"holidays":1,"working_days":7})",
+         Warning("year 1 is read as the year 1, not 2001") + Warning("year 1 is read as the year 1, not 2001"), 0, true},
+    Case{"holidays_json", {"--holidays", "--format", "json", "may2015.cal"}, kMay2015Json, "", 0, true},
+    Case{"holidays_json_iso", {"--holidays", "--iso", "--format", "json", "may2015.cal"}, kMay2015Json, "", 0, true},
+    Case{"holidays_json_none", {"--holidays", "--format", "json", "--year", "2016", "may2015.cal"}, "[]", "", 0, true},
+
+    // A year below 100 is read as written, with a warning.
+    Case{"two_digit_year_in_a_date", {"--period", "1/1/26", "1/1/2026", "--order", "1"},
+         "Period: 730485 Days\nHolidays: 104355\nWorking days: 626131\n",
+         Warning("year 26 is read as the year 26, not 2026"), 0},
+    Case{"two_digit_year_option", {"--holidays", "--year", "99", "may2015.cal"}, "",
+         Warning("year 99 is read as the year 99, not 1999"), 0},
+    Case{"two_digit_year_of_a_bad_date", {"--period", "1/1/26", "31/2/26", "--order", "1"}, "",
+         Warning("year 26 is read as the year 26, not 2026") + Error(R"("31/2/26" is not a valid date (day.month.year))"), 1},
+
+    // Option forms: "=", "--", and values that look like options.
+    Case{"period_with_equals", {"--period=1.1.2000", "12.31.2000"}, kPeriod2000, "", 0},
+    Case{"order_with_equals", {"--period", "31.12.2000", "1.1.2000", "--order=1"}, kPeriod2000, "", 0},
+    Case{"year_with_equals", {"--holidays", "--year=2015", "--iso", "may2015.cal"}, kMay2015, "", 0},
+    Case{"file_named_like_an_option", {"--holidays", "--iso", "--", "-x.cal"}, kMay2015, "", 0},
+    Case{"option_words_after_the_end", {"--holidays", "--", "--iso"}, "", Error("--iso: not found"), 1},
 
     // Dates that are not valid: the second is not read when the first fails.
-    Case{"first_date_invalid", {"--period", "31.2.2000", "1.1.2000", "--order", "1"}, "", "Error date\n", 1},
-    Case{"second_date_invalid", {"--period", "1.1.2000", "2.30.2000"}, "", "Error date\n", 1},
-    Case{"second_date_empty", {"--period", "1.1.2000", ""}, "", "Error date\n", 1},
-    Case{"date_with_four_fields", {"--period", "1.1.2000.5", "1.1.2000"}, "", "Error date\n", 1},
-    Case{"date_that_looks_like_an_option", {"--period", "-1.1.2000", "1.1.2000"}, "", "Error date\n", 1},
-    Case{"date_in_the_file_order", {"--period", "12/31/2015", "1/1/2015", "weekends2015.cal"}, "", "Error date\n", 1},
+    Case{"first_date_invalid", {"--period", "31.2.2000", "1.1.2000", "--order", "1"}, "",
+         Error(R"("31.2.2000" is not a valid date (day.month.year))"), 1},
+    Case{"second_date_invalid", {"--period", "1.1.2000", "2.30.2000"}, "",
+         Error(R"("2.30.2000" is not a valid date (month.day.year))"), 1},
+    Case{"second_date_empty", {"--period", "1.1.2000", ""}, "", Error(R"("" is not a valid date (month.day.year))"), 1},
+    Case{"date_with_four_fields", {"--period", "1.1.2000.5", "1.1.2000"}, "",
+         Error(R"("1.1.2000.5" is not a valid date (month.day.year))"), 1},
+    Case{"date_that_looks_like_an_option", {"--period", "-1.1.2000", "1.1.2000"}, "",
+         Error(R"("-1.1.2000" is not a valid date (month.day.year))"), 1},
+    Case{"date_in_the_file_order", {"--period", "12/31/2015", "1/1/2015", "weekends2015.cal"}, "",
+         Error(R"("12/31/2015" is not a valid date (day.month.year))"), 1},
+    Case{"date_in_order_3", {"--period", "2000.1.1", "1.1.2000", "--order", "3"}, "",
+         Error(R"("1.1.2000" is not a valid date (year.month.day))"), 1},
 
-    // Calendar files that cannot be read or are refused: the window's messages.
-    Case{"file_not_found", {"--holidays", "missing.cal"}, "", "missing.cal was not found.\n", 1},
+    // Calendar files that cannot be read or are refused: the file and the reason.
+    Case{"file_not_found", {"--holidays", "missing.cal"}, "", Error("missing.cal: not found"), 1},
     Case{"file_is_a_folder", {"--period", "1.1.2000", "1.1.2000", "folder.cal"}, "",
-         "Access to folder.cal was denied.\n", 1},
-    Case{"file_cut_short", {"--holidays", "short.cal"}, "", "Unexpected file format in short.cal.\n", 1},
+         Error("folder.cal: access denied"), 1},
+    Case{"file_cut_short", {"--holidays", "short.cal"}, "",
+         Error("short.cal: not a calendar file (unexpected file format)"), 1},
     Case{"file_with_unknown_order", {"--export", "never.png", "badorder.cal"}, "",
-         "Unexpected file format in badorder.cal.\n", 1},
-    Case{"file_is_a_fifo", {"--holidays", "fifo.cal"}, "", "fifo.cal is not a regular file.\n", 1},
+         Error("badorder.cal: not a calendar file (unexpected file format)"), 1},
+    Case{"file_is_a_fifo", {"--holidays", "fifo.cal"}, "", Error("fifo.cal: not a regular file"), 1},
     Case{"file_is_a_link_to_a_fifo", {"--export", "never.svg", "link-to-fifo.cal"}, "",
-         "link-to-fifo.cal is not a regular file.\n", 1},
+         Error("link-to-fifo.cal: not a regular file"), 1},
     Case{"file_is_an_idle_standard_input", {"--period", "1.1.2000", "1.1.2000", "/dev/stdin"}, "",
-         "/dev/stdin is not a regular file.\n", 1},
-    Case{"file_name_empty", {"--holidays", ""}, "", "The calendar file name is empty.\n", 1},
+         Error("/dev/stdin: not a regular file"), 1},
+    Case{"file_name_empty", {"--holidays", ""}, "", Error("the calendar file name is empty"), 1},
     Case{"file_name_empty_after_dates", {"--period", "1.1.2000", "1.1.2000", ""}, "",
-         "The calendar file name is empty.\n", 1},
+         Error("the calendar file name is empty"), 1},
 
-    // Command lines that are not understood.
-    Case{"unknown_option", {"--bogus"}, "", kUsageError, 2},
-    Case{"unknown_short_option", {"--holidays", "-x"}, "", kUsageError, 2},
-    Case{"period_needs_two_dates", {"--period", "1.1.2000"}, "", kUsageError, 2},
-    Case{"export_needs_a_file", {"--export"}, "", kUsageError, 2},
-    Case{"two_commands", {"--holidays", "--period", "1.1.2000", "1.1.2000"}, "", kUsageError, 2},
-    Case{"option_without_command", {"--year", "2000"}, "", kUsageError, 2},
-    Case{"two_calendar_files", {"--holidays", "empty.cal", "empty.cal"}, "", kUsageError, 2},
-    Case{"year_zero", {"--holidays", "--year", "0"}, "", kUsageError, 2},
-    Case{"year_3000", {"--holidays", "--year", "3000"}, "", kUsageError, 2},
-    Case{"year_not_a_number", {"--holidays", "--year", "20x0"}, "", kUsageError, 2},
-    Case{"year_with_a_sign", {"--holidays", "--year", "+2000"}, "", kUsageError, 2},
-    Case{"year_missing", {"--holidays", "--year"}, "", kUsageError, 2},
-    Case{"order_4", {"--period", "1.1.2000", "1.1.2000", "--order", "4"}, "", kUsageError, 2},
-    Case{"order_without_period", {"--holidays", "--order", "1"}, "", kUsageError, 2},
-    Case{"year_with_period", {"--period", "1.1.2000", "1.1.2000", "--year", "2000"}, "", kUsageError, 2},
-    Case{"picture_format_unknown", {"--export", "year.gif"}, "", kUsageError, 2},
-    Case{"picture_without_extension", {"--export", "year"}, "", kUsageError, 2},
-    Case{"picture_onto_its_calendar_file", {"--export", "calendar.png", "calendar.png"}, "", kUsageError, 2},
+    // Command lines that are not understood: one line and a pointer to --help.
+    Case{"unknown_option", {"--bogus"}, "", Usage("unrecognized option '--bogus'"), 2},
+    Case{"unknown_option_with_value", {"--holidays", "--bogus=1"}, "", Usage("unrecognized option '--bogus=1'"), 2},
+    Case{"unknown_short_option", {"--holidays", "-x.cal"}, "", Usage("invalid option -- 'x'"), 2},
+    Case{"value_for_a_switch", {"--holidays", "--iso=yes"}, "", Usage("option '--iso' doesn't allow an argument"), 2},
+    Case{"period_needs_two_dates", {"--period", "1/1/2026"}, "", Usage("--period needs two dates"), 2},
+    Case{"period_with_equals_needs_two_dates", {"--period=1/1/2026"}, "", Usage("--period needs two dates"), 2},
+    Case{"export_needs_a_file", {"--export"}, "", Usage("--export needs a file name"), 2},
+    Case{"two_commands", {"--holidays", "--period", "1.1.2000", "1.1.2000"}, "",
+         Usage("--export, --period and --holidays cannot be combined"), 2},
+    Case{"command_twice", {"--holidays", "--holidays"}, "", Usage("--holidays can be given only once"), 2},
+    Case{"year_twice", {"--holidays", "--year", "2000", "--year=2000"}, "", Usage("--year can be given only once"), 2},
+    Case{"order_twice", {"--period", "1.1.2000", "1.1.2000", "--order", "1", "--order", "2"}, "",
+         Usage("--order can be given only once"), 2},
+    Case{"format_twice", {"--holidays", "--format", "json", "--format", "json"}, "",
+         Usage("--format can be given only once"), 2},
+    Case{"option_without_command", {"--year", "2000"}, "", Usage("--year goes with --export or --holidays"), 2},
+    Case{"iso_alone", {"--iso"}, "", Usage("--iso goes with --period or --holidays"), 2},
+    Case{"two_calendar_files", {"--holidays", "empty.cal", "empty.cal"}, "",
+         Usage("only one calendar file can be given, not also 'empty.cal'"), 2},
+    Case{"year_zero", {"--holidays", "--year", "0"}, "", Usage("--year takes a number from 1 to 2999, not '0'"), 2},
+    Case{"year_3000", {"--holidays", "--year", "3000"}, "", Usage("--year takes a number from 1 to 2999, not '3000'"), 2},
+    Case{"year_not_a_number", {"--holidays", "--year", "20x0"}, "",
+         Usage("--year takes a number from 1 to 2999, not '20x0'"), 2},
+    Case{"year_with_a_sign", {"--holidays", "--year", "+2000"}, "",
+         Usage("--year takes a number from 1 to 2999, not '+2000'"), 2},
+    Case{"year_missing", {"--holidays", "--year"}, "", Usage("--year needs a year"), 2},
+    Case{"year_empty", {"--holidays", "--year="}, "", Usage("--year takes a number from 1 to 2999, not ''"), 2},
+    Case{"order_4", {"--period", "1.1.2000", "1.1.2000", "--order", "4"}, "",
+         Usage("--order takes a number from 1 to 3, not '4'"), 2},
+    Case{"order_without_period", {"--holidays", "--order", "1"}, "", Usage("--order goes with --period"), 2},
+    Case{"order_with_iso", {"--period", "1.1.2000", "1.1.2000", "--order", "1", "--iso"}, "",
+         Usage("--order and --iso cannot be combined"), 2},
+    Case{"iso_with_export", {"--export", "year.png", "--iso"}, "", Usage("--iso goes with --period or --holidays"), 2},
+    Case{"year_with_period", {"--period", "1.1.2000", "1.1.2000", "--year", "2000"}, "",
+         Usage("--year goes with --export or --holidays"), 2},
+    Case{"picture_format_unknown", {"--export", "year.gif"}, "",
+         Usage("the picture's file name must end in .png, .svg or .pdf"), 2},
+    Case{"picture_without_extension", {"--export=year"}, "",
+         Usage("the picture's file name must end in .png, .svg or .pdf"), 2},
+    Case{"picture_onto_its_calendar_file", {"--export", "calendar.png", "calendar.png"}, "",
+         Usage("the picture cannot replace the calendar file it is drawn from"), 2},
     Case{"picture_onto_a_link_to_its_calendar_file", {"--export", "link-to-calendar.png", "calendar.png"}, "",
-         kUsageError, 2},
-    Case{"format_unknown", {"--holidays", "--format", "csv"}, "", kUsageError, 2},
-    Case{"format_missing", {"--holidays", "--format"}, "", kUsageError, 2},
-    Case{"format_without_command", {"--format", "ics"}, "", kUsageError, 2},
-    Case{"format_with_period", {"--period", "1.1.2000", "1.1.2000", "--format", "text"}, "", kUsageError, 2},
-    Case{"format_with_export", {"--export", "year.png", "--format", "ics"}, "", kUsageError, 2}
+         Usage("the picture cannot replace the calendar file it is drawn from"), 2},
+    Case{"format_unknown", {"--holidays", "--format", "csv"}, "", Usage("--format takes text, ics or json, not 'csv'"), 2},
+    Case{"format_missing", {"--holidays", "--format"}, "", Usage("--format needs a format"), 2},
+    Case{"format_without_command", {"--format", "ics"}, "", Usage("--format goes with --period or --holidays"), 2},
+    Case{"format_ics_with_period", {"--period", "1.1.2000", "1.1.2000", "--format", "ics"}, "",
+         Usage("--format ics goes with --holidays"), 2},
+    Case{"format_with_export", {"--export", "year.png", "--format", "ics"}, "",
+         Usage("--format goes with --period or --holidays"), 2}
 ), [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 // clang-format on
 
@@ -164,9 +285,12 @@ TEST(CommandLineToolHelp, HelpGoesToStandardOutput)
     const ToolResult result = RunTembrik({"--help"}, folder.path());
     EXPECT_EQ(result.status, 0);
     EXPECT_TRUE(result.out.startsWith("Usage: tembrik")) << result.out.toStdString();
-    for (const char* option : {"--export", "--period", "--holidays", "--year", "--order", "--format", "--version"})
+    for (const char* option :
+         {"--export", "--period", "--holidays", "--year", "--order", "--iso", "--format", "-h, --help", "-V, --version"})
         EXPECT_TRUE(result.out.contains(option)) << option;
     EXPECT_EQ(result.err, QString());
+    // -h is --help, wherever it stands.
+    EXPECT_EQ(RunTembrik({"--holidays", "-h"}, folder.path()).out, result.out);
 }
 
 // The window cannot start without a display: one line says so and where to
@@ -174,7 +298,8 @@ TEST(CommandLineToolHelp, HelpGoesToStandardOutput)
 TEST(WindowWithoutADisplay, SaysSoInOneLine)
 {
     const QTemporaryDir folder;
-    for (const QStringList& arguments : {QStringList{}, QStringList{"my.cal"}, QStringList{"-holidays"}}) {
+    for (const QStringList& arguments : {QStringList{}, QStringList{"my.cal"}, QStringList{"-holidays"},
+                                          QStringList{"--", "--holidays"}}) {
         const ToolResult result = RunTembrik(arguments, folder.path());
         EXPECT_EQ(result.status, 1) << arguments.join(' ').toStdString();
         EXPECT_EQ(result.out, QString());

@@ -195,7 +195,7 @@ TEST_F(PictureExportTest, FileThatCannotBeWritten)
     const ToolResult result = RunTembrik({"--export", "missing/year.png"}, m_folder.path());
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.out, QString());
-    EXPECT_EQ(result.err, "missing/year.png was not found.\n");
+    EXPECT_EQ(result.err, "tembrik: missing/year.png: not found\n");
     EXPECT_FALSE(QFile::exists(Path("missing")));
 }
 
@@ -208,7 +208,7 @@ TEST_F(PictureExportTest, OnlyARegularFileIsReplaced)
         SCOPED_TRACE(name.toStdString());
         const ToolResult result = RunTembrik({"--export", name}, m_folder.path());
         EXPECT_EQ(result.status, 1);
-        EXPECT_EQ(result.err, name + " is not a regular file.\n");
+        EXPECT_EQ(result.err, "tembrik: " + name + ": not a regular file\n");
         EXPECT_TRUE(IsFifo(Path(name)));
     }
     EXPECT_TRUE(QFileInfo(Path("link-to-fifo.svg")).isSymLink());

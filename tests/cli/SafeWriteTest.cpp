@@ -145,13 +145,13 @@ TEST_F(SafeWriteTest, LinksLeadWhereTheSystemSays)
         {"a dangling link", [](const SafeWriteTest& t) { return t.Link("new year.png", "new.png"); }, "new.png",
          "new year.png", nullptr},
         {"a dangling link into no folder", [](const SafeWriteTest& t) { return t.Link("nowhere/x.png", "gone.png"); },
-         "gone.png", nullptr, "gone.png was not found.\n"},
+         "gone.png", nullptr, "tembrik: gone.png: not found\n"},
         {"a loop",
          [](const SafeWriteTest& t) { return t.Link("loop2.png", "loop.png") && t.Link("loop.png", "loop2.png"); },
-         "loop.png", nullptr, "loop.png leads through a loop of symbolic links or too many of them.\n"},
+         "loop.png", nullptr, "tembrik: loop.png: a loop of symbolic links, or too many of them\n"},
         {"a chain of 40 links", [&](const SafeWriteTest& t) { return chain(t, 40); }, "l0.png", "l40.png", nullptr},
         {"a chain of 41 links", [&](const SafeWriteTest& t) { return chain(t, 41); }, "l0.png", nullptr,
-         "l0.png leads through a loop of symbolic links or too many of them.\n"},
+         "tembrik: l0.png: a loop of symbolic links, or too many of them\n"},
     };
     for (const LinkCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -200,7 +200,7 @@ TEST_F(SafeWriteTest, NamesAreBytes)
 
         result = Run({"--holidays", "gone\xe9.cal"}, {locale});
         EXPECT_EQ(result.status, 1);
-        EXPECT_EQ(result.err, "gone\\xE9.cal was not found.\n");
+        EXPECT_EQ(result.err, "tembrik: gone\\xE9.cal: not found\n");
 
         // The window opens the file by its bytes (it would wait on a message box otherwise).
         result = Run({"--quit-after-first-paint", "caf\xe9.cal"}, {locale, "QT_QPA_PLATFORM=offscreen"});
@@ -303,7 +303,7 @@ TEST_F(SafeWriteTest, FileSizeLimitFailsTheWriteNotTheProgram)
             ASSERT_TRUE(Write(name, kOldBytes));
             const ToolResult result = Run({"--export", name}, {}, limit);
             EXPECT_EQ(result.status, 1);
-            EXPECT_EQ(result.err, QString("An unexpected error occurred while writing %1: File too large.\n").arg(name));
+            EXPECT_EQ(result.err, QString("tembrik: %1: write error: File too large\n").arg(name));
             EXPECT_EQ(Read(name), kOldBytes);
             EXPECT_EQ(Names(), std::vector<std::string>{name});
             ASSERT_EQ(::unlink(Path(name).c_str()), 0);

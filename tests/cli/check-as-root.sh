@@ -58,7 +58,7 @@ for name in year.png linked.png; do
   status=0
   "$tembrik" --export "$name" 2>"$work/err.txt" || status=$?
   ((status == 1)) || fail "$name: exit status $status on a full disk"
-  [[ "$(cat "$work/err.txt")" == "Disk full while accessing $name: No space left on the device." ]] ||
+  [[ "$(cat "$work/err.txt")" == "tembrik: $name: disk full: No space left on the device" ]] ||
     fail "$name: message '$(cat "$work/err.txt")'"
   [[ "$(cat "$name")" == "the old bytes" ]] || fail "$name: the old bytes are gone"
   echo "$name: $(cat "$work/err.txt")"

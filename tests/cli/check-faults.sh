@@ -38,9 +38,9 @@ echo "the folder is synced after the rename"
 
 # Each fault: the strace fault, then the message it must give.
 faults=(
-  "fchmod:error=EPERM" "Access to year.png was denied: Operation not permitted."
-  "fsync:error=EIO" "An unexpected error occurred while writing year.png: Input/output error."
-  "fsync:error=ENOSPC:when=2" "Disk full while accessing year.png: No space left on the device."
+  "fchmod:error=EPERM" "tembrik: year.png: access denied: Operation not permitted"
+  "fsync:error=EIO" "tembrik: year.png: write error: Input/output error"
+  "fsync:error=ENOSPC:when=2" "tembrik: year.png: disk full: No space left on the device"
 )
 printf 'the old bytes' >year.png
 for ((i = 0; i < ${#faults[@]}; i += 2)); do

@@ -13,7 +13,9 @@ toolkit_libraries() {
   LD_DEBUG=libs "$tembrik" "$@" 2>&1 >/dev/null | grep -o 'libQt6[A-Za-z]*' | sort -u || true
 }
 
-for arguments in "--help" "--version" "--period 1.1.2000 12.31.2000" "--holidays --year 2024"; do
+for arguments in "--help" "-V" "--period 1.1.2000 12.31.2000" "--holidays --year 2024" \
+  "--period 2000-01-01 2000-12-31 --iso --format json" "--holidays --year=2024 --iso" "--holidays --format=json" \
+  "--period 1.1.2000" "--period 31.2.2000 1.1.2000" "--holidays missing.cal"; do
   # shellcheck disable=SC2086
   loaded=$(toolkit_libraries $arguments)
   if [ -n "$loaded" ]; then
@@ -23,4 +25,4 @@ for arguments in "--help" "--version" "--period 1.1.2000 12.31.2000" "--holidays
 done
 loaded=$(toolkit_libraries --export year.png)
 grep -q libQt6Gui <<<"$loaded" || { echo "the check did not see the toolkit of --export" >&2; exit 1; }
-echo "no toolkit library for --help, --version, --period, --holidays"
+echo "no toolkit library for --help, --version, --period, --holidays, --iso, --format json and their errors"

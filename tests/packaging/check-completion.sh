@@ -51,6 +51,15 @@ check 'tembrik --period 1.1.2000 2.2.2000 m'     'my.cal'
 check 'tembrik --year '                          ''
 check 'tembrik --year 2024 --export y'           'year.png'
 check 'tembrik '                                 'YEAR.PDF folder my.cal notes.txt year.png'
+check 'tembrik --format '                        'ics json text'
+check 'tembrik --order='                         '1 2 3'
+check 'tembrik --format=j'                       'json'
+check 'tembrik --export=y'                       'year.png'
+check 'tembrik --period=1.1.2000 '               ''
+check 'tembrik --period=1.1.2000 2.2.2000 m'     'my.cal'
+check 'tembrik --holidays --is'                  '--iso'
+check 'tembrik --holidays -- --'                 ''
+check 'tembrik --holidays -- m'                  'my.cal'
 
 # Every option of --help is offered, and no other.
 expected=$("$program" --help | grep -o -- '--[a-z][a-z-]*' | sort -u | xargs)
