@@ -1,5 +1,7 @@
 #include "core/FileName.h"
 
+#include "core/Utf8.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -20,43 +22,12 @@ void AppendEscaped(std::string& text, unsigned char byte)
 
 }  // namespace
 
-std::size_t Utf8SequenceLength(std::string_view bytes)
-{
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
-    const unsigned char lead = byte(0);
-    std::size_t length = 0;
-    unsigned char low = 0x80;  // the allowed range of the second byte
-    unsigned char high = 0xBF;
-    if (lead < 0x80)
-        return 1;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        low = lead == 0xE0 ? 0xA0 : 0x80;
-        high = lead == 0xED ? 0x9F : 0xBF;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        low = lead == 0xF0 ? 0x90 : 0x80;
-        high = lead == 0xF4 ? 0x8F : 0xBF;
-    } else {
-        return 0;
-    }
-    if (bytes.size() < length || byte(1) < low || byte(1) > high)
-        return 0;
-    for (std::size_t i = 2; i < length; ++i) {
-        if (byte(i) < 0x80 || byte(i) > 0xBF)
-            return 0;
-    }
-    return length;
-}
-
 std::string ShowableName(std::string_view name)
 {
     std::string text;
     text.reserve(name.size());
     while (!name.empty()) {
-        const std::size_t length = Utf8SequenceLength(name);
+        const std::size_t length = Utf8CharacterLength(name);
         const auto first = static_cast<unsigned char>(name.front());
         if (length == 0 || first < 0x20 || first == 0x7F) {
             AppendEscaped(text, first);

@@ -2,16 +2,10 @@
 // read as. These helpers look at them without changing them.
 #pragma once
 
-#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace tembrik {
-
-// The length of the UTF-8 sequence at the start of `bytes`, or 0 when it is not
-// one (a stray byte, an overlong form, a surrogate, beyond U+10FFFF, cut short).
-// `bytes` is not empty.
-std::size_t Utf8SequenceLength(std::string_view bytes);
 
 // A file name as text to show: UTF-8 stays as it is; a byte that is not part
 // of UTF-8 and a control character are written as \xHH.

@@ -1,6 +1,7 @@
 #include "framework/FileName.h"
 
 #include "core/FileName.h"
+#include "core/Utf8.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ QString FileNameFromBytes(std::string_view bytes)
     QString name;
     name.reserve(static_cast<qsizetype>(bytes.size()));
     while (!bytes.empty()) {
-        const std::size_t length = tembrik::Utf8SequenceLength(bytes);
+        const std::size_t length = tembrik::Utf8CharacterLength(bytes);
         if (length == 0) {
             name += QChar(static_cast<char16_t>(kEscapeBase + static_cast<unsigned char>(bytes.front())));
             bytes.remove_prefix(1);
