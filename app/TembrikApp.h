@@ -1,7 +1,7 @@
 // The Tembrik application: start-up of the one calendar window and the About box.
 #pragma once
 
-#include "app/CommandLine.h"
+#include "app/WindowArguments.h"
 #include "framework/WinApp.h"
 
 class CMainFrame;

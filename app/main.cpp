@@ -1,16 +1,22 @@
-// Tembrik's window program. The front program `tembrik` hands the command lines
-// that start the window over to it: a calendar file to open, if any.
+// Tembrik's window program. The front program `tembrik` hands over to it the
+// command lines that start the window (a calendar file to open, if any) and
+// those that draw the year into a picture file (--export), which needs the
+// toolkit but no display.
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/CommandLine.h"
+#include "app/PictureExport.h"
 #include "app/TembrikApp.h"
+#include "app/WindowArguments.h"
+#include "cli/CommandLineTool.h"
 #include "core/FileWrite.h"
 
 int main(int argc, char* argv[])
 {
     tembrik::IgnoreFileSizeSignal();
+    if (tembrik::IsCommandLineToolRequest(argc, argv))
+        return tembrik::RunCommandLineTool(argc, argv, ExportPicture);
     if (!HasDisplay()) {
         std::fputs("tembrik: no display found (DISPLAY and WAYLAND_DISPLAY are not set); "
                    "`tembrik --help` lists what works without one\n",
@@ -22,7 +28,7 @@ int main(int argc, char* argv[])
     int toolkitArgc = 1;
     char* toolkitArgv[] = {argv[0], nullptr};
     QApplication application(toolkitArgc, toolkitArgv);
-    const CTembrikCommandLineInfo info = ParseCommandLine(ArgumentsAsFileNames(argc, argv));
+    const CTembrikCommandLineInfo info = ParseWindowArguments(ArgumentsAsFileNames(argc, argv));
     CTembrikApp app;
     if (!app.InitInstance(info))
         return EXIT_FAILURE;

@@ -1,15 +1,15 @@
 // Tembrik, a desktop year calendar. This front program answers the command
 // line's questions without loading the toolkit, and hands the window and the
-// picture export to their own programs.
+// picture export to the window program.
 #include "cli/CommandLineTool.h"
-#include "cli/ToolkitPrograms.h"
+#include "cli/WindowProgram.h"
 #include "core/FileWrite.h"
 
 namespace {
 
 int HandOverExport(const tembrik::Request&, char* argv[])
 {
-    return tembrik::StartExportProgram(argv);
+    return tembrik::StartWindowProgram(argv);
 }
 
 }  // namespace

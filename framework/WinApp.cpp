@@ -4,12 +4,13 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QMenu>
+#include <QPageSetupDialog>
+#include <QPrinter>
 #include <QSettings>
 
 #include "framework/Document.h"
 #include "framework/FileName.h"
 #include "framework/FrameWnd.h"
-#include "framework/PageSetup.h"
 #include "framework/Prompts.h"
 #include "framework/View.h"
 #include "resources/Resource.h"
@@ -296,15 +297,10 @@ void CWinApp::OnOpenRecentFile(int index)
 
 void CWinApp::OnFilePrintSetup()
 {
-    if (!m_pPageSetup) {
-        QString error;
-        m_pPageSetup = LoadPageSetup(error);
-        if (!m_pPageSetup) {
-            AfxMessageBox(QStringLiteral("Print Setup is not available: %1").arg(error));
-            return;
-        }
-    }
-    m_pPageSetup->Run(AfxGetMainWnd());
+    if (!m_pPrinter)
+        m_pPrinter = std::make_unique<QPrinter>();
+    QPageSetupDialog dialog(m_pPrinter.get(), AfxGetMainWnd());
+    dialog.exec();
 }
 
 void CWinApp::OnAppExit()

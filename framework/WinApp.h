@@ -12,7 +12,7 @@
 class CDocument;
 class CFrameWnd;
 class CView;
-class PageSetup;
+class QPrinter;
 class QObject;
 
 // What the command line asks for: a new document or the file to open.
@@ -95,7 +95,7 @@ private:
     std::unique_ptr<CFrameWnd> m_pFrame;
     CView* m_pView = nullptr;                // owned by the frame
     std::unique_ptr<QObject> m_pCloseGuard;
-    std::unique_ptr<PageSetup> m_pPageSetup;  // loaded on first use of Print Setup
+    std::unique_ptr<QPrinter> m_pPrinter;    // made on first use of Print Setup, kept for the next
 };
 
 // The one application object, or nullptr when there is none (tests, tools).

@@ -5,7 +5,7 @@
 #include <QSettings>
 #include <QTest>
 
-#include "app/CommandLine.h"
+#include "app/WindowArguments.h"
 #include "framework/Prompts.h"
 #include "resources/Resource.h"
 
@@ -35,7 +35,7 @@ AppFixture::~AppFixture()
 bool AppFixture::Start(const QStringList& arguments)
 {
     m_pApp = std::make_unique<CTembrikApp>();
-    return m_pApp->InitInstance(ParseCommandLine(arguments));
+    return m_pApp->InitInstance(ParseWindowArguments(arguments));
 }
 
 bool AppFixture::Restart(const QStringList& arguments)

@@ -15,7 +15,7 @@ desktop-file-validate "$source_dir/packaging/$app_id.desktop"
 appstreamcli validate --no-net "$build_dir/packaging/$app_id.metainfo.xml"
 
 # Installed files, relative to the installation prefix.
-installed=(bin/tembrik libexec/tembrik/tembrik-window libexec/tembrik/tembrik-export libexec/tembrik/libtembrik-page-setup.so
+installed=(bin/tembrik libexec/tembrik/tembrik-window
            "share/applications/$app_id.desktop" "share/metainfo/$app_id.metainfo.xml"
            "share/icons/hicolor/scalable/apps/$app_id.svg" "share/icons/hicolor/48x48/apps/$app_id.png"
            "share/icons/hicolor/256x256/apps/$app_id.png" share/man/man1/tembrik.1.gz

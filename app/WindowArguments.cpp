@@ -1,4 +1,4 @@
-#include "app/CommandLine.h"
+#include "app/WindowArguments.h"
 
 #include "framework/FileName.h"
 
@@ -8,7 +8,7 @@ const QString kQuitAfterFirstPaint = QStringLiteral("--quit-after-first-paint");
 const QString kEndOfOptions = QStringLiteral("--");
 }  // namespace
 
-CTembrikCommandLineInfo ParseCommandLine(const QStringList& arguments)
+CTembrikCommandLineInfo ParseWindowArguments(const QStringList& arguments)
 {
     CTembrikCommandLineInfo info;
     bool optionsEnded = false;

@@ -1,4 +1,4 @@
-#include "cli/ToolkitPrograms.h"
+#include "cli/WindowProgram.h"
 
 #include <cerrno>
 #include <climits>
@@ -12,9 +12,9 @@ namespace tembrik {
 
 namespace {
 
-// The folder of the toolkit's programs relative to the folder of this program,
+// The window program relative to the folder of this program,
 // the same in the build tree and when installed (bin/ beside libexec/).
-constexpr const char* kProgramFolder = "/../libexec/tembrik/";
+constexpr const char* kWindowProgram = "/../libexec/tembrik/tembrik-window";
 
 // This program's own folder, from the system rather than from argv[0] or PATH.
 std::string OwnFolder()
@@ -27,29 +27,19 @@ std::string OwnFolder()
     return self.substr(0, self.rfind('/'));
 }
 
-int StartProgram(const char* name, char* argv[])
+}  // namespace
+
+int StartWindowProgram(char* argv[])
 {
     const std::string folder = OwnFolder();
     if (folder.empty()) {
         PrintError("cannot find where this program is installed");
         return kFailed;
     }
-    const std::string program = folder + kProgramFolder + name;
+    const std::string program = folder + kWindowProgram;
     ::execv(program.c_str(), argv);
     PrintError("cannot start " + program + ": " + std::strerror(errno));
     return kFailed;
-}
-
-}  // namespace
-
-int StartWindowProgram(char* argv[])
-{
-    return StartProgram("tembrik-window", argv);
-}
-
-int StartExportProgram(char* argv[])
-{
-    return StartProgram("tembrik-export", argv);
 }
 
 }  // namespace tembrik

@@ -1,19 +1,19 @@
-// The command line: nothing for a new calendar, the first other argument as
-// the file to open, the start-up benchmark's switch, and "--" before a file
+// The window's arguments: nothing for a new calendar, the first other argument
+// as the file to open, the start-up benchmark's switch, and "--" before a file
 // name that looks like an option.
 #include <gtest/gtest.h>
 
-#include "app/CommandLine.h"
+#include "app/WindowArguments.h"
 
-TEST(CommandLineTest, NoArgumentMeansANewCalendar)
+TEST(WindowArgumentsTest, NoArgumentMeansANewCalendar)
 {
-    const CTembrikCommandLineInfo info = ParseCommandLine({});
+    const CTembrikCommandLineInfo info = ParseWindowArguments({});
     EXPECT_EQ(info.m_nShellCommand, CCommandLineInfo::FileNew);
     EXPECT_TRUE(info.m_strFileName.isEmpty());
     EXPECT_FALSE(info.m_bQuitAfterFirstPaint);
 }
 
-TEST(CommandLineTest, FirstOtherArgumentIsTheFileToOpen)
+TEST(WindowArgumentsTest, FirstOtherArgumentIsTheFileToOpen)
 {
     const struct {
         QStringList arguments;
@@ -28,16 +28,16 @@ TEST(CommandLineTest, FirstOtherArgumentIsTheFileToOpen)
         {{"--", "--quit-after-first-paint", "--"}, "--quit-after-first-paint", false},
     };
     for (const auto& c : cases) {
-        const CTembrikCommandLineInfo info = ParseCommandLine(c.arguments);
+        const CTembrikCommandLineInfo info = ParseWindowArguments(c.arguments);
         EXPECT_EQ(info.m_nShellCommand, CCommandLineInfo::FileOpen) << c.arguments.join(' ').toStdString();
         EXPECT_EQ(info.m_strFileName, c.file) << c.arguments.join(' ').toStdString();
         EXPECT_EQ(info.m_bQuitAfterFirstPaint, c.quit) << c.arguments.join(' ').toStdString();
     }
 }
 
-TEST(CommandLineTest, SwitchAloneStillMeansANewCalendar)
+TEST(WindowArgumentsTest, SwitchAloneStillMeansANewCalendar)
 {
-    const CTembrikCommandLineInfo info = ParseCommandLine({"--quit-after-first-paint"});
+    const CTembrikCommandLineInfo info = ParseWindowArguments({"--quit-after-first-paint"});
     EXPECT_EQ(info.m_nShellCommand, CCommandLineInfo::FileNew);
     EXPECT_TRUE(info.m_bQuitAfterFirstPaint);
 }

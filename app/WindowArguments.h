@@ -1,4 +1,4 @@
-// The program's command line: no argument for a new calendar, or the path of a
+// The window program's arguments: none for a new calendar, or the path of a
 // calendar file to open.
 #pragma once
 
@@ -12,9 +12,9 @@ struct CTembrikCommandLineInfo : CCommandLineInfo {
     bool m_bQuitAfterFirstPaint = false;
 };
 
-// Reads the arguments that follow the program's name; after "--" every one is
-// a file name.
-CTembrikCommandLineInfo ParseCommandLine(const QStringList& arguments);
+// Reads the window's arguments that follow the program's name; after "--"
+// every one is a file name.
+CTembrikCommandLineInfo ParseWindowArguments(const QStringList& arguments);
 
 // The arguments after the program's name as the window's file names, each
 // keeping its bytes (framework/FileName.h).
