@@ -97,9 +97,22 @@ bool CDocument::IsSameFile(const QString& path) const
     return tembrik::IsSameExistingFile(FileNameToBytes(m_strPathName), FileNameToBytes(path));
 }
 
+bool CDocument::IsChangedOnDisk() const
+{
+    if (m_strPathName.isEmpty())
+        return false;
+    const tembrik::FileStamp now = tembrik::StampOf(FileNameToBytes(m_strPathName));
+    return now.exists && !(now == m_diskStamp);
+}
+
+void CDocument::StampFile(const QString& path)
+{
+    m_diskStamp = tembrik::StampOf(FileNameToBytes(path));
+}
+
 bool CDocument::OnOpenDocument(const QString& path)
 {
-    if (IsSameFile(path))
+    if (IsSameFile(path) && !IsChangedOnDisk())
         return true;
     QFile file;
     if (const FileError error = OpenRegularFile(file, path); error.Failed()) {
@@ -122,6 +135,7 @@ bool CDocument::OnOpenDocument(const QString& path)
             return false;
         }
     }
+    StampFile(path);
     SetPathName(path);
     SetModifiedFlag(false);
     return true;
@@ -129,6 +143,11 @@ bool CDocument::OnOpenDocument(const QString& path)
 
 bool CDocument::OnSaveDocument(const QString& path)
 {
+    // Another window or program may have saved its own changes meanwhile.
+    if (IsSameFile(path) && IsChangedOnDisk() &&
+        AfxMessageBox(QStringLiteral("%1 has been changed by another program. Overwrite it?").arg(m_strTitle),
+                      QMessageBox::Question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        return false;
     QBuffer content;
     content.open(QIODevice::WriteOnly);
     CArchive archive(&content, CArchive::store);
@@ -139,6 +158,7 @@ bool CDocument::OnSaveDocument(const QString& path)
         ReportFailure(error, path);
         return false;
     }
+    StampFile(path);
     SetModifiedFlag(false);
     return true;
 }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <vector>
 
+#include "core/FileStamp.h"
 #include "framework/CmdTarget.h"
 
 class CArchive;
@@ -39,14 +40,22 @@ public:
     // Open: reads the file and loads it through Serialize; only a regular file
     // is read, and a pipe or device is refused without waiting on it. On
     // failure shows the framework's message for the cause and answers false.
-    // An empty file loads nothing; the document's own file is not read again.
-    // Either way the document takes the file's name.
+    // An empty file loads nothing; the document's own file is not read again
+    // unless another program changed it. Either way the document takes the
+    // file's name.
     virtual bool OnOpenDocument(const QString& path);
-    // True when `path` names this document's own file (same canonical path).
+    // True when `path` names this document's own file (the same file to the
+    // system, whatever the name).
     bool IsSameFile(const QString& path) const;
+    // True when another program has changed or replaced the document's file
+    // since the document last read or wrote it: its size, time of change (to
+    // the nanosecond) or inode differ. A file that is gone is no change.
+    bool IsChangedOnDisk() const;
     // Save: stores through Serialize and writes the file whole, or leaves the
     // old file as it was. On failure shows the framework's message for the
-    // cause, keeps the modified flag and answers false.
+    // cause, keeps the modified flag and answers false. Over its own file that
+    // another program changed, it first asks "<name> has been changed by
+    // another program. Overwrite it?"; No writes nothing and answers false.
     virtual bool OnSaveDocument(const QString& path);
     virtual void DeleteContents() {}
     virtual void Serialize(CArchive& archive) = 0;
@@ -59,7 +68,11 @@ public:
     bool DoSave(const QString& path);
 
 private:
+    // Remembers what the file at `path` is now, as this document read or wrote it.
+    void StampFile(const QString& path);
+
     QString m_strPathName;
+    tembrik::FileStamp m_diskStamp;
     QString m_strTitle;
     bool m_bModified = false;
     std::vector<CView*> m_views;

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QPageSetupDialog>
 #include <QPrinter>
@@ -228,6 +229,13 @@ bool CWinApp::CreateDocumentObjects()
     m_pFrame->SetActiveView(m_pView);
     m_pCloseGuard = std::make_unique<CloseGuard>(m_pDocument.get());
     m_pFrame->installEventFilter(m_pCloseGuard.get());
+    // Whenever the user comes back to the window, the document's file is looked
+    // at for changes by another program.
+    QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, m_pCloseGuard.get(),
+                     [this](Qt::ApplicationState state) {
+                         if (state == Qt::ApplicationActive)
+                             OfferReload(false);
+                     });
     return true;
 }
 
@@ -278,9 +286,37 @@ bool CWinApp::IsOpenDocument(const QString& path) const
 void CWinApp::OnFileOpen()
 {
     const QString path = AfxPromptFileName(true);
-    if (path.isEmpty() || IsOpenDocument(path) || !SaveModifiedDocument())
+    if (path.isEmpty())
         return;
-    OpenDocumentFile(path);
+    if (IsOpenDocument(path)) {
+        OfferReload(true);
+        return;
+    }
+    if (SaveModifiedDocument())
+        OpenDocumentFile(path);
+}
+
+void CWinApp::OfferReload(bool askAlways)
+{
+    if (m_bCheckingDisk || !m_pDocument || !m_pDocument->IsChangedOnDisk())
+        return;
+    const QString path = m_pDocument->GetPathName();
+    const tembrik::FileStamp now = tembrik::StampOf(FileNameToBytes(path));
+    const bool ask = askAlways || m_pDocument->IsModified();
+    // A change the user chose to keep his own work over is not asked about again.
+    if (ask && !askAlways && now == m_keptDiskChange)
+        return;
+    m_bCheckingDisk = true;  // the question itself changes which window is active
+    QString question = QStringLiteral("%1 has been changed by another program. Reload it?").arg(m_pDocument->GetTitle());
+    if (m_pDocument->IsModified())
+        question += QStringLiteral(" Your changes would be lost.");
+    const bool reload =
+        !ask || AfxMessageBox(question, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    m_bCheckingDisk = false;
+    if (reload)
+        OpenDocumentFile(path);
+    else
+        m_keptDiskChange = now;
 }
 
 void CWinApp::OnOpenRecentFile(int index)
@@ -289,7 +325,11 @@ void CWinApp::OnOpenRecentFile(int index)
         return;
     // Saving the changes first may reorder the list: keep the chosen path.
     const QString path = m_recentFiles.at(index);
-    if (IsOpenDocument(path) || !SaveModifiedDocument())
+    if (IsOpenDocument(path)) {
+        OfferReload(true);
+        return;
+    }
+    if (!SaveModifiedDocument())
         return;
     if (!OpenDocumentFile(path))
         RemoveFromRecentFileList(m_recentFiles.indexOf(path));

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <memory>
 
+#include "core/FileStamp.h"
 #include "framework/CmdTarget.h"
 
 class CDocument;
@@ -58,9 +59,16 @@ public:
     // ID_FILE_NEW: asks to save changes, then makes the document a new, untitled one.
     void OnFileNew();
     // ID_FILE_OPEN: asks for a file name; the document's own file is already
-    // open and needs nothing more; for another file asks to save changes, then
+    // open and is read again only when another program changed it, after a
+    // question (OfferReload); for another file asks to save changes, then
     // opens it.
     void OnFileOpen();
+    // When another program has changed the document's file: reads it again,
+    // without a question when the document is unmodified and `askAlways` is
+    // false (the user came back to the window), else after "<name> has been
+    // changed by another program. Reload it?". A change the user kept his own
+    // work over is not asked about again when he comes back.
+    void OfferReload(bool askAlways);
     // ID_FILE_MRU_FILE1 + index: like Open, for that entry of the recent-file list;
     // an entry that cannot be opened leaves the list.
     void OnOpenRecentFile(int index);
@@ -95,6 +103,8 @@ private:
     std::unique_ptr<CFrameWnd> m_pFrame;
     CView* m_pView = nullptr;                // owned by the frame
     std::unique_ptr<QObject> m_pCloseGuard;
+    bool m_bCheckingDisk = false;
+    tembrik::FileStamp m_keptDiskChange;
     std::unique_ptr<QPrinter> m_pPrinter;    // made on first use of Print Setup, kept for the next
 };
 
