@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 #include "document/TembrikDoc.h"
@@ -299,7 +300,7 @@ TEST_F(CalendarFileTest, EmptyFileOpensAndChangesNothing)
     EXPECT_EQ(CheckedDateOrderItem(), res::ID_DATEFORMAT_YYYYMMDD);
 }
 
-TEST_F(CalendarFileTest, OwnFileIsNotReadAgain)
+TEST_F(CalendarFileTest, OwnFileIsReadAgainOnlyWhenChangedOnDisk)
 {
     const QString own = FileWith("cal", kNewCalendar);
     ASSERT_TRUE(m_doc.OnOpenDocument(own));
@@ -307,7 +308,6 @@ TEST_F(CalendarFileTest, OwnFileIsNotReadAgain)
     m_doc.SetModifiedFlag();
     QByteArray other = kNewCalendar;
     other[0] = '\x01';
-    ASSERT_TRUE(WriteFileBytes(own, other));
     ASSERT_TRUE(QFile::link(own, PathOf("link")));
 
     for (const QString& path : {own, PathOf("link"), QDir(m_dir.path()).filePath("./cal")}) {
@@ -316,6 +316,13 @@ TEST_F(CalendarFileTest, OwnFileIsNotReadAgain)
         EXPECT_EQ(m_doc.GetYear(), 1999);
         EXPECT_TRUE(m_doc.IsModified());
     }
+
+    // Changed by another program, it is read again (the window asks first).
+    ASSERT_TRUE(WriteFileBytes(PathOf("new"), other));
+    ASSERT_EQ(::rename(QFile::encodeName(PathOf("new")).constData(), QFile::encodeName(own).constData()), 0);
+    EXPECT_TRUE(m_doc.OnOpenDocument(own));
+    EXPECT_EQ(m_doc.GetYear(), 1793);
+    EXPECT_FALSE(m_doc.IsModified());
 
     // File names differ by case on this system: "CAL" is another file.
     const QString upper = FileWith("CAL", other);
