@@ -1,6 +1,8 @@
 #include "document/TembrikDoc.h"
 
-#include "framework/Archive.h"
+#include <QFile>
+
+#include "core/CalendarFileLoad.h"
 #include "resources/Resource.h"
 
 QString DateTextToField(std::string_view text)
@@ -90,29 +92,16 @@ bool CTembrikDoc::ParseDate(std::string_view text, std::int32_t& day, std::int32
                               tembrik::DateBoundaries(m_calendar.separator));
 }
 
-void CTembrikDoc::Serialize(CArchive& archive)
+FileFailure CTembrikDoc::ReadFile(const QString& path)
 {
-    if (archive.IsStoring())
-        Store(archive);
-    else
-        Load(archive);
+    tembrik::CalendarFile calendar = m_calendar;
+    const FileFailure failure = tembrik::LoadCalendarFile(QFile::encodeName(path).toStdString(), calendar);
+    if (failure == FileFailure::None)
+        SetCalendar(calendar);
+    return failure;
 }
 
-void CTembrikDoc::Store(CArchive& archive) const
+FileFailure CTembrikDoc::WriteFile(const QString& path) const
 {
-    archive.Write(tembrik::WriteCalendarFile(m_calendar));
-}
-
-void CTembrikDoc::Load(CArchive& archive)
-{
-    tembrik::CalendarFile file = m_calendar;
-    switch (tembrik::ReadCalendarFile(archive.Read(tembrik::kLargestCalendarFile), file)) {
-    case tembrik::CalendarFileError::kCutShort:
-        AfxThrowArchiveException(CArchiveException::endOfFile);
-    case tembrik::CalendarFileError::kBadValue:
-        AfxThrowArchiveException(CArchiveException::badFormat);
-    case tembrik::CalendarFileError::kNone:
-        break;
-    }
-    SetCalendar(file);
+    return WriteRegularFile(path, QByteArray::fromStdString(tembrik::WriteCalendarFile(m_calendar)));
 }

@@ -48,14 +48,15 @@ public:
     bool FormatDate(std::string& out, std::int32_t day, std::int32_t month, std::int32_t year) const;
     bool ParseDate(std::string_view text, std::int32_t& day, std::int32_t& month, std::int32_t& year) const;
 
-    void Serialize(CArchive& archive) override;
+protected:
+    // The calendar file, loaded as the command line loads it; an empty file
+    // changes nothing.
+    FileFailure ReadFile(const QString& path) override;
+    FileFailure WriteFile(const QString& path) const override;
 
 private:
     // Rebuilds the year grid for the shown year and the rules, then updates the views.
     void ShowCalendar(long hint);
-    void Store(CArchive& archive) const;
-    // All or nothing: refuses a short or damaged file without changing the document.
-    void Load(CArchive& archive);
 
     tembrik::CalendarFile m_calendar;
     tembrik::YearGrid m_yearGrid{};

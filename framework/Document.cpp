@@ -1,11 +1,8 @@
 #include "framework/Document.h"
 
-#include <QBuffer>
-#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 
-#include "framework/Archive.h"
 #include "framework/FrameWnd.h"
 #include "framework/Prompts.h"
 #include "framework/RegularFile.h"
@@ -101,26 +98,9 @@ bool CDocument::OnOpenDocument(const QString& path)
 {
     if (IsSameFile(path))
         return true;
-    QFile file;
-    if (const FileFailure failure = OpenRegularFile(file, path); failure != FileFailure::None) {
+    if (const FileFailure failure = ReadFile(path); failure != FileFailure::None) {
         ReportFailure(failure, path);
         return false;
-    }
-    char first = 0;
-    const qint64 peeked = file.peek(&first, 1);
-    if (peeked < 0) {
-        ReportFailure(FileFailure::ReadError, path);
-        return false;
-    }
-    if (peeked > 0) {
-        CArchive archive(&file, CArchive::load);
-        try {
-            Serialize(archive);
-        } catch (const CArchiveException& failure) {
-            const bool ioFailed = failure.GetCause() == CArchiveException::readError;
-            ReportFailure(ioFailed ? FileFailure::ReadError : FileFailure::BadFormat, path);
-            return false;
-        }
     }
     SetPathName(path);
     SetModifiedFlag(false);
@@ -129,13 +109,7 @@ bool CDocument::OnOpenDocument(const QString& path)
 
 bool CDocument::OnSaveDocument(const QString& path)
 {
-    QBuffer content;
-    content.open(QIODevice::WriteOnly);
-    CArchive archive(&content, CArchive::store);
-    Serialize(archive);
-
-    // The previous file stays until the new one is complete.
-    if (const FileFailure failure = WriteRegularFile(path, content.data()); failure != FileFailure::None) {
+    if (const FileFailure failure = WriteFile(path); failure != FileFailure::None) {
         ReportFailure(failure, path);
         return false;
     }

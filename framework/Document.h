@@ -1,13 +1,13 @@
 // A document: the data behind the views, with its file name, title and
-// modified flag, opened and saved through Serialize.
+// modified flag, opened and saved through ReadFile and WriteFile.
 #pragma once
 
 #include <QString>
 #include <vector>
 
 #include "framework/CmdTarget.h"
+#include "framework/RegularFile.h"
 
-class CArchive;
 class CView;
 
 class CDocument : public CCmdTarget {
@@ -36,20 +36,16 @@ public:
 
     // New: clears the path name and the modified flag, titles the document "Untitled".
     virtual bool OnNewDocument();
-    // Open: reads the file and loads it through Serialize; only a regular file
-    // is read, and a pipe or device is refused without waiting on it. On
-    // failure shows the framework's message for the cause and answers false.
-    // An empty file loads nothing; the document's own file is not read again.
-    // Either way the document takes the file's name.
+    // Open: loads the file through ReadFile. On failure shows the framework's
+    // message for the cause and answers false. The document's own file is not
+    // read again; either way the document takes the file's name.
     virtual bool OnOpenDocument(const QString& path);
     // True when `path` names this document's own file (same canonical path).
     bool IsSameFile(const QString& path) const;
-    // Save: stores through Serialize and writes the file whole, or leaves the
-    // old file as it was. On failure shows the framework's message for the
-    // cause, keeps the modified flag and answers false.
+    // Save: writes the file through WriteFile. On failure shows the
+    // framework's message for the cause, keeps the modified flag and answers false.
     virtual bool OnSaveDocument(const QString& path);
     virtual void DeleteContents() {}
-    virtual void Serialize(CArchive& archive) = 0;
 
     // When modified, asks "Save changes to <title>?" (Yes, No, Cancel) and saves on
     // Yes. False when the user cancelled or the save failed.
@@ -57,6 +53,14 @@ public:
     // Save (asks for a name when the document has none) and Save As.
     bool DoFileSave();
     bool DoSave(const QString& path);
+
+protected:
+    // Loads the document from the file at `path`, all or nothing; only a
+    // regular file is read, and a pipe or device is refused without waiting
+    // on it. An empty file loads nothing and is no failure.
+    virtual FileFailure ReadFile(const QString& path) = 0;
+    // Writes the document to `path` whole, or leaves the old file as it was.
+    virtual FileFailure WriteFile(const QString& path) const = 0;
 
 private:
     QString m_strPathName;

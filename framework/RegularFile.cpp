@@ -78,18 +78,6 @@ QString FileFailureMessage(FileFailure failure, const QString& path)
     return QString::fromUtf8(tembrik::FileFailureMessage(failure, QDir::toNativeSeparators(path).toUtf8().toStdString()));
 }
 
-FileFailure OpenRegularFile(QFile& file, const QString& path)
-{
-    FileFailure failure = FileFailure::None;
-    const int handle = tembrik::OpenRegularFile(QFile::encodeName(path).toStdString(), failure);
-    if (handle < 0)
-        return failure;
-    if (file.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
-        return FileFailure::None;
-    ::close(handle);
-    return FileFailure::ReadError;
-}
-
 FileFailure WriteRegularFile(const QString& path, const QByteArray& bytes)
 {
     const QString target = FinalTarget(path);

@@ -6,7 +6,6 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "framework/Archive.h"
 #include "framework/FrameWnd.h"
 #include "framework/View.h"
 #include "resources/Resource.h"
@@ -19,20 +18,25 @@ class NumberDoc : public CDocument {
 public:
     std::int32_t m_nValue = 7;
 
-    void Serialize(CArchive& archive) override
+protected:
+    FileFailure ReadFile(const QString& path) override
     {
-        if (archive.IsStoring()) {
-            const QByteArray bytes = Bytes().Int(m_nValue).Data();
-            archive.Write(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-            return;
-        }
-        const std::string bytes = archive.Read(4);
+        std::string bytes;
+        const FileFailure failure = tembrik::ReadRegularFile(QFile::encodeName(path).toStdString(), 4, bytes);
+        if (failure != FileFailure::None || bytes.empty())
+            return failure;
         if (bytes.size() < 4)
-            AfxThrowArchiveException(CArchiveException::endOfFile);
+            return FileFailure::BadFormat;
         std::uint32_t bits = 0;
         for (int i = 3; i >= 0; --i)
             bits = (bits << 8) | static_cast<unsigned char>(bytes[static_cast<std::size_t>(i)]);
         m_nValue = static_cast<std::int32_t>(bits);
+        return FileFailure::None;
+    }
+
+    FileFailure WriteFile(const QString& path) const override
+    {
+        return WriteRegularFile(path, Bytes().Int(m_nValue).Data());
     }
 };
 
