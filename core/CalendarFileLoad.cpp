@@ -2,13 +2,19 @@
 
 namespace tembrik {
 
-FileFailure LoadCalendarFile(const std::string& path, CalendarFile& calendar)
+FileFailure LoadCalendarFile(const std::string& path, CalendarFile& calendar, bool* loaded)
 {
+    if (loaded)
+        *loaded = false;
     std::string bytes;
     const FileFailure failure = ReadRegularFile(path, kLargestCalendarFile, bytes);
     if (failure != FileFailure::None || bytes.empty())
         return failure;
-    return ReadCalendarFile(bytes, calendar) == CalendarFileError::kNone ? FileFailure::None : FileFailure::BadFormat;
+    if (ReadCalendarFile(bytes, calendar) != CalendarFileError::kNone)
+        return FileFailure::BadFormat;
+    if (loaded)
+        *loaded = true;
+    return FileFailure::None;
 }
 
 }  // namespace tembrik

@@ -12,6 +12,7 @@ namespace tembrik {
 // regular file is read, and a file that is cut short or holds a value no
 // calendar can take is refused as BadFormat. An empty file holds no calendar
 // and loads nothing: `calendar` stays as it was, and that is no failure.
-FileFailure LoadCalendarFile(const std::string& path, CalendarFile& calendar);
+// `loaded`, when given, tells whether the file held a calendar.
+FileFailure LoadCalendarFile(const std::string& path, CalendarFile& calendar, bool* loaded = nullptr);
 
 }  // namespace tembrik

@@ -35,16 +35,16 @@ CTembrikDoc::CTembrikDoc() : m_calendar(tembrik::NewCalendar())
 
 CTembrikDoc::~CTembrikDoc() = default;
 
-void CTembrikDoc::ShowCalendar(long hint)
+void CTembrikDoc::ShowCalendar()
 {
     tembrik::BuildYearGrid(m_calendar.table, m_calendar.year, m_yearGrid);
-    UpdateAllViews(nullptr, hint);
+    UpdateAllViews();
 }
 
-void CTembrikDoc::SetYear(std::int32_t year, long hint)
+void CTembrikDoc::SetYear(std::int32_t year)
 {
     m_calendar.year = year;
-    ShowCalendar(hint);
+    ShowCalendar();
 }
 
 void CTembrikDoc::SetDateOrder(std::int32_t order)
@@ -58,7 +58,7 @@ void CTembrikDoc::SetDateOrder(std::int32_t order)
 void CTembrikDoc::SetCalendar(const tembrik::CalendarFile& calendar)
 {
     m_calendar = calendar;
-    ShowCalendar(0);
+    ShowCalendar();
 }
 
 tembrik::HolidayChoiceOutcome CTembrikDoc::ApplyHolidayChoice(const tembrik::HolidayChoice& choice)
@@ -69,10 +69,10 @@ tembrik::HolidayChoiceOutcome CTembrikDoc::ApplyHolidayChoice(const tembrik::Hol
     switch (outcome) {
     case tembrik::HolidayChoiceOutcome::kApplied:
         SetModifiedFlag();
-        ShowCalendar(0);
+        ShowCalendar();
         break;
     case tembrik::HolidayChoiceOutcome::kNoScope:
-        ShowCalendar(0);
+        ShowCalendar();
         break;
     case tembrik::HolidayChoiceOutcome::kTableFull:
     case tembrik::HolidayChoiceOutcome::kBadPeriod:
@@ -95,8 +95,9 @@ bool CTembrikDoc::ParseDate(std::string_view text, std::int32_t& day, std::int32
 FileFailure CTembrikDoc::ReadFile(const QString& path)
 {
     tembrik::CalendarFile calendar = m_calendar;
-    const FileFailure failure = tembrik::LoadCalendarFile(QFile::encodeName(path).toStdString(), calendar);
-    if (failure == FileFailure::None)
+    bool loaded = false;
+    const FileFailure failure = tembrik::LoadCalendarFile(QFile::encodeName(path).toStdString(), calendar, &loaded);
+    if (loaded)
         SetCalendar(calendar);
     return failure;
 }

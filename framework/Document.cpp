@@ -1,13 +1,8 @@
 #include "framework/Document.h"
 
 #include <QFileInfo>
-#include <algorithm>
 
-#include "framework/FrameWnd.h"
 #include "framework/Prompts.h"
-#include "framework/RegularFile.h"
-#include "framework/View.h"
-#include "framework/WinApp.h"
 #include "resources/Resource.h"
 
 namespace {
@@ -27,54 +22,28 @@ CDocument::CDocument()
     });
 }
 
-CDocument::~CDocument()
-{
-    for (CView* view : m_views)
-        view->SetDocument(nullptr);
-}
+CDocument::~CDocument() = default;
 
-void CDocument::SetPathName(const QString& path, bool addToRecentFiles)
+void CDocument::SetPathName(const QString& path)
 {
     const QFileInfo info(path);
     m_strPathName = info.absoluteFilePath();
     SetTitle(info.fileName());
-    if (CWinApp* app = AfxGetApp(); app && addToRecentFiles)
-        app->AddToRecentFileList(m_strPathName);
+    emit pathChanged(m_strPathName);
 }
 
 void CDocument::SetTitle(const QString& title)
 {
     m_strTitle = title;
-    if (CFrameWnd* frame = AfxGetMainWnd())
-        frame->OnUpdateFrameTitle();
+    emit titleChanged(m_strTitle);
 }
 
-void CDocument::AddView(CView* view)
+void CDocument::SetModifiedFlag(bool modified)
 {
-    if (std::find(m_views.begin(), m_views.end(), view) != m_views.end())
+    if (m_bModified == modified)
         return;
-    m_views.push_back(view);
-    view->SetDocument(this);
-}
-
-void CDocument::RemoveView(CView* view)
-{
-    const auto found = std::find(m_views.begin(), m_views.end(), view);
-    if (found == m_views.end())
-        return;
-    m_views.erase(found);
-    view->SetDocument(nullptr);
-}
-
-void CDocument::UpdateAllViews(CView* sender, long hint)
-{
-    for (CView* view : m_views) {
-        if (view != sender)
-            view->OnUpdate(sender, hint);
-        // The frame showing the view brings its command states up to date.
-        if (auto* frame = qobject_cast<CFrameWnd*>(view->window()))
-            frame->ScheduleIdleUpdate();
-    }
+    m_bModified = modified;
+    emit modifiedChanged(m_bModified);
 }
 
 bool CDocument::OnNewDocument()

@@ -2,15 +2,16 @@
 // modified flag, opened and saved through ReadFile and WriteFile.
 #pragma once
 
+#include <QObject>
 #include <QString>
-#include <vector>
 
 #include "framework/CmdTarget.h"
 #include "framework/RegularFile.h"
 
-class CView;
-
-class CDocument : public CCmdTarget {
+// Whoever shows the document connects to its signals: the view to updated(),
+// the frame to titleChanged(), the application to pathChanged().
+class CDocument : public QObject, public CCmdTarget {
+    Q_OBJECT
 public:
     // Handles ID_FILE_SAVE and ID_FILE_SAVE_AS.
     CDocument();
@@ -19,20 +20,18 @@ public:
     CDocument& operator=(const CDocument&) = delete;
 
     const QString& GetPathName() const { return m_strPathName; }
-    // Sets the full path and the title from it; adds it to the recent-file list.
-    virtual void SetPathName(const QString& path, bool addToRecentFiles = true);
+    // Sets the full path and the title from it: emits titleChanged, then pathChanged.
+    void SetPathName(const QString& path);
     const QString& GetTitle() const { return m_strTitle; }
-    // Sets the title and asks the main frame to update its caption.
-    virtual void SetTitle(const QString& title);
+    // Sets the title: emits titleChanged.
+    void SetTitle(const QString& title);
 
     bool IsModified() const { return m_bModified; }
-    void SetModifiedFlag(bool modified = true) { m_bModified = modified; }
+    // Emits modifiedChanged when the flag changes.
+    void SetModifiedFlag(bool modified = true);
 
-    void AddView(CView* view);
-    void RemoveView(CView* view);
-    const std::vector<CView*>& GetViews() const { return m_views; }
-    // Calls OnUpdate of every view but `sender`.
-    void UpdateAllViews(CView* sender, long hint = 0);
+    // What the document shows changed: emits updated.
+    void UpdateAllViews() { emit updated(); }
 
     // New: clears the path name and the modified flag, titles the document "Untitled".
     virtual bool OnNewDocument();
@@ -66,5 +65,12 @@ private:
     QString m_strPathName;
     QString m_strTitle;
     bool m_bModified = false;
-    std::vector<CView*> m_views;
+
+signals:
+    // What the document shows changed.
+    void updated();
+    void modifiedChanged(bool modified);
+    // The document took a file name: it was opened or saved under `path`.
+    void pathChanged(const QString& path);
+    void titleChanged(const QString& title);
 };

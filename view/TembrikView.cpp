@@ -115,7 +115,7 @@ QSize CTembrikView::sizeHint() const
 
 // ---- Drawing -----------------------------------------------------------------
 
-void CTembrikView::OnUpdate(CView* /*sender*/, long /*hint*/)
+void CTembrikView::OnUpdate()
 {
     // The next paint draws the calendar anew, without the hover frame; the
     // pointer state stays as it is.
@@ -238,7 +238,7 @@ std::optional<tembrik::Date> CTembrikView::OutlinedDay() const
     return tembrik::Date{ShownYear(), hover.month + 1, DayAt(hover.month, hover.column, hover.row)};
 }
 
-void CTembrikView::OnMouseMove(unsigned /*flags*/, std::int32_t x, std::int32_t y)
+void CTembrikView::OnMouseMove(std::int32_t x, std::int32_t y)
 {
     QString text;
     for (int month = 0; month < tembrik::kMonths; ++month) {
@@ -255,7 +255,7 @@ void CTembrikView::OnMouseMove(unsigned /*flags*/, std::int32_t x, std::int32_t 
     emit datePaneTextChanged(text);
 }
 
-void CTembrikView::OnLButtonUp(unsigned /*flags*/, std::int32_t x, std::int32_t y)
+void CTembrikView::OnLButtonUp(std::int32_t x, std::int32_t y)
 {
     for (int month = 0; month < tembrik::kMonths; ++month) {
         int column = 0;
@@ -312,7 +312,7 @@ bool CTembrikView::OnKeyDown(int key)
 void CTembrikView::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint position = event->position().toPoint();
-    OnMouseMove(0, position.x(), position.y());
+    OnMouseMove(position.x(), position.y());
     CView::mouseMoveEvent(event);
 }
 
@@ -320,7 +320,7 @@ void CTembrikView::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton) {
         const QPoint position = event->position().toPoint();
-        OnLButtonUp(0, position.x(), position.y());
+        OnLButtonUp(position.x(), position.y());
     }
     CView::mouseReleaseEvent(event);
 }
