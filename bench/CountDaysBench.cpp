@@ -39,7 +39,7 @@ void BM_IsHolidayEveryDayOfAYear(benchmark::State& state)
         std::int64_t holidays = 0;
         for (std::int32_t month = 1; month <= tembrik::kMonths; ++month) {
             for (std::int32_t day = 1; day <= tembrik::GetMonthLength(2000, month - 1); ++day)
-                holidays += tembrik::IsHoliday(table, day, month, 2000);
+                holidays += tembrik::IsHoliday(table, {2000, month, day});
         }
         benchmark::DoNotOptimize(holidays);
     }

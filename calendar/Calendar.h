@@ -97,6 +97,9 @@ struct HolidayRule {
     std::int32_t startYear = 0;
     std::int32_t endYear = 0;
     std::array<std::int32_t, kWeekdays> weekdays{};
+
+    Date Start() const { return {startYear, startMonth, startDay}; }
+    Date End() const { return {endYear, endMonth, endDay}; }
 };
 
 constexpr int kRuleCount = 100;
@@ -111,15 +114,14 @@ struct RuleTable {
 
 // A rule for the dates from the start date to the end date, both included, with
 // no weekday flagged.
-HolidayRule MakeRangeRule(std::int32_t startDay, std::int32_t startMonth, std::int32_t startYear,
-                          std::int32_t endDay, std::int32_t endMonth, std::int32_t endYear);
+HolidayRule MakeRangeRule(const Date& start, const Date& end);
 
 // The base rule of a new calendar: every Sunday of every year is a holiday.
 HolidayRule MakeBaseRule();
 
 // 1 when the date is a holiday under the table, else 0. A last rule index below 0
 // makes every date a working day; one above 99 is read as 99.
-std::int32_t IsHoliday(const RuleTable& table, std::int32_t day, std::int32_t month, std::int32_t year);
+std::int32_t IsHoliday(const RuleTable& table, const Date& date);
 
 // The year's holidays under the table, in date order: every date IsHoliday
 // answers 1 for.
@@ -164,16 +166,14 @@ constexpr std::size_t kMaxDateTextLength = 10;
 // them ("5.3.2000"). Fails, leaving out untouched, unless year is 1..2999, month
 // 1..12 and day 1..31 (the day is not checked against the month) and the order is
 // 1..3.
-bool FormatDate(std::string& out, std::int32_t day, std::int32_t month, std::int32_t year,
-                std::int32_t dateOrder, char separator);
+bool FormatDate(std::string& out, const Date& date, std::int32_t dateOrder, char separator);
 
 // Reads a date text whose fields end at any character of `boundaries`. With at most
-// three fields the outputs are written, valid or not; with more they keep their
-// values. True only for a valid date of the years 1..2999. A date order outside 1..3,
-// or a field whose digits leave the 32-bit range, fails without writing. The text
-// itself is never changed.
-bool ParseDate(std::string_view text, std::int32_t& day, std::int32_t& month, std::int32_t& year,
-               std::int32_t dateOrder, std::string_view boundaries);
+// three fields the date is written, valid or not; with more it keeps its value.
+// True only for a valid date of the years 1..2999. A date order outside 1..3, or a
+// field whose digits leave the 32-bit range, fails without writing. The text itself
+// is never changed.
+bool ParseDate(std::string_view text, Date& date, std::int32_t dateOrder, std::string_view boundaries);
 
 // The boundaries a calendar reads with: the separator set plus its separator character.
 std::string DateBoundaries(char separator);

@@ -42,20 +42,20 @@ std::optional<std::int32_t> ReadNumber(std::string_view field)
     return static_cast<std::int32_t>(negative ? -value : value);
 }
 
-bool IsValidDate(std::int32_t day, std::int32_t month, std::int32_t year)
+bool IsValidDate(const Date& date)
 {
-    if (day < 1 || month < 1 || year < kFirstYear)
+    if (date.day < 1 || date.month < 1 || date.year < kFirstYear)
         return false;
-    if (day > 31 || month > 12 || year > kLastYear)
+    if (date.day > 31 || date.month > 12 || date.year > kLastYear)
         return false;
-    return day <= GetMonthLength(year, month - 1);
+    return date.day <= GetMonthLength(date.year, date.month - 1);
 }
 
 }  // namespace
 
-bool FormatDate(std::string& out, std::int32_t day, std::int32_t month, std::int32_t year,
-                std::int32_t dateOrder, char separator)
+bool FormatDate(std::string& out, const Date& date, std::int32_t dateOrder, char separator)
 {
+    const auto [year, month, day] = date;
     if (year < kFirstYear || year > kLastYear || day < 1 || day > 31 || month < 1 || month > 12)
         return false;
     if (!IsValidOrder(dateOrder))
@@ -73,8 +73,7 @@ bool FormatDate(std::string& out, std::int32_t day, std::int32_t month, std::int
     return true;
 }
 
-bool ParseDate(std::string_view text, std::int32_t& day, std::int32_t& month, std::int32_t& year,
-               std::int32_t dateOrder, std::string_view boundaries)
+bool ParseDate(std::string_view text, Date& date, std::int32_t dateOrder, std::string_view boundaries)
 {
     if (!IsValidOrder(dateOrder))
         return false;
@@ -101,22 +100,16 @@ bool ParseDate(std::string_view text, std::int32_t& day, std::int32_t& month, st
 
     switch (dateOrder) {
     case kOrderDayMonthYear:
-        day = numbers[0];
-        month = numbers[1];
-        year = numbers[2];
+        date = {numbers[2], numbers[1], numbers[0]};
         break;
     case kOrderMonthDayYear:
-        month = numbers[0];
-        day = numbers[1];
-        year = numbers[2];
+        date = {numbers[2], numbers[0], numbers[1]};
         break;
     default:
-        year = numbers[0];
-        month = numbers[1];
-        day = numbers[2];
+        date = {numbers[0], numbers[1], numbers[2]};
         break;
     }
-    return IsValidDate(day, month, year);
+    return IsValidDate(date);
 }
 
 std::string DateBoundaries(char separator)

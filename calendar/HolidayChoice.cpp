@@ -11,10 +11,13 @@ namespace {
 bool ReadPeriod(const HolidayChoice& choice, std::int32_t dateOrder, std::string_view boundaries,
                 HolidayRule& period)
 {
-    return ParseDate(choice.from, period.startDay, period.startMonth, period.startYear, dateOrder, boundaries) &&
-           ParseDate(choice.to, period.endDay, period.endMonth, period.endYear, dateOrder, boundaries) &&
-           GetDayNumber(period.startYear, period.startMonth, period.startDay) <=
-               GetDayNumber(period.endYear, period.endMonth, period.endDay);
+    Date from;
+    Date to;
+    if (!ParseDate(choice.from, from, dateOrder, boundaries) || !ParseDate(choice.to, to, dateOrder, boundaries) ||
+        to < from)
+        return false;
+    period = MakeRangeRule(from, to);
+    return true;
 }
 
 void AddRule(RuleTable& table, const HolidayRule& rule)
@@ -33,7 +36,7 @@ HolidayChoiceOutcome ApplyHolidayChoice(RuleTable& table, const HolidayChoice& c
     HolidayRule rule;
     switch (choice.scope) {
     case kScopeShownYear:
-        rule = MakeRangeRule(1, 1, shownYear, 31, 12, shownYear);
+        rule = MakeRangeRule({shownYear, 1, 1}, {shownYear, 12, 31});
         rule.weekdays = choice.weekdays;
         AddRule(table, rule);
         return HolidayChoiceOutcome::kApplied;

@@ -78,15 +78,6 @@ std::string DateValue(const Date& date)
     return text;
 }
 
-Date NextDay(const Date& date)
-{
-    if (date.day < GetMonthLength(date.year, date.month - 1))
-        return {date.year, date.month, date.day + 1};
-    if (date.month < kMonths)
-        return {date.year, date.month + 1, 1};
-    return {date.year + 1, 1, 1};
-}
-
 // "YYYYMMDDTHHMMSSZ" for seconds since 1970 UTC, kept within the years 1970..9999.
 std::string UtcDateTimeValue(std::int64_t seconds)
 {
@@ -202,7 +193,7 @@ std::string WriteHolidayICalendar(const RuleTable& table, std::int32_t year, con
         line("UID:" + date + "-" + hash + "@tembrik");
         line("DTSTAMP:" + stamp);
         line("DTSTART;VALUE=DATE:" + date);
-        line("DTEND;VALUE=DATE:" + DateValue(NextDay(holiday)));
+        line("DTEND;VALUE=DATE:" + DateValue(AddDays(holiday, 1)));
         line("SUMMARY:Holiday");
         line("END:VEVENT");
     }

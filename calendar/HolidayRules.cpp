@@ -45,8 +45,8 @@ void ForEachDecidedStretch(const RuleTable& table, std::span<const DaySpan> want
     std::copy(wanted.begin(), wanted.begin() + static_cast<std::ptrdiff_t>(end - begin), open.begin() + kRuleCount);
     for (int i = std::min(table.lastRuleIndex, kLastRuleSlot); i >= 0 && begin < end; --i) {
         const HolidayRule& rule = table.rules[static_cast<std::size_t>(i)];
-        const std::int32_t ruleFirst = GetDayNumber(rule.startYear, rule.startMonth, rule.startDay);
-        const std::int32_t ruleLast = GetDayNumber(rule.endYear, rule.endMonth, rule.endDay);
+        const std::int32_t ruleFirst = GetDayNumber(rule.Start());
+        const std::int32_t ruleLast = GetDayNumber(rule.End());
         if (ruleLast < ruleFirst || ruleLast < open[begin].first || open[end - 1].last < ruleFirst)
             continue;  // the range holds no day, or none of those still open
         // The open spans the rule meets are open[met..pastMet).
@@ -101,29 +101,28 @@ std::int64_t CountFlaggedDays(const DaySpan& span, const WeekdayFlags& flags)
 
 }  // namespace
 
-HolidayRule MakeRangeRule(std::int32_t startDay, std::int32_t startMonth, std::int32_t startYear,
-                          std::int32_t endDay, std::int32_t endMonth, std::int32_t endYear)
+HolidayRule MakeRangeRule(const Date& start, const Date& end)
 {
     HolidayRule rule;
-    rule.startDay = startDay;
-    rule.startMonth = startMonth;
-    rule.startYear = startYear;
-    rule.endDay = endDay;
-    rule.endMonth = endMonth;
-    rule.endYear = endYear;
+    rule.startDay = start.day;
+    rule.startMonth = start.month;
+    rule.startYear = start.year;
+    rule.endDay = end.day;
+    rule.endMonth = end.month;
+    rule.endYear = end.year;
     return rule;
 }
 
 HolidayRule MakeBaseRule()
 {
-    HolidayRule rule = MakeRangeRule(1, 1, kFirstYear, 31, 12, kLastYear);
+    HolidayRule rule = MakeRangeRule({kFirstYear, 1, 1}, {kLastYear, 12, 31});
     rule.weekdays[0] = 1;
     return rule;
 }
 
-std::int32_t IsHoliday(const RuleTable& table, std::int32_t day, std::int32_t month, std::int32_t year)
+std::int32_t IsHoliday(const RuleTable& table, const Date& date)
 {
-    const std::int32_t dayNumber = GetDayNumber(year, month, day);
+    const std::int32_t dayNumber = GetDayNumber(date);
     const DaySpan wanted[] = {{dayNumber, dayNumber}};
     std::int32_t holiday = 0;
     ForEachDecidedStretch(table, wanted,
@@ -137,7 +136,7 @@ std::vector<Date> HolidaysOfYear(const RuleTable& table, std::int32_t year)
     for (std::int32_t month = 1; month <= kMonths; ++month) {
         const std::int32_t length = GetMonthLength(year, month - 1);
         for (std::int32_t day = 1; day <= length; ++day) {
-            if (IsHoliday(table, day, month, year))
+            if (IsHoliday(table, {year, month, day}))
                 holidays.push_back({year, month, day});
         }
     }

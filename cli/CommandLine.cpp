@@ -99,6 +99,7 @@ const OptionSpec* FindOption(std::string_view name)
     return nullptr;
 }
 
+// A word that asks for the command line's answers rather than the window.
 bool IsWordOfTheTool(std::string_view argument)
 {
     return (argument.starts_with("--") && argument != kWindowSwitch) || argument == "-h" || argument == "-V";

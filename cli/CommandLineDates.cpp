@@ -50,9 +50,8 @@ CommandLineDates::CommandLineDates(const CalendarFile& calendar, const Request& 
 std::optional<Date> CommandLineDates::Read(std::string_view text) const
 {
     Date date;
-    const bool valid = m_iso ? HasIsoForm(text) && ParseDate(text, date.day, date.month, date.year,
-                                                             kOrderYearMonthDay, "-")
-                             : ParseDate(text, date.day, date.month, date.year, m_order, DateBoundaries(m_separator));
+    const bool valid = m_iso ? HasIsoForm(text) && ParseDate(text, date, kOrderYearMonthDay, "-")
+                             : ParseDate(text, date, m_order, DateBoundaries(m_separator));
     if (!valid) {
         PrintError("\"" + std::string(text) + "\" is not a valid date (" +
                    std::string(m_iso ? kIsoForm : OrderName(m_order)) + ")");
@@ -69,7 +68,7 @@ std::string CommandLineDates::Write(const Date& date) const
     if (m_iso)
         return WriteIsoDate(date);
     std::string text;
-    FormatDate(text, date.day, date.month, date.year, m_order, m_separator);
+    FormatDate(text, date, m_order, m_separator);
     return text;
 }
 

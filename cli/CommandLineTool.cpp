@@ -15,11 +15,6 @@ namespace tembrik {
 
 namespace {
 
-std::int32_t DayNumberOf(const Date& date)
-{
-    return GetDayNumber(date.year, date.month, date.day);
-}
-
 int RunPeriod(const CalendarFile& calendar, const Request& request)
 {
     const CommandLineDates dates(calendar, request);
@@ -28,10 +23,10 @@ int RunPeriod(const CalendarFile& calendar, const Request& request)
     std::optional<Date> second = first ? dates.Read(request.secondDate) : std::nullopt;
     if (!second)
         return kFailed;
-    if (DayNumberOf(*second) < DayNumberOf(*first))
+    if (*second < *first)
         std::swap(first, second);
-    const std::int32_t days = DayNumberOf(*second) - DayNumberOf(*first);
-    const DayCounts counts = CountDays(calendar.table, DayNumberOf(*first), DayNumberOf(*second));
+    const std::int32_t days = GetDayNumber(*second) - GetDayNumber(*first);
+    const DayCounts counts = CountDays(calendar.table, GetDayNumber(*first), GetDayNumber(*second));
     const auto holidays = static_cast<long long>(counts.holidays);
     const auto workingDays = static_cast<long long>(counts.workingDays);
     if (request.outputFormat == OutputFormat::Json)

@@ -81,15 +81,14 @@ tembrik::HolidayChoiceOutcome CTembrikDoc::ApplyHolidayChoice(const tembrik::Hol
     return outcome;
 }
 
-bool CTembrikDoc::FormatDate(std::string& out, std::int32_t day, std::int32_t month, std::int32_t year) const
+bool CTembrikDoc::FormatDate(std::string& out, const tembrik::Date& date) const
 {
-    return tembrik::FormatDate(out, day, month, year, m_calendar.dateOrder, m_calendar.separator);
+    return tembrik::FormatDate(out, date, m_calendar.dateOrder, m_calendar.separator);
 }
 
-bool CTembrikDoc::ParseDate(std::string_view text, std::int32_t& day, std::int32_t& month, std::int32_t& year) const
+bool CTembrikDoc::ParseDate(std::string_view text, tembrik::Date& date) const
 {
-    return tembrik::ParseDate(text, day, month, year, m_calendar.dateOrder,
-                              tembrik::DateBoundaries(m_calendar.separator));
+    return tembrik::ParseDate(text, date, m_calendar.dateOrder, tembrik::DateBoundaries(m_calendar.separator));
 }
 
 FileFailure CTembrikDoc::ReadFile(const QString& path)

@@ -45,8 +45,8 @@ public:
     tembrik::HolidayChoiceOutcome ApplyHolidayChoice(const tembrik::HolidayChoice& choice);
 
     // Date text in the document's date order and separators.
-    bool FormatDate(std::string& out, std::int32_t day, std::int32_t month, std::int32_t year) const;
-    bool ParseDate(std::string_view text, std::int32_t& day, std::int32_t& month, std::int32_t& year) const;
+    bool FormatDate(std::string& out, const tembrik::Date& date) const;
+    bool ParseDate(std::string_view text, tembrik::Date& date) const;
 
 protected:
     // The calendar file, loaded as the command line loads it; an empty file

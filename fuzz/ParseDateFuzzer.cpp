@@ -42,10 +42,10 @@ std::size_t FieldCount(std::string_view text, std::string_view boundaries)
     return count;
 }
 
-bool IsValidDate(std::int32_t day, std::int32_t month, std::int32_t year)
+bool IsValidDate(const Date& date)
 {
-    return year >= kFirstYear && year <= kLastYear && month >= 1 && month <= kMonths && day >= 1
-           && day <= GetMonthLength(year, month - 1);
+    return date.year >= kFirstYear && date.year <= kLastYear && date.month >= 1 && date.month <= kMonths &&
+           date.day >= 1 && date.day <= GetMonthLength(date.year, date.month - 1);
 }
 
 }  // namespace
@@ -60,26 +60,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string boundaries = DateBoundaries(separator);
 
     constexpr std::int32_t kUnwritten = std::numeric_limits<std::int32_t>::min();
-    std::int32_t day = kUnwritten, month = kUnwritten, year = kUnwritten;
-    const bool valid = ParseDate(text, day, month, year, order, boundaries);
+    constexpr Date kUnwrittenDate{kUnwritten, kUnwritten, kUnwritten};
+    Date date = kUnwrittenDate;
+    const bool valid = ParseDate(text, date, order, boundaries);
     const bool knownOrder = order >= kOrderDayMonthYear && order <= kOrderYearMonthDay;
     if (!knownOrder || FieldCount(text, boundaries) > 3) {
-        Require(!valid && day == kUnwritten && month == kUnwritten && year == kUnwritten);
+        Require(!valid && date == kUnwrittenDate);
         std::string untouched = "untouched";
-        Require(knownOrder || (!FormatDate(untouched, 1, 1, 2000, order, separator) && untouched == "untouched"));
+        Require(knownOrder || (!FormatDate(untouched, {2000, 1, 1}, order, separator) && untouched == "untouched"));
         return 0;
     }
     if (!valid)
         return 0;
-    Require(IsValidDate(day, month, year));
+    Require(IsValidDate(date));
 
     std::string written;
-    Require(FormatDate(written, day, month, year, order, separator));
+    Require(FormatDate(written, date, order, separator));
     Require(written.size() <= kMaxDateTextLength);
     if (separator == '\0' || (separator >= '0' && separator <= '9'))
         return 0;
-    std::int32_t readDay = 0, readMonth = 0, readYear = 0;
-    Require(ParseDate(written, readDay, readMonth, readYear, order, boundaries));
-    Require(readDay == day && readMonth == month && readYear == year);
+    Date read;
+    Require(ParseDate(written, read, order, boundaries));
+    Require(read == date);
     return 0;
 }

@@ -57,10 +57,11 @@ std::optional<int> FindDayCell(const tembrik::YearGrid& grid, int monthIndex, st
 
 }  // namespace
 
-QString DateWords(std::int32_t day, int monthIndex, std::int32_t year, QLatin1StringView gap)
+QString DateWords(const tembrik::Date& date, QLatin1StringView gap)
 {
-    return QString::number(day) % gap % QLatin1StringView(tembrik::kMonthNames[static_cast<std::size_t>(monthIndex)]) % gap %
-           QString::number(year);
+    return QString::number(date.day) % gap %
+           QLatin1StringView(tembrik::kMonthNames[static_cast<std::size_t>(date.month - 1)]) % gap %
+           QString::number(date.year);
 }
 
 CTembrikView::CTembrikView(QWidget* parent) : CView(parent)
@@ -215,7 +216,7 @@ QString CTembrikView::TrackCell(int monthIndex, int column, int row)
         return {};
     }
     DrawHoverFrame(monthIndex, column, row);
-    return DateWords(day, monthIndex, ShownYear(), QLatin1StringView("  "));
+    return DateWords({ShownYear(), monthIndex + 1, day}, QLatin1StringView("  "));
 }
 
 void CTembrikView::PickCell(int monthIndex, int column, int row)
@@ -226,7 +227,7 @@ void CTembrikView::PickCell(int monthIndex, int column, int row)
     if (!document)
         return;
     std::string dateText;
-    if (document->FormatDate(dateText, DayAt(monthIndex, column, row), monthIndex + 1, document->GetYear()))
+    if (document->FormatDate(dateText, {document->GetYear(), monthIndex + 1, DayAt(monthIndex, column, row)}))
         emit dayPicked(field, DateTextToField(dateText));
 }
 

@@ -21,7 +21,7 @@ class CTembrikDoc;
 // "<day><gap><month name><gap><year>": "5  March  2000" in the date pane,
 // "5 March 2000" for assistive technology. Built without a format parser: the
 // date pane gets it at every pointer move.
-QString DateWords(std::int32_t day, int monthIndex, std::int32_t year, QLatin1StringView gap);
+QString DateWords(const tembrik::Date& date, QLatin1StringView gap);
 
 class CTembrikView : public CView {
     Q_OBJECT

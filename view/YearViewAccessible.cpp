@@ -66,7 +66,7 @@ std::optional<int> OutlinedDayIndex(const CTembrikView& view)
 // "5 March 2000", and "5 March 2000, holiday" for a holiday.
 QString DayName(const ShownDay& day)
 {
-    const QString words = DateWords(day.date.day, day.date.month - 1, day.date.year, QLatin1StringView(" "));
+    const QString words = DateWords(day.date, QLatin1StringView(" "));
     return day.holiday ? words + QStringLiteral(", holiday") : words;
 }
 

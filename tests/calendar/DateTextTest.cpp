@@ -42,7 +42,7 @@ TEST(FormatDate, WritesOrFailsWithoutWriting)
     };
     for (const FormatCase& c : cases) {
         std::string out = "untouched";
-        const bool written = FormatDate(out, c.day, c.month, c.year, c.order, c.separator);
+        const bool written = FormatDate(out, {c.year, c.month, c.day}, c.order, c.separator);
         EXPECT_EQ(written, c.text.has_value()) << c.day << ' ' << c.month << ' ' << c.year << ' ' << c.order;
         EXPECT_EQ(out, c.text.value_or("untouched")) << c.day << ' ' << c.month << ' ' << c.year << ' ' << c.order;
         EXPECT_LE(out.size(), kMaxDateTextLength);
@@ -61,11 +61,11 @@ struct ParseCase {
 void ExpectParses(std::initializer_list<ParseCase> cases, std::string_view boundaries = kSeparatorSet)
 {
     for (const ParseCase& c : cases) {
-        std::int32_t day = kBefore, month = kBefore, year = kBefore;
-        EXPECT_EQ(ParseDate(c.text, day, month, year, c.order, boundaries), c.valid) << '"' << c.text << '"';
-        EXPECT_EQ(day, c.day) << '"' << c.text << '"';
-        EXPECT_EQ(month, c.month) << '"' << c.text << '"';
-        EXPECT_EQ(year, c.year) << '"' << c.text << '"';
+        Date date{kBefore, kBefore, kBefore};
+        EXPECT_EQ(ParseDate(c.text, date, c.order, boundaries), c.valid) << '"' << c.text << '"';
+        EXPECT_EQ(date.day, c.day) << '"' << c.text << '"';
+        EXPECT_EQ(date.month, c.month) << '"' << c.text << '"';
+        EXPECT_EQ(date.year, c.year) << '"' << c.text << '"';
     }
 }
 
@@ -172,17 +172,14 @@ TEST(ParseDate, SeparatorCharacterJoinsTheBoundaries)
 // The years are those where the number of digits changes, and all of 2000.
 TEST(ParseDate, ReadsBackWhatFormatDateWrites)
 {
-    struct Date {
-        std::int32_t day, month, year;
-    };
     std::vector<Date> dates;
     for (const std::int32_t year : {1, 9, 10, 99, 100, 999, 1000, 2999}) {
-        dates.push_back({1, 1, year});
-        dates.push_back({31, 12, year});
+        dates.push_back({year, 1, 1});
+        dates.push_back({year, 12, 31});
     }
     for (std::int32_t month = 1; month <= kMonths; ++month)
         for (std::int32_t day = 1; day <= GetMonthLength(2000, month - 1); ++day)
-            dates.push_back({day, month, 2000});
+            dates.push_back({2000, month, day});
 
     for (int code = 1; code < 256; ++code) {
         const char separator = static_cast<char>(code);
@@ -192,12 +189,10 @@ TEST(ParseDate, ReadsBackWhatFormatDateWrites)
         for (const std::int32_t order : {kOrderDayMonthYear, kOrderMonthDayYear, kOrderYearMonthDay}) {
             for (const Date& date : dates) {
                 std::string text;
-                ASSERT_TRUE(FormatDate(text, date.day, date.month, date.year, order, separator));
-                std::int32_t day = 0, month = 0, year = 0;
-                ASSERT_TRUE(ParseDate(text, day, month, year, order, boundaries)) << code << " \"" << text << '"';
-                ASSERT_EQ(day, date.day) << code << " \"" << text << '"';
-                ASSERT_EQ(month, date.month) << code << " \"" << text << '"';
-                ASSERT_EQ(year, date.year) << code << " \"" << text << '"';
+                ASSERT_TRUE(FormatDate(text, date, order, separator));
+                Date read;
+                ASSERT_TRUE(ParseDate(text, read, order, boundaries)) << code << " \"" << text << '"';
+                ASSERT_EQ(read, date) << code << " \"" << text << '"';
             }
         }
     }

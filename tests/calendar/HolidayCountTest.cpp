@@ -44,7 +44,7 @@ DayCounts CountOneByOne(const RuleTable& table, std::int32_t year, std::int32_t 
     DayCounts counts;
     for (std::int32_t n = 0; n < days; ++n) {
         const bool holiday = JudgeOneDay(table, year, month, day);
-        EXPECT_EQ(tembrik::IsHoliday(table, day, month, year), holiday ? 1 : 0) << day << "." << month << "." << year;
+        EXPECT_EQ(tembrik::IsHoliday(table, {year, month, day}), holiday ? 1 : 0) << day << "." << month << "." << year;
         (holiday ? counts.holidays : counts.workingDays) += 1;
         if (++day > tembrik::GetMonthLength(year, month - 1)) {
             day = 1;

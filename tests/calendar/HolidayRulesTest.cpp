@@ -15,7 +15,7 @@ enum Weekday { kSun, kMon, kTue, kWed, kThu, kFri, kSat };
 HolidayRule Rule(std::int32_t startDay, std::int32_t startMonth, std::int32_t startYear, std::int32_t endDay,
                  std::int32_t endMonth, std::int32_t endYear, std::initializer_list<Weekday> holidays)
 {
-    HolidayRule rule = MakeRangeRule(startDay, startMonth, startYear, endDay, endMonth, endYear);
+    HolidayRule rule = MakeRangeRule({startYear, startMonth, startDay}, {endYear, endMonth, endDay});
     for (const Weekday weekday : holidays)
         rule.weekdays[static_cast<std::size_t>(weekday)] = 1;
     return rule;
@@ -39,7 +39,7 @@ struct DateCase {
 void ExpectHolidays(const RuleTable& table, std::initializer_list<DateCase> cases)
 {
     for (const DateCase& c : cases)
-        EXPECT_EQ(IsHoliday(table, c.day, c.month, c.year), c.holiday) << c.day << '.' << c.month << '.' << c.year;
+        EXPECT_EQ(IsHoliday(table, {c.year, c.month, c.day}), c.holiday) << c.day << '.' << c.month << '.' << c.year;
 }
 
 TEST(IsHoliday, BaseRuleMarksEverySundayOfTheSupportedYears)
@@ -188,7 +188,7 @@ void ExpectConsistentGrid(const RuleTable& table, std::int32_t year, const YearG
             ASSERT_LT(weekRow, kWeekRows) << year << ' ' << month;
             ASSERT_EQ(grid[static_cast<std::size_t>(GridDayIndex(month, cell))], day) << year << ' ' << month;
             ASSERT_EQ(grid[static_cast<std::size_t>(GridHolidayIndex(month, cell))],
-                      IsHoliday(table, day, month + 1, year))
+                      IsHoliday(table, {year, month + 1, day}))
                 << day << '.' << month + 1 << '.' << year;
             used[static_cast<std::size_t>(cell)] = true;
             if (weekday == kSat)

@@ -11,7 +11,7 @@ namespace tembrik {
 inline HolidayRule Rule(std::int32_t startDay, std::int32_t startMonth, std::int32_t startYear, std::int32_t endDay,
                         std::int32_t endMonth, std::int32_t endYear, std::array<std::int32_t, kWeekdays> weekdays)
 {
-    HolidayRule rule = MakeRangeRule(startDay, startMonth, startYear, endDay, endMonth, endYear);
+    HolidayRule rule = MakeRangeRule({startYear, startMonth, startDay}, {endYear, endMonth, endDay});
     rule.weekdays = weekdays;
     return rule;
 }

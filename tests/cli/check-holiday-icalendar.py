@@ -80,7 +80,7 @@ class HolidayICalendarTest(unittest.TestCase):
 
     def test_same_days_as_the_text_list(self):
         cases = [(["weekends.cal"], "/", "dmy"), (["weekends.cal", "--year", "2016"], "/", "dmy"),
-                 (["--year", "2000"], ".", "mdy")]
+                 (["--year", "2000"], ".", "mdy"), (["weekends.cal", "--iso"], "-", "ymd")]
         for arguments, separator, fields in cases:
             with self.subTest(arguments=arguments):
                 data = run(["--holidays", "--format", "ics", *arguments], self.folder)
@@ -114,6 +114,8 @@ class HolidayICalendarTest(unittest.TestCase):
         first = run(["--holidays", "--format", "ics", "weekends.cal"], self.folder)
         second = run(["--holidays", "--format", "ics", os.path.join(self.folder, "weekends.cal")], self.folder)
         self.assertEqual(first, second)
+        # ISO dates change the text list, not the iCalendar file.
+        self.assertEqual(first, run(["--holidays", "--iso", "--format", "ics", "weekends.cal"], self.folder))
         first_uids = [str(event["UID"]) for event in self.events(first)[1]]
         # Another file with the same rules: other identities.
         self.write("copy.cal", calendar_bytes(2015, b"/", 1, RULES_2015))

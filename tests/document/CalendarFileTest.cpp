@@ -190,7 +190,7 @@ TEST_F(CalendarFileTest, LoadedSeparatorIsWrittenAndSavedBack)
     bytes[4] = '/';
     ASSERT_TRUE(m_doc.OnOpenDocument(FileWith("slash", bytes)));
     std::string text;
-    ASSERT_TRUE(m_doc.FormatDate(text, 5, 3, 2000));
+    ASSERT_TRUE(m_doc.FormatDate(text, {2000, 3, 5}));
     EXPECT_EQ(text, "3/5/2000");
     ASSERT_TRUE(m_doc.OnSaveDocument(PathOf("again")));
     EXPECT_EQ(ReadFileBytes(PathOf("again")), bytes);

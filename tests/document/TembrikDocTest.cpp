@@ -1,6 +1,5 @@
 #include "document/TembrikDoc.h"
 
-#include <tuple>
 #include <gtest/gtest.h>
 
 #include "tests/document/DocFixture.h"
@@ -36,15 +35,15 @@ TEST_F(TembrikDocTest, NewCalendarState)
 TEST_F(TembrikDocTest, DateTextFollowsOrderAndSeparator)
 {
     std::string text;
-    EXPECT_TRUE(m_doc.FormatDate(text, 5, 3, 2000));
+    EXPECT_TRUE(m_doc.FormatDate(text, {2000, 3, 5}));
     EXPECT_EQ(text, "3.5.2000");
     EditCalendar([](tembrik::CalendarFile& calendar) { calendar.separator = ';'; });
-    EXPECT_TRUE(m_doc.FormatDate(text, 5, 3, 2000));
+    EXPECT_TRUE(m_doc.FormatDate(text, {2000, 3, 5}));
     EXPECT_EQ(text, "3;5;2000");
     for (const char* written : {"3;5;2000", "3/5.2000"}) {
-        std::int32_t day = 0, month = 0, year = 0;
-        EXPECT_TRUE(m_doc.ParseDate(written, day, month, year)) << written;
-        EXPECT_EQ(std::tuple(day, month, year), std::tuple(5, 3, 2000)) << written;
+        tembrik::Date date;
+        EXPECT_TRUE(m_doc.ParseDate(written, date)) << written;
+        EXPECT_EQ(date, (tembrik::Date{2000, 3, 5})) << written;
     }
 }
 
