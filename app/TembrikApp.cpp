@@ -92,8 +92,8 @@ void CTembrikApp::ApplySizeLimit()
     frame->RecalcLayout();
     const QSize bars = frame->size() - view->size();
     const CalendarLayout& layout = view->GetLayout();
-    frame->SetMaxTrackSize(layout.m_nTotalWidth + bars.width() + 3 * kBorder + kSpareWidth,
-                           layout.m_nTotalHeight + bars.height() + 2 * kBorder + kSpareHeight);
+    frame->SetMaxTrackSize(layout.totalWidth + bars.width() + 3 * kBorder + kSpareWidth,
+                           layout.totalHeight + bars.height() + 2 * kBorder + kSpareHeight);
 }
 
 CDocument* CTembrikApp::OpenDocumentFile(const QString& path)

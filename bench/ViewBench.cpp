@@ -91,7 +91,7 @@ struct ViewFixture {
     // The centre of the day cell at (month, column, row).
     QPoint CentreOf(int month, int column, int row) const
     {
-        const CellRect cell = view.GetLayout().GetDayCellRect(month, column, row);
+        const CellRect cell = view.GetLayout().GetDayCellRect({month, column, row});
         return {(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2};
     }
 

@@ -14,49 +14,6 @@
 #include "view/CalendarPicture.h"
 #include "view/YearViewAccessible.h"
 
-namespace {
-
-// A day of the shown year: month index 0..11 and day of the month.
-struct MonthDay {
-    int month;
-    std::int32_t day;
-};
-
-// The number of days of month block `monthIndex`: its largest day (0 for an
-// empty grid).
-std::int32_t MonthLength(const tembrik::YearGrid& grid, int monthIndex)
-{
-    std::int32_t length = 0;
-    for (int cell = 0; cell < tembrik::kCellsPerMonth; ++cell)
-        length = std::max(length, grid[tembrik::GridDayIndex(monthIndex, cell)]);
-    return length;
-}
-
-// The day `days` days after `from` (before it when negative), stopping at the
-// first and last day of the year. The grid must hold a year.
-MonthDay StepDays(const tembrik::YearGrid& grid, MonthDay from, int days)
-{
-    MonthDay to{from.month, from.day + days};
-    while (to.day < 1 && to.month > 0)
-        to.day += MonthLength(grid, --to.month);
-    while (to.month < tembrik::kMonths - 1 && to.day > MonthLength(grid, to.month))
-        to.day -= MonthLength(grid, to.month++);
-    to.day = std::clamp(to.day, 1, MonthLength(grid, to.month));
-    return to;
-}
-
-// The cell index of `day` in month block `monthIndex`, if the month has it.
-std::optional<int> FindDayCell(const tembrik::YearGrid& grid, int monthIndex, std::int32_t day)
-{
-    for (int cell = 0; cell < tembrik::kCellsPerMonth; ++cell) {
-        if (grid[tembrik::GridDayIndex(monthIndex, cell)] == day)
-            return cell;
-    }
-    return std::nullopt;
-}
-
-}  // namespace
-
 QString DateWords(const tembrik::Date& date, QLatin1StringView gap)
 {
     return QString::number(date.day) % gap %
@@ -97,9 +54,9 @@ std::int32_t CTembrikView::ShownYear() const
     return document ? document->GetYear() : 0;
 }
 
-std::int32_t CTembrikView::DayAt(int monthIndex, int column, int row) const
+tembrik::Date CTembrikView::DateAt(const tembrik::GridCell& cell) const
 {
-    return Grid()[tembrik::GridDayIndex(monthIndex, tembrik::CellIndex(column, row))];
+    return {ShownYear(), cell.monthIndex + 1, Grid().DayAt(cell)};
 }
 
 const tembrik::YearGrid& CTembrikView::Grid() const
@@ -154,7 +111,7 @@ void CTembrikView::paintEvent(QPaintEvent* event)
 
 void CTembrikView::DrawOutline(QPainter& painter) const
 {
-    const CellRect cell = m_layout.GetDayCellRect(m_hoverCell->month, m_hoverCell->column, m_hoverCell->row);
+    const CellRect cell = m_layout.GetDayCellRect(*m_hoverCell);
     CDC dc(painter);
     dc.SetPenColor(m_outlineColor);
     dc.MoveTo(cell.left, cell.top);
@@ -164,10 +121,10 @@ void CTembrikView::DrawOutline(QPainter& painter) const
     dc.LineTo(cell.left, cell.top);
 }
 
-QRegion CTembrikView::OutlinePixels(int monthIndex, int column, int row) const
+QRegion CTembrikView::OutlinePixels(const tembrik::GridCell& cell) const
 {
-    const CellRect cell = m_layout.GetDayCellRect(monthIndex, column, row);
-    const QRect outline(cell.left, cell.top, cell.right - cell.left + 1, cell.bottom - cell.top + 1);
+    const CellRect rect = m_layout.GetDayCellRect(cell);
+    const QRect outline(rect.left, rect.top, rect.right - rect.left + 1, rect.bottom - rect.top + 1);
     return QRegion(outline).subtracted(outline.adjusted(1, 1, -1, -1));
 }
 
@@ -175,27 +132,24 @@ QRegion CTembrikView::TakeOffHoverFrame()
 {
     // The window shows the picture again along the outline: light grey there,
     // as no text reaches the edge pixels of a day cell.
-    const QRegion drawn = m_hoverCell ? OutlinePixels(m_hoverCell->month, m_hoverCell->column, m_hoverCell->row)
-                                      : QRegion();
+    const QRegion drawn = m_hoverCell ? OutlinePixels(*m_hoverCell) : QRegion();
     m_bOutlineShown = false;
     m_hoverCell.reset();
     return drawn;
 }
 
-void CTembrikView::DrawHoverFrame(int monthIndex, int column, int row)
+void CTembrikView::DrawHoverFrame(const tembrik::GridCell& cell)
 {
-    const DayCell cell{monthIndex, column, row};
     const bool moved = m_hoverCell != cell;
     if (moved) {
         // One repaint covers the old outline and the new one, and nothing else.
         const QRegion changed = TakeOffHoverFrame();
-        const bool holiday = Grid()[tembrik::GridHolidayIndex(monthIndex, tembrik::CellIndex(column, row))] != 0;
-        m_outlineColor = holiday ? kRed : kBlack;
+        m_outlineColor = Grid().HolidayAt(cell) != 0 ? kRed : kBlack;
         m_bOutlineShown = true;
-        update(changed.united(OutlinePixels(monthIndex, column, row)));
+        update(changed.united(OutlinePixels(cell)));
     }
     m_hoverCell = cell;
-    m_nLastHoverMonth = monthIndex;
+    m_nLastHoverMonth = cell.monthIndex;
     if (moved)
         emit outlinedDayChanged();
 }
@@ -208,18 +162,17 @@ void CTembrikView::EraseHoverFrame()
         emit outlinedDayChanged();
 }
 
-QString CTembrikView::TrackCell(int monthIndex, int column, int row)
+QString CTembrikView::TrackCell(const tembrik::GridCell& cell)
 {
-    const std::int32_t day = DayAt(monthIndex, column, row);
-    if (day < 1) {
+    if (Grid().DayAt(cell) < 1) {
         EraseHoverFrame();
         return {};
     }
-    DrawHoverFrame(monthIndex, column, row);
-    return DateWords({ShownYear(), monthIndex + 1, day}, QLatin1StringView("  "));
+    DrawHoverFrame(cell);
+    return DateWords(DateAt(cell), QLatin1StringView("  "));
 }
 
-void CTembrikView::PickCell(int monthIndex, int column, int row)
+void CTembrikView::PickCell(const tembrik::GridCell& cell)
 {
     const int field = m_bFirstDateNext ? res::IDC_FIRST_DATE : res::IDC_SECOND_DATE;
     m_bFirstDateNext = !m_bFirstDateNext;
@@ -227,7 +180,7 @@ void CTembrikView::PickCell(int monthIndex, int column, int row)
     if (!document)
         return;
     std::string dateText;
-    if (document->FormatDate(dateText, {document->GetYear(), monthIndex + 1, DayAt(monthIndex, column, row)}))
+    if (document->FormatDate(dateText, DateAt(cell)))
         emit dayPicked(field, DateTextToField(dateText));
 }
 
@@ -235,8 +188,7 @@ std::optional<tembrik::Date> CTembrikView::OutlinedDay() const
 {
     if (!m_bOutlineShown)
         return std::nullopt;
-    const DayCell& hover = *m_hoverCell;
-    return tembrik::Date{ShownYear(), hover.month + 1, DayAt(hover.month, hover.column, hover.row)};
+    return DateAt(*m_hoverCell);
 }
 
 void CTembrikView::OnMouseMove(std::int32_t x, std::int32_t y)
@@ -249,7 +201,7 @@ void CTembrikView::OnMouseMove(std::int32_t x, std::int32_t y)
         int column = 0;
         int row = 0;
         if (m_layout.HitTestDayArea(month, x, y, column, row))
-            text = TrackCell(month, column, row);
+            text = TrackCell({month, column, row});
         else
             EraseHoverFrame();
     }
@@ -262,26 +214,27 @@ void CTembrikView::OnLButtonUp(std::int32_t x, std::int32_t y)
         int column = 0;
         int row = 0;
         if (m_layout.HitTestMonthBox(month, x, y) && m_layout.HitTestDayArea(month, x, y, column, row))
-            PickCell(month, column, row);
+            PickCell({month, column, row});
     }
 }
 
 void CTembrikView::MoveOutline(int days)
 {
-    const tembrik::YearGrid& grid = Grid();
-    if (MonthLength(grid, 0) < 1)
-        return;  // no document: no days to outline
-    MonthDay target{m_nLastHoverMonth, 1};
+    if (!GetDocument())
+        return;  // no days to outline
+    const std::int32_t year = ShownYear();
+    tembrik::Date target{year, m_nLastHoverMonth + 1, 1};
     if (m_bOutlineShown) {
-        target = StepDays(grid, {m_hoverCell->month, DayAt(m_hoverCell->month, m_hoverCell->column, m_hoverCell->row)},
-                          days);
+        // The outline stops at the first and last day of the year.
+        target = std::clamp(tembrik::AddDays(DateAt(*m_hoverCell), days), tembrik::Date{year, 1, 1},
+                            tembrik::Date{year, tembrik::kMonths, 31});
     } else {
         // A hover cell kept through an update is not shown; forget it so that
         // the outline is drawn even on that cell.
         EraseHoverFrame();
     }
-    if (const std::optional<int> cell = FindDayCell(grid, target.month, target.day))
-        emit datePaneTextChanged(TrackCell(target.month, *cell / tembrik::kWeekRows, *cell % tembrik::kWeekRows));
+    if (const std::optional<tembrik::GridCell> cell = Grid().CellOf(target.month - 1, target.day))
+        emit datePaneTextChanged(TrackCell(*cell));
 }
 
 bool CTembrikView::OnKeyDown(int key)
@@ -303,7 +256,7 @@ bool CTembrikView::OnKeyDown(int key)
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (m_bOutlineShown)
-            PickCell(m_hoverCell->month, m_hoverCell->column, m_hoverCell->row);
+            PickCell(*m_hoverCell);
         return true;
     default:
         return false;

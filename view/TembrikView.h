@@ -47,8 +47,8 @@ public:
     // Space and Enter put the outlined day into a date field as a click does.
     // Answers whether the key was one of these.
     bool OnKeyDown(int key);
-    // Makes (month, column, row) the hover cell and outlines it, unless it already is.
-    void DrawHoverFrame(int monthIndex, int column, int row);
+    // Makes the cell the hover cell and outlines it, unless it already is.
+    void DrawHoverFrame(const tembrik::GridCell& cell);
     // Takes the hover frame off the window, if one is drawn, and forgets the hover cell.
     void EraseHoverFrame();
 
@@ -80,32 +80,25 @@ private:
     // The four lines around the hover cell, in the colour of the hover frame.
     void DrawOutline(QPainter& painter) const;
     // The pixels of the outline around a day cell.
-    QRegion OutlinePixels(int monthIndex, int column, int row) const;
+    QRegion OutlinePixels(const tembrik::GridCell& cell) const;
     // Forgets the hover cell; answers where its outline was drawn (empty when none).
     QRegion TakeOffHoverFrame();
-    // Outlines the day in cell (month, column, row) as the pointer over it does,
-    // or erases the outline when the cell is empty; answers the date pane text.
-    QString TrackCell(int monthIndex, int column, int row);
-    // Writes the day in cell (month, column, row) into the date field whose
-    // turn it is, as a click on it does.
-    void PickCell(int monthIndex, int column, int row);
+    // Outlines the day in the cell as the pointer over it does, or erases the
+    // outline when the cell is empty; answers the date pane text.
+    QString TrackCell(const tembrik::GridCell& cell);
+    // Writes the day in the cell into the date field whose turn it is, as a
+    // click on it does.
+    void PickCell(const tembrik::GridCell& cell);
     // Moves the outline by `days` days within the shown year.
     void MoveOutline(int days);
-    std::int32_t DayAt(int monthIndex, int column, int row) const;
+    // The date of the day in the cell of the shown year.
+    tembrik::Date DateAt(const tembrik::GridCell& cell) const;
     std::int32_t ShownYear() const;
     const tembrik::YearGrid& Grid() const;
 
-    // A day cell of the year: month index, weekday column and week row.
-    struct DayCell {
-        int month;
-        int column;
-        int row;
-        bool operator==(const DayCell&) const = default;
-    };
-
     // The hover cell: the day the pointer or the arrow keys last outlined, kept
     // while the pointer stays on it; none over an empty cell or outside a month.
-    std::optional<DayCell> m_hoverCell;
+    std::optional<tembrik::GridCell> m_hoverCell;
     // Which date field the next picked day goes to.
     bool m_bFirstDateNext = true;
     CalendarLayout m_layout;

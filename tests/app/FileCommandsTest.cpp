@@ -120,7 +120,7 @@ private slots:
         f.Frame().setWindowState(Qt::WindowNoState);
         f.Frame().resize(limit);
         f.Frame().RecalcLayout();
-        const QSize spare = f.View().size() - QSize(layout.m_nTotalWidth, layout.m_nTotalHeight);
+        const QSize spare = f.View().size() - QSize(layout.totalWidth, layout.totalHeight);
         QCOMPARE(spare, QSize(3 + 5, 2 + 10));
     }
 

@@ -222,11 +222,13 @@ TEST_F(CalendarFileTest, EdgeValuesAreAccepted)
     CTembrikDoc sameYear;
     sameYear.SetYear(2999);
     for (int month = 0; month < tembrik::kMonths; ++month) {
-        for (int cell = 0; cell < tembrik::kCellsPerMonth; ++cell) {
-            SCOPED_TRACE(testing::Message() << "month " << month << " cell " << cell);
-            EXPECT_EQ(m_doc.GetYearGrid()[tembrik::GridDayIndex(month, cell)],
-                      sameYear.GetYearGrid()[tembrik::GridDayIndex(month, cell)]);
-            EXPECT_EQ(m_doc.GetYearGrid()[tembrik::GridHolidayIndex(month, cell)], 0);
+        for (int column = 0; column < tembrik::kWeekdays; ++column) {
+            for (int row = 0; row < tembrik::kWeekRows; ++row) {
+                SCOPED_TRACE(testing::Message() << "month " << month << " column " << column << " row " << row);
+                const tembrik::GridCell cell{month, column, row};
+                EXPECT_EQ(m_doc.GetYearGrid().DayAt(cell), sameYear.GetYearGrid().DayAt(cell));
+                EXPECT_EQ(m_doc.GetYearGrid().HolidayAt(cell), 0);
+            }
         }
     }
     ASSERT_TRUE(m_doc.OnOpenDocument(PathOf("extra bytes")));

@@ -27,7 +27,7 @@ TEST_F(TembrikDocTest, NewCalendarState)
     EXPECT_EQ(doc.GetRuleTable().rules[0], Rule(1, 1, 1, 31, 12, 2999, kSundayOnly));
     EXPECT_FALSE(doc.IsModified());
     // The grid holds 2000: 1 January, a Saturday, at row 0; 2 January, a Sunday, is a holiday.
-    EXPECT_EQ(doc.GetYearGrid()[tembrik::GridDayIndex(0, tembrik::CellIndex(6, 0))], 1);
+    EXPECT_EQ(doc.GetYearGrid().DayAt({0, 6, 0}), 1);
     EXPECT_EQ(GridHoliday(doc, 2, 1), 1);
     EXPECT_EQ(GridHoliday(doc, 3, 1), 0);
 }

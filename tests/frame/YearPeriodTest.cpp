@@ -68,7 +68,7 @@ private slots:
         QVERIFY(!f.document.IsModified());
 
         // The year grid follows: 1 January 2001 is a Monday, the first cell of its column.
-        QCOMPARE(f.document.GetYearGrid()[tembrik::GridDayIndex(0, tembrik::CellIndex(1, 0))], 1);
+        QCOMPARE(f.document.GetYearGrid().DayAt({0, 1, 0}), 1);
 
         // A tick with nothing to do changes nothing.
         f.frame.OnTimer();

@@ -24,9 +24,7 @@ const QRgb kGreyPixel = qRgb(192, 192, 192);
 const QRgb kBlackPixel = qRgb(0, 0, 0);
 const QRgb kRedPixel = qRgb(255, 0, 0);
 
-struct Cell {
-    int month, column, row;
-};
+using Cell = tembrik::GridCell;
 
 // The key to press: an arrow moves the outline, Space and Enter pick the day.
 using Keys = QList<int>;
@@ -58,14 +56,10 @@ private:
     // The cell that holds `day` of month `monthIndex` (0-based) in the shown year.
     Cell CellOfDay(int monthIndex, int day) const
     {
-        for (int cell = 0; cell < tembrik::kCellsPerMonth; ++cell) {
-            if (m_doc->GetYearGrid()[tembrik::GridDayIndex(monthIndex, cell)] == day)
-                return {monthIndex, cell / tembrik::kWeekRows, cell % tembrik::kWeekRows};
-        }
-        return {-1, -1, -1};
+        return m_doc->GetYearGrid().CellOf(monthIndex, day).value_or(Cell{-1, -1, -1});
     }
 
-    CellRect RectOf(const Cell& cell) const { return Layout().GetDayCellRect(cell.month, cell.column, cell.row); }
+    CellRect RectOf(const Cell& cell) const { return Layout().GetDayCellRect(cell); }
 
     QPoint CentreOf(const Cell& cell) const
     {
@@ -179,8 +173,8 @@ private slots:
         QCOMPARE(AccessibleText(QAccessible::Value), QString());
         const QImage screen = Screen();
         QCOMPARE(screen, Picture(2000));
-        QCOMPARE(m_view->sizeHint(), QSize(Layout().m_nTotalWidth, Layout().m_nTotalHeight + 50));
-        for (int y = Layout().m_nTotalHeight; y < screen.height(); ++y) {
+        QCOMPARE(m_view->sizeHint(), QSize(Layout().totalWidth, Layout().totalHeight + 50));
+        for (int y = Layout().totalHeight; y < screen.height(); ++y) {
             for (int x = 0; x < screen.width(); ++x)
                 QCOMPARE(screen.pixel(x, y), kGreyPixel);
         }
@@ -303,8 +297,8 @@ private slots:
         MoveTo(CentreOf(monday));
         QCOMPARE(AccessibleText(QAccessible::Value), QStringLiteral("3 January 2000"));
         const BoxOrigin box = Layout().GetBoxOrigin(0);
-        const QPoint point(box.left + offset.x() * Layout().m_nColumnStep + pixels.x(),
-                           box.top + offset.y() * Layout().m_nLineHeight + pixels.y());
+        const QPoint point(box.left + offset.x() * Layout().columnStep + pixels.x(),
+                           box.top + offset.y() * Layout().lineHeight + pixels.y());
         MoveTo(point);
         QCOMPARE(DatePane(), QString());
         QCOMPARE(AccessibleText(QAccessible::Value), QString());
@@ -321,7 +315,7 @@ private slots:
         const QPoint outside[] = {
             {february.left - 5, 50},                  // gap between January and February
             {50, 5},                                  // outer top margin
-            {50, Layout().m_nTotalHeight + 20},       // strip below the calendar
+            {50, Layout().totalHeight + 20},       // strip below the calendar
         };
         for (const QPoint& point : outside) {
             MoveTo(CentreOf(CellOfDay(0, 3)));
@@ -414,8 +408,8 @@ private slots:
     void clickOnAnEmptyCellOnlyPassesTheTurn()
     {
         const BoxOrigin january = Layout().GetBoxOrigin(0);
-        const QPoint emptyCell(january.left + 5 + Layout().m_nColumnStep / 2,
-                               january.top + 5 + 3 * Layout().m_nLineHeight + Layout().m_nLineHeight / 2);
+        const QPoint emptyCell(january.left + 5 + Layout().columnStep / 2,
+                               january.top + 5 + 3 * Layout().lineHeight + Layout().lineHeight / 2);
         ClickAt(emptyCell);
         QCOMPARE(Field(res::IDC_FIRST_DATE), QString());
         QCOMPARE(Field(res::IDC_SECOND_DATE), QString());
@@ -429,7 +423,7 @@ private slots:
         const BoxOrigin january = Layout().GetBoxOrigin(0);
         const BoxOrigin february = Layout().GetBoxOrigin(1);
         for (const QPoint& point : {QPoint(january.left + 60, january.top + 7),            // title
-                                    QPoint(january.left + 30, january.top + 6 + Layout().m_nLineHeight * 2),  // heads
+                                    QPoint(january.left + 30, january.top + 6 + Layout().lineHeight * 2),  // heads
                                     QPoint(february.left - 4, 60),                          // gap
                                     QPoint(3, 3)})                                          // outer margin
             ClickAt(point);
@@ -483,8 +477,7 @@ private slots:
         Press(keys);
         QCOMPARE(DatePane(), pane);
         const Cell cell = CellOfDay(month, day);
-        const bool holiday = m_doc->GetYearGrid()[tembrik::GridHolidayIndex(cell.month,
-                                                                         tembrik::CellIndex(cell.column, cell.row))];
+        const bool holiday = m_doc->GetYearGrid().HolidayAt(cell) != 0;
         VerifyOutlined(cell, holiday ? kRedPixel : kBlackPixel,
                        pane.simplified() + (holiday ? QStringLiteral(", holiday") : QString()));
         // Only the one outline is on the window.
