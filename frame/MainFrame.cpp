@@ -305,13 +305,11 @@ bool CMainFrame::ReadDateField(const CTembrikDoc& document, int id, std::int32_t
 {
     const auto* field = qobject_cast<QLineEdit*>(m_wndDateBar.GetDlgItem(id));
     const std::string text = field ? DateTextFromField(field->text().left(kMaxDateFieldRead)) : std::string();
-    std::int32_t day = 0;
-    std::int32_t month = 0;
-    std::int32_t year = 0;
-    if (!document.ParseDate(text, day, month, year)) {
+    tembrik::Date date;
+    if (!document.ParseDate(text, date)) {
         ShowDateError();
         return false;
     }
-    dayNumber = tembrik::GetDayNumber(year, month, day);
+    dayNumber = tembrik::GetDayNumber(date);
     return true;
 }
