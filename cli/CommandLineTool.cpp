@@ -9,7 +9,7 @@
 #include "calendar/HolidayICalendar.h"
 #include "cli/CommandLineDates.h"
 #include "cli/Diagnostics.h"
-#include "core/RegularFile.h"
+#include "core/CalendarFileLoad.h"
 
 namespace tembrik {
 
@@ -102,12 +102,8 @@ std::optional<CalendarFile> LoadRequestedCalendar(const Request& request)
             PrintError("the calendar file name is empty");
             return std::nullopt;
         }
-        std::string bytes;
-        FileError error = ReadRegularFile(path, kLargestCalendarFile, bytes);
-        // An empty file is a new calendar, as the window opens it.
-        if (!error.Failed() && !bytes.empty() && ReadCalendarFile(bytes, calendar) != CalendarFileError::kNone)
-            error = {FileFailure::BadFormat, 0};
-        if (error.Failed()) {
+        // An empty file loads nothing: the new calendar stays.
+        if (const FileError error = LoadCalendarFile(path, calendar); error.Failed()) {
             PrintError(FileErrorMessage(error, path));
             return std::nullopt;
         }

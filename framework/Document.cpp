@@ -1,18 +1,9 @@
 #include "framework/Document.h"
 
-#include <QBuffer>
-#include <QFile>
-#include <algorithm>
-
 #include "core/FileName.h"
 #include "core/RegularFile.h"
-#include "framework/Archive.h"
 #include "framework/FileName.h"
-#include "framework/FrameWnd.h"
 #include "framework/Prompts.h"
-#include "framework/RegularFile.h"
-#include "framework/View.h"
-#include "framework/WinApp.h"
 #include "resources/Resource.h"
 
 namespace {
@@ -32,53 +23,27 @@ CDocument::CDocument()
     });
 }
 
-CDocument::~CDocument()
-{
-    for (CView* view : m_views)
-        view->SetDocument(nullptr);
-}
+CDocument::~CDocument() = default;
 
-void CDocument::SetPathName(const QString& path, bool addToRecentFiles)
+void CDocument::SetPathName(const QString& path)
 {
     m_strPathName = AbsoluteFileName(path);
     SetTitle(ShowableFileName(FileNameFromBytes(tembrik::BaseName(FileNameToBytes(m_strPathName)))));
-    if (CWinApp* app = AfxGetApp(); app && addToRecentFiles)
-        app->AddToRecentFileList(m_strPathName);
+    emit pathChanged(m_strPathName);
 }
 
 void CDocument::SetTitle(const QString& title)
 {
     m_strTitle = title;
-    if (CFrameWnd* frame = AfxGetMainWnd())
-        frame->OnUpdateFrameTitle();
+    emit titleChanged(m_strTitle);
 }
 
-void CDocument::AddView(CView* view)
+void CDocument::SetModifiedFlag(bool modified)
 {
-    if (std::find(m_views.begin(), m_views.end(), view) != m_views.end())
+    if (m_bModified == modified)
         return;
-    m_views.push_back(view);
-    view->SetDocument(this);
-}
-
-void CDocument::RemoveView(CView* view)
-{
-    const auto found = std::find(m_views.begin(), m_views.end(), view);
-    if (found == m_views.end())
-        return;
-    m_views.erase(found);
-    view->SetDocument(nullptr);
-}
-
-void CDocument::UpdateAllViews(CView* sender, long hint)
-{
-    for (CView* view : m_views) {
-        if (view != sender)
-            view->OnUpdate(sender, hint);
-        // The frame showing the view brings its command states up to date.
-        if (auto* frame = qobject_cast<CFrameWnd*>(view->window()))
-            frame->ScheduleIdleUpdate();
-    }
+    m_bModified = modified;
+    emit modifiedChanged(m_bModified);
 }
 
 bool CDocument::OnNewDocument()
@@ -114,26 +79,9 @@ bool CDocument::OnOpenDocument(const QString& path)
 {
     if (IsSameFile(path) && !IsChangedOnDisk())
         return true;
-    QFile file;
-    if (const FileError error = OpenRegularFile(file, path); error.Failed()) {
+    if (const FileError error = ReadFile(path); error.Failed()) {
         ReportFailure(error, path);
         return false;
-    }
-    char first = 0;
-    const qint64 peeked = file.peek(&first, 1);
-    if (peeked < 0) {
-        ReportFailure({FileFailure::ReadError, 0}, path);
-        return false;
-    }
-    if (peeked > 0) {
-        CArchive archive(&file, CArchive::load);
-        try {
-            Serialize(archive);
-        } catch (const CArchiveException& failure) {
-            const bool ioFailed = failure.GetCause() == CArchiveException::readError;
-            ReportFailure({ioFailed ? FileFailure::ReadError : FileFailure::BadFormat, 0}, path);
-            return false;
-        }
     }
     StampFile(path);
     SetPathName(path);
@@ -148,13 +96,8 @@ bool CDocument::OnSaveDocument(const QString& path)
         AfxMessageBox(QStringLiteral("%1 has been changed by another program. Overwrite it?").arg(m_strTitle),
                       QMessageBox::Question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return false;
-    QBuffer content;
-    content.open(QIODevice::WriteOnly);
-    CArchive archive(&content, CArchive::store);
-    Serialize(archive);
-
     // The previous file stays until the new one is complete.
-    if (const FileError error = WriteRegularFile(path, content.data()); error.Failed()) {
+    if (const FileError error = WriteFile(path); error.Failed()) {
         ReportFailure(error, path);
         return false;
     }

@@ -48,18 +48,6 @@ QString FileErrorMessage(const FileError& error, const QString& path)
     return message + QLatin1Char('.');
 }
 
-FileError OpenRegularFile(QFile& file, const QString& path)
-{
-    FileError error;
-    const int handle = tembrik::OpenRegularFile(FileNameToBytes(path), error);
-    if (handle < 0)
-        return error;
-    if (file.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
-        return {};
-    ::close(handle);
-    return {FileFailure::ReadError, 0};
-}
-
 FileError WriteRegularFile(const QString& path, const QByteArray& bytes)
 {
     return tembrik::WriteRegularFile(FileNameToBytes(path), std::string_view(bytes.constData(), bytes.size()));

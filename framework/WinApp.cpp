@@ -18,8 +18,6 @@
 
 namespace {
 
-CWinApp* g_pApp = nullptr;
-
 const QString kRecentFileSection = QStringLiteral("Recent File List");
 const QString kRecentFileEntry = QStringLiteral("File%1");
 // Keeps the menu item's own text, shown while the recent-file list is empty.
@@ -86,14 +84,8 @@ private:
 
 }  // namespace
 
-CWinApp* AfxGetApp()
-{
-    return g_pApp;
-}
-
 CWinApp::CWinApp()
 {
-    g_pApp = this;
     AddCommands({
         {res::ID_FILE_NEW, [this] { OnFileNew(); }, {}, {}},
         {res::ID_FILE_OPEN, [this] { OnFileOpen(); }, {}, {}},
@@ -112,10 +104,8 @@ CWinApp::~CWinApp()
     m_pCloseGuard.reset();
     if (m_pFrame && AfxGetMainWnd() == m_pFrame.get())
         AfxSetMainWnd(nullptr);
-    m_pFrame.reset();  // the view leaves the document here
+    m_pFrame.reset();  // the frame and its view go before the document they show
     m_pDocument.reset();
-    if (g_pApp == this)
-        g_pApp = nullptr;
 }
 
 void CWinApp::SetRegistryKey(const QString& key)
@@ -175,7 +165,7 @@ void CWinApp::WriteRecentFileList() const
 
 void CWinApp::UpdateRecentFileMenu() const
 {
-    CFrameWnd* frame = AfxGetMainWnd();
+    CFrameWnd* frame = m_pFrame.get();
     QAction* first = frame ? frame->FindAction(res::ID_FILE_MRU_FILE1) : nullptr;
     if (!first)
         return;  // the menu has no recent-file list
@@ -195,36 +185,19 @@ void CWinApp::UpdateRecentFileMenu() const
     }
 }
 
-std::unique_ptr<CDocument> CWinApp::MakeDocument() const
-{
-    return nullptr;
-}
-
-std::unique_ptr<CFrameWnd> CWinApp::MakeFrame() const
-{
-    return nullptr;
-}
-
-CView* CWinApp::MakeView(CFrameWnd& frame) const
-{
-    (void)frame;
-    return nullptr;
-}
-
-bool CWinApp::CreateDocumentObjects()
+void CWinApp::CreateDocumentObjects()
 {
     m_pDocument = MakeDocument();
-    m_pFrame = m_pDocument ? MakeFrame() : nullptr;
-    if (!m_pFrame) {
-        m_pDocument.reset();
-        AfxMessageBox(QStringLiteral("Failed to create empty document."));
-        return false;
-    }
+    m_pFrame = MakeFrame();
     if (!AfxGetMainWnd())
         AfxSetMainWnd(m_pFrame.get());
+    m_pFrame->SetAppTarget(this);
     UpdateRecentFileMenu();
+    // Opened or saved under a name: the name goes to the top of the list.
+    QObject::connect(m_pDocument.get(), &CDocument::pathChanged, m_pDocument.get(),
+                     [this](const QString& path) { AddToRecentFileList(path); });
     m_pView = MakeView(*m_pFrame);
-    m_pDocument->AddView(m_pView);
+    m_pView->SetDocument(m_pDocument.get());
     m_pFrame->SetViewWindow(m_pView);
     m_pFrame->SetActiveView(m_pView);
     m_pCloseGuard = std::make_unique<CloseGuard>(m_pDocument.get());
@@ -236,7 +209,6 @@ bool CWinApp::CreateDocumentObjects()
                          if (state == Qt::ApplicationActive)
                              OfferReload(false);
                      });
-    return true;
 }
 
 bool CWinApp::ProcessShellCommand(const CCommandLineInfo& info)
@@ -252,8 +224,8 @@ bool CWinApp::ProcessShellCommand(const CCommandLineInfo& info)
 
 CDocument* CWinApp::OpenDocumentFile(const QString& path)
 {
-    if (!m_pDocument && !CreateDocumentObjects())
-        return nullptr;
+    if (!m_pDocument)
+        CreateDocumentObjects();
     if (path.isEmpty()) {
         if (!m_pDocument->OnNewDocument())
             return nullptr;
@@ -339,12 +311,12 @@ void CWinApp::OnFilePrintSetup()
 {
     if (!m_pPrinter)
         m_pPrinter = std::make_unique<QPrinter>();
-    QPageSetupDialog dialog(m_pPrinter.get(), AfxGetMainWnd());
+    QPageSetupDialog dialog(m_pPrinter.get(), m_pFrame.get());
     dialog.exec();
 }
 
 void CWinApp::OnAppExit()
 {
-    if (CFrameWnd* frame = AfxGetMainWnd())
-        frame->close();
+    if (m_pFrame)
+        m_pFrame->close();
 }

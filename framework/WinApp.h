@@ -78,18 +78,18 @@ public:
     void OnAppExit();
 
 protected:
-    // The application's document, its frame with the menu and bars (nullptr
-    // when that failed), and its view as a child of the frame.
-    virtual std::unique_ptr<CDocument> MakeDocument() const;
-    virtual std::unique_ptr<CFrameWnd> MakeFrame() const;
-    virtual CView* MakeView(CFrameWnd& frame) const;
+    // The application's document, its frame with the menu and bars, and its
+    // view as a child of the frame.
+    virtual std::unique_ptr<CDocument> MakeDocument() const = 0;
+    virtual std::unique_ptr<CFrameWnd> MakeFrame() const = 0;
+    virtual CView* MakeView(CFrameWnd& frame) const = 0;
 
     QStringList m_recentFiles;
 
 private:
     // Makes the document, the frame and the view and ties them together; the
     // frame becomes the main window, and closing it asks to save changes.
-    bool CreateDocumentObjects();
+    void CreateDocumentObjects();
     // Asks to save a changed document. False when the user cancelled or the
     // save failed: the caller then leaves everything as it was.
     bool SaveModifiedDocument() const;
@@ -107,6 +107,3 @@ private:
     tembrik::FileStamp m_keptDiskChange;
     std::unique_ptr<QPrinter> m_pPrinter;    // made on first use of Print Setup, kept for the next
 };
-
-// The one application object, or nullptr when there is none (tests, tools).
-CWinApp* AfxGetApp();

@@ -91,7 +91,7 @@ protected:
     // A calendar that differs from a new one in every field a file holds.
     void ApplyFixtureChanges()
     {
-        m_doc.SetPathName(PathOf("mine"), false);
+        m_doc.SetPathName(PathOf("mine"));
         m_doc.SetDateOrder(tembrik::kOrderYearMonthDay);
         EditCalendar([](tembrik::CalendarFile& calendar) {
             calendar.year = 1999;
@@ -164,7 +164,7 @@ TEST_F(CalendarFileTest, LoadReplacesRulesUpToTheLastIndex)
     for (int i = 0; i < 3; ++i)
         AppendRecord(bytes, Rule(1, 1, 2015 + i, 31, 12, 2015 + i, {0, 0, 0, 0, 0, 1, 1}));
     m_doc.SetModifiedFlag();
-    m_view.hints.clear();
+    m_view.updates = 0;
 
     ASSERT_TRUE(m_doc.OnOpenDocument(FileWith("three", bytes.Data())));
     EXPECT_EQ(m_doc.GetYear(), 2015);
@@ -333,7 +333,7 @@ TEST_F(CalendarFileTest, OwnFileIsReadAgainOnlyWhenChangedOnDisk)
 
 TEST_F(CalendarFileTest, FailedSaveKeepsNameAndFlag)
 {
-    m_doc.SetPathName(PathOf("mine"), false);
+    m_doc.SetPathName(PathOf("mine"));
     m_doc.SetModifiedFlag();
     QDir(m_dir.path()).mkdir("folder");
     EXPECT_FALSE(m_doc.DoSave(PathOf("folder")));
