@@ -80,11 +80,6 @@ QString CAboutBox::WebName()
     return QStringLiteral(TEMBRIK_WEB_NAME);
 }
 
-int CAboutBox::OnCreate()
-{
-    return CDialog::OnCreate() == -1 ? -1 : 0;
-}
-
 bool CAboutBox::OnInitDialog()
 {
     CDialog::OnInitDialog();

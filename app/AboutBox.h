@@ -16,7 +16,6 @@ public:
     static QString WebName();
 
 protected:
-    int OnCreate() override;
     bool OnInitDialog() override;
 
 private:

@@ -147,7 +147,7 @@ CMainFrame* CTembrikApp::GetMainFrame() const
     return static_cast<CMainFrame*>(GetFrame());
 }
 
-CTembrikDoc* CTembrikApp::GetCalendar() const
+CTembrikDoc* CTembrikApp::GetTembrikDoc() const
 {
     return static_cast<CTembrikDoc*>(GetDocument());
 }

@@ -18,7 +18,7 @@ public:
     // Settings, a new calendar or the file named on the command line, the
     // window's size limit and caption, and the window shown at that limit (maximized on a screen too small for it). False ends the
     // program at once: the calendar file could not be opened (the user has
-    // been told why) or the window could not be made.
+    // been told why).
     bool InitInstance(const CTembrikCommandLineInfo& info);
 
     // After a successful open the year field shows the loaded year.
@@ -32,7 +32,7 @@ public:
     static constexpr QSize kWindowFrameAllowance{8, 40};
 
     CMainFrame* GetMainFrame() const;
-    CTembrikDoc* GetCalendar() const;
+    CTembrikDoc* GetTembrikDoc() const;
     CTembrikView* GetView() const;
 
 protected:

@@ -1,6 +1,6 @@
 #include "app/WindowArguments.h"
 
-#include <string_view>
+#include "framework/FileName.h"
 
 namespace {
 const QString kQuitAfterFirstPaint = QStringLiteral("--quit-after-first-paint");
@@ -29,14 +29,18 @@ CTembrikCommandLineInfo ParseWindowArguments(const QStringList& arguments)
     return info;
 }
 
-bool HasDisplay(int argc, const char* const argv[])
+QStringList ArgumentsAsFileNames(int argc, const char* const argv[])
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << FileNameFromBytes(argv[i]);
+    return arguments;
+}
+
+bool HasDisplay()
 {
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
         if (!qEnvironmentVariableIsEmpty(name))
-            return true;
-    }
-    for (int i = 1; i < argc; ++i) {
-        if (std::string_view(argv[i]) == "-platform")
             return true;
     }
     return false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -11,10 +12,13 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPixmap>
+#include <cstdlib>
+#include <string>
 
 #include "calendar/Calendar.h"
 #include "document/TembrikDoc.h"
 #include "frame/SpinButtonCtrl.h"
+#include "framework/DialogBuilder.h"
 #include "framework/Prompts.h"
 #include "resources/Resource.h"
 #include "resources/ToolbarImages.h"
@@ -23,6 +27,8 @@
 namespace {
 
 constexpr int kYearTimerInterval = 100;  // milliseconds
+// The most characters taken from a date field.
+constexpr int kMaxDateFieldRead = 98;
 
 // One entry of the toolbar: a button with the next image of the toolbar
 // bitmap, or a gap of `width` pixels; the gap with id IDC_YEAR_SPIN holds the
@@ -54,6 +60,12 @@ QWidget* MakeGap(int width)
     return gap;
 }
 
+// A date the user gave cannot be read.
+void ShowDateError()
+{
+    AfxMessageBox(QStringLiteral("Error date"), QMessageBox::NoIcon, QMessageBox::Ok, QStringLiteral("Error"));
+}
+
 }  // namespace
 
 CMainFrame::CMainFrame(QWidget* parent) : CFrameWnd(parent)
@@ -75,7 +87,7 @@ void CMainFrame::OnCreate()
 
     AddCommands({
         {res::IDC_CALC_PERIOD, [this] { CalculatePeriod(); }, {}, {}},
-        {res::ID_OPTIONS_HOLIDAYS, [this] { OnOptionsHolidays(); }, [this] { return GetCalendar() != nullptr; }, {}},
+        {res::ID_OPTIONS_HOLIDAYS, [this] { OnOptionsHolidays(); }, [this] { return GetTembrikDoc() != nullptr; }, {}},
     });
 
     connect(&m_yearTimer, &QTimer::timeout, this, &CMainFrame::OnTimer);
@@ -208,7 +220,7 @@ void CMainFrame::ShowPickedDay(int fieldId, const QString& dateText)
 
 void CMainFrame::OnOptionsHolidays()
 {
-    CTembrikDoc* document = GetCalendar();
+    CTembrikDoc* document = GetTembrikDoc();
     m_holidaysDlg.Preset();
     if (!document || m_holidaysDlg.DoModal() != res::IDOK)
         return;
@@ -220,10 +232,105 @@ void CMainFrame::OnOptionsHolidays()
                       QMessageBox::Warning);
         break;
     case tembrik::HolidayChoiceOutcome::kBadPeriod:
-        AfxMessageBox(QStringLiteral("Error date"), QMessageBox::NoIcon, QMessageBox::Ok, QStringLiteral("Error"));
+        ShowDateError();
         break;
     case tembrik::HolidayChoiceOutcome::kApplied:
     case tembrik::HolidayChoiceOutcome::kNoScope:
         break;
     }
+}
+
+CTembrikDoc* CMainFrame::GetTembrikDoc() const
+{
+    return dynamic_cast<CTembrikDoc*>(GetActiveDocument());
+}
+
+bool CMainFrame::IsYearTextFocused() const
+{
+    return m_wndYearEdit && QApplication::focusWidget() == m_wndYearEdit;
+}
+
+void CMainFrame::ShowYear(CTembrikDoc& document, std::int32_t year)
+{
+    m_nSyncedYear = year;
+    document.SetYear(year);
+}
+
+void CMainFrame::SyncYearField()
+{
+    if (const CTembrikDoc* document = GetTembrikDoc()) {
+        m_nSyncedYear = document->GetYear();
+        m_wndYearSpin->SetPos(document->GetYear());
+    }
+}
+
+void CMainFrame::OnTimer()
+{
+    CTembrikDoc* document = GetTembrikDoc();
+    if (document && !IsYearTextFocused()) {
+        if (document->GetYear() != m_nSyncedYear) {
+            SyncYearField();
+        } else if (const std::int32_t year = m_wndYearSpin->GetPos(); year != document->GetYear()) {
+            ShowYear(*document, year);
+        }
+    }
+    UpdateKeyLocks();
+}
+
+bool CMainFrame::OnCommand(int id, QWidget* control)
+{
+    if (id == res::IDOK && !control && IsYearTextFocused())
+        OnYearEnter();
+    return CFrameWnd::OnCommand(id, control);
+}
+
+void CMainFrame::OnYearEnter()
+{
+    CTembrikDoc* document = GetTembrikDoc();
+    if (!document)
+        return;
+    bool invalid = false;
+    const std::int32_t year = m_wndYearSpin->GetPos(&invalid);
+    if (invalid)
+        RestoreInvalidYearText();
+    else
+        ShowYear(*document, year);
+}
+
+void CMainFrame::RestoreInvalidYearText()
+{
+    bool invalid = false;
+    const std::int32_t year = m_wndYearSpin->GetPos(&invalid);
+    if (invalid)
+        m_wndYearSpin->SetPos(year);
+}
+
+void CMainFrame::CalculatePeriod()
+{
+    const CTembrikDoc* document = GetTembrikDoc();
+    if (!document)
+        return;
+    std::int32_t period = 0;
+    std::int32_t first = 0;
+    std::int32_t second = 0;
+    if (ReadDateField(*document, res::IDC_FIRST_DATE, first) && ReadDateField(*document, res::IDC_SECOND_DATE, second))
+        period = std::abs(first - second);
+    if (auto* days = qobject_cast<QLabel*>(m_wndDateBar.GetDlgItem(res::IDC_DAYS))) {
+        days->setText(QStringLiteral("Period: %1 Days").arg(period));
+        // The label was made as wide as "Days:" needs; a long period needs more.
+        FitStaticText(days);
+    }
+}
+
+bool CMainFrame::ReadDateField(const CTembrikDoc& document, int id, std::int32_t& dayNumber)
+{
+    const auto* field = qobject_cast<QLineEdit*>(m_wndDateBar.GetDlgItem(id));
+    const std::string text = field ? DateTextFromField(field->text().left(kMaxDateFieldRead)) : std::string();
+    tembrik::Date date;
+    if (!document.ParseDate(text, date)) {
+        ShowDateError();
+        return false;
+    }
+    dayNumber = tembrik::GetDayNumber(date);
+    return true;
 }

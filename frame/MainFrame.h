@@ -1,5 +1,7 @@
 // The main window: status bar with the date pane, toolbar with the year field,
-// and the date bar on the left; the year timer and the period calculation.
+// and the date bar on the left; the year timer, which drives the shown year
+// from the year field, and the period calculation ("Calculate Period" counts
+// the days between the two dates of the date bar).
 #pragma once
 
 #include <QTimer>
@@ -76,10 +78,10 @@ private:
     void CreateToolBar();
     QWidget* CreateYearField(int width);
 
-    CTembrikDoc* GetCalendar() const;
+    CTembrikDoc* GetTembrikDoc() const;
     bool IsYearTextFocused() const;
     // Makes `year` the shown year, rebuilds the year grid and redraws the views.
-    void ShowYear(CTembrikDoc& document, std::int32_t year, long hint);
+    void ShowYear(CTembrikDoc& document, std::int32_t year);
     void OnYearEnter();
     // Puts the last valid year back into a year text that holds no valid year.
     void RestoreInvalidYearText();
@@ -87,7 +89,7 @@ private:
     void CalculatePeriod();
     // The day number of the date in date-bar field `id`; false (after telling
     // the user) when the field holds no valid date.
-    bool ReadDayNumber(const CTembrikDoc& document, int id, std::int32_t& dayNumber);
+    bool ReadDateField(const CTembrikDoc& document, int id, std::int32_t& dayNumber);
 
     QTimer m_yearTimer;
     QMetaObject::Connection m_viewPane;  // the active view's reports to the bars

@@ -79,7 +79,7 @@ QSize CTembrikView::minimumSizeHint() const
 
 // ---- Drawing -----------------------------------------------------------------
 
-void CTembrikView::OnUpdate(CView* /*sender*/, long /*hint*/)
+void CTembrikView::OnUpdate()
 {
     // The next paint draws the calendar anew, without the hover frame; the
     // pointer state stays as it is.
@@ -197,7 +197,7 @@ std::optional<tembrik::Date> CTembrikView::OutlinedDay() const
     return DateAt(*m_hoverCell);
 }
 
-void CTembrikView::OnMouseMove(unsigned /*flags*/, std::int32_t x, std::int32_t y)
+void CTembrikView::OnMouseMove(std::int32_t x, std::int32_t y)
 {
     QString text;
     for (int month = 0; month < tembrik::kMonths; ++month) {
@@ -214,7 +214,7 @@ void CTembrikView::OnMouseMove(unsigned /*flags*/, std::int32_t x, std::int32_t 
     emit datePaneTextChanged(text);
 }
 
-void CTembrikView::OnLButtonUp(unsigned /*flags*/, std::int32_t x, std::int32_t y)
+void CTembrikView::OnLButtonUp(std::int32_t x, std::int32_t y)
 {
     for (int month = 0; month < tembrik::kMonths; ++month) {
         int column = 0;
@@ -272,14 +272,14 @@ bool CTembrikView::OnKeyDown(int key)
 void CTembrikView::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint position = event->position().toPoint();
-    OnMouseMove(0, position.x(), position.y());
+    OnMouseMove(position.x(), position.y());
     CView::mouseMoveEvent(event);
 }
 
 void CTembrikView::enterEvent(QEnterEvent* event)
 {
     const QPoint position = event->position().toPoint();
-    OnMouseMove(0, position.x(), position.y());
+    OnMouseMove(position.x(), position.y());
     CView::enterEvent(event);
 }
 
@@ -287,7 +287,7 @@ void CTembrikView::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton) {
         const QPoint position = event->position().toPoint();
-        OnLButtonUp(0, position.x(), position.y());
+        OnLButtonUp(position.x(), position.y());
     }
     CView::mouseReleaseEvent(event);
 }

@@ -33,14 +33,14 @@ public:
     const CalendarLayout& GetLayout() const { return m_layout; }
 
     // Schedules a repaint of the whole calendar; draws nothing itself.
-    void OnUpdate(CView* sender, long hint) override;
+    void OnUpdate() override;
     // Paints the calendar picture to `painter` at the client origin, light grey
     // beyond it, and the hover frame while it is shown; only what lies within
     // `area` needs to be right.
     void OnDraw(QPainter& painter, const QRect& area);
 
-    void OnMouseMove(unsigned flags, std::int32_t x, std::int32_t y);
-    void OnLButtonUp(unsigned flags, std::int32_t x, std::int32_t y);
+    void OnMouseMove(std::int32_t x, std::int32_t y);
+    void OnLButtonUp(std::int32_t x, std::int32_t y);
     // Left/Right move the outline to the previous or next day, Up/Down by a
     // week, across months but not beyond the shown year; with no day outlined
     // they outline the first of the month last outlined (January at first).

@@ -54,8 +54,8 @@ QString MissingMessage(const QString& path)
     return QStringLiteral("%1 was not found.").arg(path);
 }
 
-// Files that cannot be opened as a calendar.
-enum class Unreadable { Missing, CutShort, Fifo };
+// Files that cannot be opened as a calendar, and a name that names none.
+enum class Unreadable { Missing, CutShort, Fifo, EmptyName };
 
 void AddUnreadableRows()
 {
@@ -74,11 +74,14 @@ QString MakeUnreadable(AppFixture& f, Unreadable kind, QString& message)
         message = MissingMessage(f.FilePath(QStringLiteral("none.cal")));
         return f.FilePath(QStringLiteral("none.cal"));
     case Unreadable::CutShort:
-        message = QStringLiteral("Unexpected file format.");
+        message = QStringLiteral("Unexpected file format in %1.").arg(f.FilePath(QStringLiteral("short.cal")));
         return f.WriteShortFile(QStringLiteral("short.cal"), 12);
     case Unreadable::Fifo:
         message = f.FilePath(QStringLiteral("fifo.cal")) + QStringLiteral(" is not a regular file.");
         return MakeFifo(f.FilePath(QStringLiteral("fifo.cal"))) ? f.FilePath(QStringLiteral("fifo.cal")) : QString();
+    case Unreadable::EmptyName:
+        message = QStringLiteral("The calendar file name is empty.");
+        return QString();
     }
     return {};
 }
@@ -181,7 +184,12 @@ private slots:
         QVERIFY(f.messages.isEmpty());
     }
 
-    void aFileThatCannotBeOpenedEndsTheStart_data() { AddUnreadableRows(); }
+    void aFileThatCannotBeOpenedEndsTheStart_data()
+    {
+        AddUnreadableRows();
+        // Refused as the command line refuses it, not taken for a new calendar.
+        QTest::newRow("empty name") << Unreadable::EmptyName;
+    }
 
     void aFileThatCannotBeOpenedEndsTheStart()
     {
@@ -189,10 +197,10 @@ private slots:
         AppFixture f;
         QString message;
         const QString path = MakeUnreadable(f, kind, message);
-        QVERIFY(!path.isEmpty());
+        QVERIFY(!path.isEmpty() || kind == Unreadable::EmptyName);
         QVERIFY(!f.Start({path}));
         QCOMPARE(f.messages, QStringList{message});
-        QVERIFY(!f.Frame().isVisible());
+        QVERIFY(!f.App().GetFrame() || !f.Frame().isVisible());
         QVERIFY(f.App().GetRecentFiles().isEmpty());
     }
 

@@ -129,7 +129,7 @@ TEST_F(TembrikDocTest, HolidayChoiceOutcomes)
         SCOPED_TRACE(c.name);
         EditCalendar([&](tembrik::CalendarFile& calendar) { calendar.table.lastRuleIndex = c.lastRuleIndex; });
         m_doc.SetModifiedFlag(false);
-        m_view.hints.clear();
+        m_view.updates = 0;
         const tembrik::YearGrid grid = m_doc.GetYearGrid();
         EXPECT_EQ(m_doc.ApplyHolidayChoice(c.choice), c.outcome);
         EXPECT_EQ(m_doc.IsModified(), c.modifies);
@@ -158,7 +158,7 @@ TEST_F(TembrikDocTest, NewDocumentKeepsTheCalendar)
     m_doc.ApplyHolidayChoice({});
     m_doc.SetDateOrder(tembrik::kOrderDayMonthYear);
     m_doc.SetYear(1999);
-    m_doc.SetPathName("/tmp/some-calendar", false);
+    m_doc.SetPathName("/tmp/some-calendar");
     const auto grid = m_doc.GetYearGrid();
 
     EXPECT_TRUE(m_doc.OnNewDocument());

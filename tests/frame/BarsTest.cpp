@@ -137,7 +137,7 @@ private slots:
         const QImage strip = res::LoadToolbarBitmap();
         QCOMPARE(strip.size(), QSize(64, 15));
         for (int index = 0; index < res::kToolbarImageCount; ++index) {
-            const QImage image = res::ToolbarImage(index);
+            const QImage image = strip.copy(index * 16, 0, 16, 15);
             int drawn = 0;
             for (int y = 0; y < image.height(); ++y) {
                 for (int x = 0; x < image.width(); ++x) {

@@ -42,15 +42,10 @@ inline constexpr std::chrono::milliseconds kModalDialogDeadline{30000};
 // A view that records the updates its document sends it.
 class UpdateRecorder : public CView {
 public:
-    void OnUpdate(CView* sender, long hint) override
-    {
-        lastSender = sender;
-        hints.push_back(hint);
-    }
-    int Updates() const { return static_cast<int>(hints.size()); }
+    void OnUpdate() override { ++updates; }
+    int Updates() const { return updates; }
 
-    std::vector<long> hints;  // of each update, in order
-    CView* lastSender = nullptr;
+    int updates = 0;
 };
 
 // Answers every message box with `answer` and keeps what was asked, for the

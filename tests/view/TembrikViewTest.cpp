@@ -161,7 +161,7 @@ private slots:
         AfxSetMainWnd(m_frame);
         m_doc = new CTembrikDoc;
         m_view = new CTembrikView;
-        m_doc->AddView(m_view);
+        m_view->SetDocument(m_doc);
         m_frame->SetActiveView(m_view);
         m_view->resize(PictureSize(Layout()));
         m_view->show();
@@ -376,7 +376,7 @@ private slots:
     {
         const Cell monday = CellOfDay(2, 6);
         MoveTo(CentreOf(monday));
-        m_doc->UpdateAllViews(nullptr);
+        m_doc->UpdateAllViews();
         QCOMPARE(Screen(), Picture(2000));
         QCOMPARE(AccessibleText(QAccessible::Value), QString());
         MoveTo(CentreOf(monday) + QPoint(1, 1));
@@ -548,7 +548,7 @@ private slots:
     {
         const Cell first = CellOfDay(0, 1);
         Press({Qt::Key_Right});
-        m_doc->UpdateAllViews(nullptr);
+        m_doc->UpdateAllViews();
         QCOMPARE(Screen(), Picture(2000));
         Press({Qt::Key_Right});
         VerifyOutlined(first, kBlackPixel, QStringLiteral("1 January 2000"));
@@ -616,7 +616,7 @@ private slots:
     {
         MoveTo(CentreOf(CellOfDay(2, 6)));
         QSignalSpy changes(m_view, &CTembrikView::outlinedDayChanged);
-        m_doc->UpdateAllViews(nullptr);
+        m_doc->UpdateAllViews();
         QCOMPARE(AccessibleText(QAccessible::Value), QString());
         QCOMPARE(changes.size(), 1);
     }
@@ -690,7 +690,7 @@ private slots:
 
         // An update takes the outline off: no day is focused until a key
         // outlines the first of the month again.
-        m_doc->UpdateAllViews(nullptr);
+        m_doc->UpdateAllViews();
         QCOMPARE(FocusedDays(), QStringList());
         QCOMPARE(ViewAccessible()->focusChild(), ViewAccessible());
         Press({Qt::Key_Right});
