@@ -80,11 +80,6 @@ QString CAboutBox::ManualLinkText()
     return QStringLiteral("Tembrik manual");
 }
 
-int CAboutBox::OnCreate()
-{
-    return CDialog::OnCreate() == -1 ? -1 : 0;
-}
-
 bool CAboutBox::OnInitDialog()
 {
     CDialog::OnInitDialog();

@@ -16,7 +16,6 @@ public:
     static QString ManualLinkText();
 
 protected:
-    int OnCreate() override;
     bool OnInitDialog() override;
 
 private:

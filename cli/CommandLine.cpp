@@ -45,8 +45,9 @@ const char* const kUsage =
 
 namespace {
 
-// The window's own switch, used to time its start-up; it leaves the window in charge.
-constexpr std::string_view kWindowSwitch = "--quit-after-first-paint";
+// The window's own switches, used to time its start-up and to drive it in tests;
+// they leave the window in charge.
+constexpr std::string_view kWindowSwitches[] = {"--quit-after-first-paint", "--window-state-commands"};
 // Every argument after it is a calendar file, whatever it looks like.
 constexpr std::string_view kEndOfOptions = "--";
 
@@ -102,7 +103,8 @@ const OptionSpec* FindOption(std::string_view name)
 // A word that asks for the command line's answers rather than the window.
 bool IsWordOfTheTool(std::string_view argument)
 {
-    return (argument.starts_with("--") && argument != kWindowSwitch) || argument == "-h" || argument == "-V";
+    return (argument.starts_with("--") && std::ranges::find(kWindowSwitches, argument) == std::end(kWindowSwitches)) ||
+           argument == "-h" || argument == "-V";
 }
 
 // Reads the arguments one by one into a request.

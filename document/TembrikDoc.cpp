@@ -1,7 +1,8 @@
 #include "document/TembrikDoc.h"
 
 #include "calendar/Today.h"
-#include "framework/Archive.h"
+#include "core/CalendarFileLoad.h"
+#include "framework/FileName.h"
 #include "resources/Resource.h"
 
 QString DateTextToField(std::string_view text)
@@ -34,16 +35,16 @@ CTembrikDoc::CTembrikDoc() : m_calendar(tembrik::NewCalendar())
 
 CTembrikDoc::~CTembrikDoc() = default;
 
-void CTembrikDoc::ShowCalendar(long hint)
+void CTembrikDoc::ShowCalendar()
 {
     tembrik::BuildYearGrid(m_calendar.table, m_calendar.year, m_yearGrid);
-    UpdateAllViews(nullptr, hint);
+    UpdateAllViews();
 }
 
-void CTembrikDoc::SetYear(std::int32_t year, long hint)
+void CTembrikDoc::SetYear(std::int32_t year)
 {
     m_calendar.year = year;
-    ShowCalendar(hint);
+    ShowCalendar();
 }
 
 void CTembrikDoc::SetDateOrder(std::int32_t order)
@@ -57,7 +58,7 @@ void CTembrikDoc::SetDateOrder(std::int32_t order)
 void CTembrikDoc::SetCalendar(const tembrik::CalendarFile& calendar)
 {
     m_calendar = calendar;
-    ShowCalendar(0);
+    ShowCalendar();
 }
 
 tembrik::HolidayChoiceOutcome CTembrikDoc::ApplyHolidayChoice(const tembrik::HolidayChoice& choice)
@@ -68,10 +69,10 @@ tembrik::HolidayChoiceOutcome CTembrikDoc::ApplyHolidayChoice(const tembrik::Hol
     switch (outcome) {
     case tembrik::HolidayChoiceOutcome::kApplied:
         SetModifiedFlag();
-        ShowCalendar(0);
+        ShowCalendar();
         break;
     case tembrik::HolidayChoiceOutcome::kNoScope:
-        ShowCalendar(0);
+        ShowCalendar();
         break;
     case tembrik::HolidayChoiceOutcome::kTableFull:
     case tembrik::HolidayChoiceOutcome::kBadPeriod:
@@ -98,29 +99,17 @@ bool CTembrikDoc::OnNewDocument()
     return true;
 }
 
-void CTembrikDoc::Serialize(CArchive& archive)
+FileError CTembrikDoc::ReadFile(const QString& path)
 {
-    if (archive.IsStoring())
-        Store(archive);
-    else
-        Load(archive);
+    tembrik::CalendarFile calendar = m_calendar;
+    bool loaded = false;
+    const FileError error = tembrik::LoadCalendarFile(FileNameToBytes(path), calendar, &loaded);
+    if (loaded)
+        SetCalendar(calendar);
+    return error;
 }
 
-void CTembrikDoc::Store(CArchive& archive) const
+FileError CTembrikDoc::WriteFile(const QString& path) const
 {
-    archive.Write(tembrik::WriteCalendarFile(m_calendar));
-}
-
-void CTembrikDoc::Load(CArchive& archive)
-{
-    tembrik::CalendarFile file = m_calendar;
-    switch (tembrik::ReadCalendarFile(archive.Read(tembrik::kLargestCalendarFile), file)) {
-    case tembrik::CalendarFileError::kCutShort:
-        AfxThrowArchiveException(CArchiveException::endOfFile);
-    case tembrik::CalendarFileError::kBadValue:
-        AfxThrowArchiveException(CArchiveException::badFormat);
-    case tembrik::CalendarFileError::kNone:
-        break;
-    }
-    SetCalendar(file);
+    return WriteRegularFile(path, QByteArray::fromStdString(tembrik::WriteCalendarFile(m_calendar)));
 }

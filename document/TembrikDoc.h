@@ -33,8 +33,8 @@ public:
     const tembrik::CalendarFile& GetCalendar() const { return m_calendar; }
     const tembrik::YearGrid& GetYearGrid() const { return m_yearGrid; }
 
-    // Shows `year`, passing `hint` to the views.
-    void SetYear(std::int32_t year, long hint = 0);
+    // Shows `year`.
+    void SetYear(std::int32_t year);
     // Marks the document modified when the order changes; no view shows it.
     void SetDateOrder(std::int32_t order);
     // Takes the whole calendar, as a file would give it, keeping the modified flag.
@@ -50,14 +50,16 @@ public:
 
     // New: the calendar shows the current year; its rules and date order stay.
     bool OnNewDocument() override;
-    void Serialize(CArchive& archive) override;
+
+protected:
+    // The calendar file, loaded as the command line loads it; an empty file
+    // changes nothing.
+    FileError ReadFile(const QString& path) override;
+    FileError WriteFile(const QString& path) const override;
 
 private:
     // Rebuilds the year grid for the shown year and the rules, then updates the views.
-    void ShowCalendar(long hint);
-    void Store(CArchive& archive) const;
-    // All or nothing: refuses a short or damaged file without changing the document.
-    void Load(CArchive& archive);
+    void ShowCalendar();
 
     tembrik::CalendarFile m_calendar;
     tembrik::YearGrid m_yearGrid{};

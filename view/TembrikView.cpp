@@ -1,5 +1,6 @@
 #include "view/TembrikView.h"
 
+#include <QEnterEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -112,9 +113,14 @@ QSize CTembrikView::sizeHint() const
     return PictureSize(m_layout);
 }
 
+QSize CTembrikView::minimumSizeHint() const
+{
+    return {m_layout.totalWidth, m_layout.totalHeight};
+}
+
 // ---- Drawing -----------------------------------------------------------------
 
-void CTembrikView::OnUpdate(CView* /*sender*/, long /*hint*/)
+void CTembrikView::OnUpdate()
 {
     // The next paint draws the calendar anew, without the hover frame; the
     // pointer state stays as it is.
@@ -285,7 +291,7 @@ std::optional<tembrik::Date> CTembrikView::OutlinedDay() const
     return DateAt(*m_hoverCell);
 }
 
-void CTembrikView::OnMouseMove(unsigned /*flags*/, std::int32_t x, std::int32_t y)
+void CTembrikView::OnMouseMove(std::int32_t x, std::int32_t y)
 {
     QString text;
     for (int month = 0; month < tembrik::kMonths; ++month) {
@@ -302,7 +308,7 @@ void CTembrikView::OnMouseMove(unsigned /*flags*/, std::int32_t x, std::int32_t 
     emit datePaneTextChanged(text);
 }
 
-void CTembrikView::OnLButtonUp(unsigned /*flags*/, std::int32_t x, std::int32_t y)
+void CTembrikView::OnLButtonUp(std::int32_t x, std::int32_t y)
 {
     for (int month = 0; month < tembrik::kMonths; ++month) {
         int column = 0;
@@ -364,15 +370,22 @@ bool CTembrikView::OnKeyDown(int key, Qt::KeyboardModifiers modifiers)
 void CTembrikView::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint position = event->position().toPoint();
-    OnMouseMove(0, position.x(), position.y());
+    OnMouseMove(position.x(), position.y());
     CView::mouseMoveEvent(event);
+}
+
+void CTembrikView::enterEvent(QEnterEvent* event)
+{
+    const QPoint position = event->position().toPoint();
+    OnMouseMove(position.x(), position.y());
+    CView::enterEvent(event);
 }
 
 void CTembrikView::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton) {
         const QPoint position = event->position().toPoint();
-        OnLButtonUp(0, position.x(), position.y());
+        OnLButtonUp(position.x(), position.y());
     }
     CView::mouseReleaseEvent(event);
 }

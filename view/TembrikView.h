@@ -35,14 +35,14 @@ public:
     const CalendarLayout& GetLayout() const { return m_layout; }
 
     // Schedules a repaint of the whole calendar; draws nothing itself.
-    void OnUpdate(CView* sender, long hint) override;
+    void OnUpdate() override;
     // Paints the calendar picture to `painter` at the client origin, light grey
     // beyond it, and the hover frame while it is shown; only what lies within
     // `area` needs to be right.
     void OnDraw(QPainter& painter, const QRect& area);
 
-    void OnMouseMove(unsigned flags, std::int32_t x, std::int32_t y);
-    void OnLButtonUp(unsigned flags, std::int32_t x, std::int32_t y);
+    void OnMouseMove(std::int32_t x, std::int32_t y);
+    void OnLButtonUp(std::int32_t x, std::int32_t y);
     // Left/Right move the outline to the previous or next day, Up/Down by a
     // week, Page Up/Page Down by a month, Home/End to the first or last day of
     // its month, Ctrl+Home/Ctrl+End to 1 January or 31 December; across
@@ -71,6 +71,8 @@ public:
     std::optional<tembrik::Date> OutlinedDay() const;
 
     QSize sizeHint() const override;
+    // The twelve month boxes with their margins: a smaller window scrolls.
+    QSize minimumSizeHint() const override;
 
 signals:
     // The outlined day changed: another day, or none.
@@ -85,6 +87,9 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    // The pointer arrived without moving (it jumped onto the view, or the view
+    // appeared under it): the same as a move to that point.
+    void enterEvent(QEnterEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;

@@ -86,7 +86,7 @@ private slots:
         f.Frame().setGeometry(100, 80, 600, 450);
         WithAboutBox(f, [&f](QDialog& dialog) {
             const QSize units = DialogBaseUnits(DialogFont(res::GetDialogTemplate(res::IDD_ABOUTBOX)));
-            const QPoint offset = DialogUnitsToPixels(22, 17, 0, 0, units).topLeft();
+            const QPoint offset = PixelsOfDialogUnits({22, 17, 0, 0}, units).topLeft();
             const QPoint clientOrigin = f.Frame().mapToGlobal(QPoint(0, f.Frame().menuBar()->height()));
             QCOMPARE(dialog.pos(), clientOrigin + offset);
         });

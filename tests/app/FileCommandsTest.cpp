@@ -1,6 +1,7 @@
 // Start-up and the file commands: a new calendar or the file on the command
 // line, the size limit, New, Open, the recent-file list across runs, the
 // question to save changes, Exit and closing the window.
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
 #include <QFile>
@@ -8,6 +9,7 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QWindow>
 
@@ -55,8 +57,8 @@ QString MissingMessage(const QString& path)
     return QStringLiteral("%1 was not found.").arg(path);
 }
 
-// Files that cannot be opened as a calendar.
-enum class Unreadable { Missing, CutShort, Fifo };
+// Files that cannot be opened as a calendar, and a name that names none.
+enum class Unreadable { Missing, CutShort, Fifo, EmptyName };
 
 void AddUnreadableRows()
 {
@@ -75,11 +77,14 @@ QString MakeUnreadable(AppFixture& f, Unreadable kind, QString& message)
         message = MissingMessage(f.FilePath(QStringLiteral("none.cal")));
         return f.FilePath(QStringLiteral("none.cal"));
     case Unreadable::CutShort:
-        message = QStringLiteral("Unexpected file format.");
+        message = QStringLiteral("Unexpected file format in %1.").arg(f.FilePath(QStringLiteral("short.cal")));
         return f.WriteShortFile(QStringLiteral("short.cal"), 12);
     case Unreadable::Fifo:
         message = f.FilePath(QStringLiteral("fifo.cal")) + QStringLiteral(" is not a regular file.");
         return MakeFifo(f.FilePath(QStringLiteral("fifo.cal"))) ? f.FilePath(QStringLiteral("fifo.cal")) : QString();
+    case Unreadable::EmptyName:
+        message = QStringLiteral("The calendar file name is empty.");
+        return QString();
     }
     return {};
 }
@@ -99,7 +104,7 @@ private slots:
         const auto* edge = qobject_cast<const QFrame*>(f.Frame().centralWidget());
         QVERIFY(edge && edge->isAncestorOf(&f.View()));
         QCOMPARE(edge->frameShadow(), QFrame::Sunken);
-        QCOMPARE(f.View().geometry(), edge->contentsRect());
+        QCOMPARE(f.View().size(), edge->contentsRect().size());
         QCOMPARE(f.View().GetDocument(), &f.Doc());
         QCOMPARE(Caption(f), QStringLiteral("Untitled - Tembrik"));
         QCOMPARE(f.Doc().GetTitle(), QStringLiteral("Untitled"));
@@ -148,25 +153,42 @@ private slots:
     }
 
     // ctest runs this on a screen with room for the whole calendar and on one
-    // without (tests/app/*-screen.json) as well as on the default one.
+    // without (tests/app/*-screen.json) as well as on the default one. Without
+    // room the window fills the screen, the status bar stays in it, and scroll
+    // bars reach the rest of the calendar.
     void opensAtItsSizeLimitOrMaximizedOnASmallScreen()
     {
         AppFixture f;
         QVERIFY(f.Start());
         CMainFrame& frame = f.Frame();
-        const QSize limit = frame.maximumSize();
+        const QSize limit = frame.GetMaxTrackSize();
         const QRect available = frame.screen()->availableGeometry();
-        const bool room = limit.width() <= available.width() && limit.height() <= available.height();
+        const QSize fits = available.size() - CTembrikApp::kWindowFrameAllowance;
+        const bool room = limit.width() <= fits.width() && limit.height() <= fits.height();
         QVERIFY(frame.isVisible());
         QCOMPARE(frame.isMaximized(), !room);
-        if (room)
+        const auto* edge = qobject_cast<const QAbstractScrollArea*>(frame.centralWidget());
+        QVERIFY(edge);
+        if (room) {
             QCOMPARE(frame.size(), limit);
-        else
+        } else {
             QTRY_COMPARE(frame.frameGeometry(), available);
-        // Restored after a maximize, the window has its size limit again.
+            QVERIFY(frame.m_wndStatusBar.isVisible());
+            QVERIFY(frame.rect().contains(frame.m_wndStatusBar.geometry()));
+            const QSize picture(f.View().GetLayout().totalWidth, f.View().GetLayout().totalHeight);
+            QVERIFY(f.View().width() >= picture.width() && f.View().height() >= picture.height());
+            QTRY_COMPARE(edge->verticalScrollBar()->isVisible(), edge->viewport()->height() < picture.height());
+            QTRY_COMPARE(edge->horizontalScrollBar()->isVisible(), edge->viewport()->width() < picture.width());
+            QVERIFY(edge->verticalScrollBar()->isVisible() || edge->horizontalScrollBar()->isVisible());
+        }
+        // Restored after a maximize, the window has its size limit again, or
+        // what of it fits on the screen.
         frame.showMaximized();
         frame.showNormal();
-        QTRY_COMPARE(frame.size(), limit);
+        QTRY_COMPARE(frame.size(), limit.boundedTo(fits));
+        if (!room)
+            return;
+        QTRY_VERIFY(!edge->verticalScrollBar()->isVisible() && !edge->horizontalScrollBar()->isVisible());
     }
 
     void opensTheFileNamedOnTheCommandLine()
@@ -185,7 +207,12 @@ private slots:
         QVERIFY(f.messages.isEmpty());
     }
 
-    void aFileThatCannotBeOpenedEndsTheStart_data() { AddUnreadableRows(); }
+    void aFileThatCannotBeOpenedEndsTheStart_data()
+    {
+        AddUnreadableRows();
+        // Refused as the command line refuses it, not taken for a new calendar.
+        QTest::newRow("empty name") << Unreadable::EmptyName;
+    }
 
     void aFileThatCannotBeOpenedEndsTheStart()
     {
@@ -193,10 +220,10 @@ private slots:
         AppFixture f;
         QString message;
         const QString path = MakeUnreadable(f, kind, message);
-        QVERIFY(!path.isEmpty());
+        QVERIFY(!path.isEmpty() || kind == Unreadable::EmptyName);
         QVERIFY(!f.Start({path}));
         QCOMPARE(f.messages, QStringList{message});
-        QVERIFY(!f.Frame().isVisible());
+        QVERIFY(!f.App().GetFrame() || !f.Frame().isVisible());
         QVERIFY(f.App().GetRecentFiles().isEmpty());
     }
 

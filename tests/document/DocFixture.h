@@ -32,7 +32,7 @@ protected:
         for (int id = res::ID_DATEFORMAT_DDMMYYYY; id <= res::ID_DATEFORMAT_YYYYMMDD; ++id)
             m_frame.CommandAction(id);
         AfxSetMainWnd(&m_frame);
-        m_doc.AddView(&m_view);
+        m_view.SetDocument(&m_doc);
         m_frame.SetActiveView(&m_view);
     }
     ~BasicDocFixture() override { AfxSetMainWnd(nullptr); }

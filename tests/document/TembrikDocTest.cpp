@@ -129,7 +129,7 @@ TEST_F(TembrikDocTest, HolidayChoiceOutcomes)
         SCOPED_TRACE(c.name);
         EditCalendar([&](tembrik::CalendarFile& calendar) { calendar.table.lastRuleIndex = c.lastRuleIndex; });
         m_doc.SetModifiedFlag(false);
-        m_view.hints.clear();
+        m_view.updates = 0;
         const tembrik::YearGrid grid = m_doc.GetYearGrid();
         EXPECT_EQ(m_doc.ApplyHolidayChoice(c.choice), c.outcome);
         EXPECT_EQ(m_doc.IsModified(), c.modifies);
@@ -160,7 +160,7 @@ TEST_F(TembrikDocTest, NewDocumentShowsThisYear)
     m_doc.ApplyHolidayChoice({});
     m_doc.SetDateOrder(tembrik::kOrderDayMonthYear);
     m_doc.SetYear(1999);
-    m_doc.SetPathName("/tmp/some-calendar", false);
+    m_doc.SetPathName("/tmp/some-calendar");
 
     EXPECT_TRUE(m_doc.OnNewDocument());
     EXPECT_EQ(m_doc.GetTitle(), "Untitled");

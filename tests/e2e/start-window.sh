@@ -10,6 +10,10 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 start_tembrik
 window="$(wait_for_window 'Untitled - Tembrik')" || fail "no window named Untitled - Tembrik"
 [[ -n "$window" ]] || fail "no window named Untitled - Tembrik"
+# The desktop entry's name as instance name, by which the desktop finds the
+# window's launcher and icon.
+wm_class="$(xprop -id "$window" WM_CLASS)"
+[[ "$wm_class" == *'"org.tembrik.Tembrik", "Tembrik"'* ]] || fail "window class: $wm_class"
 
 # The colours of the calendar area, counted in a screenshot of the window; the
 # first paint may take a moment.

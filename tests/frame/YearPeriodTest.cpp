@@ -21,7 +21,7 @@ constexpr int kTimerDeadline = 20000;
 
 // The frame fixture with a view that records the document's updates.
 struct YearFixture : FrameFixture {
-    YearFixture() { document.AddView(&spy); }
+    YearFixture() { spy.SetDocument(&document); }
     UpdateRecorder spy;
 };
 
@@ -67,7 +67,7 @@ private slots:
         QTRY_VERIFY(f.frame.centralWidget()->hasFocus());
         QTest::mouseClick(f.frame.m_wndYearSpin->GetUpArrow(), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(f.document.GetYear(), 2001, kTimerDeadline);
-        QCOMPARE(f.spy.hints, std::vector<long>{0});
+        QCOMPARE(f.spy.Updates(), 1);
         QVERIFY(!f.document.IsModified());
 
         // The year grid follows: 1 January 2001 is a Monday, the first cell of its column.
@@ -76,7 +76,7 @@ private slots:
         // A tick with nothing to do changes nothing.
         f.frame.OnTimer();
         f.frame.OnTimer();
-        QCOMPARE(f.spy.hints, std::vector<long>{0});
+        QCOMPARE(f.spy.Updates(), 1);
     }
 
     // The arrows, the keys of the year text and the wheel show their year at
@@ -106,7 +106,7 @@ private slots:
         QVERIFY(f.ShowActive());
         f.document.SetYear(start);
         f.frame.OnTimer();
-        f.spy.hints.clear();
+        f.spy.updates = 0;
         f.frame.m_wndYearEdit->setFocus();
         QTRY_VERIFY(f.frame.m_wndYearEdit->hasFocus());
         if (key == 0) {
@@ -122,7 +122,7 @@ private slots:
         // No tick needed: the view and the field agree at once.
         QCOMPARE(f.document.GetYear(), year);
         QCOMPARE(f.frame.m_wndYearEdit->text(), QString::number(year));
-        QCOMPARE(f.spy.hints, std::vector<long>{0});
+        QCOMPARE(f.spy.updates, 1);
         QVERIFY(f.frame.m_wndYearEdit->hasFocus());
     }
 
@@ -142,26 +142,23 @@ private slots:
     }
 
     // A tick leaves a typed year alone while the focus is in the year text;
-    // Enter applies it at once (hint 1), or the next tick once the focus has
-    // left (hint 0).
+    // Enter applies it at once, or the next tick once the focus has left.
     void typedYearWaitsForEnterOrTheFocusToLeave_data()
     {
         QTest::addColumn<bool>("pressEnter");
-        QTest::addColumn<long>("hint");
-        QTest::newRow("Enter") << true << 1L;
-        QTest::newRow("focus leaves") << false << 0L;
+        QTest::newRow("Enter") << true;
+        QTest::newRow("focus leaves") << false;
     }
 
     void typedYearWaitsForEnterOrTheFocusToLeave()
     {
         QFETCH(bool, pressEnter);
-        QFETCH(long, hint);
         YearFixture f;
         QVERIFY(f.ShowActive());
         TypeYear(f, QStringLiteral("1999"));
         f.frame.OnTimer();
         QCOMPARE(f.document.GetYear(), 2000);
-        QVERIFY(f.spy.hints.empty());
+        QCOMPARE(f.spy.Updates(), 0);
 
         if (pressEnter) {
             QTest::keyClick(f.frame.m_wndYearEdit, Qt::Key_Return);
@@ -170,7 +167,7 @@ private slots:
             f.frame.OnTimer();
         }
         QCOMPARE(f.document.GetYear(), 1999);
-        QCOMPARE(f.spy.hints, std::vector<long>{hint});
+        QCOMPARE(f.spy.Updates(), 1);
         QVERIFY(!f.document.IsModified());
     }
 
@@ -182,7 +179,7 @@ private slots:
         TypeYear(f, QStringLiteral("1999"));
         LeaveYearText(f);
         QTRY_COMPARE_WITH_TIMEOUT(f.document.GetYear(), 1999, kTimerDeadline);
-        QCOMPARE(f.spy.hints, std::vector<long>{0});
+        QCOMPARE(f.spy.Updates(), 1);
     }
 
     void enterWithTheSameYearRedraws()
@@ -192,25 +189,24 @@ private slots:
         TypeYear(f, QStringLiteral("2000"));
         QTest::keyClick(f.frame.m_wndYearEdit, Qt::Key_Enter);
         QCOMPARE(f.document.GetYear(), 2000);
-        QCOMPARE(f.spy.hints, std::vector<long>{1});
+        QCOMPARE(f.spy.Updates(), 1);
     }
 
     // Invalid texts are put back to the shown year and never applied; a valid
-    // text typed and left the same way is applied, at once by Enter (hint 1)
-    // or by the next tick (hint 0).
+    // text typed and left the same way is applied, at once by Enter or by the
+    // next tick.
     void yearTextIsAppliedOnlyWhenValid_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("pressEnter");
         QTest::addColumn<int>("year");
-        QTest::addColumn<std::vector<long>>("hints");
+        QTest::addColumn<int>("updates");
         for (const char* text : {"", "abc", "0", "3000", "65535", "19x9", "-5"}) {
-            QTest::addRow("enter '%s'", text) << QString::fromLatin1(text) << true << 2000 << std::vector<long>{};
-            QTest::addRow("focus leaves '%s'", text) << QString::fromLatin1(text) << false << 2000
-                                                      << std::vector<long>{};
+            QTest::addRow("enter '%s'", text) << QString::fromLatin1(text) << true << 2000 << 0;
+            QTest::addRow("focus leaves '%s'", text) << QString::fromLatin1(text) << false << 2000 << 0;
         }
-        QTest::addRow("enter '1999'") << QStringLiteral("1999") << true << 1999 << std::vector<long>{1};
-        QTest::addRow("focus leaves '1999'") << QStringLiteral("1999") << false << 1999 << std::vector<long>{0};
+        QTest::addRow("enter '1999'") << QStringLiteral("1999") << true << 1999 << 1;
+        QTest::addRow("focus leaves '1999'") << QStringLiteral("1999") << false << 1999 << 1;
     }
 
     void yearTextIsAppliedOnlyWhenValid()
@@ -218,7 +214,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(bool, pressEnter);
         QFETCH(int, year);
-        QFETCH(std::vector<long>, hints);
+        QFETCH(int, updates);
         YearFixture f;
         QVERIFY(f.ShowActive());
         TypeYear(f, typed);
@@ -230,7 +226,7 @@ private slots:
         f.frame.OnTimer();
         QCOMPARE(f.frame.m_wndYearEdit->text(), QString::number(year));
         QCOMPARE(f.document.GetYear(), year);
-        QCOMPARE(f.spy.hints, hints);
+        QCOMPARE(f.spy.Updates(), updates);
     }
 
     void lastValidYearIsKeptAfterAnInvalidText()
@@ -255,7 +251,7 @@ private slots:
         // instead of putting its own year back.
         YearFixture f;
         f.document.SetYear(1850);
-        f.spy.hints.clear();
+        f.spy.updates = 0;
         f.frame.OnTimer();
         QCOMPARE(f.frame.m_wndYearEdit->text(), QStringLiteral("1850"));
         QCOMPARE(f.document.GetYear(), 1850);
@@ -263,13 +259,13 @@ private slots:
         QCOMPARE(f.document.GetYear(), 1850);
 
         f.document.SetYear(2400);
-        f.spy.hints.clear();
+        f.spy.updates = 0;
         f.frame.SyncYearField();
         QCOMPARE(f.frame.m_wndYearEdit->text(), QStringLiteral("2400"));
         f.frame.OnTimer();
         QCOMPARE(f.document.GetYear(), 2400);
         // The field and the ticks redraw nothing.
-        QVERIFY(f.spy.hints.empty());
+        QCOMPARE(f.spy.Updates(), 0);
     }
 
     void noDocumentNoYearChange()
@@ -302,7 +298,7 @@ private slots:
         QCOMPARE(DaysText(f.frame), QStringLiteral("Days:"));
         QVERIFY(messages.Requests().empty());
         QCOMPARE(f.document.GetYear(), 2000);
-        QVERIFY(f.spy.hints.empty());
+        QCOMPARE(f.spy.Updates(), 0);
 
         // The same fields give a period through the button.
         QTest::mouseClick(f.frame.m_wndDateBar.GetDlgItem(res::IDC_CALC_PERIOD), Qt::LeftButton);

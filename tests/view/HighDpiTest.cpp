@@ -123,7 +123,7 @@ private slots:
     void viewShowsThePictureAndOutlinesAtRatioTwo()
     {
         CTembrikView view;
-        m_doc.AddView(&view);
+        view.SetDocument(&m_doc);
         view.resize(PictureSize(view.GetLayout()));
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
@@ -147,7 +147,7 @@ private slots:
         QCoreApplication::sendEvent(&view, &move);
         shown = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
         VerifyOutline(shown, QRect(QPoint(cell.left, cell.top), QPoint(cell.right, cell.bottom)), kRedPixel, picture);
-        m_doc.RemoveView(&view);
+        view.SetDocument(nullptr);
     }
 };
 

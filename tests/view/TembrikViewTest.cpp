@@ -2,6 +2,7 @@
 // date pane while the pointer moves or the arrow keys move it, the date fields
 // a click or Enter fills, and what assistive technology reads of the view.
 #include <QAccessible>
+#include <QEnterEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -9,6 +10,8 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <functional>
 
 #include "document/TembrikDoc.h"
 #include "frame/MainFrame.h"
@@ -73,6 +76,13 @@ private:
         QMouseEvent move(QEvent::MouseMove, point, m_view->mapToGlobal(point), Qt::NoButton, Qt::NoButton,
                          Qt::NoModifier);
         QCoreApplication::sendEvent(m_view, &move);
+    }
+
+    // The pointer arrives at `point` without a move, as when it jumps onto the view.
+    void EnterAt(const QPoint& point)
+    {
+        QEnterEvent enter(point, point, m_view->mapToGlobal(point));
+        QCoreApplication::sendEvent(m_view, &enter);
     }
 
     void ClickAt(const QPoint& point)
@@ -154,7 +164,7 @@ private slots:
         AfxSetMainWnd(m_frame);
         m_doc = new CTembrikDoc;
         m_view = new CTembrikView;
-        m_doc->AddView(m_view);
+        m_view->SetDocument(m_doc);
         m_frame->SetActiveView(m_view);
         m_view->resize(PictureSize(Layout()));
         m_view->show();
@@ -330,13 +340,46 @@ private slots:
         }
     }
 
+    // The pointer entering at a point, without moving, leaves the outline, the
+    // date pane and the outlined day as a move to that point does.
+    void enterActsAsAMoveToThePoint_data()
+    {
+        QTest::addColumn<QPoint>("point");
+        const BoxOrigin january = Layout().GetBoxOrigin(0);
+        QTest::newRow("a day") << CentreOf(CellOfDay(2, 6));
+        QTest::newRow("another day than before") << CentreOf(CellOfDay(11, 31));
+        QTest::newRow("a box's title") << QPoint(january.left + 3 * Layout().columnStep, january.top + 6);
+        QTest::newRow("below the calendar") << QPoint(50, Layout().totalHeight + 20);
+    }
+
+    void enterActsAsAMoveToThePoint()
+    {
+        QFETCH(QPoint, point);
+        const QPoint before = CentreOf(CellOfDay(2, 6));
+        struct Seen {
+            QString pane, outlined;
+            QImage screen;
+        };
+        const auto arrive = [&](const std::function<void(const QPoint&)>& how) {
+            m_view->EraseHoverFrame();
+            MoveTo(before);
+            how(point);
+            return Seen{DatePane(), AccessibleText(QAccessible::Value), Screen()};
+        };
+        const Seen moved = arrive([this](const QPoint& at) { MoveTo(at); });
+        const Seen entered = arrive([this](const QPoint& at) { EnterAt(at); });
+        QCOMPARE(entered.pane, moved.pane);
+        QCOMPARE(entered.outlined, moved.outlined);
+        QCOMPARE(entered.screen, moved.screen);
+    }
+
     // An update repaints without the frame but keeps the pointer state: a move
     // within the same cell draws nothing, a move to another day draws again.
     void updateWipesTheFrameButKeepsTheHoverCell()
     {
         const Cell monday = CellOfDay(2, 6);
         MoveTo(CentreOf(monday));
-        m_doc->UpdateAllViews(nullptr);
+        m_doc->UpdateAllViews();
         QCOMPARE(Screen(), Picture(2000));
         QCOMPARE(AccessibleText(QAccessible::Value), QString());
         MoveTo(CentreOf(monday) + QPoint(1, 1));
@@ -531,7 +574,7 @@ private slots:
     {
         const Cell first = CellOfDay(0, 1);
         Press({Qt::Key_Right});
-        m_doc->UpdateAllViews(nullptr);
+        m_doc->UpdateAllViews();
         QCOMPARE(Screen(), Picture(2000));
         Press({Qt::Key_Right});
         VerifyOutlined(first, kBlackPixel, QStringLiteral("1 January 2000"));
@@ -599,7 +642,7 @@ private slots:
     {
         MoveTo(CentreOf(CellOfDay(2, 6)));
         QSignalSpy changes(m_view, &CTembrikView::outlinedDayChanged);
-        m_doc->UpdateAllViews(nullptr);
+        m_doc->UpdateAllViews();
         QCOMPARE(AccessibleText(QAccessible::Value), QString());
         QCOMPARE(changes.size(), 1);
     }
@@ -673,7 +716,7 @@ private slots:
 
         // An update takes the outline off: no day is focused until a key
         // outlines the first of the month again.
-        m_doc->UpdateAllViews(nullptr);
+        m_doc->UpdateAllViews();
         QCOMPARE(FocusedDays(), QStringList());
         QCOMPARE(ViewAccessible()->focusChild(), ViewAccessible());
         Press({Qt::Key_Right});
