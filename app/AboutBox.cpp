@@ -70,33 +70,28 @@ private:
 
 CAboutBox::CAboutBox(QWidget* parent) : CDialog(res::IDD_ABOUTBOX, parent) {}
 
-QUrl CAboutBox::WebAddress()
+QUrl CAboutBox::ManualAddress()
 {
-    return QUrl(QStringLiteral(TEMBRIK_WEB_ADDRESS));
+    return QUrl::fromLocalFile(QStringLiteral(TEMBRIK_MANUAL_PATH));
 }
 
-QString CAboutBox::WebName()
+QString CAboutBox::ManualLinkText()
 {
-    return QStringLiteral(TEMBRIK_WEB_NAME);
-}
-
-int CAboutBox::OnCreate()
-{
-    return CDialog::OnCreate() == -1 ? -1 : 0;
+    return QStringLiteral("Tembrik manual");
 }
 
 bool CAboutBox::OnInitDialog()
 {
     CDialog::OnInitDialog();
     if (auto* link = qobject_cast<QLabel*>(GetDlgItem(res::IDC_WEBLINK))) {
-        link->setText(WebName());
+        link->setText(ManualLinkText());
         FitStaticText(link);
-        // The site name is drawn in blue, in the dialog's font, not underlined.
+        // The link is drawn in blue, in the dialog's font, not underlined.
         QPalette palette = link->palette();
         palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
         link->setPalette(palette);
         link->setCursor(Qt::PointingHandCursor);
-        link->setAccessibleDescription(QStringLiteral("Opens the product's web site"));
+        link->setAccessibleDescription(QStringLiteral("Opens the manual installed with Tembrik"));
         new LinkBehaviour(link, [this] { OnWebLink(); });
     }
     GetWindow()->setWindowTitle(QStringLiteral("About"));
@@ -107,7 +102,7 @@ void CAboutBox::OnWebLink()
 {
     // The address goes to the desktop's URL handler; it never becomes part of a
     // command line.
-    const QUrl address = WebAddress();
+    const QUrl address = ManualAddress();
     if (address.isValid())
         QDesktopServices::openUrl(address);
 }

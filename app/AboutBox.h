@@ -1,5 +1,5 @@
-// The About box: product name, version, copyright and a link to the product's
-// web site.
+// The About box: product name, version, copyright and a link to the manual
+// installed with the program.
 #pragma once
 
 #include <QString>
@@ -11,15 +11,14 @@ class CAboutBox : public CDialog {
 public:
     explicit CAboutBox(QWidget* parent = nullptr);
 
-    // The product's web address and the site name the link shows.
-    static QUrl WebAddress();
-    static QString WebName();
+    // The installed manual's address and the text of the link that opens it.
+    static QUrl ManualAddress();
+    static QString ManualLinkText();
 
 protected:
-    int OnCreate() override;
     bool OnInitDialog() override;
 
 private:
-    // A click on the link opens the product's web address in the user's browser.
+    // A click on the link opens the manual with the desktop's program for it.
     void OnWebLink();
 };

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSet>
@@ -20,10 +21,22 @@ QKeySequence Keys(const res::Accelerator& accelerator)
     return QKeySequence::fromString(QString::fromLatin1(accelerator.keys), QKeySequence::PortableText);
 }
 
-// Catches the frame's accelerator keys before the focused control does. A text
-// field would otherwise claim Ctrl+C, Ctrl+V and the like for itself: here the
-// claim is refused, so the frame's action runs, and when that action is disabled
-// the key is dropped.
+// Undo, Redo, Cut, Copy, Paste and Select All in any of the keys the desktop
+// gives them (Ctrl+Z, Shift+Del, Ctrl+Ins, Shift+Ins, ...).
+bool IsTextEditingKey(const QKeyEvent& event)
+{
+    for (const QKeySequence::StandardKey key : {QKeySequence::Undo, QKeySequence::Redo, QKeySequence::Cut,
+                                                 QKeySequence::Copy, QKeySequence::Paste, QKeySequence::SelectAll}) {
+        if (event.matches(key))
+            return true;
+    }
+    return false;
+}
+
+// Catches the frame's accelerator keys before the focused control does, so
+// that the frame's action runs, and when that action is disabled the key is
+// dropped. A text field keeps its own editing keys: there Ctrl+C copies its
+// text and Ctrl+V pastes into it.
 class AcceleratorFilter : public QObject {
 public:
     AcceleratorFilter(CFrameWnd* frame, QSet<QKeySequence> keys)
@@ -40,6 +53,8 @@ protected:
         if (!widget || widget->window() != m_pFrame)
             return false;
         auto* keyEvent = static_cast<QKeyEvent*>(event);
+        if (qobject_cast<const QLineEdit*>(widget) && IsTextEditingKey(*keyEvent))
+            return false;
         const QKeyCombination combination(keyEvent->modifiers() & ~Qt::KeypadModifier, Qt::Key(keyEvent->key()));
         if (!m_keys.contains(QKeySequence(combination)))
             return false;

@@ -1,9 +1,7 @@
 #include "app/PictureExport.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QGuiApplication>
-#include <QFileInfo>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
@@ -12,6 +10,9 @@
 #include <QSvgGenerator>
 
 #include "cli/CommandLineTool.h"
+#include "cli/Diagnostics.h"
+#include "core/FileName.h"
+#include "framework/FileName.h"
 #include "framework/RegularFile.h"
 #include "view/CalendarPicture.h"
 
@@ -100,14 +101,14 @@ bool ExportYearPicture(const QString& path, PictureFormat format, const tembrik:
     // Drawn whole in memory first, so that the file is written in one piece.
     QBuffer picture;
     picture.open(QIODevice::WriteOnly);
-    const std::string name = QFile::encodeName(path).toStdString();
+    const std::string name = FileNameToBytes(path);
     if (!WritePicture(picture, format, grid, year)) {
-        error = QFile::decodeName((name + ": the picture could not be drawn").c_str());
+        error = QString::fromStdString(tembrik::ShowableName(name) + ": the picture could not be drawn");
         return false;
     }
-    const FileFailure failure = WriteRegularFile(path, picture.data());
-    error = QFile::decodeName(tembrik::FileErrorMessage(failure, name).c_str());
-    return failure == FileFailure::None;
+    const FileError failure = WriteRegularFile(path, picture.data());
+    error = QString::fromStdString(tembrik::FileErrorMessage(failure, name));
+    return !failure.Failed();
 }
 
 int ExportPicture(const tembrik::Request& request, char* argv[])
@@ -125,8 +126,8 @@ int ExportPicture(const tembrik::Request& request, char* argv[])
     char* qtArgv[] = {argv[0], nullptr};
     const QGuiApplication application(qtArgc, qtArgv);
     QString error;
-    if (!ExportYearPicture(QFile::decodeName(request.outPath.c_str()), request.format, grid, calendar->year, error)) {
-        tembrik::PrintError(QFile::encodeName(error).toStdString());
+    if (!ExportYearPicture(FileNameFromBytes(request.outPath), request.format, grid, calendar->year, error)) {
+        tembrik::PrintError(error.toStdString());
         return tembrik::kFailed;
     }
     return tembrik::kDone;

@@ -8,6 +8,7 @@
 #include "app/AboutBox.h"
 #include "app/MainMenu.h"
 #include "app/QuitAfterFirstPaint.h"
+#include "app/WindowStateCommands.h"
 #include "document/TembrikDoc.h"
 #include "frame/MainFrame.h"
 #include "resources/AppIcon.h"
@@ -19,16 +20,47 @@ namespace {
 
 const QString kRegistryKey = QStringLiteral("Local AppWizard-Generated Applications");
 constexpr int kRecentFiles = 4;
+// Where the choice of View > Today is kept.
+const QString kSettingsSection = QStringLiteral("Settings");
+const QString kTodayEntry = QStringLiteral("Today");
 // Pixels of the thin borders that the limit leaves room for, and the spare.
 constexpr int kBorder = 1;
 constexpr int kSpareWidth = 5;
 constexpr int kSpareHeight = 10;
 
+// The toolkit takes the X11 instance name (the first part of WM_CLASS) from
+// RESOURCE_NAME, else from the program's file name, when it makes its first
+// window. Set only until the window is shown, unless the user set it: programs
+// started later (the web browser) do not inherit it.
+class ScopedInstanceName {
+public:
+    explicit ScopedInstanceName(const char* name) : m_bSet(!qEnvironmentVariableIsSet(kVariable))
+    {
+        if (m_bSet)
+            qputenv(kVariable, name);
+    }
+    ~ScopedInstanceName()
+    {
+        if (m_bSet)
+            qunsetenv(kVariable);
+    }
+    ScopedInstanceName(const ScopedInstanceName&) = delete;
+    ScopedInstanceName& operator=(const ScopedInstanceName&) = delete;
+
+private:
+    static constexpr const char* kVariable = "RESOURCE_NAME";
+    bool m_bSet;
+};
+
 }  // namespace
 
 CTembrikApp::CTembrikApp()
 {
-    AddCommands({{res::ID_APP_ABOUT, [this] { OnAppAbout(); }, {}, {}}});
+    AddCommands({
+        {res::ID_APP_ABOUT, [this] { OnAppAbout(); }, {}, {}},
+        {res::ID_VIEW_TODAY, [this] { OnViewToday(); }, [this] { return GetView() != nullptr; },
+         [this] { return GetView()->IsTodayShown(); }},
+    });
 }
 
 std::unique_ptr<CDocument> CTembrikApp::MakeDocument() const
@@ -51,18 +83,27 @@ CView* CTembrikApp::MakeView(CFrameWnd& frame) const
 bool CTembrikApp::InitInstance(const CTembrikCommandLineInfo& info)
 {
     QCoreApplication::setApplicationName(res::LoadString(res::AFX_IDS_APP_TITLE));
+    // The desktop entry's name is the window's app id on Wayland and its
+    // instance name on X11, so that the desktop finds its icon and launcher.
+    QGuiApplication::setDesktopFileName(QStringLiteral(TEMBRIK_APP_ID));
+    const ScopedInstanceName instanceName(TEMBRIK_APP_ID);
     QGuiApplication::setWindowIcon(QIcon(QPixmap::fromImage(res::LoadAppIcon())));
     SetRegistryKey(kRegistryKey);
     LoadStdProfileSettings(kRecentFiles);
     if (!ProcessShellCommand(info))
         return false;
 
-    CMainFrame* frame = GetMainFrame();
+    GetView()->ShowToday(GetProfileValue(kSettingsSection, kTodayEntry, true).toBool());
+    GetMainFrame()->OnIdleUpdateCmdUI();  // View > Today's check mark
     ApplySizeLimit();
-    frame->setWindowTitle(res::LoadString(res::AFX_IDS_APP_TITLE));
     if (info.m_bQuitAfterFirstPaint)
         new QuitAfterFirstPaint(GetView());
+    if (info.m_bWindowStateCommands)
+        new WindowStateCommands(GetMainFrame());
     ShowAtLimitSize();
+    // The keys work the calendar from the start, and the outline shows where.
+    GetView()->setFocus();
+    GetView()->ShowKeyboardStart();
     return true;
 }
 
@@ -73,11 +114,13 @@ void CTembrikApp::ShowAtLimitSize()
     // returns to when the user restores it after maximizing. Window managers
     // differ in how they treat a maximize request with a smaller maximum size
     // (some ignore it, some fill the screen), so only a screen too small for
-    // the limit gets one; the window then fills what the screen offers.
-    const QSize limit = frame->maximumSize();
-    frame->resize(limit);
-    const QSize available = frame->screen()->availableGeometry().size();
-    if (limit.width() > available.width() || limit.height() > available.height())
+    // the limit and a window frame gets one; the window then fills what the
+    // screen offers and scrolls what does not fit, and is restored to what
+    // fits on that screen.
+    const QSize limit = frame->GetMaxTrackSize();
+    const QSize room = frame->screen()->availableGeometry().size() - kWindowFrameAllowance;
+    frame->resize(limit.boundedTo(room));
+    if (limit.width() > room.width() || limit.height() > room.height())
         frame->showMaximized();
     else
         frame->show();
@@ -86,14 +129,13 @@ void CTembrikApp::ShowAtLimitSize()
 void CTembrikApp::ApplySizeLimit()
 {
     CMainFrame* frame = GetMainFrame();
-    const CTembrikView* view = GetView();
     // Lay the frame out once to learn what its menu bar, toolbar, status bar and
-    // date bar take around the view.
+    // date bar take around the view's edge.
     frame->RecalcLayout();
-    const QSize bars = frame->size() - view->size();
-    const CalendarLayout& layout = view->GetLayout();
-    frame->SetMaxTrackSize(layout.m_nTotalWidth + bars.width() + 3 * kBorder + kSpareWidth,
-                           layout.m_nTotalHeight + bars.height() + 2 * kBorder + kSpareHeight);
+    const QSize bars = frame->size() - frame->centralWidget()->contentsRect().size();
+    const CalendarLayout& layout = GetView()->GetLayout();
+    frame->SetMaxTrackSize(layout.totalWidth + bars.width() + 3 * kBorder + kSpareWidth,
+                           layout.totalHeight + bars.height() + 2 * kBorder + kSpareHeight);
 }
 
 CDocument* CTembrikApp::OpenDocumentFile(const QString& path)
@@ -102,6 +144,13 @@ CDocument* CTembrikApp::OpenDocumentFile(const QString& path)
     if (document)
         GetMainFrame()->SyncYearField();
     return document;
+}
+
+void CTembrikApp::OnViewToday()
+{
+    const bool shown = !GetView()->IsTodayShown();
+    GetView()->ShowToday(shown);
+    WriteProfileValue(kSettingsSection, kTodayEntry, shown);
 }
 
 void CTembrikApp::OnAppAbout()
@@ -115,7 +164,7 @@ CMainFrame* CTembrikApp::GetMainFrame() const
     return static_cast<CMainFrame*>(GetFrame());
 }
 
-CTembrikDoc* CTembrikApp::GetCalendar() const
+CTembrikDoc* CTembrikApp::GetTembrikDoc() const
 {
     return static_cast<CTembrikDoc*>(GetDocument());
 }

@@ -1,6 +1,8 @@
 // The Tembrik application: start-up of the one calendar window and the About box.
 #pragma once
 
+#include <QSize>
+
 #include "app/WindowArguments.h"
 #include "framework/WinApp.h"
 
@@ -10,23 +12,31 @@ class CTembrikView;
 
 class CTembrikApp : public CWinApp {
 public:
-    // Handles ID_APP_ABOUT besides the framework's commands.
+    // Handles ID_APP_ABOUT and ID_VIEW_TODAY besides the framework's commands.
     CTembrikApp();
 
     // Settings, a new calendar or the file named on the command line, the
     // window's size limit and caption, and the window shown at that limit (maximized on a screen too small for it). False ends the
     // program at once: the calendar file could not be opened (the user has
-    // been told why) or the window could not be made.
+    // been told why).
     bool InitInstance(const CTembrikCommandLineInfo& info);
 
     // After a successful open the year field shows the loaded year.
     CDocument* OpenDocumentFile(const QString& path) override;
 
+    // ID_VIEW_TODAY: turns today's mark on or off, and keeps the choice in
+    // the settings for the next start (on when none is kept).
+    void OnViewToday();
+
     // ID_APP_ABOUT: runs the About box.
     void OnAppAbout();
 
+    // About what a window manager's frame, or the toolkit's own on Wayland,
+    // adds around the window: a title bar and thin borders.
+    static constexpr QSize kWindowFrameAllowance{8, 40};
+
     CMainFrame* GetMainFrame() const;
-    CTembrikDoc* GetCalendar() const;
+    CTembrikDoc* GetTembrikDoc() const;
     CTembrikView* GetView() const;
 
 protected:
@@ -40,6 +50,6 @@ private:
     // the toolbar, the status bar and the menu bar, and a few pixels to spare.
     void ApplySizeLimit();
     // Shows the frame at its size limit, or maximized when the screen's
-    // available area is smaller than the limit.
+    // available area has no room for the limit with a window frame around it.
     void ShowAtLimitSize();
 };

@@ -1,9 +1,10 @@
 #include "app/WindowArguments.h"
 
-#include <string_view>
+#include "framework/FileName.h"
 
 namespace {
 const QString kQuitAfterFirstPaint = QStringLiteral("--quit-after-first-paint");
+const QString kWindowStateCommands = QStringLiteral("--window-state-commands");
 // Every argument after it is a file name, whatever it looks like.
 const QString kEndOfOptions = QStringLiteral("--");
 }  // namespace
@@ -17,6 +18,8 @@ CTembrikCommandLineInfo ParseWindowArguments(const QStringList& arguments)
             optionsEnded = true;
         } else if (!optionsEnded && argument == kQuitAfterFirstPaint) {
             info.m_bQuitAfterFirstPaint = true;
+        } else if (!optionsEnded && argument == kWindowStateCommands) {
+            info.m_bWindowStateCommands = true;
         } else if (info.m_nShellCommand == CCommandLineInfo::FileNew) {
             // The first other argument names the file to open.
             info.m_nShellCommand = CCommandLineInfo::FileOpen;
@@ -26,14 +29,18 @@ CTembrikCommandLineInfo ParseWindowArguments(const QStringList& arguments)
     return info;
 }
 
-bool HasDisplay(int argc, const char* const argv[])
+QStringList ArgumentsAsFileNames(int argc, const char* const argv[])
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << FileNameFromBytes(argv[i]);
+    return arguments;
+}
+
+bool HasDisplay()
 {
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
         if (!qEnvironmentVariableIsEmpty(name))
-            return true;
-    }
-    for (int i = 1; i < argc; ++i) {
-        if (std::string_view(argv[i]) == "-platform")
             return true;
     }
     return false;

@@ -102,7 +102,7 @@ void BM_BuildYearGrid(benchmark::State& state, Rules rules)
     YearGrid grid;
     for (auto _ : state) {
         BuildYearGrid(table, kGridYear, grid);
-        benchmark::DoNotOptimize(grid.data());
+        benchmark::DoNotOptimize(grid.values.data());
         benchmark::ClobberMemory();
     }
 }

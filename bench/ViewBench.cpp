@@ -79,7 +79,7 @@ struct ViewFixture {
 
     ViewFixture()
     {
-        document.AddView(&view);
+        view.SetDocument(&document);
         view.resize(PictureSize(view.GetLayout()));
         view.show();
         while (!view.windowHandle()->isExposed())
@@ -91,13 +91,13 @@ struct ViewFixture {
     // The centre of the day cell at (month, column, row).
     QPoint CentreOf(int month, int column, int row) const
     {
-        const CellRect cell = view.GetLayout().GetDayCellRect(month, column, row);
+        const CellRect cell = view.GetLayout().GetDayCellRect({month, column, row});
         return {(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2};
     }
 
     void Move(const QPoint& point)
     {
-        view.OnMouseMove(0, point.x(), point.y());
+        view.OnMouseMove(point.x(), point.y());
         // Deliver the partial paint the move asked for.
         QCoreApplication::sendPostedEvents();
     }
@@ -115,7 +115,7 @@ void BM_ViewPaintAfterUpdate(benchmark::State& state)
 {
     ViewFixture fixture;
     for (auto _ : state) {
-        fixture.view.OnUpdate(nullptr, 0);
+        fixture.view.OnUpdate();
         fixture.view.repaint();
     }
     fixture.Report(state);
@@ -134,7 +134,7 @@ void AlternateMoves(benchmark::State& state, ViewFixture& fixture, QPoint first,
         if (deliverPaints)
             fixture.Move(point);
         else
-            fixture.view.OnMouseMove(0, point.x(), point.y());
+            fixture.view.OnMouseMove(point.x(), point.y());
         flip = !flip;
     }
     QCoreApplication::sendPostedEvents();

@@ -5,6 +5,7 @@
 #include <array>
 #include <compare>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -140,16 +141,48 @@ struct DayCounts {
 };
 DayCounts CountDays(const RuleTable& table, std::int32_t first, std::int32_t last);
 
-// Twelve month blocks of 84 integers: 42 day cells (0 where no day falls), then 42
-// holiday flags. Cell index = weekday index * 6 + week row.
 constexpr int kWeekRows = 6;
 constexpr int kCellsPerMonth = kWeekdays * kWeekRows;
 constexpr int kMonthBlock = 2 * kCellsPerMonth;
-using YearGrid = std::array<std::int32_t, kMonths * kMonthBlock>;
 
-constexpr int CellIndex(int weekday, int weekRow) { return weekday * kWeekRows + weekRow; }
-constexpr int GridDayIndex(int monthIndex, int cell) { return monthIndex * kMonthBlock + cell; }
-constexpr int GridHolidayIndex(int monthIndex, int cell) { return monthIndex * kMonthBlock + kCellsPerMonth + cell; }
+// A day cell of the year grid: the month's box, the weekday column (0 = Sunday)
+// and the week row (0 for the week of the 1st).
+struct GridCell {
+    int monthIndex = 0;  // 0 (January) to 11
+    int column = 0;      // 0 to 6
+    int row = 0;         // 0 to 5
+    friend bool operator==(const GridCell&, const GridCell&) = default;
+};
+
+// The shown year laid out by weekday and week, each day with its holiday flag.
+struct YearGrid {
+    // Twelve month blocks of 84 integers: 42 day cells (0 where no day falls),
+    // then 42 holiday flags. Cell index = weekday column * 6 + week row.
+    std::array<std::int32_t, kMonths * kMonthBlock> values{};
+
+    // The day of the month in the cell, 0 where no day falls.
+    std::int32_t DayAt(const GridCell& cell) const { return values[DayIndex(cell)]; }
+    // The holiday flag of the cell: nonzero for a holiday.
+    std::int32_t HolidayAt(const GridCell& cell) const { return values[HolidayIndex(cell)]; }
+    // The cell of day `day` of month `monthIndex` (0..11); none where the month
+    // has no such day.
+    std::optional<GridCell> CellOf(int monthIndex, std::int32_t day) const;
+    void SetCell(const GridCell& cell, std::int32_t day, std::int32_t holiday)
+    {
+        values[DayIndex(cell)] = day;
+        values[HolidayIndex(cell)] = holiday;
+    }
+
+    friend bool operator==(const YearGrid&, const YearGrid&) = default;
+
+private:
+    static std::size_t CellIndex(const GridCell& cell)
+    {
+        return static_cast<std::size_t>(cell.monthIndex * kMonthBlock + cell.column * kWeekRows + cell.row);
+    }
+    static std::size_t DayIndex(const GridCell& cell) { return CellIndex(cell); }
+    static std::size_t HolidayIndex(const GridCell& cell) { return CellIndex(cell) + kCellsPerMonth; }
+};
 
 // Rewrites the whole grid for the year under the rule table.
 void BuildYearGrid(const RuleTable& table, std::int32_t year, YearGrid& grid);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "calendar/Today.h"
+
 namespace tembrik {
 
 namespace {
@@ -90,6 +92,7 @@ bool IsUsableHeader(const CalendarFile& header)
 CalendarFile NewCalendar()
 {
     CalendarFile calendar;
+    calendar.year = Today().year;
     calendar.table.rules[0] = MakeBaseRule();
     calendar.table.lastRuleIndex = 0;
     return calendar;

@@ -27,7 +27,7 @@ struct CalendarFile {
     RuleTable table;  // rules 0..lastRuleIndex are in the file
 };
 
-// A new calendar: the year 2000, month.day.year with ".", and the base rule.
+// A new calendar: this year (Today), month.day.year with ".", and the base rule.
 CalendarFile NewCalendar();
 
 // The file's bytes: 13 + 52 * (L + 1) of them, rules 0..L (none when L < 0; at

@@ -156,6 +156,20 @@ DayCounts CountDays(const RuleTable& table, std::int32_t first, std::int32_t las
     return counts;
 }
 
+std::optional<GridCell> YearGrid::CellOf(int monthIndex, std::int32_t day) const
+{
+    if (day < 1)
+        return std::nullopt;
+    for (int column = 0; column < kWeekdays; ++column) {
+        for (int row = 0; row < kWeekRows; ++row) {
+            const GridCell cell{monthIndex, column, row};
+            if (DayAt(cell) == day)
+                return cell;
+        }
+    }
+    return std::nullopt;
+}
+
 void BuildYearGrid(const RuleTable& table, std::int32_t year, YearGrid& grid)
 {
     // Day numbers are 32-bit: in years millions away from any real date (only a
@@ -183,7 +197,7 @@ void BuildYearGrid(const RuleTable& table, std::int32_t year, YearGrid& grid)
         }
     });
 
-    grid.fill(0);
+    grid.values.fill(0);
     std::size_t place = 0;
     std::int32_t dayNumber = yearFirst;
     int weekday = WeekdayOf(dayNumber);
@@ -191,9 +205,7 @@ void BuildYearGrid(const RuleTable& table, std::int32_t year, YearGrid& grid)
         const std::int32_t length = GetMonthLength(year, month);
         int weekRow = 0;
         for (std::int32_t day = 1; day <= length; ++day, ++place) {
-            const int cell = CellIndex(weekday, weekRow);
-            grid[static_cast<std::size_t>(GridDayIndex(month, cell))] = day;
-            grid[static_cast<std::size_t>(GridHolidayIndex(month, cell))] = holidays[place];
+            grid.SetCell({month, weekday, weekRow}, day, holidays[place]);
             if (weekday == kWeekdays - 1)
                 ++weekRow;
             // The next day's weekday; where the numbers wrap it is that of the smallest one.

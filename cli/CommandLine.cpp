@@ -31,7 +31,7 @@ const char* const kUsage =
     "  --rules          print the holiday rules, newest first, one a line: the index,\n"
     "                   the first and the last date, and the holiday weekdays\n"
     "                   (Sun,Mon,...; - when none), separated by tabs\n"
-    "  --year Y         the year to draw or list, 1 to 2999 (default: the file's year, or 2000)\n"
+    "  --year Y         the year to draw or list, 1 to 2999 (default: the file's year, or this year)\n"
     "  --order N        how D1 and D2 are written: 1 day.month.year, 2 month.day.year,\n"
     "                   3 year.month.day (default: the file's date order, or 2)\n"
     "  --iso            read and write every date as YYYY-MM-DD (ISO 8601), whatever the\n"
@@ -49,8 +49,9 @@ const char* const kUsage =
 
 namespace {
 
-// The window's own switch, used to time its start-up; it leaves the window in charge.
-constexpr std::string_view kWindowSwitch = "--quit-after-first-paint";
+// The window's own switches, used to time its start-up and to drive it in tests;
+// they leave the window in charge.
+constexpr std::string_view kWindowSwitches[] = {"--quit-after-first-paint", "--window-state-commands"};
 // Every argument after it is a calendar file, whatever it looks like.
 constexpr std::string_view kEndOfOptions = "--";
 
@@ -107,7 +108,8 @@ const OptionSpec* FindOption(std::string_view name)
 // A word that asks for the command line's answers rather than the window.
 bool IsWordOfTheTool(std::string_view argument)
 {
-    return (argument.starts_with("--") && argument != kWindowSwitch) || argument == "-h" || argument == "-V";
+    return (argument.starts_with("--") && std::ranges::find(kWindowSwitches, argument) == std::end(kWindowSwitches)) ||
+           argument == "-h" || argument == "-V";
 }
 
 // Reads the arguments one by one into a request.

@@ -11,6 +11,7 @@
 #include "calendar/RuleList.h"
 #include "cli/CommandLineDates.h"
 #include "cli/Diagnostics.h"
+#include "core/CalendarFileLoad.h"
 
 namespace tembrik {
 
@@ -152,14 +153,9 @@ std::optional<CalendarFile> LoadRequestedCalendar(const Request& request)
             PrintError("the calendar file name is empty");
             return std::nullopt;
         }
-        std::string bytes;
-        FileFailure failure = ReadRegularFile(path, kLargestCalendarFile, bytes);
-        // An empty file is a new calendar, as the window opens it.
-        if (failure == FileFailure::None && !bytes.empty() &&
-            ReadCalendarFile(bytes, calendar) != CalendarFileError::kNone)
-            failure = FileFailure::BadFormat;
-        if (failure != FileFailure::None) {
-            PrintError(FileErrorMessage(failure, path));
+        // An empty file loads nothing: the new calendar stays.
+        if (const FileError error = LoadCalendarFile(path, calendar); error.Failed()) {
+            PrintError(FileErrorMessage(error, path));
             return std::nullopt;
         }
     }

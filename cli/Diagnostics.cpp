@@ -1,5 +1,7 @@
 #include "cli/Diagnostics.h"
 
+#include "core/FileName.h"
+
 #include <cstdio>
 #include <string>
 
@@ -25,6 +27,8 @@ std::string_view Reason(FileFailure failure)
         return "access denied";
     case FileFailure::NotRegular:
         return "not a regular file";
+    case FileFailure::LinkLoop:
+        return "a loop of symbolic links, or too many of them";
     case FileFailure::DiskFull:
         return "disk full";
     case FileFailure::BadFormat:
@@ -49,9 +53,12 @@ void PrintWarning(std::string_view message)
     PrintLine("warning: ", message);
 }
 
-std::string FileErrorMessage(FileFailure failure, std::string_view path)
+std::string FileErrorMessage(const FileError& error, std::string_view path)
 {
-    return std::string(path) + ": " + std::string(Reason(failure));
+    std::string message = ShowableName(path) + ": " + std::string(Reason(error.failure));
+    if (const std::string cause = FileErrorCause(error); !cause.empty())
+        message += ": " + cause;
+    return message;
 }
 
 }  // namespace tembrik

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/RegularFile.h"
+#include "core/FileError.h"
 
 namespace tembrik {
 
@@ -15,7 +15,9 @@ void PrintError(std::string_view message);
 // "tembrik: warning: <message>" on standard error.
 void PrintWarning(std::string_view message);
 
-// "<path>: <reason>" for a file that could not be read or written.
-std::string FileErrorMessage(FileFailure failure, std::string_view path);
+// "<path>: <reason>" for a file that could not be read or written, with the
+// system's cause after the reason where it adds to it ("disk full: Disk quota
+// exceeded"). Bytes of the name that are not UTF-8 are shown escaped.
+std::string FileErrorMessage(const FileError& error, std::string_view path);
 
 }  // namespace tembrik

@@ -3,6 +3,7 @@
 // picture export to the window program.
 #include "cli/CommandLineTool.h"
 #include "cli/WindowProgram.h"
+#include "core/FileWrite.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ int HandOverExport(const tembrik::Request&, char* argv[])
 
 int main(int argc, char* argv[])
 {
+    tembrik::IgnoreFileSizeSignal();
     if (!tembrik::IsCommandLineToolRequest(argc, argv))
         return tembrik::StartWindowProgram(argv);
     return tembrik::RunCommandLineTool(argc, argv, HandOverExport);

@@ -7,92 +7,44 @@
 
 namespace tembrik {
 
-namespace {
-
-// Why a file could not be looked at or opened for reading, from the system's error.
-FileFailure ReadFailure(int error)
-{
-    switch (error) {
-    case ENOENT:
-    case ENOTDIR:
-    case ENAMETOOLONG:
-    case ELOOP:
-        return FileFailure::NotFound;
-    case EACCES:
-    case EPERM:
-    case EISDIR:
-        return FileFailure::AccessDenied;
-    case ENXIO:  // a socket, or a device with nothing behind it
-        return FileFailure::NotRegular;
-    default:
-        return FileFailure::ReadError;
-    }
-}
-
-}  // namespace
-
 // A folder is refused as access denied, as the framework always refused it; any
 // other kind of file that is not regular has its own message.
-FileFailure TypeFailure(unsigned mode)
+FileError TypeFailure(unsigned mode)
 {
     if (S_ISDIR(mode))
-        return FileFailure::AccessDenied;
-    return S_ISREG(mode) ? FileFailure::None : FileFailure::NotRegular;
+        return {FileFailure::AccessDenied, 0};
+    return {S_ISREG(mode) ? FileFailure::None : FileFailure::NotRegular, 0};
 }
 
-std::string FileFailureMessage(FileFailure failure, std::string_view path)
-{
-    const std::string name(path);
-    switch (failure) {
-    case FileFailure::None:
-        return {};
-    case FileFailure::NotFound:
-        return name + " was not found.";
-    case FileFailure::AccessDenied:
-        return "Access to " + name + " was denied.";
-    case FileFailure::NotRegular:
-        return name + " is not a regular file.";
-    case FileFailure::DiskFull:
-        return "Disk full while accessing " + name + ".";
-    case FileFailure::BadFormat:
-        return "Unexpected file format.";
-    case FileFailure::ReadError:
-        return "An unexpected error occurred while reading " + name + ".";
-    case FileFailure::WriteError:
-        return "An unexpected error occurred while writing " + name + ".";
-    }
-    return {};
-}
-
-int OpenRegularFile(const std::string& path, FileFailure& failure)
+int OpenRegularFile(const std::string& path, FileError& error)
 {
     struct stat status {};
     if (::stat(path.c_str(), &status) != 0) {
-        failure = ReadFailure(errno);
+        error = ReadError(errno);
         return -1;
     }
-    if (failure = TypeFailure(status.st_mode); failure != FileFailure::None)
+    if (error = TypeFailure(status.st_mode); error.Failed())
         return -1;
     // The path may name another file by the time it is opened: open without
     // waiting for a writer, then look again at what was opened.
     const int handle = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (handle < 0) {
-        failure = ReadFailure(errno);
+        error = ReadError(errno);
         return -1;
     }
-    failure = ::fstat(handle, &status) == 0 ? TypeFailure(status.st_mode) : FileFailure::ReadError;
-    if (failure == FileFailure::None)
+    error = ::fstat(handle, &status) == 0 ? TypeFailure(status.st_mode) : ReadError(errno);
+    if (!error.Failed())
         return handle;
     ::close(handle);
     return -1;
 }
 
-FileFailure ReadRegularFile(const std::string& path, std::size_t limit, std::string& bytes)
+FileError ReadRegularFile(const std::string& path, std::size_t limit, std::string& bytes)
 {
-    FileFailure failure = FileFailure::None;
-    const int handle = OpenRegularFile(path, failure);
+    FileError error;
+    const int handle = OpenRegularFile(path, error);
     if (handle < 0)
-        return failure;
+        return error;
     bytes.assign(limit, '\0');
     std::size_t filled = 0;
     while (filled < limit) {
@@ -100,7 +52,7 @@ FileFailure ReadRegularFile(const std::string& path, std::size_t limit, std::str
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0) {
-            failure = FileFailure::ReadError;
+            error = ReadError(errno);
             break;
         }
         if (got == 0)
@@ -109,7 +61,7 @@ FileFailure ReadRegularFile(const std::string& path, std::size_t limit, std::str
     }
     ::close(handle);
     bytes.resize(filled);
-    return failure;
+    return error;
 }
 
 bool IsSameExistingFile(const std::string& first, const std::string& second)

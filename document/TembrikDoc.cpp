@@ -6,7 +6,9 @@
 #include <cstring>
 #include <functional>
 
-#include "framework/Archive.h"
+#include "calendar/Today.h"
+#include "core/CalendarFileLoad.h"
+#include "framework/FileName.h"
 #include "resources/Resource.h"
 
 namespace {
@@ -73,16 +75,16 @@ CTembrikDoc::CTembrikDoc() : m_calendar(tembrik::NewCalendar())
 
 CTembrikDoc::~CTembrikDoc() = default;
 
-void CTembrikDoc::ShowCalendar(long hint)
+void CTembrikDoc::ShowCalendar()
 {
     tembrik::BuildYearGrid(m_calendar.table, m_calendar.year, m_yearGrid);
-    UpdateAllViews(nullptr, hint);
+    UpdateAllViews();
 }
 
-void CTembrikDoc::SetYear(std::int32_t year, long hint)
+void CTembrikDoc::SetYear(std::int32_t year)
 {
     m_calendar.year = year;
-    ShowCalendar(hint);
+    ShowCalendar();
 }
 
 void CTembrikDoc::SetDateOrder(std::int32_t order)
@@ -96,7 +98,7 @@ void CTembrikDoc::SetCalendar(const tembrik::CalendarFile& calendar)
 {
     m_calendar = calendar;
     m_undoStack.clear();
-    ShowCalendar(0);
+    ShowCalendar();
 }
 
 void CTembrikDoc::Edit(const QString& what, const tembrik::RuleTable& table, std::int32_t order)
@@ -113,7 +115,7 @@ void CTembrikDoc::Restore(const tembrik::RuleTable& table, std::int32_t order)
     SetModifiedFlag();
     // The date order shows nowhere in the grid.
     if (rulesChange)
-        ShowCalendar(0);
+        ShowCalendar();
 }
 
 void CTembrikDoc::UndoOrRedo(bool undo)
@@ -165,10 +167,10 @@ tembrik::HolidayChoiceOutcome CTembrikDoc::ApplyHolidayChoice(const tembrik::Hol
         }
         // A choice the rules already hold leaves no step to undo.
         SetModifiedFlag();
-        ShowCalendar(0);
+        ShowCalendar();
         break;
     case tembrik::HolidayChoiceOutcome::kNoScope:
-        ShowCalendar(0);
+        ShowCalendar();
         break;
     case tembrik::HolidayChoiceOutcome::kTableFull:
     case tembrik::HolidayChoiceOutcome::kBadPeriod:
@@ -187,29 +189,25 @@ bool CTembrikDoc::ParseDate(std::string_view text, tembrik::Date& date) const
     return tembrik::ParseDate(text, date, m_calendar.dateOrder, tembrik::DateBoundaries(m_calendar.separator));
 }
 
-void CTembrikDoc::Serialize(CArchive& archive)
+bool CTembrikDoc::OnNewDocument()
 {
-    if (archive.IsStoring())
-        Store(archive);
-    else
-        Load(archive);
+    if (!CDocument::OnNewDocument())
+        return false;
+    SetYear(tembrik::Today().year);
+    return true;
 }
 
-void CTembrikDoc::Store(CArchive& archive) const
+FileError CTembrikDoc::ReadFile(const QString& path)
 {
-    archive.Write(tembrik::WriteCalendarFile(m_calendar));
+    tembrik::CalendarFile calendar = m_calendar;
+    bool loaded = false;
+    const FileError error = tembrik::LoadCalendarFile(FileNameToBytes(path), calendar, &loaded);
+    if (loaded)
+        SetCalendar(calendar);
+    return error;
 }
 
-void CTembrikDoc::Load(CArchive& archive)
+FileError CTembrikDoc::WriteFile(const QString& path) const
 {
-    tembrik::CalendarFile file = m_calendar;
-    switch (tembrik::ReadCalendarFile(archive.Read(tembrik::kLargestCalendarFile), file)) {
-    case tembrik::CalendarFileError::kCutShort:
-        AfxThrowArchiveException(CArchiveException::endOfFile);
-    case tembrik::CalendarFileError::kBadValue:
-        AfxThrowArchiveException(CArchiveException::badFormat);
-    case tembrik::CalendarFileError::kNone:
-        break;
-    }
-    SetCalendar(file);
+    return WriteRegularFile(path, QByteArray::fromStdString(tembrik::WriteCalendarFile(m_calendar)));
 }

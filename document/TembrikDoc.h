@@ -35,8 +35,8 @@ public:
     const tembrik::CalendarFile& GetCalendar() const { return m_calendar; }
     const tembrik::YearGrid& GetYearGrid() const { return m_yearGrid; }
 
-    // Shows `year`, passing `hint` to the views.
-    void SetYear(std::int32_t year, long hint = 0);
+    // Shows `year`.
+    void SetYear(std::int32_t year);
     // Marks the document modified when the order changes; no view shows it.
     // The change can be undone.
     void SetDateOrder(std::int32_t order);
@@ -61,11 +61,18 @@ public:
     bool FormatDate(std::string& out, const tembrik::Date& date) const;
     bool ParseDate(std::string_view text, tembrik::Date& date) const;
 
-    void Serialize(CArchive& archive) override;
+    // New: the calendar shows the current year; its rules and date order stay.
+    bool OnNewDocument() override;
+
+protected:
+    // The calendar file, loaded as the command line loads it; an empty file
+    // changes nothing.
+    FileError ReadFile(const QString& path) override;
+    FileError WriteFile(const QString& path) const override;
 
 private:
     // Rebuilds the year grid for the shown year and the rules, then updates the views.
-    void ShowCalendar(long hint);
+    void ShowCalendar();
     // Records the change to `table` and `order` in the undo history and makes it.
     void Edit(const QString& what, const tembrik::RuleTable& table, std::int32_t order);
     // Takes the rules and the date order of a step of the undo history.
@@ -73,9 +80,6 @@ private:
     // Carries out Undo or Redo: in a text field with the focus on its text,
     // elsewhere on the calendar.
     void UndoOrRedo(bool undo);
-    void Store(CArchive& archive) const;
-    // All or nothing: refuses a short or damaged file without changing the document.
-    void Load(CArchive& archive);
 
     tembrik::CalendarFile m_calendar;
     tembrik::YearGrid m_yearGrid{};

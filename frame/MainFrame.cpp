@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
@@ -11,11 +13,14 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPixmap>
+#include <cstdlib>
+#include <string>
 
 #include "calendar/Calendar.h"
 #include "document/TembrikDoc.h"
 #include "frame/HolidayRulesDlg.h"
 #include "frame/SpinButtonCtrl.h"
+#include "framework/DialogBuilder.h"
 #include "framework/Prompts.h"
 #include "resources/Resource.h"
 #include "resources/ToolbarImages.h"
@@ -24,6 +29,8 @@
 namespace {
 
 constexpr int kYearTimerInterval = 100;  // milliseconds
+// The most characters taken from a date field.
+constexpr int kMaxDateFieldRead = 98;
 
 // One entry of the toolbar: a button with the next image of the toolbar
 // bitmap, or a gap of `width` pixels; the gap with id IDC_YEAR_SPIN holds the
@@ -39,6 +46,15 @@ constexpr ToolbarItem kToolbarItems[] = {
     {res::ID_APP_ABOUT, 0},
 };
 
+// Under Wayland's xdg-shell a maximized or full-screen window must take the
+// size the compositor configures: a maximum size below it is a protocol error
+// that ends the connection, and with it the program. There the size limit is
+// the size the window opens at and returns to, not a bound.
+bool HasHardMaxTrackSize()
+{
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 QWidget* MakeGap(int width)
 {
     auto* gap = new QWidget;
@@ -46,11 +62,17 @@ QWidget* MakeGap(int width)
     return gap;
 }
 
+// A date the user gave cannot be read.
+void ShowDateError()
+{
+    AfxMessageBox(QStringLiteral("Error date"), QMessageBox::NoIcon, QMessageBox::Ok, QStringLiteral("Error"));
+}
+
 }  // namespace
 
 CMainFrame::CMainFrame(QWidget* parent) : CFrameWnd(parent)
 {
-    setMaximumSize(m_nMaxTrackWidth, m_nMaxTrackHeight);
+    ApplyMaxTrackSize();
     OnCreate();
 }
 
@@ -61,15 +83,17 @@ void CMainFrame::OnCreate()
     CreateStatusBar();
     CreateToolBar();
     m_wndDateBar.Create(this, res::IDD_DATEBAR, Qt::LeftDockWidgetArea, res::IDD_DATEBAR);
-    // The period result can be selected and copied.
-    if (auto* days = qobject_cast<QLabel*>(m_wndDateBar.GetDlgItem(res::IDC_DAYS)))
-        days->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // The period and its counts can be selected and copied.
+    for (const int id : {res::IDC_DAYS, res::IDC_HOLIDAYS_COUNTER}) {
+        if (auto* label = qobject_cast<QLabel*>(m_wndDateBar.GetDlgItem(id)))
+            label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    }
 
     AddCommands({
         {res::IDC_CALC_PERIOD, [this] { CalculatePeriod(); }, {}, {}},
-        {res::ID_OPTIONS_HOLIDAYS, [this] { OnOptionsHolidays(); }, [this] { return GetCalendar() != nullptr; }, {}},
+        {res::ID_OPTIONS_HOLIDAYS, [this] { OnOptionsHolidays(); }, [this] { return GetTembrikDoc() != nullptr; }, {}},
         {res::ID_OPTIONS_HOLIDAY_RULES, [this] { OnOptionsHolidayRules(); },
-         [this] { return GetCalendar() != nullptr; }, {}},
+         [this] { return GetTembrikDoc() != nullptr; }, {}},
     });
 
     connect(&m_yearTimer, &QTimer::timeout, this, &CMainFrame::OnTimer);
@@ -149,6 +173,11 @@ QWidget* CMainFrame::CreateYearField(int width)
     m_wndYearSpin->SetRange(tembrik::kFirstYear, tembrik::kLastYear);
     m_wndYearSpin->SetPos(m_nSyncedYear);
     connect(m_wndYearEdit, &QLineEdit::returnPressed, this, [this] { OnCommand(res::IDOK, nullptr); });
+    // The arrows, keys and wheel show their year at once, wherever the focus is.
+    connect(m_wndYearSpin, &CSpinButtonCtrl::stepped, this, [this](int year) {
+        if (CTembrikDoc* document = GetTembrikDoc())
+            ShowYear(*document, year);
+    });
     m_wndYearEdit->installEventFilter(this);
     return slot;
 }
@@ -157,7 +186,18 @@ void CMainFrame::SetMaxTrackSize(std::int32_t width, std::int32_t height)
 {
     m_nMaxTrackWidth = width;
     m_nMaxTrackHeight = height;
-    setMaximumSize(width, height);
+    ApplyMaxTrackSize();
+}
+
+QSize CMainFrame::GetMaxTrackSize() const
+{
+    return {m_nMaxTrackWidth, m_nMaxTrackHeight};
+}
+
+void CMainFrame::ApplyMaxTrackSize()
+{
+    if (HasHardMaxTrackSize())
+        setMaximumSize(m_nMaxTrackWidth, m_nMaxTrackHeight);
 }
 
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
@@ -193,7 +233,7 @@ void CMainFrame::ShowPickedDay(int fieldId, const QString& dateText)
 
 void CMainFrame::OnOptionsHolidays()
 {
-    CTembrikDoc* document = GetCalendar();
+    CTembrikDoc* document = GetTembrikDoc();
     m_holidaysDlg.Preset();
     if (!document || m_holidaysDlg.DoModal() != res::IDOK)
         return;
@@ -202,7 +242,7 @@ void CMainFrame::OnOptionsHolidays()
         ExplainFullTable(QStringLiteral("The new holiday choice was not applied."));
         break;
     case tembrik::HolidayChoiceOutcome::kBadPeriod:
-        AfxMessageBox(QStringLiteral("Error date"), QMessageBox::NoIcon, QMessageBox::Ok, QStringLiteral("Error"));
+        ShowDateError();
         break;
     case tembrik::HolidayChoiceOutcome::kApplied:
     case tembrik::HolidayChoiceOutcome::kNoScope:
@@ -223,7 +263,7 @@ void CMainFrame::ExplainFullTable(const QString& notDone)
 
 void CMainFrame::OnOptionsHolidayRules()
 {
-    CTembrikDoc* document = GetCalendar();
+    CTembrikDoc* document = GetTembrikDoc();
     if (!document)
         return;
     std::optional<tembrik::Date> day;
@@ -235,7 +275,7 @@ void CMainFrame::OnOptionsHolidayRules()
 
 void CMainFrame::SetSingleDay(const tembrik::Date& date, bool holiday)
 {
-    CTembrikDoc* document = GetCalendar();
+    CTembrikDoc* document = GetTembrikDoc();
     if (document && document->SetSingleDay(date, holiday) == tembrik::SingleDayOutcome::kTableFull)
         ExplainFullTable(QStringLiteral("The day was not changed."));
 }
@@ -248,4 +288,118 @@ void CMainFrame::ShowDayMenu(const tembrik::Date& date, const QPoint& globalPosi
     const QAction* chosen = menu.exec(globalPosition);
     if (chosen == holiday || chosen == workingDay)
         SetSingleDay(date, chosen == holiday);
+}
+
+CTembrikDoc* CMainFrame::GetTembrikDoc() const
+{
+    return dynamic_cast<CTembrikDoc*>(GetActiveDocument());
+}
+
+bool CMainFrame::IsYearTextFocused() const
+{
+    return m_wndYearEdit && QApplication::focusWidget() == m_wndYearEdit;
+}
+
+void CMainFrame::ShowYear(CTembrikDoc& document, std::int32_t year)
+{
+    m_nSyncedYear = year;
+    document.SetYear(year);
+}
+
+void CMainFrame::SyncYearField()
+{
+    if (const CTembrikDoc* document = GetTembrikDoc()) {
+        m_nSyncedYear = document->GetYear();
+        m_wndYearSpin->SetPos(document->GetYear());
+    }
+}
+
+void CMainFrame::OnTimer()
+{
+    CTembrikDoc* document = GetTembrikDoc();
+    if (document && !IsYearTextFocused()) {
+        if (document->GetYear() != m_nSyncedYear) {
+            SyncYearField();
+        } else if (const std::int32_t year = m_wndYearSpin->GetPos(); year != document->GetYear()) {
+            ShowYear(*document, year);
+        }
+    }
+    UpdateKeyLocks();
+}
+
+bool CMainFrame::OnCommand(int id, QWidget* control)
+{
+    if (id == res::IDOK && !control && IsYearTextFocused())
+        OnYearEnter();
+    return CFrameWnd::OnCommand(id, control);
+}
+
+void CMainFrame::OnYearEnter()
+{
+    CTembrikDoc* document = GetTembrikDoc();
+    if (!document)
+        return;
+    bool invalid = false;
+    const std::int32_t year = m_wndYearSpin->GetPos(&invalid);
+    if (invalid)
+        RestoreInvalidYearText();
+    else
+        ShowYear(*document, year);
+}
+
+void CMainFrame::RestoreInvalidYearText()
+{
+    bool invalid = false;
+    const std::int32_t year = m_wndYearSpin->GetPos(&invalid);
+    if (invalid)
+        m_wndYearSpin->SetPos(year);
+}
+
+void CMainFrame::CalculatePeriod()
+{
+    const CTembrikDoc* document = GetTembrikDoc();
+    if (!document)
+        return;
+    std::int32_t first = 0;
+    std::int32_t second = 0;
+    const bool valid =
+        ReadDateField(*document, res::IDC_FIRST_DATE, first) && ReadDateField(*document, res::IDC_SECOND_DATE, second);
+    const std::int32_t period = valid ? std::abs(first - second) : 0;
+    ShowDateBarText(res::IDC_DAYS, QStringLiteral("Period: %1 Days").arg(period));
+    // The holidays and working days from the earlier date to the later one,
+    // both included; none for an invalid period.
+    QString counts;
+    if (valid) {
+        const tembrik::DayCounts days =
+            tembrik::CountDays(document->GetRuleTable(), std::min(first, second), std::max(first, second));
+        counts = QStringLiteral("Holidays: %1\nWorking days: %2").arg(days.holidays).arg(days.workingDays);
+    }
+    ShowDateBarText(res::IDC_HOLIDAYS_COUNTER, counts);
+}
+
+void CMainFrame::ShowDateBarText(int id, const QString& text)
+{
+    auto* label = qobject_cast<QLabel*>(m_wndDateBar.GetDlgItem(id));
+    if (!label)
+        return;
+    label->setText(text);
+    label->setEnabled(true);
+    // The label was made as large as its first text needs: a long period or a
+    // second line needs more, as far as the date bar reaches.
+    FitStaticText(label);
+    const int room = label->parentWidget()->height() - label->y();
+    label->resize(label->width(), std::min(std::max(label->height(), label->sizeHint().height()), room));
+}
+
+bool CMainFrame::ReadDateField(const CTembrikDoc& document, int id, std::int32_t& dayNumber)
+{
+    const auto* field = qobject_cast<QLineEdit*>(m_wndDateBar.GetDlgItem(id));
+    const std::string text = field ? DateTextFromField(field->text().left(kMaxDateFieldRead)) : std::string();
+    tembrik::Date date;
+    if (!document.ParseDate(text, date)) {
+        ShowDateError();
+        return false;
+    }
+    dayNumber = tembrik::GetDayNumber(date);
+    return true;
 }

@@ -1,5 +1,7 @@
 // The main window: status bar with the date pane, toolbar with the year field,
-// and the date bar on the left; the year timer and the period calculation.
+// and the date bar on the left; the year timer, which drives the shown year
+// from the year field, and the period calculation ("Calculate Period" counts
+// the days between the two dates of the date bar).
 #pragma once
 
 #include <QTimer>
@@ -26,7 +28,10 @@ public:
 
     // The largest size the user may give the window (its menu, bars and view,
     // without the window manager's frame); 700 x 550 until start-up sets it.
+    // Where the platform cannot bound a maximized window (Wayland) it is only
+    // the size the window opens at and returns to.
     void SetMaxTrackSize(std::int32_t width, std::int32_t height);
+    QSize GetMaxTrackSize() const;
     // Puts the document's shown year into the year field, e.g. after a file was
     // opened. Ticks also do this on their own whenever the document's year was
     // changed by someone other than the year field.
@@ -70,6 +75,8 @@ protected:
 
 private:
     void OnCreate();
+    // Makes the size limit the window's maximum size where the platform allows.
+    void ApplyMaxTrackSize();
     // The status bar's date pane shows `text`.
     void ShowDatePaneText(const QString& text);
     // The date field `fieldId` of the date bar shows `dateText`.
@@ -80,20 +87,23 @@ private:
     void CreateToolBar();
     QWidget* CreateYearField(int width);
 
-    CTembrikDoc* GetCalendar() const;
+    CTembrikDoc* GetTembrikDoc() const;
     // The rule table is full: says what was not done and how to make room.
     void ExplainFullTable(const QString& notDone);
     bool IsYearTextFocused() const;
     // Makes `year` the shown year, rebuilds the year grid and redraws the views.
-    void ShowYear(CTembrikDoc& document, std::int32_t year, long hint);
+    void ShowYear(CTembrikDoc& document, std::int32_t year);
     void OnYearEnter();
     // Puts the last valid year back into a year text that holds no valid year.
     void RestoreInvalidYearText();
-    // IDC_CALC_PERIOD: writes the number of days between the two dates into the date bar.
+    // IDC_CALC_PERIOD: writes the number of days between the two dates into the
+    // date bar, and below it the holidays and working days they span.
     void CalculatePeriod();
+    // Date-bar label `id` shows `text`, enabled and large enough for it.
+    void ShowDateBarText(int id, const QString& text);
     // The day number of the date in date-bar field `id`; false (after telling
     // the user) when the field holds no valid date.
-    bool ReadDayNumber(const CTembrikDoc& document, int id, std::int32_t& dayNumber);
+    bool ReadDateField(const CTembrikDoc& document, int id, std::int32_t& dayNumber);
 
     QTimer m_yearTimer;
     QMetaObject::Connection m_viewPane;  // the active view's reports to the bars

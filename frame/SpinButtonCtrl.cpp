@@ -1,13 +1,35 @@
 #include "frame/SpinButtonCtrl.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <algorithm>
 
 namespace {
 
 constexpr int kArrowWidth = 16;
+constexpr int kPageStep = 10;
+// One notch of a wheel, in eighths of a degree.
+constexpr int kWheelNotch = 120;
+
+// The steps a key in the buddy asks for; 0 for any other key.
+int KeySteps(int key)
+{
+    switch (key) {
+    case Qt::Key_Up:
+        return 1;
+    case Qt::Key_Down:
+        return -1;
+    case Qt::Key_PageUp:
+        return kPageStep;
+    case Qt::Key_PageDown:
+        return -kPageStep;
+    default:
+        return 0;
+    }
+}
 
 QToolButton* MakeArrow(Qt::ArrowType direction, QWidget* parent)
 {
@@ -54,6 +76,38 @@ CSpinButtonCtrl::CSpinButtonCtrl(QWidget* parent)
 void CSpinButtonCtrl::SetBuddy(QLineEdit* buddy)
 {
     m_pBuddy = buddy;
+    buddy->installEventFilter(this);
+}
+
+bool CSpinButtonCtrl::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_pBuddy && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (const int steps = KeySteps(key->key()); steps != 0 && !(key->modifiers() & ~Qt::KeypadModifier)) {
+            StepBy(steps);
+            return true;
+        }
+    }
+    if (watched == m_pBuddy && event->type() == QEvent::Wheel) {
+        TurnWheel(static_cast<QWheelEvent*>(event));
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void CSpinButtonCtrl::wheelEvent(QWheelEvent* event)
+{
+    TurnWheel(event);
+}
+
+void CSpinButtonCtrl::TurnWheel(QWheelEvent* event)
+{
+    event->accept();
+    m_nWheelAngle += event->angleDelta().y();
+    const int notches = m_nWheelAngle / kWheelNotch;
+    m_nWheelAngle -= notches * kWheelNotch;
+    if (notches != 0)
+        StepBy(notches);
 }
 
 void CSpinButtonCtrl::SetRange(int lower, int upper)
@@ -83,4 +137,5 @@ int CSpinButtonCtrl::GetPos(bool* error)
 void CSpinButtonCtrl::StepBy(int steps)
 {
     SetPos(GetPos() + steps);
+    emit stepped(m_nPos);
 }

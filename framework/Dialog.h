@@ -59,7 +59,6 @@ public:
     // Runs DoDataExchange in one direction; false when a validation failed.
     bool UpdateData(bool saveAndValidate = true);
     void EndDialog(int result);
-    int GetTemplateId() const { return m_nTemplateId; }
 
 protected:
     // The window exists but its controls do not yet; -1 refuses the creation.

@@ -1,23 +1,16 @@
 #include "framework/Document.h"
 
-#include <QBuffer>
-#include <QFile>
-#include <QFileInfo>
-#include <algorithm>
-
-#include "framework/Archive.h"
-#include "framework/FrameWnd.h"
+#include "core/FileName.h"
+#include "core/RegularFile.h"
+#include "framework/FileName.h"
 #include "framework/Prompts.h"
-#include "framework/RegularFile.h"
-#include "framework/View.h"
-#include "framework/WinApp.h"
 #include "resources/Resource.h"
 
 namespace {
 
-void ReportFailure(FileFailure failure, const QString& path)
+void ReportFailure(const FileError& error, const QString& path)
 {
-    AfxMessageBox(FileFailureMessage(failure, path), QMessageBox::Warning);
+    AfxMessageBox(FileErrorMessage(error, path), QMessageBox::Warning);
 }
 
 }  // namespace
@@ -30,54 +23,27 @@ CDocument::CDocument()
     });
 }
 
-CDocument::~CDocument()
-{
-    for (CView* view : m_views)
-        view->SetDocument(nullptr);
-}
+CDocument::~CDocument() = default;
 
-void CDocument::SetPathName(const QString& path, bool addToRecentFiles)
+void CDocument::SetPathName(const QString& path)
 {
-    const QFileInfo info(path);
-    m_strPathName = info.absoluteFilePath();
-    SetTitle(info.fileName());
-    if (CWinApp* app = AfxGetApp(); app && addToRecentFiles)
-        app->AddToRecentFileList(m_strPathName);
+    m_strPathName = AbsoluteFileName(path);
+    SetTitle(ShowableFileName(FileNameFromBytes(tembrik::BaseName(FileNameToBytes(m_strPathName)))));
+    emit pathChanged(m_strPathName);
 }
 
 void CDocument::SetTitle(const QString& title)
 {
     m_strTitle = title;
-    if (CFrameWnd* frame = AfxGetMainWnd())
-        frame->OnUpdateFrameTitle();
+    emit titleChanged(m_strTitle);
 }
 
-void CDocument::AddView(CView* view)
+void CDocument::SetModifiedFlag(bool modified)
 {
-    if (std::find(m_views.begin(), m_views.end(), view) != m_views.end())
+    if (m_bModified == modified)
         return;
-    m_views.push_back(view);
-    view->SetDocument(this);
-}
-
-void CDocument::RemoveView(CView* view)
-{
-    const auto found = std::find(m_views.begin(), m_views.end(), view);
-    if (found == m_views.end())
-        return;
-    m_views.erase(found);
-    view->SetDocument(nullptr);
-}
-
-void CDocument::UpdateAllViews(CView* sender, long hint)
-{
-    for (CView* view : m_views) {
-        if (view != sender)
-            view->OnUpdate(sender, hint);
-        // The frame showing the view brings its command states up to date.
-        if (auto* frame = qobject_cast<CFrameWnd*>(view->window()))
-            frame->ScheduleIdleUpdate();
-    }
+    m_bModified = modified;
+    emit modifiedChanged(m_bModified);
 }
 
 bool CDocument::OnNewDocument()
@@ -93,35 +59,31 @@ bool CDocument::IsSameFile(const QString& path) const
 {
     if (m_strPathName.isEmpty())
         return false;
-    const QString own = QFileInfo(m_strPathName).canonicalFilePath();
-    return !own.isEmpty() && own == QFileInfo(path).canonicalFilePath();
+    return tembrik::IsSameExistingFile(FileNameToBytes(m_strPathName), FileNameToBytes(path));
+}
+
+bool CDocument::IsChangedOnDisk() const
+{
+    if (m_strPathName.isEmpty())
+        return false;
+    const tembrik::FileStamp now = tembrik::StampOf(FileNameToBytes(m_strPathName));
+    return now.exists && !(now == m_diskStamp);
+}
+
+void CDocument::StampFile(const QString& path)
+{
+    m_diskStamp = tembrik::StampOf(FileNameToBytes(path));
 }
 
 bool CDocument::OnOpenDocument(const QString& path)
 {
-    if (IsSameFile(path))
+    if (IsSameFile(path) && !IsChangedOnDisk())
         return true;
-    QFile file;
-    if (const FileFailure failure = OpenRegularFile(file, path); failure != FileFailure::None) {
-        ReportFailure(failure, path);
+    if (const FileError error = ReadFile(path); error.Failed()) {
+        ReportFailure(error, path);
         return false;
     }
-    char first = 0;
-    const qint64 peeked = file.peek(&first, 1);
-    if (peeked < 0) {
-        ReportFailure(FileFailure::ReadError, path);
-        return false;
-    }
-    if (peeked > 0) {
-        CArchive archive(&file, CArchive::load);
-        try {
-            Serialize(archive);
-        } catch (const CArchiveException& failure) {
-            const bool ioFailed = failure.GetCause() == CArchiveException::readError;
-            ReportFailure(ioFailed ? FileFailure::ReadError : FileFailure::BadFormat, path);
-            return false;
-        }
-    }
+    StampFile(path);
     SetPathName(path);
     SetModifiedFlag(false);
     return true;
@@ -129,16 +91,17 @@ bool CDocument::OnOpenDocument(const QString& path)
 
 bool CDocument::OnSaveDocument(const QString& path)
 {
-    QBuffer content;
-    content.open(QIODevice::WriteOnly);
-    CArchive archive(&content, CArchive::store);
-    Serialize(archive);
-
+    // Another window or program may have saved its own changes meanwhile.
+    if (IsSameFile(path) && IsChangedOnDisk() &&
+        AfxMessageBox(QStringLiteral("%1 has been changed by another program. Overwrite it?").arg(m_strTitle),
+                      QMessageBox::Question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        return false;
     // The previous file stays until the new one is complete.
-    if (const FileFailure failure = WriteRegularFile(path, content.data()); failure != FileFailure::None) {
-        ReportFailure(failure, path);
+    if (const FileError error = WriteFile(path); error.Failed()) {
+        ReportFailure(error, path);
         return false;
     }
+    StampFile(path);
     SetModifiedFlag(false);
     return true;
 }
@@ -156,8 +119,7 @@ bool CDocument::SaveModified()
 
 bool CDocument::DoFileSave()
 {
-    const QFileInfo info(m_strPathName);
-    const bool canReplace = !m_strPathName.isEmpty() && info.exists() && info.isWritable();
+    const bool canReplace = !m_strPathName.isEmpty() && tembrik::IsWritableFile(FileNameToBytes(m_strPathName));
     return DoSave(canReplace ? m_strPathName : QString());
 }
 

@@ -1,16 +1,18 @@
 // A document: the data behind the views, with its file name, title and
-// modified flag, opened and saved through Serialize.
+// modified flag, opened and saved through ReadFile and WriteFile.
 #pragma once
 
+#include <QObject>
 #include <QString>
-#include <vector>
 
+#include "core/FileStamp.h"
 #include "framework/CmdTarget.h"
+#include "framework/RegularFile.h"
 
-class CArchive;
-class CView;
-
-class CDocument : public CCmdTarget {
+// Whoever shows the document connects to its signals: the view to updated(),
+// the frame to titleChanged(), the application to pathChanged().
+class CDocument : public QObject, public CCmdTarget {
+    Q_OBJECT
 public:
     // Handles ID_FILE_SAVE and ID_FILE_SAVE_AS.
     CDocument();
@@ -19,37 +21,40 @@ public:
     CDocument& operator=(const CDocument&) = delete;
 
     const QString& GetPathName() const { return m_strPathName; }
-    // Sets the full path and the title from it; adds it to the recent-file list.
-    virtual void SetPathName(const QString& path, bool addToRecentFiles = true);
+    // Sets the full path and the title from it: emits titleChanged, then pathChanged.
+    void SetPathName(const QString& path);
     const QString& GetTitle() const { return m_strTitle; }
-    // Sets the title and asks the main frame to update its caption.
-    virtual void SetTitle(const QString& title);
+    // Sets the title: emits titleChanged.
+    void SetTitle(const QString& title);
 
     bool IsModified() const { return m_bModified; }
-    void SetModifiedFlag(bool modified = true) { m_bModified = modified; }
+    // Emits modifiedChanged when the flag changes.
+    void SetModifiedFlag(bool modified = true);
 
-    void AddView(CView* view);
-    void RemoveView(CView* view);
-    const std::vector<CView*>& GetViews() const { return m_views; }
-    // Calls OnUpdate of every view but `sender`.
-    void UpdateAllViews(CView* sender, long hint = 0);
+    // What the document shows changed: emits updated.
+    void UpdateAllViews() { emit updated(); }
 
     // New: clears the path name and the modified flag, titles the document "Untitled".
     virtual bool OnNewDocument();
-    // Open: reads the file and loads it through Serialize; only a regular file
-    // is read, and a pipe or device is refused without waiting on it. On
-    // failure shows the framework's message for the cause and answers false.
-    // An empty file loads nothing; the document's own file is not read again.
-    // Either way the document takes the file's name.
+    // Open: loads the file through ReadFile. On failure shows the framework's
+    // message for the cause and answers false. The document's own file is not
+    // read again unless another program changed it; either way the document
+    // takes the file's name.
     virtual bool OnOpenDocument(const QString& path);
-    // True when `path` names this document's own file (same canonical path).
+    // True when `path` names this document's own file (the same file to the
+    // system, whatever the name).
     bool IsSameFile(const QString& path) const;
-    // Save: stores through Serialize and writes the file whole, or leaves the
-    // old file as it was. On failure shows the framework's message for the
-    // cause, keeps the modified flag and answers false.
+    // True when another program has changed or replaced the document's file
+    // since the document last read or wrote it: its size, time of change (to
+    // the nanosecond) or inode differ. A file that is gone is no change.
+    bool IsChangedOnDisk() const;
+    // Save: writes the file through WriteFile. On failure shows the
+    // framework's message for the cause, keeps the modified flag and answers
+    // false. Over its own file that another program changed, it first asks
+    // "<name> has been changed by another program. Overwrite it?"; No writes
+    // nothing and answers false.
     virtual bool OnSaveDocument(const QString& path);
     virtual void DeleteContents() {}
-    virtual void Serialize(CArchive& archive) = 0;
 
     // When modified, asks "Save changes to <title>?" (Yes, No, Cancel) and saves on
     // Yes. False when the user cancelled or the save failed.
@@ -58,9 +63,28 @@ public:
     bool DoFileSave();
     bool DoSave(const QString& path);
 
+protected:
+    // Loads the document from the file at `path`, all or nothing; only a
+    // regular file is read, and a pipe or device is refused without waiting
+    // on it. An empty file loads nothing and is no failure.
+    virtual FileError ReadFile(const QString& path) = 0;
+    // Writes the document to `path` whole, or leaves the old file as it was.
+    virtual FileError WriteFile(const QString& path) const = 0;
+
 private:
+    // Remembers what the file at `path` is now, as this document read or wrote it.
+    void StampFile(const QString& path);
+
     QString m_strPathName;
+    tembrik::FileStamp m_diskStamp;
     QString m_strTitle;
     bool m_bModified = false;
-    std::vector<CView*> m_views;
+
+signals:
+    // What the document shows changed.
+    void updated();
+    void modifiedChanged(bool modified);
+    // The document took a file name: it was opened or saved under `path`.
+    void pathChanged(const QString& path);
+    void titleChanged(const QString& title);
 };

@@ -3,14 +3,14 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QFrame>
+#include <QLayout>
 #include <QPushButton>
-#include <QVBoxLayout>
+#include <QScrollArea>
 
 #include "framework/DialogBar.h"
 #include "framework/Document.h"
 #include "framework/StatusBar.h"
 #include "framework/View.h"
-#include "framework/WinApp.h"
 #include "resources/Resource.h"
 #include "resources/StringTable.h"
 
@@ -75,24 +75,33 @@ QAction* CFrameWnd::FindAction(int id) const
 
 void CFrameWnd::SetViewWindow(CView* view)
 {
-    auto* edge = new QFrame(this);
+    auto* edge = new QScrollArea(this);
     edge->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
-    auto* layout = new QVBoxLayout(edge);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(view);
+    // The view takes the keyboard focus, not its edge.
+    edge->setFocusPolicy(Qt::NoFocus);
+    edge->setWidgetResizable(true);
+    edge->setWidget(view);
     setCentralWidget(edge);
 }
 
 void CFrameWnd::RecalcLayout()
 {
     layout()->activate();
-    if (QWidget* middle = centralWidget(); middle && middle->layout())
-        middle->layout()->activate();
 }
 
 void CFrameWnd::SetActiveView(CView* view)
 {
+    for (const QMetaObject::Connection& connection : m_documentReports)
+        disconnect(connection);
+    m_documentReports.clear();
     m_pActiveView = view;
+    if (CDocument* document = GetActiveDocument()) {
+        m_documentReports = {
+            connect(document, &CDocument::titleChanged, this, &CFrameWnd::OnUpdateFrameTitle),
+            connect(document, &CDocument::updated, this, &CFrameWnd::ScheduleIdleUpdate),
+            connect(document, &CDocument::modifiedChanged, this, &CFrameWnd::ScheduleIdleUpdate),
+        };
+    }
     OnIdleUpdateCmdUI();
 }
 
@@ -111,25 +120,23 @@ bool CFrameWnd::OnCommand(int id, QWidget* control)
 
 bool CFrameWnd::RouteCommand(int id)
 {
-    CCmdTarget* const route[] = {m_pActiveView, GetActiveDocument(), this, AfxGetApp()};
-    for (CCmdTarget* target : route) {
-        if (target && target->OnCmdMsg(id))
-            return true;
-    }
-    return false;
+    CCmdTarget* handler = CommandHandler(id);
+    return handler && handler->OnCmdMsg(id);
 }
 
 void CFrameWnd::OnUpdateFrameTitle()
 {
     const QString appTitle = QCoreApplication::applicationName();
     const CDocument* document = GetActiveDocument();
-    setWindowTitle(document ? document->GetTitle() + QStringLiteral(" - ") + appTitle : appTitle);
+    // "[*]" is where the toolkit shows the unsaved-changes mark.
+    setWindowTitle(document ? document->GetTitle() + QStringLiteral("[*] - ") + appTitle : appTitle);
 }
 
-const CCmdTarget* CFrameWnd::CommandHandler(int id) const
+CCmdTarget* CFrameWnd::CommandHandler(int id) const
 {
-    const CCmdTarget* const route[] = {m_pActiveView, GetActiveDocument(), this, AfxGetApp()};
-    for (const CCmdTarget* target : route) {
+    // The frame itself is one of the targets that may carry the command out.
+    CCmdTarget* const route[] = {m_pActiveView, GetActiveDocument(), const_cast<CFrameWnd*>(this), m_pAppTarget};
+    for (CCmdTarget* target : route) {
         if (target && target->HandlesCommand(id))
             return target;
     }
@@ -168,6 +175,8 @@ void CFrameWnd::OnIdleUpdateCmdUI()
             }
         }
     }
+    const CDocument* document = GetActiveDocument();
+    setWindowModified(document && document->IsModified());
     UpdateKeyLocks();
 }
 

@@ -37,6 +37,8 @@ public:
     // Routes command `id` to the active view, its document, this frame and the
     // application, in that order, until one handles it.
     bool RouteCommand(int id);
+    // The application whose commands come last on the route (none until set).
+    void SetAppTarget(CCmdTarget* app) { m_pAppTarget = app; }
     // True when the active view, its document, this frame or the application
     // handles command `id`.
     bool IsCommandHandled(int id) const;
@@ -44,26 +46,32 @@ public:
     std::optional<bool> IsCommandChecked(int id) const;
 
     // Puts the view in the middle of the frame, inside a sunken edge that parts
-    // it from the bars around it.
+    // it from the bars around it. The view fills the edge, but never shrinks
+    // below its minimum size hint: where the edge is smaller, scroll bars reach
+    // the rest.
     void SetViewWindow(CView* view);
     // Lays out the bars and the view now rather than at the next pass of the
     // event loop, so that their sizes can be read.
     void RecalcLayout();
 
     CView* GetActiveView() const { return m_pActiveView; }
-    // Makes `view` (or none) the view that commands reach first; a frame may
-    // also connect the view's reports to its bars.
+    // Makes `view` (or none) the view that commands reach first; its
+    // document's title becomes the caption's, and its changes update the
+    // command states. A frame may also connect the view's reports to its bars.
     virtual void SetActiveView(CView* view);
     CDocument* GetActiveDocument() const;
 
-    // Rewrites the caption as "<document title> - <application title>".
+    // Rewrites the caption as "<document title> - <application title>", with
+    // the toolkit's unsaved-changes mark after the document title while the
+    // document is modified.
     virtual void OnUpdateFrameTitle();
 
     // The update of the commands' states, run after each command and whenever
     // the frame's view or its document changed: every command action and every
     // push button of a dialog bar is enabled exactly when its command is
     // handled, and an item with a mark is checked as its handler says; the
-    // status bar shows which keyboard locks are on.
+    // status bar shows which keyboard locks are on; the caption's mark shows
+    // whether the document is modified.
     void OnIdleUpdateCmdUI();
     // Runs OnIdleUpdateCmdUI once the events waiting now have been handled.
     void ScheduleIdleUpdate();
@@ -84,11 +92,13 @@ protected:
 private:
     // The first of the active view, its document, this frame and the
     // application that handles command `id` now, or nullptr.
-    const CCmdTarget* CommandHandler(int id) const;
+    CCmdTarget* CommandHandler(int id) const;
     // Shows or hides the bar of a bar command.
     void ToggleControlBar(int barId);
 
     CView* m_pActiveView = nullptr;
+    CCmdTarget* m_pAppTarget = nullptr;
+    std::vector<QMetaObject::Connection> m_documentReports;  // of the active view's document
     QTimer m_idleTimer;
     std::vector<std::pair<int, QPointer<QWidget>>> m_controlBars;
 };

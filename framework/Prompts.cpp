@@ -13,9 +13,11 @@
 namespace {
 
 // A title bar shows a window menu or icon and up to three buttons beside the
-// caption, each about as wide as the title bar is high, and pads the caption
-// by about as much again.
-constexpr int kTitleBarButtons = 5;
+// caption, each about as wide as the title bar is high. Decorations drawn by
+// the toolkit itself (Wayland without server-side decorations) centre the
+// caption over the whole width and cut it at the buttons, so the room of the
+// three buttons and their margins is needed on both sides of it.
+constexpr int kTitleBarButtons = 7;
 
 // The width a message box needs for its caption to show beside the buttons.
 int CaptionWidth(const QString& caption)

@@ -1,11 +1,11 @@
 #include "framework/View.h"
 
-#include "framework/Document.h"
-
 CView::CView(QWidget* parent) : QWidget(parent) {}
 
-CView::~CView()
+void CView::SetDocument(CDocument* document)
 {
-    if (m_pDocument)
-        m_pDocument->RemoveView(this);
+    disconnect(m_update);
+    m_pDocument = document;
+    if (document)
+        m_update = connect(document, &CDocument::updated, this, &CView::OnUpdate);
 }

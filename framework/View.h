@@ -1,27 +1,26 @@
 // A window that shows a document.
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 #include "framework/CmdTarget.h"
-
-class CDocument;
+#include "framework/Document.h"
 
 class CView : public QWidget, public CCmdTarget {
     Q_OBJECT
 public:
     explicit CView(QWidget* parent = nullptr);
-    ~CView() override;
 
     CDocument* GetDocument() const { return m_pDocument; }
+    // Shows `document` (or none): its updates reach OnUpdate from now on.
+    void SetDocument(CDocument* document);
 
-    // Called by the document when the view is attached to or detached from it.
-    void SetDocument(CDocument* document) { m_pDocument = document; }
-
-    // Called once after the document is attached, and by UpdateAllViews.
-    virtual void OnInitialUpdate() { OnUpdate(nullptr, 0); }
-    virtual void OnUpdate(CView* sender, long hint) = 0;
+    // Called once after the document is attached, and whenever it is updated.
+    virtual void OnInitialUpdate() { OnUpdate(); }
+    virtual void OnUpdate() = 0;
 
 private:
-    CDocument* m_pDocument = nullptr;
+    QPointer<CDocument> m_pDocument;
+    QMetaObject::Connection m_update;
 };

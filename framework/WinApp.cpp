@@ -3,21 +3,20 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFileInfo>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QPageSetupDialog>
 #include <QPrinter>
 #include <QSettings>
 
 #include "framework/Document.h"
+#include "framework/FileName.h"
 #include "framework/FrameWnd.h"
 #include "framework/Prompts.h"
 #include "framework/View.h"
 #include "resources/Resource.h"
 
 namespace {
-
-CWinApp* g_pApp = nullptr;
 
 const QString kRecentFileSection = QStringLiteral("Recent File List");
 const QString kRecentFileEntry = QStringLiteral("File%1");
@@ -27,9 +26,27 @@ constexpr const char* kPlaceholderProperty = "placeholderText";
 // A path as menu text: "&" stands for itself, not for a mnemonic.
 QString RecentFileText(int index, const QString& path)
 {
-    QString shown = path;
+    QString shown = ShowableFileName(path);
     shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
     return QStringLiteral("&%1 %2").arg(index + 1).arg(shown);
+}
+
+// A recent file's name as the settings keep it: as text, or as its bytes when
+// it has bytes that are not UTF-8.
+QVariant RecentFileSetting(const QString& path)
+{
+    if (IsTextFileName(path))
+        return path;
+    const std::string bytes = FileNameToBytes(path);
+    return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+QString RecentFileFromSetting(const QVariant& value)
+{
+    if (value.typeId() != QMetaType::QByteArray)
+        return value.toString();
+    const QByteArray bytes = value.toByteArray();
+    return FileNameFromBytes(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 // Puts `action` right after `previous` in every menu that holds `previous`.
@@ -67,14 +84,8 @@ private:
 
 }  // namespace
 
-CWinApp* AfxGetApp()
-{
-    return g_pApp;
-}
-
 CWinApp::CWinApp()
 {
-    g_pApp = this;
     AddCommands({
         {res::ID_FILE_NEW, [this] { OnFileNew(); }, {}, {}},
         {res::ID_FILE_OPEN, [this] { OnFileOpen(); }, {}, {}},
@@ -93,10 +104,8 @@ CWinApp::~CWinApp()
     m_pCloseGuard.reset();
     if (m_pFrame && AfxGetMainWnd() == m_pFrame.get())
         AfxSetMainWnd(nullptr);
-    m_pFrame.reset();  // the view leaves the document here
+    m_pFrame.reset();  // the frame and its view go before the document they show
     m_pDocument.reset();
-    if (g_pApp == this)
-        g_pApp = nullptr;
 }
 
 void CWinApp::SetRegistryKey(const QString& key)
@@ -114,15 +123,31 @@ void CWinApp::LoadStdProfileSettings(int maxFiles)
     QSettings settings(m_strRegistryKey, QCoreApplication::applicationName());
     settings.beginGroup(kRecentFileSection);
     for (int number = 1; number <= maxFiles; ++number) {
-        const QString path = settings.value(kRecentFileEntry.arg(number)).toString();
+        const QString path = RecentFileFromSetting(settings.value(kRecentFileEntry.arg(number)));
         if (!path.isEmpty())
             m_recentFiles.append(path);
     }
 }
 
+QVariant CWinApp::GetProfileValue(const QString& section, const QString& entry, const QVariant& fallback) const
+{
+    if (m_strRegistryKey.isEmpty())
+        return fallback;
+    QSettings settings(m_strRegistryKey, QCoreApplication::applicationName());
+    return settings.value(section + QLatin1Char('/') + entry, fallback);
+}
+
+void CWinApp::WriteProfileValue(const QString& section, const QString& entry, const QVariant& value) const
+{
+    if (m_strRegistryKey.isEmpty())
+        return;
+    QSettings settings(m_strRegistryKey, QCoreApplication::applicationName());
+    settings.setValue(section + QLatin1Char('/') + entry, value);
+}
+
 void CWinApp::AddToRecentFileList(const QString& path)
 {
-    const QString fullPath = QFileInfo(path).absoluteFilePath();
+    const QString fullPath = AbsoluteFileName(path);
     m_recentFiles.removeAll(fullPath);
     m_recentFiles.prepend(fullPath);
     while (m_recentFiles.size() > m_nMaxRecentFiles)
@@ -148,7 +173,7 @@ void CWinApp::WriteRecentFileList() const
     settings.beginGroup(kRecentFileSection);
     for (int number = 1; number <= m_nMaxRecentFiles; ++number) {
         if (number <= m_recentFiles.size())
-            settings.setValue(kRecentFileEntry.arg(number), m_recentFiles.at(number - 1));
+            settings.setValue(kRecentFileEntry.arg(number), RecentFileSetting(m_recentFiles.at(number - 1)));
         else
             settings.remove(kRecentFileEntry.arg(number));
     }
@@ -156,7 +181,7 @@ void CWinApp::WriteRecentFileList() const
 
 void CWinApp::UpdateRecentFileMenu() const
 {
-    CFrameWnd* frame = AfxGetMainWnd();
+    CFrameWnd* frame = m_pFrame.get();
     QAction* first = frame ? frame->FindAction(res::ID_FILE_MRU_FILE1) : nullptr;
     if (!first)
         return;  // the menu has no recent-file list
@@ -176,45 +201,38 @@ void CWinApp::UpdateRecentFileMenu() const
     }
 }
 
-std::unique_ptr<CDocument> CWinApp::MakeDocument() const
-{
-    return nullptr;
-}
-
-std::unique_ptr<CFrameWnd> CWinApp::MakeFrame() const
-{
-    return nullptr;
-}
-
-CView* CWinApp::MakeView(CFrameWnd& frame) const
-{
-    (void)frame;
-    return nullptr;
-}
-
-bool CWinApp::CreateDocumentObjects()
+void CWinApp::CreateDocumentObjects()
 {
     m_pDocument = MakeDocument();
-    m_pFrame = m_pDocument ? MakeFrame() : nullptr;
-    if (!m_pFrame) {
-        m_pDocument.reset();
-        AfxMessageBox(QStringLiteral("Failed to create empty document."));
-        return false;
-    }
+    m_pFrame = MakeFrame();
     if (!AfxGetMainWnd())
         AfxSetMainWnd(m_pFrame.get());
+    m_pFrame->SetAppTarget(this);
     UpdateRecentFileMenu();
+    // Opened or saved under a name: the name goes to the top of the list.
+    QObject::connect(m_pDocument.get(), &CDocument::pathChanged, m_pDocument.get(),
+                     [this](const QString& path) { AddToRecentFileList(path); });
     m_pView = MakeView(*m_pFrame);
-    m_pDocument->AddView(m_pView);
+    m_pView->SetDocument(m_pDocument.get());
     m_pFrame->SetViewWindow(m_pView);
     m_pFrame->SetActiveView(m_pView);
     m_pCloseGuard = std::make_unique<CloseGuard>(m_pDocument.get());
     m_pFrame->installEventFilter(m_pCloseGuard.get());
-    return true;
+    // Whenever the user comes back to the window, the document's file is looked
+    // at for changes by another program.
+    QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, m_pCloseGuard.get(),
+                     [this](Qt::ApplicationState state) {
+                         if (state == Qt::ApplicationActive)
+                             OfferReload(false);
+                     });
 }
 
 bool CWinApp::ProcessShellCommand(const CCommandLineInfo& info)
 {
+    if (info.m_nShellCommand == CCommandLineInfo::FileOpen && info.m_strFileName.isEmpty()) {
+        AfxMessageBox(QStringLiteral("The calendar file name is empty."), QMessageBox::Warning);
+        return false;
+    }
     if (info.m_nShellCommand == CCommandLineInfo::FileOpen)
         return OpenDocumentFile(info.m_strFileName) != nullptr;
     return OpenDocumentFile(QString()) != nullptr;
@@ -222,12 +240,12 @@ bool CWinApp::ProcessShellCommand(const CCommandLineInfo& info)
 
 CDocument* CWinApp::OpenDocumentFile(const QString& path)
 {
-    if (!m_pDocument && !CreateDocumentObjects())
-        return nullptr;
+    if (!m_pDocument)
+        CreateDocumentObjects();
     if (path.isEmpty()) {
         if (!m_pDocument->OnNewDocument())
             return nullptr;
-    } else if (!m_pDocument->OnOpenDocument(QFileInfo(path).absoluteFilePath())) {
+    } else if (!m_pDocument->OnOpenDocument(AbsoluteFileName(path))) {
         // The document refuses a file it cannot read whole and stays as it was.
         return nullptr;
     }
@@ -256,9 +274,37 @@ bool CWinApp::IsOpenDocument(const QString& path) const
 void CWinApp::OnFileOpen()
 {
     const QString path = AfxPromptFileName(true);
-    if (path.isEmpty() || IsOpenDocument(path) || !SaveModifiedDocument())
+    if (path.isEmpty())
         return;
-    OpenDocumentFile(path);
+    if (IsOpenDocument(path)) {
+        OfferReload(true);
+        return;
+    }
+    if (SaveModifiedDocument())
+        OpenDocumentFile(path);
+}
+
+void CWinApp::OfferReload(bool askAlways)
+{
+    if (m_bCheckingDisk || !m_pDocument || !m_pDocument->IsChangedOnDisk())
+        return;
+    const QString path = m_pDocument->GetPathName();
+    const tembrik::FileStamp now = tembrik::StampOf(FileNameToBytes(path));
+    const bool ask = askAlways || m_pDocument->IsModified();
+    // A change the user chose to keep his own work over is not asked about again.
+    if (ask && !askAlways && now == m_keptDiskChange)
+        return;
+    m_bCheckingDisk = true;  // the question itself changes which window is active
+    QString question = QStringLiteral("%1 has been changed by another program. Reload it?").arg(m_pDocument->GetTitle());
+    if (m_pDocument->IsModified())
+        question += QStringLiteral(" Your changes would be lost.");
+    const bool reload =
+        !ask || AfxMessageBox(question, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    m_bCheckingDisk = false;
+    if (reload)
+        OpenDocumentFile(path);
+    else
+        m_keptDiskChange = now;
 }
 
 void CWinApp::OnOpenRecentFile(int index)
@@ -267,7 +313,11 @@ void CWinApp::OnOpenRecentFile(int index)
         return;
     // Saving the changes first may reorder the list: keep the chosen path.
     const QString path = m_recentFiles.at(index);
-    if (IsOpenDocument(path) || !SaveModifiedDocument())
+    if (IsOpenDocument(path)) {
+        OfferReload(true);
+        return;
+    }
+    if (!SaveModifiedDocument())
         return;
     if (!OpenDocumentFile(path))
         RemoveFromRecentFileList(m_recentFiles.indexOf(path));
@@ -277,12 +327,12 @@ void CWinApp::OnFilePrintSetup()
 {
     if (!m_pPrinter)
         m_pPrinter = std::make_unique<QPrinter>();
-    QPageSetupDialog dialog(m_pPrinter.get(), AfxGetMainWnd());
+    QPageSetupDialog dialog(m_pPrinter.get(), m_pFrame.get());
     dialog.exec();
 }
 
 void CWinApp::OnAppExit()
 {
-    if (CFrameWnd* frame = AfxGetMainWnd())
-        frame->close();
+    if (m_pFrame)
+        m_pFrame->close();
 }

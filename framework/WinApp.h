@@ -5,8 +5,10 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <memory>
 
+#include "core/FileStamp.h"
 #include "framework/CmdTarget.h"
 
 class CDocument;
@@ -34,6 +36,11 @@ public:
     // Loads the recent-file list, keeping at most `maxFiles` entries from now on.
     void LoadStdProfileSettings(int maxFiles = 4);
 
+    // A value of the per-user settings, `fallback` when none is stored (or no
+    // settings key was set); and writing one.
+    QVariant GetProfileValue(const QString& section, const QString& entry, const QVariant& fallback) const;
+    void WriteProfileValue(const QString& section, const QString& entry, const QVariant& value) const;
+
     // Puts `path` at the top of the recent-file list (at most four entries),
     // saved in the per-user settings.
     virtual void AddToRecentFileList(const QString& path);
@@ -58,9 +65,16 @@ public:
     // ID_FILE_NEW: asks to save changes, then makes the document a new, untitled one.
     void OnFileNew();
     // ID_FILE_OPEN: asks for a file name; the document's own file is already
-    // open and needs nothing more; for another file asks to save changes, then
+    // open and is read again only when another program changed it, after a
+    // question (OfferReload); for another file asks to save changes, then
     // opens it.
     void OnFileOpen();
+    // When another program has changed the document's file: reads it again,
+    // without a question when the document is unmodified and `askAlways` is
+    // false (the user came back to the window), else after "<name> has been
+    // changed by another program. Reload it?". A change the user kept his own
+    // work over is not asked about again when he comes back.
+    void OfferReload(bool askAlways);
     // ID_FILE_MRU_FILE1 + index: like Open, for that entry of the recent-file list;
     // an entry that cannot be opened leaves the list.
     void OnOpenRecentFile(int index);
@@ -70,18 +84,18 @@ public:
     void OnAppExit();
 
 protected:
-    // The application's document, its frame with the menu and bars (nullptr
-    // when that failed), and its view as a child of the frame.
-    virtual std::unique_ptr<CDocument> MakeDocument() const;
-    virtual std::unique_ptr<CFrameWnd> MakeFrame() const;
-    virtual CView* MakeView(CFrameWnd& frame) const;
+    // The application's document, its frame with the menu and bars, and its
+    // view as a child of the frame.
+    virtual std::unique_ptr<CDocument> MakeDocument() const = 0;
+    virtual std::unique_ptr<CFrameWnd> MakeFrame() const = 0;
+    virtual CView* MakeView(CFrameWnd& frame) const = 0;
 
     QStringList m_recentFiles;
 
 private:
     // Makes the document, the frame and the view and ties them together; the
     // frame becomes the main window, and closing it asks to save changes.
-    bool CreateDocumentObjects();
+    void CreateDocumentObjects();
     // Asks to save a changed document. False when the user cancelled or the
     // save failed: the caller then leaves everything as it was.
     bool SaveModifiedDocument() const;
@@ -95,8 +109,7 @@ private:
     std::unique_ptr<CFrameWnd> m_pFrame;
     CView* m_pView = nullptr;                // owned by the frame
     std::unique_ptr<QObject> m_pCloseGuard;
+    bool m_bCheckingDisk = false;
+    tembrik::FileStamp m_keptDiskChange;
     std::unique_ptr<QPrinter> m_pPrinter;    // made on first use of Print Setup, kept for the next
 };
-
-// The one application object, or nullptr when there is none (tests, tools).
-CWinApp* AfxGetApp();

@@ -8,7 +8,6 @@
 // succeeds. Then the year grid is built from a copy of the rule table that has
 // an allocation of its own, so that AddressSanitizer sees any read outside the
 // table.
-#include <QBuffer>
 #include <QByteArray>
 #include <QFile>
 #include <QTemporaryDir>
@@ -18,7 +17,6 @@
 #include <memory>
 
 #include "document/TembrikDoc.h"
-#include "framework/Archive.h"
 #include "framework/Prompts.h"
 
 namespace {
@@ -32,28 +30,18 @@ void Require(bool holds)
         std::abort();
 }
 
-QByteArray Stored(CTembrikDoc& doc)
+QByteArray Stored(const CTembrikDoc& doc)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    CArchive archive(&buffer, CArchive::store);
-    doc.Serialize(archive);
-    return buffer.data();
+    return QByteArray::fromStdString(tembrik::WriteCalendarFile(doc.GetCalendar()));
 }
 
-// False when the document refused the bytes.
+// Loads the bytes as the document's file loader does; false when they were refused.
 bool Load(CTembrikDoc& doc, const QByteArray& bytes)
 {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    CArchive archive(&buffer, CArchive::load);
-    try {
-        doc.Serialize(archive);
-    } catch (const CArchiveException& failure) {
-        Require(failure.GetCause() != CArchiveException::readError);
+    tembrik::CalendarFile calendar = doc.GetCalendar();
+    if (tembrik::ReadCalendarFile(bytes.toStdString(), calendar) != tembrik::CalendarFileError::kNone)
         return false;
-    }
+    doc.SetCalendar(calendar);
     return true;
 }
 

@@ -43,8 +43,9 @@ const std::vector<MenuItem>& GetMainMenu()
               {
                   Item("&Toolbar", ID_VIEW_TOOLBAR),
                   Item("&Status Bar", ID_VIEW_STATUS_BAR),
+                  Item("To&day", ID_VIEW_TODAY),
               }),
-        Popup("Options",
+        Popup("&Options",
               {
                   Popup("Date Format",
                         {

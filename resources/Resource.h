@@ -4,11 +4,9 @@
 namespace res {
 
 // Shared resources
-constexpr int IDR_MAINFRAME = 128;
 constexpr int IDD_ABOUTBOX = 100;
 constexpr int IDD_DATEBAR = 130;
 constexpr int IDD_HOLIDAYS = 131;
-constexpr int IDC_LINKHAND = 141;
 
 // Dialog results and the standard buttons
 constexpr int IDOK = 1;
@@ -47,12 +45,9 @@ constexpr int IDC_YEAR_EDIT = 102;
 
 // Status bar panes
 constexpr int ID_SEPARATOR = 0;
-constexpr int ID_INDICATOR_EXT = 59136;
 constexpr int ID_INDICATOR_CAPS = 59137;
 constexpr int ID_INDICATOR_NUM = 59138;
 constexpr int ID_INDICATOR_SCRL = 59139;
-constexpr int ID_INDICATOR_OVR = 59140;
-constexpr int ID_INDICATOR_REC = 59141;
 constexpr int ID_INDICATOR_DATE = 59142;
 
 // Options menu
@@ -62,30 +57,24 @@ constexpr int ID_DATEFORMAT_YYYYMMDD = 32773;
 constexpr int ID_OPTIONS_HOLIDAYS = 32774;
 constexpr int ID_OPTIONS_HOLIDAY_RULES = 32775;
 
+// View menu
+constexpr int ID_VIEW_TODAY = 32780;
+
 // Standard commands
 constexpr int ID_FILE_NEW = 57600;
 constexpr int ID_FILE_OPEN = 57601;
-constexpr int ID_FILE_CLOSE = 57602;
 constexpr int ID_FILE_SAVE = 57603;
 constexpr int ID_FILE_SAVE_AS = 57604;
-constexpr int ID_FILE_PAGE_SETUP = 57605;
 constexpr int ID_FILE_PRINT_SETUP = 57606;
 constexpr int ID_FILE_PRINT = 57607;
 constexpr int ID_FILE_PRINT_PREVIEW = 57609;
 constexpr int ID_FILE_MRU_FILE1 = 57616;
 constexpr int ID_FILE_MRU_LAST = 57631;
-constexpr int ID_EDIT_CLEAR = 57632;
-constexpr int ID_EDIT_CLEAR_ALL = 57633;
 constexpr int ID_EDIT_COPY = 57634;
 constexpr int ID_EDIT_CUT = 57635;
-constexpr int ID_EDIT_FIND = 57636;
 constexpr int ID_EDIT_PASTE = 57637;
-constexpr int ID_EDIT_REPEAT = 57640;
-constexpr int ID_EDIT_REPLACE = 57641;
-constexpr int ID_EDIT_SELECT_ALL = 57642;
 constexpr int ID_EDIT_UNDO = 57643;
 constexpr int ID_EDIT_REDO = 57644;
-constexpr int ID_WINDOW_SPLIT = 57653;
 constexpr int ID_APP_ABOUT = 57664;
 constexpr int ID_APP_EXIT = 57665;
 constexpr int ID_NEXT_PANE = 57680;

@@ -99,9 +99,4 @@ QImage LoadToolbarBitmap()
     return strip.convertToFormat(QImage::Format_Indexed8, StandardPalette(), Qt::ThresholdDither | Qt::AvoidDither);
 }
 
-QImage ToolbarImage(int index)
-{
-    return LoadToolbarBitmap().copy(index * kToolbarImageWidth, 0, kToolbarImageWidth, kToolbarImageHeight);
-}
-
 }  // namespace res

@@ -15,7 +15,4 @@ constexpr int kToolbarImageCount = 4;
 // The strip of 64 x 15 pixels, an indexed image over the standard palette.
 QImage LoadToolbarBitmap();
 
-// Image `index` (0 to 3) of the strip.
-QImage ToolbarImage(int index);
-
 }  // namespace res

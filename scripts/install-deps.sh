@@ -6,17 +6,18 @@ set -euo pipefail
 
 run_packages=(
   cmake make g++ pkg-config
-  qt6-base-dev qt6-svg-dev libgl-dev libx11-dev qt6-qpa-plugins
-  fonts-liberation2
+  qt6-base-dev qt6-svg-dev libgl-dev libx11-dev qt6-qpa-plugins qt6-wayland
+  fonts-liberation2 groff-base
 )
 test_packages=(
   googletest libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth xdotool xclip x11-utils imagemagick
-  xfwm4 metacity openbox dbus-daemon
+  xfwm4 metacity openbox dbus-daemon weston
   poppler-utils librsvg2-bin libxml2-utils
   desktop-file-utils appstream dpkg-dev file lintian groff-base man-db bash-completion
   ncal hyperfine time python3-icalendar
+  acl strace
   at-spi2-core python3-gi gir1.2-atspi-2.0
 )
 

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "calendar/Calendar.h"
+
 // A rectangle with left and top inside, right and bottom just outside.
 struct CellRect {
     std::int32_t left, top, right, bottom;
@@ -14,27 +16,27 @@ struct BoxOrigin {
 };
 
 struct CalendarLayout {
-    std::int32_t m_nTotalWidth = 0;
-    std::int32_t m_nTotalHeight = 0;
-    std::int32_t m_nFirstColumnEdge = 0;
-    std::int32_t m_nInnerTopMargin = 0;
-    std::int32_t m_nInnerRightMargin = 0;
-    std::int32_t m_nBottomAllowance = 0;
-    std::int32_t m_nColumnStep = 0;
-    std::int32_t m_nLineHeight = 0;
-    std::int32_t m_nCellWidth = 0;
-    std::int32_t m_nRowHeight = 0;
-    std::int32_t m_nHeadsHeight = 0;
-    std::int32_t m_nBoxHeight = 0;
-    std::int32_t m_nBoxWidth = 0;
-    std::int32_t m_nHorizontalPitch = 0;
-    std::int32_t m_nVerticalPitch = 0;
-    std::int32_t m_nOuterLeftMargin = 0;
-    std::int32_t m_nOuterTopMargin = 0;
+    std::int32_t totalWidth = 0;
+    std::int32_t totalHeight = 0;
+    std::int32_t firstColumnEdge = 0;
+    std::int32_t innerTopMargin = 0;
+    std::int32_t innerRightMargin = 0;
+    std::int32_t bottomAllowance = 0;
+    std::int32_t columnStep = 0;
+    std::int32_t lineHeight = 0;
+    std::int32_t cellWidth = 0;
+    std::int32_t rowHeight = 0;
+    std::int32_t headsHeight = 0;
+    std::int32_t boxHeight = 0;
+    std::int32_t boxWidth = 0;
+    std::int32_t horizontalPitch = 0;
+    std::int32_t verticalPitch = 0;
+    std::int32_t outerLeftMargin = 0;
+    std::int32_t outerTopMargin = 0;
 
     void ComputeLayout(std::int32_t w, std::int32_t h);
     BoxOrigin GetBoxOrigin(int monthIndex) const;
-    CellRect GetDayCellRect(int monthIndex, int column, int row) const;
+    CellRect GetDayCellRect(const tembrik::GridCell& cell) const;
     // Bounds included.
     bool HitTestMonthBox(int monthIndex, std::int32_t x, std::int32_t y) const;
     // Bounds excluded; on success also the weekday column and week row.

@@ -38,14 +38,13 @@ void DrawDayNumbers(CDC& dc, const CalendarLayout& layout, const tembrik::YearGr
 {
     for (int row = 0; row < tembrik::kWeekRows; ++row) {
         for (int column = 0; column < tembrik::kWeekdays; ++column) {
-            const int cell = tembrik::CellIndex(column, row);
-            const std::int32_t day = grid[tembrik::GridDayIndex(monthIndex, cell)];
+            const tembrik::GridCell cell{monthIndex, column, row};
+            const std::int32_t day = grid.DayAt(cell);
             if (day < 1)
                 continue;
-            const bool holiday = grid[tembrik::GridHolidayIndex(monthIndex, cell)] != 0;
-            dc.SetTextColor(holiday ? kRed : kBlack);
+            dc.SetTextColor(grid.HolidayAt(cell) != 0 ? kRed : kBlack);
             const QString text = day < 32 ? DayText(day) : QString::number(day);
-            dc.DrawText(text, layout.GetDayCellRect(monthIndex, column, row), DT_RIGHT | DT_SINGLELINE);
+            dc.DrawText(text, layout.GetDayCellRect(cell), DT_RIGHT | DT_SINGLELINE);
         }
     }
 }
@@ -56,16 +55,16 @@ void DrawWeekdayHeads(CDC& dc, const CalendarLayout& layout, int monthIndex)
 {
     const BoxOrigin box = layout.GetBoxOrigin(monthIndex);
     for (int d = 0; d < tembrik::kWeekdays; ++d) {
-        const std::int32_t left = box.left + layout.m_nFirstColumnEdge - layout.m_nCellWidth + d * layout.m_nColumnStep;
-        const std::int32_t lowerTop = box.top + layout.m_nInnerTopMargin + layout.m_nHeadsHeight;
+        const std::int32_t left = box.left + layout.firstColumnEdge - layout.cellWidth + d * layout.columnStep;
+        const std::int32_t lowerTop = box.top + layout.innerTopMargin + layout.headsHeight;
         if (d % 2 == 0) {
             dc.DrawText(kHeadTexts[static_cast<std::size_t>(d)],
-                        {left, lowerTop, left + layout.m_nCellWidth, lowerTop + layout.m_nLineHeight},
+                        {left, lowerTop, left + layout.cellWidth, lowerTop + layout.lineHeight},
                         DT_NOCLIP | DT_SINGLELINE | DT_RIGHT);
         } else {
-            const std::int32_t upperTop = lowerTop - layout.m_nLineHeight;
+            const std::int32_t upperTop = lowerTop - layout.lineHeight;
             dc.DrawText(kHeadTexts[static_cast<std::size_t>(d)],
-                        {left, upperTop, left + layout.m_nCellWidth, upperTop + layout.m_nLineHeight},
+                        {left, upperTop, left + layout.cellWidth, upperTop + layout.lineHeight},
                         DT_NOCLIP | DT_SINGLELINE | DT_BOTTOM | DT_RIGHT);
         }
     }
@@ -74,9 +73,9 @@ void DrawWeekdayHeads(CDC& dc, const CalendarLayout& layout, int monthIndex)
 void DrawTitle(CDC& dc, const CalendarLayout& layout, int monthIndex)
 {
     const BoxOrigin box = layout.GetBoxOrigin(monthIndex);
-    const std::int32_t top = box.top + layout.m_nInnerTopMargin;
+    const std::int32_t top = box.top + layout.innerTopMargin;
     dc.DrawText(kMonthTexts[static_cast<std::size_t>(monthIndex)],
-                {box.left, top, box.left + layout.m_nBoxWidth, top + layout.m_nLineHeight},
+                {box.left, top, box.left + layout.boxWidth, top + layout.lineHeight},
                 DT_CENTER | DT_SINGLELINE);
 }
 
@@ -86,7 +85,7 @@ void DrawTitle(CDC& dc, const CalendarLayout& layout, int monthIndex)
 QRect MonthReach(const CalendarLayout& layout, int monthIndex)
 {
     const BoxOrigin box = layout.GetBoxOrigin(monthIndex);
-    return QRect(box.left, box.top, layout.m_nBoxWidth, layout.m_nBoxHeight).adjusted(-layout.m_nColumnStep, 0, 0, 0);
+    return QRect(box.left, box.top, layout.boxWidth, layout.boxHeight).adjusted(-layout.columnStep, 0, 0, 0);
 }
 
 }  // namespace
@@ -99,13 +98,13 @@ ViewGeometry::ViewGeometry() : font(CreateViewFont())
 
 QSize PictureSize(const CalendarLayout& layout)
 {
-    return {layout.m_nTotalWidth, layout.m_nTotalHeight + kPictureExtraHeight};
+    return {layout.totalWidth, layout.totalHeight + kPictureExtraHeight};
 }
 
 void DrawMonth(CDC& dc, const CalendarLayout& layout, const tembrik::YearGrid& grid, int monthIndex)
 {
     const BoxOrigin box = layout.GetBoxOrigin(monthIndex);
-    dc.Rectangle(box.left, box.top, box.left + layout.m_nBoxWidth, box.top + layout.m_nBoxHeight);
+    dc.Rectangle(box.left, box.top, box.left + layout.boxWidth, box.top + layout.boxHeight);
     DrawDayNumbers(dc, layout, grid, monthIndex);
     dc.SetTextColor(kBlack);
     DrawWeekdayHeads(dc, layout, monthIndex);

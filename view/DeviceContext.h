@@ -31,6 +31,7 @@ constexpr unsigned DT_NOCLIP = 0x100;
 inline const QColor kLightGrey{192, 192, 192};
 inline const QColor kBlack{0, 0, 0};
 inline const QColor kRed{255, 0, 0};
+inline const QColor kBlue{0, 0, 255};
 
 // Where a text's pixels go, relative to the left end of its baseline: its
 // advance and the bounds of its ink.

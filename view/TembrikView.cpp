@@ -1,15 +1,18 @@
 #include "view/TembrikView.h"
 
 #include <QContextMenuEvent>
+#include <QEnterEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QDateTime>
 #include <QPainter>
 #include <QStringBuilder>
 #include <algorithm>
 #include <optional>
 #include <string>
 
+#include "calendar/Today.h"
 #include "document/TembrikDoc.h"
 #include "resources/Resource.h"
 #include "view/CalendarPicture.h"
@@ -17,43 +20,37 @@
 
 namespace {
 
-// A day of the shown year: month index 0..11 and day of the month.
-struct MonthDay {
-    int month;
-    std::int32_t day;
-};
-
-// The number of days of month block `monthIndex`: its largest day (0 for an
-// empty grid).
-std::int32_t MonthLength(const tembrik::YearGrid& grid, int monthIndex)
+// Where `key` (with Ctrl when `control`) moves the outline from `from`, before
+// it is kept within the shown year: Left/Right a day, Up/Down a week, Page
+// Up/Page Down the same day of the month before or after (its last day when
+// shorter), Home/End the first or last day of the month, Ctrl+Home/Ctrl+End
+// 1 January or 31 December; `from` itself for any other key.
+tembrik::Date KeyTarget(const tembrik::Date& from, int key, bool control)
 {
-    std::int32_t length = 0;
-    for (int cell = 0; cell < tembrik::kCellsPerMonth; ++cell)
-        length = std::max(length, grid[tembrik::GridDayIndex(monthIndex, cell)]);
-    return length;
-}
-
-// The day `days` days after `from` (before it when negative), stopping at the
-// first and last day of the year. The grid must hold a year.
-MonthDay StepDays(const tembrik::YearGrid& grid, MonthDay from, int days)
-{
-    MonthDay to{from.month, from.day + days};
-    while (to.day < 1 && to.month > 0)
-        to.day += MonthLength(grid, --to.month);
-    while (to.month < tembrik::kMonths - 1 && to.day > MonthLength(grid, to.month))
-        to.day -= MonthLength(grid, to.month++);
-    to.day = std::clamp(to.day, 1, MonthLength(grid, to.month));
-    return to;
-}
-
-// The cell index of `day` in month block `monthIndex`, if the month has it.
-std::optional<int> FindDayCell(const tembrik::YearGrid& grid, int monthIndex, std::int32_t day)
-{
-    for (int cell = 0; cell < tembrik::kCellsPerMonth; ++cell) {
-        if (grid[tembrik::GridDayIndex(monthIndex, cell)] == day)
-            return cell;
+    const auto dayIn = [&from](std::int32_t month, std::int32_t day) {
+        const std::int32_t kept = std::clamp(month, 1, tembrik::kMonths);
+        return tembrik::Date{from.year, kept, std::min(day, tembrik::GetMonthLength(from.year, kept - 1))};
+    };
+    switch (key) {
+    case Qt::Key_Left:
+        return tembrik::AddDays(from, -1);
+    case Qt::Key_Right:
+        return tembrik::AddDays(from, 1);
+    case Qt::Key_Up:
+        return tembrik::AddDays(from, -tembrik::kWeekdays);
+    case Qt::Key_Down:
+        return tembrik::AddDays(from, tembrik::kWeekdays);
+    case Qt::Key_PageUp:
+        return dayIn(from.month - 1, from.day);
+    case Qt::Key_PageDown:
+        return dayIn(from.month + 1, from.day);
+    case Qt::Key_Home:
+        return control ? tembrik::Date{from.year, 1, 1} : tembrik::Date{from.year, from.month, 1};
+    case Qt::Key_End:
+        return control ? tembrik::Date{from.year, tembrik::kMonths, 31} : dayIn(from.month, 31);
+    default:
+        return from;
     }
-    return std::nullopt;
 }
 
 }  // namespace
@@ -75,6 +72,8 @@ CTembrikView::CTembrikView(QWidget* parent) : CView(parent)
     InstallYearViewAccessible();
     setAccessibleName(QStringLiteral("Year calendar"));
     connect(this, &CTembrikView::outlinedDayChanged, this, [this] { NotifyOutlinedDayChanged(this); });
+    m_midnightTimer.setSingleShot(true);
+    connect(&m_midnightTimer, &QTimer::timeout, this, &CTembrikView::RefreshToday);
     OnCreate();
 }
 
@@ -98,9 +97,9 @@ std::int32_t CTembrikView::ShownYear() const
     return document ? document->GetYear() : 0;
 }
 
-std::int32_t CTembrikView::DayAt(int monthIndex, int column, int row) const
+tembrik::Date CTembrikView::DateAt(const tembrik::GridCell& cell) const
 {
-    return Grid()[tembrik::GridDayIndex(monthIndex, tembrik::CellIndex(column, row))];
+    return {ShownYear(), cell.monthIndex + 1, Grid().DayAt(cell)};
 }
 
 const tembrik::YearGrid& CTembrikView::Grid() const
@@ -115,9 +114,14 @@ QSize CTembrikView::sizeHint() const
     return PictureSize(m_layout);
 }
 
+QSize CTembrikView::minimumSizeHint() const
+{
+    return {m_layout.totalWidth, m_layout.totalHeight};
+}
+
 // ---- Drawing -----------------------------------------------------------------
 
-void CTembrikView::OnUpdate(CView* /*sender*/, long /*hint*/)
+void CTembrikView::OnUpdate()
 {
     // The next paint draws the calendar anew, without the hover frame; the
     // pointer state stays as it is.
@@ -140,8 +144,61 @@ void CTembrikView::OnDraw(QPainter& painter, const QRect& area)
         painter.fillRect(size.width(), 0, width() - size.width(), height(), kLightGrey);
     if (height() > size.height())
         painter.fillRect(0, size.height(), size.width(), height() - size.height(), kLightGrey);
+    // Today's mark lies under the hover frame, which stays whole on top of it.
+    if (const std::optional<tembrik::GridCell> today = TodayCell())
+        DrawCellOutline(painter, *today, kBlue);
     if (m_bOutlineShown)
-        DrawOutline(painter);
+        DrawCellOutline(painter, *m_hoverCell, m_outlineColor);
+}
+
+void CTembrikView::ShowToday(bool shown)
+{
+    if (shown == m_bTodayShown)
+        return;
+    m_bTodayShown = shown;
+    if (shown) {
+        m_today = tembrik::Today();
+        ScheduleMidnight();
+    } else {
+        m_midnightTimer.stop();
+    }
+    update();
+}
+
+void CTembrikView::RefreshToday()
+{
+    if (!m_bTodayShown)
+        return;
+    const tembrik::Date today = tembrik::Today();
+    if (today != m_today) {
+        const QRegion old = TodayMarkPixels();
+        m_today = today;
+        update(old.united(TodayMarkPixels()));
+    }
+    ScheduleMidnight();
+}
+
+void CTembrikView::ScheduleMidnight()
+{
+    // Half a second after midnight, and at least once an hour, so that a
+    // machine woken from sleep or a changed clock is caught up soon.
+    constexpr qint64 kHour = 3600 * 1000;
+    const QDateTime now = QDateTime::currentDateTime();
+    const qint64 untilMidnight = now.msecsTo(QDateTime(now.date().addDays(1), QTime(0, 0))) + 500;
+    m_midnightTimer.start(static_cast<int>(std::clamp<qint64>(untilMidnight, 1000, kHour)));
+}
+
+std::optional<tembrik::GridCell> CTembrikView::TodayCell() const
+{
+    if (!m_bTodayShown || m_today.year != ShownYear())
+        return std::nullopt;
+    return Grid().CellOf(m_today.month - 1, m_today.day);
+}
+
+QRegion CTembrikView::TodayMarkPixels() const
+{
+    const std::optional<tembrik::GridCell> today = TodayCell();
+    return today ? OutlinePixels(*today) : QRegion();
 }
 
 void CTembrikView::paintEvent(QPaintEvent* event)
@@ -153,11 +210,11 @@ void CTembrikView::paintEvent(QPaintEvent* event)
 
 // ---- Pointer and keyboard tracking ---------------------------------------------
 
-void CTembrikView::DrawOutline(QPainter& painter) const
+void CTembrikView::DrawCellOutline(QPainter& painter, const tembrik::GridCell& gridCell, const QColor& color) const
 {
-    const CellRect cell = m_layout.GetDayCellRect(m_hoverCell->month, m_hoverCell->column, m_hoverCell->row);
+    const CellRect cell = m_layout.GetDayCellRect(gridCell);
     CDC dc(painter);
-    dc.SetPenColor(m_outlineColor);
+    dc.SetPenColor(color);
     dc.MoveTo(cell.left, cell.top);
     dc.LineTo(cell.right, cell.top);
     dc.LineTo(cell.right, cell.bottom);
@@ -165,10 +222,10 @@ void CTembrikView::DrawOutline(QPainter& painter) const
     dc.LineTo(cell.left, cell.top);
 }
 
-QRegion CTembrikView::OutlinePixels(int monthIndex, int column, int row) const
+QRegion CTembrikView::OutlinePixels(const tembrik::GridCell& cell) const
 {
-    const CellRect cell = m_layout.GetDayCellRect(monthIndex, column, row);
-    const QRect outline(cell.left, cell.top, cell.right - cell.left + 1, cell.bottom - cell.top + 1);
+    const CellRect rect = m_layout.GetDayCellRect(cell);
+    const QRect outline(rect.left, rect.top, rect.right - rect.left + 1, rect.bottom - rect.top + 1);
     return QRegion(outline).subtracted(outline.adjusted(1, 1, -1, -1));
 }
 
@@ -176,27 +233,24 @@ QRegion CTembrikView::TakeOffHoverFrame()
 {
     // The window shows the picture again along the outline: light grey there,
     // as no text reaches the edge pixels of a day cell.
-    const QRegion drawn = m_hoverCell ? OutlinePixels(m_hoverCell->month, m_hoverCell->column, m_hoverCell->row)
-                                      : QRegion();
+    const QRegion drawn = m_hoverCell ? OutlinePixels(*m_hoverCell) : QRegion();
     m_bOutlineShown = false;
     m_hoverCell.reset();
     return drawn;
 }
 
-void CTembrikView::DrawHoverFrame(int monthIndex, int column, int row)
+void CTembrikView::DrawHoverFrame(const tembrik::GridCell& cell)
 {
-    const DayCell cell{monthIndex, column, row};
     const bool moved = m_hoverCell != cell;
     if (moved) {
         // One repaint covers the old outline and the new one, and nothing else.
         const QRegion changed = TakeOffHoverFrame();
-        const bool holiday = Grid()[tembrik::GridHolidayIndex(monthIndex, tembrik::CellIndex(column, row))] != 0;
-        m_outlineColor = holiday ? kRed : kBlack;
+        m_outlineColor = Grid().HolidayAt(cell) != 0 ? kRed : kBlack;
         m_bOutlineShown = true;
-        update(changed.united(OutlinePixels(monthIndex, column, row)));
+        update(changed.united(OutlinePixels(cell)));
     }
     m_hoverCell = cell;
-    m_nLastHoverMonth = monthIndex;
+    m_nLastHoverMonth = cell.monthIndex;
     if (moved)
         emit outlinedDayChanged();
 }
@@ -209,27 +263,27 @@ void CTembrikView::EraseHoverFrame()
         emit outlinedDayChanged();
 }
 
-QString CTembrikView::TrackCell(int monthIndex, int column, int row)
+QString CTembrikView::TrackCell(const tembrik::GridCell& cell)
 {
-    const std::int32_t day = DayAt(monthIndex, column, row);
-    if (day < 1) {
+    if (Grid().DayAt(cell) < 1) {
         EraseHoverFrame();
         return {};
     }
-    DrawHoverFrame(monthIndex, column, row);
-    return DateWords({ShownYear(), monthIndex + 1, day}, QLatin1StringView("  "));
+    DrawHoverFrame(cell);
+    return DateWords(DateAt(cell), QLatin1StringView("  "));
 }
 
-void CTembrikView::PickCell(int monthIndex, int column, int row)
+void CTembrikView::PickCell(const tembrik::GridCell& cell)
 {
     const int field = m_bFirstDateNext ? res::IDC_FIRST_DATE : res::IDC_SECOND_DATE;
     m_bFirstDateNext = !m_bFirstDateNext;
     const CTembrikDoc* document = GetDocument();
     if (!document)
         return;
-    m_pickedDay = tembrik::Date{document->GetYear(), monthIndex + 1, DayAt(monthIndex, column, row)};
+    if (Grid().DayAt(cell) > 0)
+        m_pickedDay = DateAt(cell);
     std::string dateText;
-    if (document->FormatDate(dateText, {document->GetYear(), monthIndex + 1, DayAt(monthIndex, column, row)}))
+    if (document->FormatDate(dateText, DateAt(cell)))
         emit dayPicked(field, DateTextToField(dateText));
 }
 
@@ -237,11 +291,10 @@ std::optional<tembrik::Date> CTembrikView::OutlinedDay() const
 {
     if (!m_bOutlineShown)
         return std::nullopt;
-    const DayCell& hover = *m_hoverCell;
-    return tembrik::Date{ShownYear(), hover.month + 1, DayAt(hover.month, hover.column, hover.row)};
+    return DateAt(*m_hoverCell);
 }
 
-void CTembrikView::OnMouseMove(unsigned /*flags*/, std::int32_t x, std::int32_t y)
+void CTembrikView::OnMouseMove(std::int32_t x, std::int32_t y)
 {
     QString text;
     for (int month = 0; month < tembrik::kMonths; ++month) {
@@ -251,61 +304,73 @@ void CTembrikView::OnMouseMove(unsigned /*flags*/, std::int32_t x, std::int32_t 
         int column = 0;
         int row = 0;
         if (m_layout.HitTestDayArea(month, x, y, column, row))
-            text = TrackCell(month, column, row);
+            text = TrackCell({month, column, row});
         else
             EraseHoverFrame();
     }
     emit datePaneTextChanged(text);
 }
 
-void CTembrikView::OnLButtonUp(unsigned /*flags*/, std::int32_t x, std::int32_t y)
+void CTembrikView::OnLButtonUp(std::int32_t x, std::int32_t y)
+{
+    if (const std::optional<tembrik::GridCell> cell = CellAtPoint(x, y))
+        PickCell(*cell);
+}
+
+std::optional<tembrik::GridCell> CTembrikView::CellAtPoint(std::int32_t x, std::int32_t y) const
 {
     for (int month = 0; month < tembrik::kMonths; ++month) {
         int column = 0;
         int row = 0;
         if (m_layout.HitTestMonthBox(month, x, y) && m_layout.HitTestDayArea(month, x, y, column, row))
-            PickCell(month, column, row);
+            return tembrik::GridCell{month, column, row};
     }
+    return std::nullopt;
 }
 
-void CTembrikView::MoveOutline(int days)
+void CTembrikView::MoveOutline(int key, Qt::KeyboardModifiers modifiers)
 {
-    const tembrik::YearGrid& grid = Grid();
-    if (MonthLength(grid, 0) < 1)
-        return;  // no document: no days to outline
-    MonthDay target{m_nLastHoverMonth, 1};
+    if (!GetDocument())
+        return;  // no days to outline
+    const std::int32_t year = ShownYear();
+    tembrik::Date target{year, m_nLastHoverMonth + 1, 1};
     if (m_bOutlineShown) {
-        target = StepDays(grid, {m_hoverCell->month, DayAt(m_hoverCell->month, m_hoverCell->column, m_hoverCell->row)},
-                          days);
+        // The outline stops at the first and last day of the year.
+        target = std::clamp(KeyTarget(DateAt(*m_hoverCell), key, modifiers.testFlag(Qt::ControlModifier)),
+                            tembrik::Date{year, 1, 1}, tembrik::Date{year, tembrik::kMonths, 31});
     } else {
         // A hover cell kept through an update is not shown; forget it so that
         // the outline is drawn even on that cell.
         EraseHoverFrame();
     }
-    if (const std::optional<int> cell = FindDayCell(grid, target.month, target.day))
-        emit datePaneTextChanged(TrackCell(target.month, *cell / tembrik::kWeekRows, *cell % tembrik::kWeekRows));
+    if (const std::optional<tembrik::GridCell> cell = Grid().CellOf(target.month - 1, target.day))
+        emit datePaneTextChanged(TrackCell(*cell));
 }
 
-bool CTembrikView::OnKeyDown(int key)
+void CTembrikView::ShowKeyboardStart()
+{
+    if (!m_bOutlineShown)
+        MoveOutline(0, Qt::NoModifier);
+}
+
+bool CTembrikView::OnKeyDown(int key, Qt::KeyboardModifiers modifiers)
 {
     switch (key) {
     case Qt::Key_Left:
-        MoveOutline(-1);
-        return true;
     case Qt::Key_Right:
-        MoveOutline(1);
-        return true;
     case Qt::Key_Up:
-        MoveOutline(-tembrik::kWeekdays);
-        return true;
     case Qt::Key_Down:
-        MoveOutline(tembrik::kWeekdays);
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        MoveOutline(key, modifiers);
         return true;
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (m_bOutlineShown)
-            PickCell(m_hoverCell->month, m_hoverCell->column, m_hoverCell->row);
+            PickCell(*m_hoverCell);
         return true;
     default:
         return false;
@@ -315,15 +380,22 @@ bool CTembrikView::OnKeyDown(int key)
 void CTembrikView::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint position = event->position().toPoint();
-    OnMouseMove(0, position.x(), position.y());
+    OnMouseMove(position.x(), position.y());
     CView::mouseMoveEvent(event);
+}
+
+void CTembrikView::enterEvent(QEnterEvent* event)
+{
+    const QPoint position = event->position().toPoint();
+    OnMouseMove(position.x(), position.y());
+    CView::enterEvent(event);
 }
 
 void CTembrikView::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton) {
         const QPoint position = event->position().toPoint();
-        OnLButtonUp(0, position.x(), position.y());
+        OnLButtonUp(position.x(), position.y());
     }
     CView::mouseReleaseEvent(event);
 }
@@ -332,8 +404,8 @@ void CTembrikView::focusInEvent(QFocusEvent* event)
 {
     // Reached with Tab: the outline shows where the arrow keys start.
     const Qt::FocusReason reason = event->reason();
-    if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) && !m_bOutlineShown)
-        MoveOutline(0);
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+        ShowKeyboardStart();
     CView::focusInEvent(event);
     // Qt tells listeners that the view has the focus after this returns; the
     // outlined day takes it back from the view once that is done.
@@ -352,20 +424,14 @@ void CTembrikView::contextMenuEvent(QContextMenuEvent* event)
 
 std::optional<tembrik::Date> CTembrikView::DayAtPoint(std::int32_t x, std::int32_t y) const
 {
-    for (int month = 0; month < tembrik::kMonths; ++month) {
-        int column = 0;
-        int row = 0;
-        if (m_layout.HitTestMonthBox(month, x, y) && m_layout.HitTestDayArea(month, x, y, column, row)) {
-            const std::int32_t day = DayAt(month, column, row);
-            if (day > 0)
-                return tembrik::Date{ShownYear(), month + 1, day};
-        }
-    }
-    return std::nullopt;
+    const std::optional<tembrik::GridCell> cell = CellAtPoint(x, y);
+    if (!cell || Grid().DayAt(*cell) < 1)
+        return std::nullopt;
+    return DateAt(*cell);
 }
 
 void CTembrikView::keyPressEvent(QKeyEvent* event)
 {
-    if (!OnKeyDown(event->key()))
+    if (!OnKeyDown(event->key(), event->modifiers()))
         CView::keyPressEvent(event);
 }

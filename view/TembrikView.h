@@ -1,13 +1,15 @@
 // The year view: twelve month boxes of the shown year, holidays in red. It
 // outlines the day under the pointer and reports that date for the status bar,
 // and reports clicked dates for the date bar. The keyboard does the same: the
-// arrow keys move the outline and Space or Enter picks the outlined day.
+// arrow, page and Home/End keys move the outline and Space or Enter picks the
+// outlined day.
 #pragma once
 
 #include <QFont>
 #include <QRect>
 #include <QRegion>
 #include <QString>
+#include <QTimer>
 #include <cstdint>
 #include <optional>
 
@@ -33,24 +35,37 @@ public:
     const CalendarLayout& GetLayout() const { return m_layout; }
 
     // Schedules a repaint of the whole calendar; draws nothing itself.
-    void OnUpdate(CView* sender, long hint) override;
+    void OnUpdate() override;
     // Paints the calendar picture to `painter` at the client origin, light grey
     // beyond it, and the hover frame while it is shown; only what lies within
     // `area` needs to be right.
     void OnDraw(QPainter& painter, const QRect& area);
 
-    void OnMouseMove(unsigned flags, std::int32_t x, std::int32_t y);
-    void OnLButtonUp(unsigned flags, std::int32_t x, std::int32_t y);
+    void OnMouseMove(std::int32_t x, std::int32_t y);
+    void OnLButtonUp(std::int32_t x, std::int32_t y);
     // Left/Right move the outline to the previous or next day, Up/Down by a
-    // week, across months but not beyond the shown year; with no day outlined
-    // they outline the first of the month last outlined (January at first).
-    // Space and Enter put the outlined day into a date field as a click does.
-    // Answers whether the key was one of these.
-    bool OnKeyDown(int key);
-    // Makes (month, column, row) the hover cell and outlines it, unless it already is.
-    void DrawHoverFrame(int monthIndex, int column, int row);
+    // week, Page Up/Page Down by a month, Home/End to the first or last day of
+    // its month, Ctrl+Home/Ctrl+End to 1 January or 31 December; across
+    // months but not beyond the shown year. With no day outlined they outline
+    // the first of the month last outlined (January at first). Space and Enter
+    // put the outlined day into a date field as a click does. Answers whether
+    // the key was one of these.
+    bool OnKeyDown(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // Outlines the day where the keys start, as Tab into the view does, unless
+    // a day is outlined: the focus shows.
+    void ShowKeyboardStart();
+    // Makes the cell the hover cell and outlines it, unless it already is.
+    void DrawHoverFrame(const tembrik::GridCell& cell);
     // Takes the hover frame off the window, if one is drawn, and forgets the hover cell.
     void EraseHoverFrame();
+
+    // Whether today's date carries its mark (a blue outline) while the shown
+    // year is this year; off until turned on.
+    void ShowToday(bool shown);
+    bool IsTodayShown() const { return m_bTodayShown; }
+    // Takes today's date from the clock again and moves the mark when the day
+    // changed; runs by itself just after each midnight.
+    void RefreshToday();
 
     // The outlined day, none while no day is outlined.
     std::optional<tembrik::Date> OutlinedDay() const;
@@ -60,6 +75,8 @@ public:
     std::optional<tembrik::Date> DayAtPoint(std::int32_t x, std::int32_t y) const;
 
     QSize sizeHint() const override;
+    // The twelve month boxes with their margins: a smaller window scrolls.
+    QSize minimumSizeHint() const override;
 
 signals:
     // The outlined day changed: another day, or none.
@@ -77,6 +94,9 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    // The pointer arrived without moving (it jumped onto the view, or the view
+    // appeared under it): the same as a move to that point.
+    void enterEvent(QEnterEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -85,35 +105,36 @@ protected:
 private:
     // Measures the view font and computes the layout; done once, at creation.
     void OnCreate();
-    // The four lines around the hover cell, in the colour of the hover frame.
-    void DrawOutline(QPainter& painter) const;
     // The pixels of the outline around a day cell.
-    QRegion OutlinePixels(int monthIndex, int column, int row) const;
+    QRegion OutlinePixels(const tembrik::GridCell& cell) const;
     // Forgets the hover cell; answers where its outline was drawn (empty when none).
     QRegion TakeOffHoverFrame();
-    // Outlines the day in cell (month, column, row) as the pointer over it does,
-    // or erases the outline when the cell is empty; answers the date pane text.
-    QString TrackCell(int monthIndex, int column, int row);
-    // Writes the day in cell (month, column, row) into the date field whose
-    // turn it is, as a click on it does.
-    void PickCell(int monthIndex, int column, int row);
-    // Moves the outline by `days` days within the shown year.
-    void MoveOutline(int days);
-    std::int32_t DayAt(int monthIndex, int column, int row) const;
+    // Outlines the day in the cell as the pointer over it does, or erases the
+    // outline when the cell is empty; answers the date pane text.
+    QString TrackCell(const tembrik::GridCell& cell);
+    // Writes the day in the cell into the date field whose turn it is, as a
+    // click on it does.
+    void PickCell(const tembrik::GridCell& cell);
+    // Moves the outline as `key` with `modifiers` asks, within the shown year.
+    void MoveOutline(int key, Qt::KeyboardModifiers modifiers);
+    // The four lines around a day cell in `color`.
+    void DrawCellOutline(QPainter& painter, const tembrik::GridCell& cell, const QColor& color) const;
+    // The cell of today's date while its mark is shown and the shown year holds it.
+    std::optional<tembrik::GridCell> TodayCell() const;
+    // The pixels of today's mark; empty when none is drawn.
+    QRegion TodayMarkPixels() const;
+    // Wakes RefreshToday just after the next midnight.
+    void ScheduleMidnight();
+    // The cell at (x, y), also an empty one; none outside the day areas.
+    std::optional<tembrik::GridCell> CellAtPoint(std::int32_t x, std::int32_t y) const;
+    // The date of the day in the cell of the shown year.
+    tembrik::Date DateAt(const tembrik::GridCell& cell) const;
     std::int32_t ShownYear() const;
     const tembrik::YearGrid& Grid() const;
 
-    // A day cell of the year: month index, weekday column and week row.
-    struct DayCell {
-        int month;
-        int column;
-        int row;
-        bool operator==(const DayCell&) const = default;
-    };
-
     // The hover cell: the day the pointer or the arrow keys last outlined, kept
     // while the pointer stays on it; none over an empty cell or outside a month.
-    std::optional<DayCell> m_hoverCell;
+    std::optional<tembrik::GridCell> m_hoverCell;
     // Which date field the next picked day goes to.
     bool m_bFirstDateNext = true;
     std::optional<tembrik::Date> m_pickedDay;
@@ -127,4 +148,7 @@ private:
     QColor m_outlineColor = kBlack;
     // Where the arrow keys start when no day is outlined.
     int m_nLastHoverMonth = 0;
+    bool m_bTodayShown = false;
+    tembrik::Date m_today;
+    QTimer m_midnightTimer;
 };

@@ -15,7 +15,7 @@ constexpr int kMostDays = 366;
 // A day of the year the view shows and where the view draws it.
 struct ShownDay {
     tembrik::Date date;
-    int cell;  // in the month's block of the year grid
+    tembrik::GridCell cell;
     bool holiday;
 };
 
@@ -28,33 +28,21 @@ int DayCount(const CTembrikView& view)
 // The place of a date in its year, 0 for 1 January.
 int DayIndex(const tembrik::Date& date)
 {
-    int index = date.day - 1;
-    for (int month = 0; month < date.month - 1; ++month)
-        index += tembrik::GetMonthLength(date.year, month);
-    return index;
+    return tembrik::GetDayNumber(date) - tembrik::GetDayNumber(date.year, 1, 1);
 }
 
 // Day `index` of the shown year (0 = 1 January), if the view shows it.
 std::optional<ShownDay> ShownDayAt(const CTembrikView& view, int index)
 {
     const CTembrikDoc* document = view.GetDocument();
-    if (!document || index < 0)
+    if (!document || index < 0 || index >= DayCount(view))
         return std::nullopt;
+    const tembrik::Date date = tembrik::AddDays({document->GetYear(), 1, 1}, index);
     const tembrik::YearGrid& grid = document->GetYearGrid();
-    for (int month = 0; month < tembrik::kMonths; ++month) {
-        const std::int32_t length = tembrik::GetMonthLength(document->GetYear(), month);
-        if (index >= length) {
-            index -= length;
-            continue;
-        }
-        const std::int32_t day = index + 1;
-        for (int cell = 0; cell < tembrik::kCellsPerMonth; ++cell) {
-            if (grid[tembrik::GridDayIndex(month, cell)] == day)
-                return ShownDay{{document->GetYear(), month + 1, day}, cell, grid[tembrik::GridHolidayIndex(month, cell)] != 0};
-        }
-        break;
-    }
-    return std::nullopt;
+    const std::optional<tembrik::GridCell> cell = grid.CellOf(date.month - 1, date.day);
+    if (!cell)
+        return std::nullopt;
+    return ShownDay{date, *cell, grid.HolidayAt(*cell) != 0};
 }
 
 std::optional<int> OutlinedDayIndex(const CTembrikView& view)
@@ -106,8 +94,7 @@ public:
         const std::optional<ShownDay> day = Day();
         if (!day)
             return {};
-        const CellRect cell = m_view->GetLayout().GetDayCellRect(day->date.month - 1, day->cell / tembrik::kWeekRows,
-                                                                 day->cell % tembrik::kWeekRows);
+        const CellRect cell = m_view->GetLayout().GetDayCellRect(day->cell);
         return {m_view->mapToGlobal(QPoint(cell.left, cell.top)), QSize(cell.right - cell.left, cell.bottom - cell.top)};
     }
 

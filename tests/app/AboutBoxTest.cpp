@@ -21,8 +21,8 @@
 class UrlRecorder : public QObject {
     Q_OBJECT
 public:
-    UrlRecorder() { QDesktopServices::setUrlHandler(CAboutBox::WebAddress().scheme(), this, "Open"); }
-    ~UrlRecorder() override { QDesktopServices::unsetUrlHandler(CAboutBox::WebAddress().scheme()); }
+    UrlRecorder() { QDesktopServices::setUrlHandler(CAboutBox::ManualAddress().scheme(), this, "Open"); }
+    ~UrlRecorder() override { QDesktopServices::unsetUrlHandler(CAboutBox::ManualAddress().scheme()); }
 
     QList<QUrl> opened;
 
@@ -68,7 +68,7 @@ private slots:
             QVERIFY(dialog.isModal());
             QVERIFY(Label(dialog, QStringLiteral("Product Name: Tembrik")));
             QVERIFY(Label(dialog, QStringLiteral("Version 1.5")));
-            QVERIFY(Label(dialog, CAboutBox::WebName()));
+            QVERIFY(Label(dialog, CAboutBox::ManualLinkText()));
             bool copyright = false;
             for (const QLabel* label : dialog.findChildren<QLabel*>())
                 copyright = copyright || label->text().startsWith(QStringLiteral("Copyright"));
@@ -86,7 +86,7 @@ private slots:
         f.Frame().setGeometry(100, 80, 600, 450);
         WithAboutBox(f, [&f](QDialog& dialog) {
             const QSize units = DialogBaseUnits(DialogFont(res::GetDialogTemplate(res::IDD_ABOUTBOX)));
-            const QPoint offset = DialogUnitsToPixels(22, 17, 0, 0, units).topLeft();
+            const QPoint offset = PixelsOfDialogUnits({22, 17, 0, 0}, units).topLeft();
             const QPoint clientOrigin = f.Frame().mapToGlobal(QPoint(0, f.Frame().menuBar()->height()));
             QCOMPARE(dialog.pos(), clientOrigin + offset);
         });
@@ -97,7 +97,7 @@ private slots:
         AppFixture f;
         QVERIFY(f.Start());
         WithAboutBox(f, [](QDialog& dialog) {
-            QLabel* link = Label(dialog, CAboutBox::WebName());
+            QLabel* link = Label(dialog, CAboutBox::ManualLinkText());
             QVERIFY(link);
             QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0, 0, 255));
             QVERIFY(!link->font().underline());
@@ -120,8 +120,8 @@ private slots:
         WithAboutBox(f, [&recorder](QDialog& dialog) {
             QTest::mouseClick(Label(dialog, QStringLiteral("Version 1.5")), Qt::LeftButton);
             QVERIFY(recorder.opened.isEmpty());
-            QTest::mouseClick(Label(dialog, CAboutBox::WebName()), Qt::LeftButton);
-            QCOMPARE(recorder.opened, QList<QUrl>{CAboutBox::WebAddress()});
+            QTest::mouseClick(Label(dialog, CAboutBox::ManualLinkText()), Qt::LeftButton);
+            QCOMPARE(recorder.opened, QList<QUrl>{CAboutBox::ManualAddress()});
             QVERIFY(dialog.isVisible());
         });
     }
@@ -134,7 +134,7 @@ private slots:
         QVERIFY(f.Start());
         UrlRecorder recorder;
         WithAboutBox(f, [&recorder](QDialog& dialog) {
-            QLabel* link = Label(dialog, CAboutBox::WebName());
+            QLabel* link = Label(dialog, CAboutBox::ManualLinkText());
             QWidget* ok = dialog.focusWidget();
             QApplication::setActiveWindow(&dialog);
             QVERIFY(QTest::qWaitForWindowActive(&dialog));
@@ -143,9 +143,9 @@ private slots:
             QVERIFY(link->font().underline());
             for (Qt::Key key : {Qt::Key_Return, Qt::Key_Space})
                 QTest::keyClick(link, key);
-            QCOMPARE(recorder.opened, (QList<QUrl>{CAboutBox::WebAddress(), CAboutBox::WebAddress()}));
+            QCOMPARE(recorder.opened, (QList<QUrl>{CAboutBox::ManualAddress(), CAboutBox::ManualAddress()}));
             QVERIFY(dialog.isVisible());
-            QCOMPARE(QAccessible::queryAccessibleInterface(link)->text(QAccessible::Name), CAboutBox::WebName());
+            QCOMPARE(QAccessible::queryAccessibleInterface(link)->text(QAccessible::Name), CAboutBox::ManualLinkText());
             QTest::keyClick(link, Qt::Key_Tab);
             QCOMPARE(dialog.focusWidget(), ok);
             QVERIFY(!link->font().underline());

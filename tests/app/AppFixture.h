@@ -32,7 +32,7 @@ public:
 
     CTembrikApp& App() { return *m_pApp; }
     CMainFrame& Frame() { return *m_pApp->GetMainFrame(); }
-    CTembrikDoc& Doc() { return *m_pApp->GetCalendar(); }
+    CTembrikDoc& Doc() { return *m_pApp->GetTembrikDoc(); }
     CTembrikView& View() { return *m_pApp->GetView(); }
 
     // Sends command `id` as a menu item would.

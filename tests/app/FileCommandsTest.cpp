@@ -1,13 +1,17 @@
 // Start-up and the file commands: a new calendar or the file on the command
 // line, the size limit, New, Open, the recent-file list across runs, the
 // question to save changes, Exit and closing the window.
+#include <QAbstractScrollArea>
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
 #include <QLineEdit>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
+#include <QWindow>
 
 #include "AppFixture.h"
 #include "framework/FrameWnd.h"
@@ -17,9 +21,10 @@
 
 namespace {
 
+// The caption the window shows, with "*" for unsaved changes.
 QString Caption(AppFixture& f)
 {
-    return f.Frame().windowTitle();
+    return f.Frame().windowHandle()->title();
 }
 
 // The texts of the recent-file entries the File menu shows.
@@ -52,8 +57,8 @@ QString MissingMessage(const QString& path)
     return QStringLiteral("%1 was not found.").arg(path);
 }
 
-// Files that cannot be opened as a calendar.
-enum class Unreadable { Missing, CutShort, Fifo };
+// Files that cannot be opened as a calendar, and a name that names none.
+enum class Unreadable { Missing, CutShort, Fifo, EmptyName };
 
 void AddUnreadableRows()
 {
@@ -72,11 +77,14 @@ QString MakeUnreadable(AppFixture& f, Unreadable kind, QString& message)
         message = MissingMessage(f.FilePath(QStringLiteral("none.cal")));
         return f.FilePath(QStringLiteral("none.cal"));
     case Unreadable::CutShort:
-        message = QStringLiteral("Unexpected file format.");
+        message = QStringLiteral("Unexpected file format in %1.").arg(f.FilePath(QStringLiteral("short.cal")));
         return f.WriteShortFile(QStringLiteral("short.cal"), 12);
     case Unreadable::Fifo:
         message = f.FilePath(QStringLiteral("fifo.cal")) + QStringLiteral(" is not a regular file.");
         return MakeFifo(f.FilePath(QStringLiteral("fifo.cal"))) ? f.FilePath(QStringLiteral("fifo.cal")) : QString();
+    case Unreadable::EmptyName:
+        message = QStringLiteral("The calendar file name is empty.");
+        return QString();
     }
     return {};
 }
@@ -96,9 +104,9 @@ private slots:
         const auto* edge = qobject_cast<const QFrame*>(f.Frame().centralWidget());
         QVERIFY(edge && edge->isAncestorOf(&f.View()));
         QCOMPARE(edge->frameShadow(), QFrame::Sunken);
-        QCOMPARE(f.View().geometry(), edge->contentsRect());
+        QCOMPARE(f.View().size(), edge->contentsRect().size());
         QCOMPARE(f.View().GetDocument(), &f.Doc());
-        QCOMPARE(Caption(f), QStringLiteral("Tembrik"));
+        QCOMPARE(Caption(f), QStringLiteral("Untitled - Tembrik"));
         QCOMPARE(f.Doc().GetTitle(), QStringLiteral("Untitled"));
         QCOMPARE(f.Doc().GetYear(), 2000);
         QCOMPARE(f.Frame().m_wndYearEdit->text(), QStringLiteral("2000"));
@@ -106,6 +114,26 @@ private slots:
         QVERIFY(!f.Frame().windowIcon().isNull());
         QCOMPARE(RecentMenu(f), QStringList{"Recent File"});
         QVERIFY(f.messages.isEmpty());
+        // The keys work the calendar at once, and its outline shows the focus.
+        QVERIFY(f.Activate());
+        QCOMPARE(QApplication::focusWidget(), &f.View());
+        QVERIFY(f.View().OutlinedDay() == (tembrik::Date{2000, 1, 1}));
+    }
+
+    // A start without a file and File > New show the current year.
+    void newCalendarShowsThisYear()
+    {
+        AppFixture f;
+        {
+            const TodayIs today("2026-12-15");
+            QVERIFY(f.Start());
+            QCOMPARE(f.Doc().GetYear(), 2026);
+            QCOMPARE(f.Frame().m_wndYearEdit->text(), QStringLiteral("2026"));
+        }
+        f.Doc().SetYear(1999);
+        f.Command(res::ID_FILE_NEW);
+        QCOMPARE(f.Doc().GetYear(), 2000);
+        QCOMPARE(f.Frame().m_wndYearEdit->text(), QStringLiteral("2000"));
     }
 
     void sizeLimitFitsTheCalendarAndItsBars()
@@ -120,30 +148,47 @@ private slots:
         f.Frame().setWindowState(Qt::WindowNoState);
         f.Frame().resize(limit);
         f.Frame().RecalcLayout();
-        const QSize spare = f.View().size() - QSize(layout.m_nTotalWidth, layout.m_nTotalHeight);
+        const QSize spare = f.View().size() - QSize(layout.totalWidth, layout.totalHeight);
         QCOMPARE(spare, QSize(3 + 5, 2 + 10));
     }
 
     // ctest runs this on a screen with room for the whole calendar and on one
-    // without (tests/app/*-screen.json) as well as on the default one.
+    // without (tests/app/*-screen.json) as well as on the default one. Without
+    // room the window fills the screen, the status bar stays in it, and scroll
+    // bars reach the rest of the calendar.
     void opensAtItsSizeLimitOrMaximizedOnASmallScreen()
     {
         AppFixture f;
         QVERIFY(f.Start());
         CMainFrame& frame = f.Frame();
-        const QSize limit = frame.maximumSize();
+        const QSize limit = frame.GetMaxTrackSize();
         const QRect available = frame.screen()->availableGeometry();
-        const bool room = limit.width() <= available.width() && limit.height() <= available.height();
+        const QSize fits = available.size() - CTembrikApp::kWindowFrameAllowance;
+        const bool room = limit.width() <= fits.width() && limit.height() <= fits.height();
         QVERIFY(frame.isVisible());
         QCOMPARE(frame.isMaximized(), !room);
-        if (room)
+        const auto* edge = qobject_cast<const QAbstractScrollArea*>(frame.centralWidget());
+        QVERIFY(edge);
+        if (room) {
             QCOMPARE(frame.size(), limit);
-        else
+        } else {
             QTRY_COMPARE(frame.frameGeometry(), available);
-        // Restored after a maximize, the window has its size limit again.
+            QVERIFY(frame.m_wndStatusBar.isVisible());
+            QVERIFY(frame.rect().contains(frame.m_wndStatusBar.geometry()));
+            const QSize picture(f.View().GetLayout().totalWidth, f.View().GetLayout().totalHeight);
+            QVERIFY(f.View().width() >= picture.width() && f.View().height() >= picture.height());
+            QTRY_COMPARE(edge->verticalScrollBar()->isVisible(), edge->viewport()->height() < picture.height());
+            QTRY_COMPARE(edge->horizontalScrollBar()->isVisible(), edge->viewport()->width() < picture.width());
+            QVERIFY(edge->verticalScrollBar()->isVisible() || edge->horizontalScrollBar()->isVisible());
+        }
+        // Restored after a maximize, the window has its size limit again, or
+        // what of it fits on the screen.
         frame.showMaximized();
         frame.showNormal();
-        QTRY_COMPARE(frame.size(), limit);
+        QTRY_COMPARE(frame.size(), limit.boundedTo(fits));
+        if (!room)
+            return;
+        QTRY_VERIFY(!edge->verticalScrollBar()->isVisible() && !edge->horizontalScrollBar()->isVisible());
     }
 
     void opensTheFileNamedOnTheCommandLine()
@@ -157,12 +202,17 @@ private slots:
         QCOMPARE(f.Doc().GetPathName(), path);
         QCOMPARE(f.Frame().m_wndYearEdit->text(), QStringLiteral("1999"));
         QVERIFY(f.Frame().FindAction(res::ID_DATEFORMAT_YYYYMMDD)->isChecked());
-        QCOMPARE(Caption(f), QStringLiteral("Tembrik"));
+        QCOMPARE(Caption(f), QStringLiteral("y1999.cal - Tembrik"));
         QVERIFY(f.Frame().isVisible());
         QVERIFY(f.messages.isEmpty());
     }
 
-    void aFileThatCannotBeOpenedEndsTheStart_data() { AddUnreadableRows(); }
+    void aFileThatCannotBeOpenedEndsTheStart_data()
+    {
+        AddUnreadableRows();
+        // Refused as the command line refuses it, not taken for a new calendar.
+        QTest::newRow("empty name") << Unreadable::EmptyName;
+    }
 
     void aFileThatCannotBeOpenedEndsTheStart()
     {
@@ -170,13 +220,27 @@ private slots:
         AppFixture f;
         QString message;
         const QString path = MakeUnreadable(f, kind, message);
-        QVERIFY(!path.isEmpty());
+        QVERIFY(!path.isEmpty() || kind == Unreadable::EmptyName);
         QVERIFY(!f.Start({path}));
         QCOMPARE(f.messages, QStringList{message});
-        QVERIFY(!f.Frame().isVisible());
+        QVERIFY(!f.App().GetFrame() || !f.Frame().isVisible());
         QVERIFY(f.App().GetRecentFiles().isEmpty());
     }
 
+    // The caption carries the unsaved-changes mark while the document is modified.
+    void captionMarksUnsavedChanges()
+    {
+        AppFixture f;
+        QVERIFY(f.Start());
+        f.Command(res::ID_DATEFORMAT_DDMMYYYY);
+        QCOMPARE(Caption(f), QStringLiteral("Untitled* - Tembrik"));
+        f.SaveCalendarAs(QStringLiteral("marked.cal"), 2000, 1);
+        QCOMPARE(Caption(f), QStringLiteral("marked.cal - Tembrik"));
+        f.Command(res::ID_DATEFORMAT_YYYYMMDD);
+        QCOMPARE(Caption(f), QStringLiteral("marked.cal* - Tembrik"));
+    }
+
+    // New keeps the rules and the date order, and shows the current year.
     void newKeepsTheCalendar()
     {
         AppFixture f;
@@ -190,7 +254,7 @@ private slots:
 
         QCOMPARE(&f.Doc(), document);
         QCOMPARE(&f.View(), view);
-        QCOMPARE(f.Doc().GetYear(), 2024);
+        QCOMPARE(f.Doc().GetYear(), 2000);
         QCOMPARE(f.Doc().GetDateOrder(), 1);
         QCOMPARE(f.Doc().GetPathName(), QString());
         QCOMPARE(Caption(f), QStringLiteral("Untitled - Tembrik"));

@@ -116,11 +116,11 @@ private slots:
         QStringList titles;
         for (const QAction* popup : f.Frame().menuBar()->actions())
             titles << popup->text();
-        QCOMPARE(titles, (QStringList{"&File", "&View", "Options", "&Help"}));
+        QCOMPARE(titles, (QStringList{"&File", "&View", "&Options", "&Help"}));
 
         QCOMPARE(Items(Popup(f, 0)), (QStringList{"Save &As...", "Open", "-", "&Print...", "Print Pre&view",
                                                   "P&rint Setup...", "-", "Recent File", "-", "E&xit"}));
-        QCOMPARE(Items(Popup(f, 1)), (QStringList{"&Toolbar", "&Status Bar"}));
+        QCOMPARE(Items(Popup(f, 1)), (QStringList{"&Toolbar", "&Status Bar", "To&day"}));
         QCOMPARE(Items(Popup(f, 2)), (QStringList{"Date Format", "Holidays", "Holiday &Rules..."}));
         QCOMPARE(Items(Popup(f, 2)->actions().at(0)->menu()), (QStringList{"dd/mm/yyyy", "mm/dd/yyyy", "yyyy/mm/dd"}));
         QCOMPARE(Items(Popup(f, 3)), (QStringList{"&About Tembrik..."}));
@@ -136,7 +136,7 @@ private slots:
         MenuItemRecorder recorder;
         const QStringList menus[] = {
             {"Save &As...", "Open", "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", "Recent File", "E&xit"},
-            {"&Toolbar", "&Status Bar"},
+            {"&Toolbar", "&Status Bar", "To&day"},
             {"Date Format", "Holidays", "Holiday &Rules..."},
             {"&About Tembrik..."},
         };
@@ -228,6 +228,7 @@ private slots:
             {res::ID_DATEFORMAT_DDMMYYYY, "", ""},
             {res::ID_OPTIONS_HOLIDAYS, "", ""},
             {res::ID_OPTIONS_HOLIDAY_RULES, "", ""},
+            {res::ID_VIEW_TODAY, "Mark today's date in the calendar", "Today"},
         };
         for (const auto& command : commands) {
             const QAction* action = Action(f, command.id);
@@ -237,6 +238,24 @@ private slots:
             if (*command.toolTip)
                 QCOMPARE(action->toolTip(), QString::fromUtf8(command.toolTip));
         }
+    }
+
+    // View > Today turns today's mark on and off; the choice outlives the run.
+    void todayMarkIsKeptInTheSettings()
+    {
+        AppFixture f;
+        QVERIFY(f.Start());
+        QVERIFY(f.View().IsTodayShown());
+        QVERIFY(Action(f, res::ID_VIEW_TODAY)->isChecked());
+        f.Command(res::ID_VIEW_TODAY);
+        QVERIFY(!f.View().IsTodayShown());
+        QVERIFY(!Action(f, res::ID_VIEW_TODAY)->isChecked());
+        QVERIFY(f.Restart());
+        QVERIFY(!f.View().IsTodayShown());
+        QVERIFY(!Action(f, res::ID_VIEW_TODAY)->isChecked());
+        f.Command(res::ID_VIEW_TODAY);
+        QVERIFY(f.Restart());
+        QVERIFY(f.View().IsTodayShown());
     }
 
     void dateFormatsCarryOneRadioMark()
@@ -284,43 +303,55 @@ private slots:
         QCOMPARE(field->text(), QStringLiteral("1999"));
     }
 
-    void editKeysDoNothingInTextFields_data()
+    // The date fields and the year text keep their own editing keys; other
+    // accelerators (Ctrl+P while printing is off) do nothing there.
+    void editKeysWorkInTextFields_data()
     {
         QTest::addColumn<QKeyCombination>("key");
         QTest::addColumn<bool>("inYearText");
-        const QKeyCombination keys[] = {
-            Qt::CTRL | Qt::Key_C,      Qt::CTRL | Qt::Key_X,         Qt::CTRL | Qt::Key_V,
-            Qt::SHIFT | Qt::Key_Delete, Qt::CTRL | Qt::Key_Insert, Qt::SHIFT | Qt::Key_Insert,
-            Qt::CTRL | Qt::Key_P,
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("clipboard");
+        const struct {
+            QKeyCombination key;
+            const char* text;  // of the field afterwards
+            const char* clipboard;
+        } keys[] = {
+            {Qt::CTRL | Qt::Key_C, "1999", "1999"},     {Qt::CTRL | Qt::Key_Insert, "1999", "1999"},
+            {Qt::CTRL | Qt::Key_X, "", "1999"},         {Qt::SHIFT | Qt::Key_Delete, "", "1999"},
+            {Qt::CTRL | Qt::Key_V, "clip", "clip"},     {Qt::SHIFT | Qt::Key_Insert, "clip", "clip"},
+            {Qt::CTRL | Qt::Key_Z, "", "clip"},         {Qt::ALT | Qt::Key_Backspace, "", "clip"},
+            {Qt::CTRL | Qt::Key_P, "1999", "clip"},
         };
-        for (const QKeyCombination key : keys) {
-            const QString name = QKeySequence(key).toString();
-            QTest::newRow(qPrintable(name + " in First Date")) << key << false;
-            QTest::newRow(qPrintable(name + " in year text")) << key << true;
+        for (const auto& row : keys) {
+            const QString name = QKeySequence(row.key).toString();
+            QTest::newRow(qPrintable(name + " in First Date")) << row.key << false << row.text << row.clipboard;
+            QTest::newRow(qPrintable(name + " in year text")) << row.key << true << row.text << row.clipboard;
         }
     }
 
-    void editKeysDoNothingInTextFields()
+    void editKeysWorkInTextFields()
     {
         QFETCH(QKeyCombination, key);
         QFETCH(bool, inYearText);
+        QFETCH(QString, text);
+        QFETCH(QString, clipboard);
         AppFixture f;
         QVERIFY(f.Start());
         QVERIFY(f.Activate());
         QLineEdit* field = inYearText ? f.Frame().m_wndYearEdit : FirstDateField(f);
         field->setFocus();
         QTRY_VERIFY(field->hasFocus());
-        // Typing leaves something to undo; all of it is selected for copy and cut.
+        // Typing leaves something to undo; Ctrl+A selects all of it for copy and cut.
         field->clear();
         QTest::keyClicks(field, QStringLiteral("1999"));
-        field->selectAll();
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(field->selectedText(), QStringLiteral("1999"));
         QApplication::clipboard()->setText(QStringLiteral("clip"));
 
         QTest::keyClick(field, key.key(), key.keyboardModifiers());
 
-        QCOMPARE(field->text(), QStringLiteral("1999"));
-        QCOMPARE(field->selectedText(), QStringLiteral("1999"));
-        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("clip"));
+        QCOMPARE(field->text(), text);
+        QCOMPARE(QApplication::clipboard()->text(), clipboard);
         QVERIFY(f.messages.isEmpty());
         QCOMPARE(f.filePrompts, 0);
     }

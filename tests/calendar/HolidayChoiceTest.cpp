@@ -23,9 +23,7 @@ HolidayChoice Choice(std::int32_t scope, std::array<std::int32_t, 7> weekdays, s
 // The table of a new calendar.
 RuleTable NewTable()
 {
-    RuleTable table;
-    table.rules[0] = tembrik::MakeBaseRule();
-    return table;
+    return tembrik::TableOf({tembrik::MakeBaseRule()});
 }
 
 HolidayChoiceOutcome Apply(RuleTable& table, const HolidayChoice& choice)

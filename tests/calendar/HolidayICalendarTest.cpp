@@ -68,15 +68,7 @@ std::vector<std::string> Values(const std::string& text, const std::string& name
     return values;
 }
 
-tembrik::RuleTable Table(std::initializer_list<tembrik::HolidayRule> rules)
-{
-    tembrik::RuleTable table;
-    std::copy(rules.begin(), rules.end(), table.rules.begin());
-    table.lastRuleIndex = static_cast<std::int32_t>(rules.size()) - 1;
-    return table;
-}
-
-const tembrik::RuleTable kSundays = Table({tembrik::MakeBaseRule()});
+const tembrik::RuleTable kSundays = tembrik::TableOf({tembrik::MakeBaseRule()});
 constexpr std::array<std::int32_t, tembrik::kWeekdays> kEveryDay{1, 1, 1, 1, 1, 1, 1};
 
 struct EscapeCase {
@@ -188,7 +180,7 @@ TEST(HolidayICalendarTest, EventsEndTheNextDay)
         {tembrik::Rule(1, 1, 1, 1, 1, 1, kEveryDay), 1, {"00010101"}, {"00010102"}},
     };
     for (const Case& c : cases) {
-        const std::string text = WriteHolidayICalendar(Table({c.rule}), c.year, HolidaySource{});
+        const std::string text = WriteHolidayICalendar(tembrik::TableOf({c.rule}), c.year, HolidaySource{});
         EXPECT_EQ(Values(text, "DTSTART;VALUE=DATE:"), c.starts) << c.year;
         EXPECT_EQ(Values(text, "DTEND;VALUE=DATE:"), c.ends) << c.year;
     }
@@ -196,7 +188,7 @@ TEST(HolidayICalendarTest, EventsEndTheNextDay)
 
 TEST(HolidayICalendarTest, NoRulesNoEvents)
 {
-    const std::string text = WriteHolidayICalendar(Table({}), 2000, HolidaySource{});
+    const std::string text = WriteHolidayICalendar(tembrik::TableOf({}), 2000, HolidaySource{});
     EXPECT_TRUE(Values(text, "BEGIN:VEVENT").empty());
     EXPECT_EQ(Unfolded(text).back(), "END:VCALENDAR");
 }
@@ -217,7 +209,8 @@ TEST(HolidayICalendarTest, IdentitiesStayWithDateAndFile)
     // Saturdays added and saved later: the Sundays keep their identities.
     HolidaySource saved = mine;
     saved.revised = 2000;
-    const tembrik::RuleTable weekends = Table({tembrik::Rule(1, 1, 2000, 31, 12, 2000, {1, 0, 0, 0, 0, 0, 1})});
+    const tembrik::RuleTable weekends =
+        tembrik::TableOf({tembrik::Rule(1, 1, 2000, 31, 12, 2000, {1, 0, 0, 0, 0, 0, 1})});
     const std::vector<std::string> weekendUids = Values(WriteHolidayICalendar(weekends, 2000, saved), "UID:");
     EXPECT_EQ(weekendUids.size(), 53u + 53u);  // 2000 begins on a Saturday
     for (const std::string& uid : uids)

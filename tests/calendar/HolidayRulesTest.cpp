@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "calendar/Calendar.h"
+#include "tests/calendar/RuleFixture.h"
 
 namespace tembrik {
 namespace {
@@ -21,16 +22,6 @@ HolidayRule Rule(std::int32_t startDay, std::int32_t startMonth, std::int32_t st
     return rule;
 }
 
-// The table of a new calendar, with the given rules appended after the base rule.
-RuleTable Table(std::initializer_list<HolidayRule> appended = {})
-{
-    RuleTable table;
-    table.rules[0] = MakeBaseRule();
-    for (const HolidayRule& rule : appended)
-        table.rules[static_cast<std::size_t>(++table.lastRuleIndex)] = rule;
-    return table;
-}
-
 struct DateCase {
     std::int32_t day, month, year;
     std::int32_t holiday;
@@ -44,7 +35,7 @@ void ExpectHolidays(const RuleTable& table, std::initializer_list<DateCase> case
 
 TEST(IsHoliday, BaseRuleMarksEverySundayOfTheSupportedYears)
 {
-    ExpectHolidays(Table(), {
+    ExpectHolidays(TableOf({MakeBaseRule()}), {
         {1, 1, 2000, 0}, {2, 1, 2000, 1}, {3, 1, 2000, 0},   // Saturday, Sunday, Monday
         {1, 1, 1, 0}, {7, 1, 1, 1},                          // the first Sunday there is
         {29, 12, 2999, 1}, {31, 12, 2999, 0},                // the last Sunday; a Tuesday
@@ -55,25 +46,27 @@ TEST(IsHoliday, BaseRuleMarksEverySundayOfTheSupportedYears)
 
 TEST(IsHoliday, NewestRuleCoveringTheDateDecidesAlone)
 {
-    const RuleTable saturdays2000 = Table({Rule(1, 1, 2000, 31, 12, 2000, {kSat})});
+    const RuleTable saturdays2000 = TableOf({MakeBaseRule(), Rule(1, 1, 2000, 31, 12, 2000, {kSat})});
     ExpectHolidays(saturdays2000, {
         {1, 1, 2000, 1}, {2, 1, 2000, 0}, {30, 12, 2000, 1}, {31, 12, 2000, 0},
         {3, 1, 1999, 1}, {2, 1, 1999, 0}, {7, 1, 2001, 1}, {6, 1, 2001, 0},
     });
 
     // A rule without flags makes its range working days, whatever came before.
-    const RuleTable freeMarch = Table({Rule(1, 3, 2000, 31, 3, 2000, {kSun, kWed}), Rule(1, 3, 2000, 31, 3, 2000, {})});
+    const RuleTable freeMarch =
+        TableOf({MakeBaseRule(), Rule(1, 3, 2000, 31, 3, 2000, {kSun, kWed}), Rule(1, 3, 2000, 31, 3, 2000, {})});
     ExpectHolidays(freeMarch, {{1, 3, 2000, 0}, {5, 3, 2000, 0}, {27, 2, 2000, 1}, {2, 4, 2000, 1}});
 
     // An older rule still decides where the newer one does not reach.
-    const RuleTable nested = Table({Rule(1, 1, 2000, 31, 12, 2000, {kMon}), Rule(1, 6, 2000, 30, 6, 2000, {kTue})});
+    const RuleTable nested =
+        TableOf({MakeBaseRule(), Rule(1, 1, 2000, 31, 12, 2000, {kMon}), Rule(1, 6, 2000, 30, 6, 2000, {kTue})});
     ExpectHolidays(nested, {{5, 6, 2000, 0}, {6, 6, 2000, 1}, {3, 7, 2000, 1}, {4, 7, 2000, 0}, {4, 6, 2000, 0}});
 }
 
 TEST(IsHoliday, RangesIncludeBothEndsAndCanBeEmpty)
 {
     // 1 March 2000 is a Wednesday, 31 March 2000 a Friday.
-    ExpectHolidays(Table({Rule(1, 3, 2000, 31, 3, 2000, {kWed, kFri})}),
+    ExpectHolidays(TableOf({MakeBaseRule(), Rule(1, 3, 2000, 31, 3, 2000, {kWed, kFri})}),
                    {{1, 3, 2000, 1}, {31, 3, 2000, 1}, {29, 2, 2000, 0}, {1, 4, 2000, 0}, {2, 4, 2000, 1}});
 
     const HolidayRule everyDay = Rule(0, 0, 0, 0, 0, 0, {kSun, kMon, kTue, kWed, kThu, kFri, kSat});
@@ -85,7 +78,7 @@ TEST(IsHoliday, RangesIncludeBothEndsAndCanBeEmpty)
     // The all-zero rule spans only day number 44, which no real date has; the
     // reversed one ends before it starts. Neither decides anything.
     for (const HolidayRule& rule : {everyDay, reversed})
-        ExpectHolidays(Table({rule}), {{1, 1, 1, 0}, {7, 1, 1, 1}, {1, 6, 2000, 0}, {4, 6, 2000, 1}});
+        ExpectHolidays(TableOf({MakeBaseRule(), rule}), {{1, 1, 1, 0}, {7, 1, 1, 1}, {1, 6, 2000, 0}, {4, 6, 2000, 1}});
 }
 
 TEST(IsHoliday, RuleFieldsAreUsedUnchecked)
@@ -94,25 +87,25 @@ TEST(IsHoliday, RuleFieldsAreUsedUnchecked)
     HolidayRule odd = Rule(1, 1, 2000, 31, 12, 2000, {});
     odd.weekdays[kSun] = 7;
     odd.weekdays[kMon] = -1;
-    ExpectHolidays(Table({odd}), {{2, 1, 2000, 1}, {3, 1, 2000, 1}, {4, 1, 2000, 0}});
+    ExpectHolidays(TableOf({MakeBaseRule(), odd}), {{2, 1, 2000, 1}, {3, 1, 2000, 1}, {4, 1, 2000, 0}});
 
     // Day 0 of January 2000 is 31 December 1999, day 32 of December 2000 is 1 January 2001.
-    ExpectHolidays(Table({Rule(0, 1, 2000, 32, 12, 2000, {kFri, kMon})}),
+    ExpectHolidays(TableOf({MakeBaseRule(), Rule(0, 1, 2000, 32, 12, 2000, {kFri, kMon})}),
                    {{31, 12, 1999, 1}, {1, 1, 2001, 1}, {30, 12, 1999, 0}, {2, 1, 2001, 0}});
     // Years outside 1..2999 may be covered by rules as well.
-    ExpectHolidays(Table({Rule(1, 1, -400, 31, 12, 0, {kSun})}), {{2, 1, 0, 1}, {3, 1, 0, 0}});
+    ExpectHolidays(TableOf({MakeBaseRule(), Rule(1, 1, -400, 31, 12, 0, {kSun})}), {{2, 1, 0, 1}, {3, 1, 0, 0}});
 }
 
 TEST(IsHoliday, ApplyingToAllYearsChangesOnlyTheBaseRule)
 {
-    RuleTable table = Table({Rule(1, 1, 2000, 31, 12, 2000, {kMon})});
+    RuleTable table = TableOf({MakeBaseRule(), Rule(1, 1, 2000, 31, 12, 2000, {kMon})});
     table.rules[0] = Rule(1, 1, 1, 31, 12, 2999, {kSat, kSun});
     ExpectHolidays(table, {{3, 1, 2000, 1}, {2, 1, 2000, 0}, {1, 1, 2000, 0}, {6, 1, 2001, 1}, {7, 1, 2001, 1}});
 }
 
 TEST(IsHoliday, LastRuleIndexOutsideTheTable)
 {
-    RuleTable table = Table({Rule(1, 1, 2000, 31, 12, 2000, {kMon})});
+    RuleTable table = TableOf({MakeBaseRule(), Rule(1, 1, 2000, 31, 12, 2000, {kMon})});
     // Rules behind the last rule index are never read.
     table.rules[5] = Rule(1, 1, 1, 31, 12, 2999, {kTue});
     ExpectHolidays(table, {{4, 1, 2000, 0}, {3, 1, 2000, 1}});
@@ -134,25 +127,25 @@ TEST(IsHoliday, LastRuleIndexOutsideTheTable)
 
 std::int32_t DayAt(const YearGrid& grid, int monthIndex, Weekday weekday, int weekRow)
 {
-    return grid[static_cast<std::size_t>(GridDayIndex(monthIndex, CellIndex(weekday, weekRow)))];
+    return grid.DayAt({monthIndex, weekday, weekRow});
 }
 
 std::int32_t FlagAt(const YearGrid& grid, int monthIndex, Weekday weekday, int weekRow)
 {
-    return grid[static_cast<std::size_t>(GridHolidayIndex(monthIndex, CellIndex(weekday, weekRow)))];
+    return grid.HolidayAt({monthIndex, weekday, weekRow});
 }
 
 YearGrid Build(const RuleTable& table, std::int32_t year)
 {
     YearGrid grid;
-    grid.fill(-7);  // the build must overwrite every integer
+    grid.values.fill(-7);  // the build must overwrite every integer
     BuildYearGrid(table, year, grid);
     return grid;
 }
 
 TEST(BuildYearGrid, PlacesDaysByWeekdayAndWeekRow)
 {
-    const YearGrid y2000 = Build(Table(), 2000);
+    const YearGrid y2000 = Build(TableOf({MakeBaseRule()}), 2000);
     EXPECT_EQ(DayAt(y2000, 0, kSat, 0), 1);
     EXPECT_EQ(DayAt(y2000, 0, kSun, 1), 2);
     EXPECT_EQ(FlagAt(y2000, 0, kSun, 1), 1);
@@ -162,7 +155,7 @@ TEST(BuildYearGrid, PlacesDaysByWeekdayAndWeekRow)
     EXPECT_EQ(DayAt(y2000, 11, kFri, 0), 1);   // December 2000 fills six rows
     EXPECT_EQ(DayAt(y2000, 11, kSun, 5), 31);
 
-    const YearGrid y2015 = Build(Table(), 2015);  // February 2015 starts on a Sunday
+    const YearGrid y2015 = Build(TableOf({MakeBaseRule()}), 2015);  // February 2015 starts on a Sunday
     EXPECT_EQ(DayAt(y2015, 1, kSun, 0), 1);
     EXPECT_EQ(DayAt(y2015, 1, kSat, 3), 28);
     for (const Weekday weekday : {kSun, kMon, kTue, kWed, kThu, kFri, kSat}) {
@@ -173,32 +166,34 @@ TEST(BuildYearGrid, PlacesDaysByWeekdayAndWeekRow)
     }
 }
 
-// Checks a whole grid against GetWeekday and IsHoliday: each day of each month
-// stands exactly once, in its weekday's column, in row 0 for the 1st and one row
-// further after each Saturday; its flag is IsHoliday's answer; empty cells hold 0.
+// Checks a whole grid against GetWeekday and the plain judge of single days:
+// each day of each month stands exactly once, in its weekday's column, in row 0
+// for the 1st and one row further after each Saturday; its flag is the judge's
+// answer; empty cells hold 0.
 void ExpectConsistentGrid(const RuleTable& table, std::int32_t year, const YearGrid& grid)
 {
     for (int month = 0; month < kMonths; ++month) {
-        std::array<bool, kCellsPerMonth> used{};
+        std::array<std::array<bool, kWeekRows>, kWeekdays> used{};
         int weekRow = 0;
         const std::int32_t length = GetMonthLength(year, month);
         for (std::int32_t day = 1; day <= length; ++day) {
             const int weekday = ((GetWeekday(year, month + 1, day) % kWeekdays) + kWeekdays) % kWeekdays;
-            const int cell = CellIndex(weekday, weekRow);
+            const GridCell cell{month, weekday, weekRow};
             ASSERT_LT(weekRow, kWeekRows) << year << ' ' << month;
-            ASSERT_EQ(grid[static_cast<std::size_t>(GridDayIndex(month, cell))], day) << year << ' ' << month;
-            ASSERT_EQ(grid[static_cast<std::size_t>(GridHolidayIndex(month, cell))],
-                      IsHoliday(table, {year, month + 1, day}))
+            ASSERT_EQ(grid.DayAt(cell), day) << year << ' ' << month;
+            ASSERT_EQ(grid.HolidayAt(cell), JudgeHoliday(table, {year, month + 1, day}) ? 1 : 0)
                 << day << '.' << month + 1 << '.' << year;
-            used[static_cast<std::size_t>(cell)] = true;
+            used[static_cast<std::size_t>(weekday)][static_cast<std::size_t>(weekRow)] = true;
             if (weekday == kSat)
                 ++weekRow;
         }
-        for (int cell = 0; cell < kCellsPerMonth; ++cell) {
-            if (used[static_cast<std::size_t>(cell)])
-                continue;
-            ASSERT_EQ(grid[static_cast<std::size_t>(GridDayIndex(month, cell))], 0) << year << ' ' << month;
-            ASSERT_EQ(grid[static_cast<std::size_t>(GridHolidayIndex(month, cell))], 0) << year << ' ' << month;
+        for (int column = 0; column < kWeekdays; ++column) {
+            for (int row = 0; row < kWeekRows; ++row) {
+                if (used[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)])
+                    continue;
+                ASSERT_EQ(grid.DayAt({month, column, row}), 0) << year << ' ' << month;
+                ASSERT_EQ(grid.HolidayAt({month, column, row}), 0) << year << ' ' << month;
+            }
         }
     }
 }
@@ -207,7 +202,8 @@ void ExpectConsistentGrid(const RuleTable& table, std::int32_t year, const YearG
 // so that every year meets a different mix of them.
 RuleTable MixedTable()
 {
-    return Table({
+    return TableOf({
+        MakeBaseRule(),
         Rule(15, 3, 1999, 20, 10, 2001, {kMon, kWed}),
         Rule(1, 1, 2000, 31, 12, 2000, {kSat}),
         Rule(1, 6, 2000, 30, 6, 2000, {}),
@@ -220,7 +216,7 @@ RuleTable MixedTable()
     });
 }
 
-TEST(BuildYearGrid, AgreesWithIsHolidayForEveryYear)
+TEST(BuildYearGrid, AgreesWithTheJudgeOfSingleDaysForEveryYear)
 {
     const RuleTable table = MixedTable();
     for (std::int32_t year = kFirstYear; year <= kLastYear; ++year)
@@ -248,8 +244,9 @@ TEST(BuildYearGrid, LastRuleIndexOutsideTheTable)
     table.lastRuleIndex = -1;
     const YearGrid none = Build(table, 2000);
     for (int month = 0; month < kMonths; ++month)
-        for (int cell = 0; cell < kCellsPerMonth; ++cell)
-            ASSERT_EQ(none[static_cast<std::size_t>(GridHolidayIndex(month, cell))], 0);
+        for (int column = 0; column < kWeekdays; ++column)
+            for (int row = 0; row < kWeekRows; ++row)
+                ASSERT_EQ(none.HolidayAt({month, column, row}), 0);
 
     table.lastRuleIndex = std::numeric_limits<std::int32_t>::max();
     table.rules[kLastRuleSlot] = Rule(1, 1, 2000, 31, 12, 2000, {kWed});

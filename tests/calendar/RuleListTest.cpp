@@ -12,7 +12,7 @@ using tembrik::Date;
 using tembrik::HolidayRule;
 using tembrik::Rule;
 using tembrik::RuleTable;
-using tembrik::Table;
+using tembrik::TableOf;
 
 using tembrik::kMondayOnly;
 using tembrik::kWeekend;
@@ -66,8 +66,8 @@ TEST(RuleList, WeekdayNamesSundayFirst)
 // The rule that decides a date is the newest whose range holds it.
 TEST(RuleList, DecidingRule)
 {
-    const RuleTable journey = Table({kWeekendAllYears, kChristmas2026, kMondays2026});
-    const RuleTable periodInsideYear = Table({kWeekendAllYears, kMondays2026, kChristmas2026});
+    const RuleTable journey = TableOf({kWeekendAllYears, kChristmas2026, kMondays2026});
+    const RuleTable periodInsideYear = TableOf({kWeekendAllYears, kMondays2026, kChristmas2026});
     struct Case {
         const char* name;
         RuleTable table;
@@ -75,14 +75,14 @@ TEST(RuleList, DecidingRule)
         std::int32_t index;
     };
     const Case cases[] = {
-        {"base only", Table({tembrik::MakeBaseRule()}), {2026, 5, 5}, 0},
+        {"base only", TableOf({tembrik::MakeBaseRule()}), {2026, 5, 5}, 0},
         {"year rule hides the period", journey, {2026, 12, 25}, 2},
         {"period past the year", journey, {2027, 1, 1}, 1},
         {"other year", journey, {2025, 12, 25}, 0},
         {"period inside the year", periodInsideYear, {2026, 12, 24}, 2},
         {"first day of the year rule", periodInsideYear, {2026, 1, 1}, 1},
-        {"no rule", Table({}), {2026, 5, 5}, -1},
-        {"no rule holds it", Table({kMondays2026}), {2027, 5, 5}, -1},
+        {"no rule", TableOf({}), {2026, 5, 5}, -1},
+        {"no rule holds it", TableOf({kMondays2026}), {2027, 5, 5}, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -92,7 +92,7 @@ TEST(RuleList, DecidingRule)
 
 TEST(RuleList, RemoveClosesTheGap)
 {
-    RuleTable table = Table({kWeekendAllYears, kChristmas2026, kMondays2026});
+    RuleTable table = TableOf({kWeekendAllYears, kChristmas2026, kMondays2026});
     ASSERT_TRUE(tembrik::RemoveRule(table, 1));
     EXPECT_EQ(InUse(table), (std::vector<HolidayRule>{kWeekendAllYears, kMondays2026}));
     ASSERT_TRUE(tembrik::RemoveRule(table, 1));
@@ -103,7 +103,7 @@ TEST(RuleList, RemoveClosesTheGap)
 
 TEST(RuleList, RemoveRefusesTheBaseRuleAndIndexesOutsideTheTable)
 {
-    const RuleTable table = Table({kWeekendAllYears, kChristmas2026});
+    const RuleTable table = TableOf({kWeekendAllYears, kChristmas2026});
     for (const std::int32_t index : {0, -1, 2, 99, 100}) {
         SCOPED_TRACE(index);
         RuleTable changed = table;
@@ -115,7 +115,7 @@ TEST(RuleList, RemoveRefusesTheBaseRuleAndIndexesOutsideTheTable)
 
 TEST(RuleList, RemoveFromAFullTable)
 {
-    RuleTable table = Table({tembrik::MakeBaseRule()});
+    RuleTable table = TableOf({tembrik::MakeBaseRule()});
     for (std::int32_t i = 1; i <= tembrik::kLastRuleSlot; ++i)
         table.rules[static_cast<std::size_t>(i)] = Rule(1, 1, 2000 + i, 31, 12, 2000 + i, kAll);
     table.lastRuleIndex = tembrik::kLastRuleSlot;
@@ -130,7 +130,7 @@ TEST(RuleList, RemoveFromAFullTable)
 TEST(RuleList, ResetLeavesTheBaseRule)
 {
     for (const std::int32_t last : {-1, 0, 2}) {
-        RuleTable table = Table({kWeekendAllYears, kChristmas2026, kMondays2026});
+        RuleTable table = TableOf({kWeekendAllYears, kChristmas2026, kMondays2026});
         table.lastRuleIndex = last;
         tembrik::ResetRules(table);
         EXPECT_EQ(InUse(table), (std::vector<HolidayRule>{tembrik::MakeBaseRule()}));
@@ -163,7 +163,7 @@ TEST(RuleList, SingleDay)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        RuleTable table = Table(c.rules);
+        RuleTable table = TableOf(c.rules);
         EXPECT_EQ(tembrik::SetSingleDay(table, christmas, c.holiday), tembrik::SingleDayOutcome::kApplied);
         EXPECT_EQ(InUse(table), c.after);
         EXPECT_EQ(tembrik::IsHoliday(table, {2026, 12, 25}), c.holiday ? 1 : 0);
@@ -174,7 +174,7 @@ TEST(RuleList, SingleDay)
 TEST(RuleList, SingleDayInAFullTable)
 {
     const Date christmas{2026, 12, 25};
-    RuleTable table = Table({kWeekendAllYears});
+    RuleTable table = TableOf({kWeekendAllYears});
     for (std::int32_t i = 1; i <= tembrik::kLastRuleSlot; ++i)
         table.rules[static_cast<std::size_t>(i)] = kMondays2026;
     table.lastRuleIndex = tembrik::kLastRuleSlot;

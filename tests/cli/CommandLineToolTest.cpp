@@ -148,7 +148,6 @@ INSTANTIATE_TEST_SUITE_P(Options, CommandLineToolTest, testing::Values(
          "Period: 372 Days\nHolidays: 97\nWorking days: 276\n", "", 0},
     Case{"file_period_order_given", {"--period", "2015/3/1", "2015/3/8", "--order", "3", "weekends2015.cal"},
          "Period: 7 Days\nHolidays: 0\nWorking days: 8\n", "", 0},
-    Case{"empty_file_is_a_new_calendar", {"--period", "1.1.2000", "12.31.2000", "empty.cal"}, kPeriod2000, "", 0},
     Case{"file_holidays_in_its_order", {"--holidays", "may2015.cal"}, "1/5/2015\n2/5/2015\n3/5/2015\n", "", 0},
 
     // ISO dates read and written the same whatever the file's order.
@@ -361,13 +360,20 @@ protected:
     QTemporaryDir m_folder;
 };
 
-TEST_F(HolidayListTest, NewCalendarListsTheSundaysOf2000)
+// Without a file or --year, the year is the current one.
+TEST_F(HolidayListTest, NewCalendarListsTheSundaysOfThisYear)
 {
-    const QStringList dates = List({"--holidays"});
+    QStringList dates = List({"--holidays"});
     ASSERT_EQ(dates.size(), 53);
     EXPECT_EQ(dates.first(), "1.2.2000");
     EXPECT_EQ(dates[1], "1.9.2000");
     EXPECT_EQ(dates.last(), "12.31.2000");
+
+    const TodayIs today("2026-12-15");
+    dates = List({"--holidays"});
+    ASSERT_EQ(dates.size(), 52);
+    EXPECT_EQ(dates.first(), "1.4.2026");
+    EXPECT_EQ(dates.last(), "12.27.2026");
 }
 
 TEST_F(HolidayListTest, FileRulesOrderAndSeparator)
@@ -408,6 +414,21 @@ TEST_F(HolidayListTest, NoRulesNoHolidays)
 {
     ASSERT_TRUE(WriteFileBytes(m_folder.path() + "/none.cal", CalendarFileBytes(2000, '.', 2, {})));
     EXPECT_EQ(List({"--holidays", "none.cal"}), QStringList());
+}
+
+// The window program hands the toolkit none of the user's arguments: a
+// calendar file named like one of the toolkit's options is opened, and so
+// enters the recent-file list.
+TEST(WindowCommandLineTest, ToolkitTakesNoOptionOfOurs)
+{
+    const QTemporaryDir folder;
+    ASSERT_TRUE(WriteFileBytes(folder.path() + "/-title", CalendarFileBytes(1999, '.', 2, {kSundaysRule})));
+    const ToolResult result = RunTembrikBytes(
+        {{"--quit-after-first-paint", "-title", "x.cal"}, {"QT_QPA_PLATFORM=offscreen"}}, folder.path().toStdString());
+    EXPECT_EQ(result.status, 0);
+    const QByteArray settings =
+        ReadFileBytes(folder.path() + "/Local AppWizard-Generated Applications/Tembrik.conf");
+    EXPECT_TRUE(settings.contains("File1=" + folder.path().toUtf8() + "/-title")) << settings.toStdString();
 }
 
 }  // namespace

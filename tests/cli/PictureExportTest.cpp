@@ -76,10 +76,9 @@ protected:
         for (int month = 0; month < tembrik::kMonths; ++month) {
             for (int weekday = 0; weekday < tembrik::kWeekdays; ++weekday) {
                 for (int row = 0; row < tembrik::kWeekRows; ++row) {
-                    const int cell = tembrik::CellIndex(weekday, row);
-                    const bool hasDay = grid[tembrik::GridDayIndex(month, cell)] != 0;
+                    const bool hasDay = grid.DayAt({month, weekday, row}) != 0;
                     const Ink expected = !hasDay ? Ink::None : holiday(month, weekday) ? Ink::Red : Ink::Black;
-                    EXPECT_EQ(InkOf(picture, m_layout.GetDayCellRect(month, weekday, row), isRed), expected)
+                    EXPECT_EQ(InkOf(picture, m_layout.GetDayCellRect({month, weekday, row}), isRed), expected)
                         << "year " << year << ", month " << month << ", weekday " << weekday << ", row " << row;
                 }
             }

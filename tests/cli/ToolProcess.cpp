@@ -3,6 +3,11 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QtEndian>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 ToolResult RunProgram(const QString& program, const QStringList& arguments, const QString& workDir,
                       const QString& outputFile)
@@ -32,6 +37,97 @@ ToolResult RunProgram(const QString& program, const QStringList& arguments, cons
 ToolResult RunTembrik(const QStringList& arguments, const QString& workDir, const QString& outputFile)
 {
     return RunProgram(QStringLiteral(TEMBRIK_EXE), arguments, workDir, outputFile);
+}
+
+namespace {
+
+// The environment of RunProgram, with `extra` added, as "NAME=value" entries.
+std::vector<std::string> ChildEnvironment(const std::string& workDir, const std::vector<std::string>& extra)
+{
+    std::vector<std::string> entries;
+    for (char** entry = environ; *entry; ++entry) {
+        const std::string text = *entry;
+        const std::string name = text.substr(0, text.find('='));
+        bool dropped = name == "XDG_CONFIG_HOME";
+        for (const char* gone : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"})
+            dropped = dropped || name == gone;
+        for (const std::string& added : extra)
+            dropped = dropped || added.substr(0, added.find('=')) == name;
+        if (!dropped)
+            entries.push_back(text);
+    }
+    entries.push_back("XDG_CONFIG_HOME=" + workDir);
+    entries.insert(entries.end(), extra.begin(), extra.end());
+    return entries;
+}
+
+std::vector<char*> Pointers(std::vector<std::string>& texts)
+{
+    std::vector<char*> pointers;
+    for (std::string& text : texts)
+        pointers.push_back(text.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+// Moves what the pipe holds now into `text`.
+void Drain(int pipe, std::string& text)
+{
+    char buffer[4096];
+    ssize_t got = 0;
+    while ((got = ::read(pipe, buffer, sizeof buffer)) > 0)
+        text.append(buffer, static_cast<std::size_t>(got));
+}
+
+}  // namespace
+
+ToolResult RunTembrikBytes(const ByteRun& run, const std::string& workDir)
+{
+    std::vector<std::string> arguments{TEMBRIK_EXE};
+    arguments.insert(arguments.end(), run.arguments.begin(), run.arguments.end());
+    std::vector<std::string> environment = ChildEnvironment(workDir, run.environment);
+    std::vector<char*> argv = Pointers(arguments);
+    std::vector<char*> envp = Pointers(environment);
+    // Pipes, not files: the file-size limit would cut a file short.
+    int out[2];
+    int err[2];
+    if (::pipe2(out, O_CLOEXEC) != 0 || ::pipe2(err, O_CLOEXEC) != 0)
+        return {};
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const rlimit limit{static_cast<rlim_t>(run.fileSizeLimit), RLIM_INFINITY};
+        if (::dup2(out[1], 1) < 0 || ::dup2(err[1], 2) < 0 || ::chdir(workDir.c_str()) != 0 ||
+            (run.fileSizeLimit >= 0 && ::setrlimit(RLIMIT_FSIZE, &limit) != 0))
+            ::_exit(127);
+        ::execve(argv[0], argv.data(), envp.data());
+        ::_exit(127);
+    }
+    ::close(out[1]);
+    ::close(err[1]);
+    ::fcntl(out[0], F_SETFL, O_NONBLOCK);
+    ::fcntl(err[0], F_SETFL, O_NONBLOCK);
+    std::string outText;
+    std::string errText;
+    int status = 0;
+    pid_t ended = 0;
+    for (int waited = 0; waited < 6000 && (ended = ::waitpid(child, &status, WNOHANG)) == 0; ++waited) {
+        Drain(out[0], outText);
+        Drain(err[0], errText);
+        ::usleep(10000);
+    }
+    if (ended == 0) {
+        ::kill(child, SIGKILL);
+        ::waitpid(child, &status, 0);
+    }
+    Drain(out[0], outText);
+    Drain(err[0], errText);
+    ::close(out[0]);
+    ::close(err[0]);
+    ToolResult result;
+    result.out = QString::fromUtf8(outText.data(), static_cast<qsizetype>(outText.size()));
+    result.err = QString::fromUtf8(errText.data(), static_cast<qsizetype>(errText.size()));
+    result.status = ended != 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
 }
 
 namespace {

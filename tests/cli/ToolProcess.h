@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 struct ToolResult {
@@ -23,6 +24,16 @@ ToolResult RunProgram(const QString& program, const QStringList& arguments, cons
 
 // The tembrik program built with the tests.
 ToolResult RunTembrik(const QStringList& arguments, const QString& workDir, const QString& outputFile = QString());
+
+// A run of tembrik whose arguments are bytes, handed to the program as they are.
+struct ByteRun {
+    std::vector<std::string> arguments;
+    std::vector<std::string> environment;  // "NAME=value", added to RunProgram's
+    long long fileSizeLimit = -1;          // set on the program alone, when not negative
+};
+
+// Runs tembrik as RunTembrik does, in `workDir` (bytes as well).
+ToolResult RunTembrikBytes(const ByteRun& run, const std::string& workDir);
 
 // One holiday rule as the calendar file holds it: start day, month, year, end
 // day, month, year, then the weekday flags Sunday to Saturday.

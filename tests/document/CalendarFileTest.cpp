@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 #include "document/TembrikDoc.h"
@@ -90,7 +91,7 @@ protected:
     // A calendar that differs from a new one in every field a file holds.
     void ApplyFixtureChanges()
     {
-        m_doc.SetPathName(PathOf("mine"), false);
+        m_doc.SetPathName(PathOf("mine"));
         m_doc.SetDateOrder(tembrik::kOrderYearMonthDay);
         EditCalendar([](tembrik::CalendarFile& calendar) {
             calendar.year = 1999;
@@ -163,7 +164,7 @@ TEST_F(CalendarFileTest, LoadReplacesRulesUpToTheLastIndex)
     for (int i = 0; i < 3; ++i)
         AppendRecord(bytes, Rule(1, 1, 2015 + i, 31, 12, 2015 + i, {0, 0, 0, 0, 0, 1, 1}));
     m_doc.SetModifiedFlag();
-    m_view.hints.clear();
+    m_view.updates = 0;
 
     ASSERT_TRUE(m_doc.OnOpenDocument(FileWith("three", bytes.Data())));
     EXPECT_EQ(m_doc.GetYear(), 2015);
@@ -222,11 +223,13 @@ TEST_F(CalendarFileTest, EdgeValuesAreAccepted)
     CTembrikDoc sameYear;
     sameYear.SetYear(2999);
     for (int month = 0; month < tembrik::kMonths; ++month) {
-        for (int cell = 0; cell < tembrik::kCellsPerMonth; ++cell) {
-            SCOPED_TRACE(testing::Message() << "month " << month << " cell " << cell);
-            EXPECT_EQ(m_doc.GetYearGrid()[tembrik::GridDayIndex(month, cell)],
-                      sameYear.GetYearGrid()[tembrik::GridDayIndex(month, cell)]);
-            EXPECT_EQ(m_doc.GetYearGrid()[tembrik::GridHolidayIndex(month, cell)], 0);
+        for (int column = 0; column < tembrik::kWeekdays; ++column) {
+            for (int row = 0; row < tembrik::kWeekRows; ++row) {
+                SCOPED_TRACE(testing::Message() << "month " << month << " column " << column << " row " << row);
+                const tembrik::GridCell cell{month, column, row};
+                EXPECT_EQ(m_doc.GetYearGrid().DayAt(cell), sameYear.GetYearGrid().DayAt(cell));
+                EXPECT_EQ(m_doc.GetYearGrid().HolidayAt(cell), 0);
+            }
         }
     }
     ASSERT_TRUE(m_doc.OnOpenDocument(PathOf("extra bytes")));
@@ -272,7 +275,7 @@ TEST_F(CalendarFileTest, DamagedFilesAreRefusedWholly)
         const Snapshot before(m_doc);
         const int updates = m_view.Updates();
         EXPECT_FALSE(m_doc.OnOpenDocument(FileWith("damaged", bytes)));
-        EXPECT_EQ(messages.Texts(), std::vector<QString>{"Unexpected file format."});
+        EXPECT_EQ(messages.Texts(), std::vector<QString>{"Unexpected file format in " + PathOf("damaged") + "."});
         before.ExpectSame(m_doc);
         EXPECT_EQ(m_view.Updates(), updates);
         EXPECT_EQ(CheckedDateOrderItem(), res::ID_DATEFORMAT_YYYYMMDD);
@@ -297,7 +300,7 @@ TEST_F(CalendarFileTest, EmptyFileOpensAndChangesNothing)
     EXPECT_EQ(CheckedDateOrderItem(), res::ID_DATEFORMAT_YYYYMMDD);
 }
 
-TEST_F(CalendarFileTest, OwnFileIsNotReadAgain)
+TEST_F(CalendarFileTest, OwnFileIsReadAgainOnlyWhenChangedOnDisk)
 {
     const QString own = FileWith("cal", kNewCalendar);
     ASSERT_TRUE(m_doc.OnOpenDocument(own));
@@ -305,7 +308,6 @@ TEST_F(CalendarFileTest, OwnFileIsNotReadAgain)
     m_doc.SetModifiedFlag();
     QByteArray other = kNewCalendar;
     other[0] = '\x01';
-    ASSERT_TRUE(WriteFileBytes(own, other));
     ASSERT_TRUE(QFile::link(own, PathOf("link")));
 
     for (const QString& path : {own, PathOf("link"), QDir(m_dir.path()).filePath("./cal")}) {
@@ -314,6 +316,13 @@ TEST_F(CalendarFileTest, OwnFileIsNotReadAgain)
         EXPECT_EQ(m_doc.GetYear(), 1999);
         EXPECT_TRUE(m_doc.IsModified());
     }
+
+    // Changed by another program, it is read again (the window asks first).
+    ASSERT_TRUE(WriteFileBytes(PathOf("new"), other));
+    ASSERT_EQ(::rename(QFile::encodeName(PathOf("new")).constData(), QFile::encodeName(own).constData()), 0);
+    EXPECT_TRUE(m_doc.OnOpenDocument(own));
+    EXPECT_EQ(m_doc.GetYear(), 1793);
+    EXPECT_FALSE(m_doc.IsModified());
 
     // File names differ by case on this system: "CAL" is another file.
     const QString upper = FileWith("CAL", other);
@@ -324,7 +333,7 @@ TEST_F(CalendarFileTest, OwnFileIsNotReadAgain)
 
 TEST_F(CalendarFileTest, FailedSaveKeepsNameAndFlag)
 {
-    m_doc.SetPathName(PathOf("mine"), false);
+    m_doc.SetPathName(PathOf("mine"));
     m_doc.SetModifiedFlag();
     QDir(m_dir.path()).mkdir("folder");
     EXPECT_FALSE(m_doc.DoSave(PathOf("folder")));

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <array>
+#include <optional>
 #include <ostream>
 #include <gtest/gtest.h>
 
@@ -19,11 +20,8 @@
 inline std::int32_t GridHoliday(const CTembrikDoc& doc, std::int32_t day, std::int32_t month)
 {
     const tembrik::YearGrid& grid = doc.GetYearGrid();
-    for (int cell = 0; cell < tembrik::kCellsPerMonth; ++cell) {
-        if (grid[tembrik::GridDayIndex(month - 1, cell)] == day)
-            return grid[tembrik::GridHolidayIndex(month - 1, cell)];
-    }
-    return -1;
+    const std::optional<tembrik::GridCell> cell = grid.CellOf(month - 1, day);
+    return cell ? grid.HolidayAt(*cell) : -1;
 }
 
 template <class Frame>
@@ -34,7 +32,7 @@ protected:
         for (int id = res::ID_DATEFORMAT_DDMMYYYY; id <= res::ID_DATEFORMAT_YYYYMMDD; ++id)
             m_frame.CommandAction(id);
         AfxSetMainWnd(&m_frame);
-        m_doc.AddView(&m_view);
+        m_view.SetDocument(&m_doc);
         m_frame.SetActiveView(&m_view);
     }
     ~BasicDocFixture() override { AfxSetMainWnd(nullptr); }

@@ -27,7 +27,7 @@ TEST_F(TembrikDocTest, NewCalendarState)
     EXPECT_EQ(doc.GetRuleTable().rules[0], Rule(1, 1, 1, 31, 12, 2999, kSundayOnly));
     EXPECT_FALSE(doc.IsModified());
     // The grid holds 2000: 1 January, a Saturday, at row 0; 2 January, a Sunday, is a holiday.
-    EXPECT_EQ(doc.GetYearGrid()[tembrik::GridDayIndex(0, tembrik::CellIndex(6, 0))], 1);
+    EXPECT_EQ(doc.GetYearGrid().DayAt({0, 6, 0}), 1);
     EXPECT_EQ(GridHoliday(doc, 2, 1), 1);
     EXPECT_EQ(GridHoliday(doc, 3, 1), 0);
 }
@@ -129,7 +129,7 @@ TEST_F(TembrikDocTest, HolidayChoiceOutcomes)
         SCOPED_TRACE(c.name);
         EditCalendar([&](tembrik::CalendarFile& calendar) { calendar.table.lastRuleIndex = c.lastRuleIndex; });
         m_doc.SetModifiedFlag(false);
-        m_view.hints.clear();
+        m_view.updates = 0;
         const tembrik::YearGrid grid = m_doc.GetYearGrid();
         EXPECT_EQ(m_doc.ApplyHolidayChoice(c.choice), c.outcome);
         EXPECT_EQ(m_doc.IsModified(), c.modifies);
@@ -153,20 +153,22 @@ TEST_F(TembrikDocTest, HolidayPeriodReadsTheCalendarsDateText)
     EXPECT_EQ(GridHoliday(m_doc, 5, 3), 0);  // a Sunday of March
 }
 
-TEST_F(TembrikDocTest, NewDocumentKeepsTheCalendar)
+// New shows the current year and keeps the rules and the date order.
+TEST_F(TembrikDocTest, NewDocumentShowsThisYear)
 {
+    const TodayIs today("2026-12-15");
     m_doc.ApplyHolidayChoice({});
     m_doc.SetDateOrder(tembrik::kOrderDayMonthYear);
     m_doc.SetYear(1999);
-    m_doc.SetPathName("/tmp/some-calendar", false);
-    const auto grid = m_doc.GetYearGrid();
+    m_doc.SetPathName("/tmp/some-calendar");
 
     EXPECT_TRUE(m_doc.OnNewDocument());
     EXPECT_EQ(m_doc.GetTitle(), "Untitled");
     EXPECT_TRUE(m_doc.GetPathName().isEmpty());
     EXPECT_FALSE(m_doc.IsModified());
-    EXPECT_EQ(m_doc.GetYear(), 1999);
+    EXPECT_EQ(m_doc.GetYear(), 2026);
     EXPECT_EQ(m_doc.GetDateOrder(), 1);
     EXPECT_EQ(m_doc.GetRuleTable().lastRuleIndex, 1);
-    EXPECT_EQ(m_doc.GetYearGrid(), grid);
+    // The grid holds 2026: 1 January is a Thursday.
+    EXPECT_EQ(m_doc.GetYearGrid().DayAt({0, 4, 0}), 1);
 }

@@ -78,3 +78,32 @@ runs() {
       }
       END { flush() }'
 }
+
+# The month boxes in the last screenshot: "<length> <count>" of the most common
+# length of long black lines, each box having a top and a bottom line of that
+# length (count 24 for the twelve boxes). The lines are left in $work/black.txt.
+month_boxes() {
+  runs '#000000' 50 100000 >"$work/black.txt"
+  awk '{ count[$3]++ } END { for (len in count) if (count[len] > best) { best = count[len]; box = len }
+                              print box, best }' "$work/black.txt"
+}
+
+# The light grey right of and below December's box in the last screenshot, in
+# pixels, after month_boxes found boxes $1 pixels wide: sets december_right_grey
+# and december_below_grey.
+grey_beside_december() {
+  local dec_x dec_bottom
+  read -r dec_x dec_bottom < <(awk -v len="$1" '$3 == len { if ($1 > x) x = $1; if ($2 > y) y = $2 }
+                                                END { print x, y }' "$work/black.txt")
+  december_right_grey="$(convert "$work/shot.png" -crop "100000x1+$((dec_x + $1))+$((dec_bottom - 5))" \
+    +repage -depth 8 txt:- | awk -F'[,: ]+' 'NR > 1 { if (index($0, "#C0C0C0") && $1 == n) n++ } END { print n + 0 }')"
+  december_below_grey="$(convert "$work/shot.png" -crop "1x100000+$((dec_x + 5))+$((dec_bottom + 1))" \
+    +repage -depth 8 txt:- | awk -F'[,: ]+' 'NR > 1 { if (index($0, "#C0C0C0") && $2 == n) n++ } END { print n + 0 }')"
+}
+
+# The top left corner of January's box (the first of the boxes $1 pixels wide)
+# after month_boxes: "x y".
+january_corner() {
+  awk -v len="$1" '$3 == len { if (!n || $1 < x) x = $1; if (!n || $2 < y) y = $2; n++ } END { print x, y }' \
+    "$work/black.txt"
+}

@@ -2,12 +2,13 @@
 # Picks two days of January 2000 with the real pointer and counts the days
 # between them: the pointer outlines the day under it (black, red on a
 # Sunday), the first click fills First Date, the second Second Date, and
-# "Calculate Period" writes "Period: 7 Days". The texts are read back through
+# "Calculate Period" writes "Period: 7 Days" with the holidays and working
+# days below it. The texts are read back through
 # the X PRIMARY selection after selecting them with a triple click.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 start_tembrik
-window="$(wait_for_window 'Tembrik')" || fail "no window named Tembrik"
+window="$(wait_for_window 'Untitled - Tembrik')" || fail "no window named Untitled - Tembrik"
 [[ -n "$window" ]] || fail "no window named Tembrik"
 # Keep the pointer off the calendar until the test moves it there.
 xdotool mousemove 0 0
@@ -142,6 +143,24 @@ centre_x=$(((first_left + first_right) / 2))
 xdotool mousemove --window "$window" "$centre_x" "$(unit_y 84)" click 1
 expect_selected "$((first_left + 10))" "$(unit_y 105)" "Period: 7 Days"
 echo "Calculate Period shows Period: 7 Days"
+# Below it, on two lines from 113 units down, the holidays and working days of
+# the eight days from Monday 3 to Monday 10 January, Sunday 9 the one holiday.
+expect_selected "$((first_left + 10))" "$(unit_y 117)" "Holidays: 1"
+expect_selected "$((first_left + 10))" "$(unit_y 126)" "Working days: 7"
+echo "and the holidays and working days of the same days"
+
+# The year field: the white run above the date bar's boxes is the year text,
+# its arrows just right of it. With the focus in the year text, the up arrow
+# shows 2001 at once: a day clicked next is a day of 2001 (Monday 8 January
+# sits where Monday 3 January 2000 was). The turn is First Date's again.
+read -r year_left year_top year_len < <(runs '#FFFFFF' 30 100000 | awk -v top="$first_top" '$2 < top' | head -n 1)
+[[ -n "${year_len:-}" ]] || fail "no year text found"
+xdotool mousemove --window "$window" $((year_left + year_len / 2)) $((year_top + 4)) click 1
+xdotool mousemove --window "$window" $((year_left + year_len + 8)) $((year_top + 2)) click 1
+january_cell "${monday_3[@]:0:2}"
+xdotool mousemove --window "$window" "$centre_x" "$centre_y" click 1
+expect_selected $(((first_left + first_right) / 2)) $(((first_top + first_bottom) / 2)) "1.8.2001"
+echo "the up arrow shows the next year at once, also with the focus in the year text"
 
 xdotool windowfocus --sync "$window"
 xdotool key --clearmodifiers alt+f x

@@ -27,7 +27,7 @@ grep -qx listening "$work/events.txt" || fail "the AT-SPI client did not start"
 
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 start_tembrik
-window="$(wait_for_window 'Tembrik')" || fail "no window named Tembrik"
+window="$(wait_for_window 'Untitled - Tembrik')" || fail "no window named Untitled - Tembrik"
 [[ -n "$window" ]] || fail "no window named Tembrik"
 xdotool mousemove 0 0
 xdotool windowfocus --sync "$window"
@@ -41,12 +41,14 @@ sleep 1
 # The focus events from the first time the view had the focus on.
 got="$(awk -F'\t' '$1 == "focus" { print $2 " (" $3 ")" }' "$work/events.txt" |
   sed -n '/^Year calendar (filler)$/,$p' | tail -n +2)"
+# The view has the focus from the start, with 1 January outlined.
 expected="1 January 2000 (table cell)
 2 January 2000, holiday (table cell)
-9 January 2000, holiday (table cell)
+3 January 2000 (table cell)
+10 January 2000 (table cell)
 Calculate Period (push button)
 Year calendar (filler)
-9 January 2000, holiday (table cell)"
+10 January 2000 (table cell)"
 if [[ "$got" != "$expected" ]]; then
   cat "$work/events.txt" >&2
   fail "focus events: got

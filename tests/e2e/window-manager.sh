@@ -27,7 +27,7 @@ done
 xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "$manager did not start"
 
 start_tembrik
-window="$(wait_for_window 'Tembrik')" || fail "no window named Tembrik"
+window="$(wait_for_window 'Untitled - Tembrik')" || fail "no window named Untitled - Tembrik"
 [[ -n "$window" ]] || fail "no window named Tembrik"
 
 # "left top width height" of the window's client area on the screen.
@@ -69,25 +69,6 @@ else
   ((left - frame_l >= area_x && top - frame_t >= area_y &&
     left + width + frame_r <= area_x + area_w && top + height + frame_b <= area_y + area_h)) ||
     fail "the window reaches beyond the work area"
-
-  # The month boxes: the most common length of long black lines, each box
-  # having a top and a bottom line of that length.
-  month_boxes() {
-    runs '#000000' 50 100000 >"$work/black.txt"
-    awk '{ count[$3]++ } END { for (len in count) if (count[len] > best) { best = count[len]; box = len }
-                                print box, best }' "$work/black.txt"
-  }
-  # The light grey right of and below December's box, in pixels: sets
-  # december_right_grey and december_below_grey.
-  grey_beside_december() {
-    local dec_x dec_bottom
-    read -r dec_x dec_bottom < <(awk -v len="$1" '$3 == len { if ($1 > x) x = $1; if ($2 > y) y = $2 }
-                                                  END { print x, y }' "$work/black.txt")
-    december_right_grey="$(convert "$work/shot.png" -crop "100000x1+$((dec_x + $1))+$((dec_bottom - 5))" \
-      +repage -depth 8 txt:- | awk -F'[,: ]+' 'NR > 1 { if (index($0, "#C0C0C0") && $1 == n) n++ } END { print n + 0 }')"
-    december_below_grey="$(convert "$work/shot.png" -crop "1x100000+$((dec_x + 5))+$((dec_bottom + 1))" \
-      +repage -depth 8 txt:- | awk -F'[,: ]+' 'NR > 1 { if (index($0, "#C0C0C0") && $2 == n) n++ } END { print n + 0 }')"
-  }
 
   # The calendar picture as the program draws it: twelve boxes of this width.
   "$tembrik" --export "$work/shot.png" 2>>"$work/stderr" || fail "--export failed"

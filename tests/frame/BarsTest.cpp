@@ -14,6 +14,7 @@
 #include "framework/DialogBuilder.h"
 #include "resources/DialogTemplates.h"
 #include "resources/ToolbarImages.h"
+#include "tests/framework/TestSupport.h"
 
 namespace {
 
@@ -136,7 +137,7 @@ private slots:
         const QImage strip = res::LoadToolbarBitmap();
         QCOMPARE(strip.size(), QSize(64, 15));
         for (int index = 0; index < res::kToolbarImageCount; ++index) {
-            const QImage image = res::ToolbarImage(index);
+            const QImage image = strip.copy(index * 16, 0, 16, 15);
             int drawn = 0;
             for (int y = 0; y < image.height(); ++y) {
                 for (int x = 0; x < image.width(); ++x) {
@@ -194,15 +195,17 @@ private slots:
     void dateBarControlsStandWhereTheTemplateSays()
     {
         FrameFixture f;
-        const res::DialogTemplate& bar = res::GetDialogTemplate(res::IDD_DATEBAR);
-        const QSize units = DialogBaseUnits(DialogFont(bar));
-        QCOMPARE(f.frame.m_wndDateBar.size(), DialogUnitsToPixels(0, 0, bar.cx, bar.cy, units).size());
-        for (const res::DialogControl& control : bar.controls) {
-            if (control.id == res::IDC_STATIC)
-                continue;
-            const QWidget* widget = f.frame.m_wndDateBar.GetDlgItem(control.id);
+        const QSize units = DialogBaseUnits(DialogFont(res::GetDialogTemplate(res::IDD_DATEBAR)));
+        QCOMPARE(f.frame.m_wndDateBar.size(), PixelsOfDialogUnits({0, 0, 85, 136}, units).size());
+        const std::pair<int, QRect> controls[] = {
+            {res::IDC_FIRST_DATE, {7, 16, 71, 14}},  {res::IDC_SECOND_DATE, {7, 49, 71, 14}},
+            {res::IDC_CALC_PERIOD, {12, 77, 60, 14}}, {res::IDC_DAYS, {7, 101, 71, 8}},
+            {res::IDC_HOLIDAYS_COUNTER, {7, 113, 71, 8}},
+        };
+        for (const auto& [id, dialogUnits] : controls) {
+            const QWidget* widget = f.frame.m_wndDateBar.GetDlgItem(id);
             QVERIFY(widget);
-            QCOMPARE(widget->geometry(), DialogUnitsToPixels(control.x, control.y, control.cx, control.cy, units));
+            QCOMPARE(widget->geometry(), PixelsOfDialogUnits(dialogUnits, units));
         }
         QVERIFY(qobject_cast<QLineEdit*>(f.frame.m_wndDateBar.GetDlgItem(res::IDC_FIRST_DATE)));
         QVERIFY(qobject_cast<QLineEdit*>(f.frame.m_wndDateBar.GetDlgItem(res::IDC_SECOND_DATE)));

@@ -17,15 +17,21 @@
 class TestApp : public CWinApp {
 public:
     TestApp() { AddCommands({{res::ID_APP_ABOUT, [] {}, {}, {}}}); }
+
+protected:
+    std::unique_ptr<CDocument> MakeDocument() const override { return std::make_unique<CTembrikDoc>(); }
+    std::unique_ptr<CFrameWnd> MakeFrame() const override { return std::make_unique<CMainFrame>(); }
+    CView* MakeView(CFrameWnd& frame) const override { return new CTembrikView(&frame); }
 };
 
 struct FrameFixture {
     FrameFixture()
     {
         auto* view = new CTembrikView(&frame);
-        document.AddView(view);
+        view->SetDocument(&document);
         frame.setCentralWidget(view);
         frame.SetActiveView(view);
+        frame.SetAppTarget(&app);
         AfxSetMainWnd(&frame);
     }
 

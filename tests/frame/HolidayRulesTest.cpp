@@ -136,7 +136,7 @@ TEST_F(HolidayRulesTest, RemoveMendsTheJourneyAndSavesTheRulesLeft)
     Load({kWeekendAllYears, kChristmas, kMondays2026});
     ASSERT_EQ(Holiday(26, 12), 0);  // a Saturday of Christmas that the Monday rule hides
     CHolidayRulesDlg dialog(m_doc, tembrik::Date{2026, 12, 26});
-    m_view.hints.clear();
+    m_view.updates = 0;
     dialog.RuleList()->setCurrentItem(dialog.RuleList()->topLevelItem(0));
     EXPECT_TRUE(dialog.RemoveSelected());
     EXPECT_EQ(Holiday(26, 12), 1);

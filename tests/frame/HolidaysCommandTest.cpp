@@ -80,7 +80,7 @@ TEST_F(HolidaysCommandTest, HolidaysForAllYearsRewriteOnlyTheBaseRule)
 {
     ApplyHolidays({res::IDC_SUNDAY, res::IDC_MONDAY}, res::IDC_APPLY_CURRENT_YEAR);
     EditCalendar([](tembrik::CalendarFile& calendar) { calendar.table.rules[0].startYear = 5; });
-    m_view.hints.clear();
+    m_view.updates = 0;
     ApplyHolidays({res::IDC_SATURDAY}, res::IDC_APPLY_ALL_YEARS);
     EXPECT_EQ(m_doc.GetRuleTable().lastRuleIndex, 1);
     EXPECT_EQ(RuleAt(0), Rule(1, 1, 1, 31, 12, 2999, {1, 0, 0, 0, 0, 0, 1}));

@@ -98,33 +98,56 @@ TEST(HolidaysDlg, OpensWithSundayAndTheShownYear)
     });
 }
 
-TEST(HolidaysDlg, ControlsFollowTheTemplate)
+// A control of the Holidays dialog: its place in dialog units and its text.
+// Texts are not tab stops and may grow to the right.
+struct PlacedControl {
+    int id;
+    const char* text;
+    QRect dialogUnits;
+    bool isText;
+};
+
+// The dialog's controls with ids, in tab order.
+const PlacedControl kHolidaysControls[] = {
+    {res::IDOK, "OK", {7, 122, 50, 14}, false},
+    {res::IDCANCEL, "Cancel", {68, 122, 50, 14}, false},
+    {res::IDC_SUNDAY, "Sunday", {17, 22, 55, 10}, false},
+    {res::IDC_MONDAY, "Monday", {17, 35, 55, 10}, false},
+    {res::IDC_TUESDAY, "Tuesday", {17, 48, 55, 10}, false},
+    {res::IDC_WEDNESDAY, "Wednesday", {17, 61, 55, 10}, false},
+    {res::IDC_THURSDAY, "Thursday", {17, 74, 55, 10}, false},
+    {res::IDC_FRIDAY, "Friday", {17, 87, 55, 10}, false},
+    {res::IDC_SATURDAY, "Saturday", {17, 100, 55, 10}, false},
+    {res::IDC_APPLY_CURRENT_YEAR, "Apply to the current year", {110, 20, 93, 10}, false},
+    {res::IDC_APPLY_ALL_YEARS, "Apply to all years", {110, 35, 69, 10}, false},
+    {res::IDC_APPLY_PERIOD, "Apply to a period", {110, 50, 69, 10}, false},
+    {res::IDC_FROM, "", {115, 75, 56, 14}, false},
+    {res::IDC_TO, "", {180, 75, 56, 14}, false},
+    {1003, "From", {115, 65, 16, 8}, true},
+    {1025, "To", {180, 65, 10, 8}, true},
+};
+
+TEST(HolidaysDlg, ControlsStandWhereTheDialogUnitsSay)
 {
     CHolidaysDlg dialog;
     RunDialog(dialog, [&](QDialog& window) {
-        const QFont font = window.font();
-        const QSize units = DialogBaseUnits(font);
-        const res::DialogTemplate& dialogTemplate = res::GetDialogTemplate(res::IDD_HOLIDAYS);
-        EXPECT_EQ(window.size(), DialogUnitsToPixels(0, 0, dialogTemplate.cx, dialogTemplate.cy, units).size());
+        const QSize units = DialogBaseUnits(window.font());
+        EXPECT_EQ(window.size(), PixelsOfDialogUnits({0, 0, 250, 143}, units).size());
         QWidget* previousTabStop = nullptr;
-        for (const res::DialogControl& control : dialogTemplate.controls) {
+        for (const PlacedControl& control : kHolidaysControls) {
             SCOPED_TRACE(control.text);
             QWidget* widget = dialog.GetDlgItem(control.id);
-            if (control.id == res::IDC_STATIC)
-                continue;
             ASSERT_NE(widget, nullptr);
-            const QRect expected = DialogUnitsToPixels(control.x, control.y, control.cx, control.cy, units);
-            if (control.kind == res::ControlKind::StaticText) {
+            const QRect expected = PixelsOfDialogUnits(control.dialogUnits, units);
+            if (control.isText) {
                 // A text may grow to the right so that its font does not cut it off.
                 EXPECT_EQ(widget->pos(), expected.topLeft());
                 EXPECT_EQ(widget->height(), expected.height());
                 EXPECT_GE(widget->width(), expected.width());
                 EXPECT_GE(widget->width(), widget->fontMetrics().horizontalAdvance(QString::fromUtf8(control.text)));
-            } else {
-                EXPECT_EQ(widget->geometry(), expected);
-            }
-            if ((control.styles & res::kTabStop) == 0)
                 continue;
+            }
+            EXPECT_EQ(widget->geometry(), expected);
             if (previousTabStop) {
                 EXPECT_EQ(NextTabStop(previousTabStop), widget);
             }

@@ -1,6 +1,9 @@
 // The year field drives the shown year (timer and Enter); "Calculate Period"
-// writes the days between the two dates of the date bar.
+// writes the days between the two dates of the date bar, and the holidays and
+// working days among them.
+#include <QApplication>
 #include <QLabel>
+#include <QWheelEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
@@ -18,7 +21,7 @@ constexpr int kTimerDeadline = 20000;
 
 // The frame fixture with a view that records the document's updates.
 struct YearFixture : FrameFixture {
-    YearFixture() { document.AddView(&spy); }
+    YearFixture() { spy.SetDocument(&document); }
     UpdateRecorder spy;
 };
 
@@ -64,39 +67,98 @@ private slots:
         QTRY_VERIFY(f.frame.centralWidget()->hasFocus());
         QTest::mouseClick(f.frame.m_wndYearSpin->GetUpArrow(), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(f.document.GetYear(), 2001, kTimerDeadline);
-        QCOMPARE(f.spy.hints, std::vector<long>{0});
+        QCOMPARE(f.spy.Updates(), 1);
         QVERIFY(!f.document.IsModified());
 
         // The year grid follows: 1 January 2001 is a Monday, the first cell of its column.
-        QCOMPARE(f.document.GetYearGrid()[tembrik::GridDayIndex(0, tembrik::CellIndex(1, 0))], 1);
+        QCOMPARE(f.document.GetYearGrid().DayAt({0, 1, 0}), 1);
 
         // A tick with nothing to do changes nothing.
         f.frame.OnTimer();
         f.frame.OnTimer();
-        QCOMPARE(f.spy.hints, std::vector<long>{0});
+        QCOMPARE(f.spy.Updates(), 1);
+    }
+
+    // The arrows, the keys of the year text and the wheel show their year at
+    // once, with the focus in the year text too; never beyond 1 to 2999.
+    void steppingShowsTheYearAtOnce_data()
+    {
+        QTest::addColumn<int>("key");  // 0: the up arrow clicked, -1: the wheel turned two notches down
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("year");
+        QTest::newRow("up arrow") << 0 << 2000 << 2001;
+        QTest::newRow("up arrow at 2999") << 0 << 2999 << 2999;
+        QTest::newRow("Up") << int(Qt::Key_Up) << 2000 << 2001;
+        QTest::newRow("Down") << int(Qt::Key_Down) << 2000 << 1999;
+        QTest::newRow("Down at 1") << int(Qt::Key_Down) << 1 << 1;
+        QTest::newRow("Page Up") << int(Qt::Key_PageUp) << 2000 << 2010;
+        QTest::newRow("Page Down") << int(Qt::Key_PageDown) << 2000 << 1990;
+        QTest::newRow("Page Down near 1") << int(Qt::Key_PageDown) << 5 << 1;
+        QTest::newRow("wheel") << -1 << 2000 << 1998;
+    }
+
+    void steppingShowsTheYearAtOnce()
+    {
+        QFETCH(int, key);
+        QFETCH(int, start);
+        QFETCH(int, year);
+        YearFixture f;
+        QVERIFY(f.ShowActive());
+        f.document.SetYear(start);
+        f.frame.OnTimer();
+        f.spy.updates = 0;
+        f.frame.m_wndYearEdit->setFocus();
+        QTRY_VERIFY(f.frame.m_wndYearEdit->hasFocus());
+        if (key == 0) {
+            QTest::mouseClick(f.frame.m_wndYearSpin->GetUpArrow(), Qt::LeftButton);
+        } else if (key > 0) {
+            QTest::keyClick(f.frame.m_wndYearEdit, static_cast<Qt::Key>(key));
+        } else {
+            const QPoint centre = f.frame.m_wndYearEdit->rect().center();
+            QWheelEvent wheel(centre, f.frame.m_wndYearEdit->mapToGlobal(centre), {}, {0, -240}, Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(f.frame.m_wndYearEdit, &wheel);
+        }
+        // No tick needed: the view and the field agree at once.
+        QCOMPARE(f.document.GetYear(), year);
+        QCOMPARE(f.frame.m_wndYearEdit->text(), QString::number(year));
+        QCOMPARE(f.spy.updates, 1);
+        QVERIFY(f.frame.m_wndYearEdit->hasFocus());
+    }
+
+    // A typed year that is not applied yet is where the arrows step from; a
+    // text that is no year is replaced by the stepped one.
+    void arrowsStepFromTheTypedYear()
+    {
+        YearFixture f;
+        QVERIFY(f.ShowActive());
+        TypeYear(f, QStringLiteral("1999"));
+        QTest::keyClick(f.frame.m_wndYearEdit, Qt::Key_Up);
+        QCOMPARE(f.document.GetYear(), 2000);
+        TypeYear(f, QStringLiteral("x"));
+        QTest::keyClick(f.frame.m_wndYearEdit, Qt::Key_Down);
+        QCOMPARE(f.document.GetYear(), 1999);
+        QCOMPARE(f.frame.m_wndYearEdit->text(), QStringLiteral("1999"));
     }
 
     // A tick leaves a typed year alone while the focus is in the year text;
-    // Enter applies it at once (hint 1), or the next tick once the focus has
-    // left (hint 0).
+    // Enter applies it at once, or the next tick once the focus has left.
     void typedYearWaitsForEnterOrTheFocusToLeave_data()
     {
         QTest::addColumn<bool>("pressEnter");
-        QTest::addColumn<long>("hint");
-        QTest::newRow("Enter") << true << 1L;
-        QTest::newRow("focus leaves") << false << 0L;
+        QTest::newRow("Enter") << true;
+        QTest::newRow("focus leaves") << false;
     }
 
     void typedYearWaitsForEnterOrTheFocusToLeave()
     {
         QFETCH(bool, pressEnter);
-        QFETCH(long, hint);
         YearFixture f;
         QVERIFY(f.ShowActive());
         TypeYear(f, QStringLiteral("1999"));
         f.frame.OnTimer();
         QCOMPARE(f.document.GetYear(), 2000);
-        QVERIFY(f.spy.hints.empty());
+        QCOMPARE(f.spy.Updates(), 0);
 
         if (pressEnter) {
             QTest::keyClick(f.frame.m_wndYearEdit, Qt::Key_Return);
@@ -105,7 +167,7 @@ private slots:
             f.frame.OnTimer();
         }
         QCOMPARE(f.document.GetYear(), 1999);
-        QCOMPARE(f.spy.hints, std::vector<long>{hint});
+        QCOMPARE(f.spy.Updates(), 1);
         QVERIFY(!f.document.IsModified());
     }
 
@@ -117,7 +179,7 @@ private slots:
         TypeYear(f, QStringLiteral("1999"));
         LeaveYearText(f);
         QTRY_COMPARE_WITH_TIMEOUT(f.document.GetYear(), 1999, kTimerDeadline);
-        QCOMPARE(f.spy.hints, std::vector<long>{0});
+        QCOMPARE(f.spy.Updates(), 1);
     }
 
     void enterWithTheSameYearRedraws()
@@ -127,25 +189,24 @@ private slots:
         TypeYear(f, QStringLiteral("2000"));
         QTest::keyClick(f.frame.m_wndYearEdit, Qt::Key_Enter);
         QCOMPARE(f.document.GetYear(), 2000);
-        QCOMPARE(f.spy.hints, std::vector<long>{1});
+        QCOMPARE(f.spy.Updates(), 1);
     }
 
     // Invalid texts are put back to the shown year and never applied; a valid
-    // text typed and left the same way is applied, at once by Enter (hint 1)
-    // or by the next tick (hint 0).
+    // text typed and left the same way is applied, at once by Enter or by the
+    // next tick.
     void yearTextIsAppliedOnlyWhenValid_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("pressEnter");
         QTest::addColumn<int>("year");
-        QTest::addColumn<std::vector<long>>("hints");
+        QTest::addColumn<int>("updates");
         for (const char* text : {"", "abc", "0", "3000", "65535", "19x9", "-5"}) {
-            QTest::addRow("enter '%s'", text) << QString::fromLatin1(text) << true << 2000 << std::vector<long>{};
-            QTest::addRow("focus leaves '%s'", text) << QString::fromLatin1(text) << false << 2000
-                                                      << std::vector<long>{};
+            QTest::addRow("enter '%s'", text) << QString::fromLatin1(text) << true << 2000 << 0;
+            QTest::addRow("focus leaves '%s'", text) << QString::fromLatin1(text) << false << 2000 << 0;
         }
-        QTest::addRow("enter '1999'") << QStringLiteral("1999") << true << 1999 << std::vector<long>{1};
-        QTest::addRow("focus leaves '1999'") << QStringLiteral("1999") << false << 1999 << std::vector<long>{0};
+        QTest::addRow("enter '1999'") << QStringLiteral("1999") << true << 1999 << 1;
+        QTest::addRow("focus leaves '1999'") << QStringLiteral("1999") << false << 1999 << 1;
     }
 
     void yearTextIsAppliedOnlyWhenValid()
@@ -153,7 +214,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(bool, pressEnter);
         QFETCH(int, year);
-        QFETCH(std::vector<long>, hints);
+        QFETCH(int, updates);
         YearFixture f;
         QVERIFY(f.ShowActive());
         TypeYear(f, typed);
@@ -165,7 +226,7 @@ private slots:
         f.frame.OnTimer();
         QCOMPARE(f.frame.m_wndYearEdit->text(), QString::number(year));
         QCOMPARE(f.document.GetYear(), year);
-        QCOMPARE(f.spy.hints, hints);
+        QCOMPARE(f.spy.Updates(), updates);
     }
 
     void lastValidYearIsKeptAfterAnInvalidText()
@@ -190,7 +251,7 @@ private slots:
         // instead of putting its own year back.
         YearFixture f;
         f.document.SetYear(1850);
-        f.spy.hints.clear();
+        f.spy.updates = 0;
         f.frame.OnTimer();
         QCOMPARE(f.frame.m_wndYearEdit->text(), QStringLiteral("1850"));
         QCOMPARE(f.document.GetYear(), 1850);
@@ -198,13 +259,13 @@ private slots:
         QCOMPARE(f.document.GetYear(), 1850);
 
         f.document.SetYear(2400);
-        f.spy.hints.clear();
+        f.spy.updates = 0;
         f.frame.SyncYearField();
         QCOMPARE(f.frame.m_wndYearEdit->text(), QStringLiteral("2400"));
         f.frame.OnTimer();
         QCOMPARE(f.document.GetYear(), 2400);
         // The field and the ticks redraw nothing.
-        QVERIFY(f.spy.hints.empty());
+        QCOMPARE(f.spy.Updates(), 0);
     }
 
     void noDocumentNoYearChange()
@@ -237,7 +298,7 @@ private slots:
         QCOMPARE(DaysText(f.frame), QStringLiteral("Days:"));
         QVERIFY(messages.Requests().empty());
         QCOMPARE(f.document.GetYear(), 2000);
-        QVERIFY(f.spy.hints.empty());
+        QCOMPARE(f.spy.Updates(), 0);
 
         // The same fields give a period through the button.
         QTest::mouseClick(f.frame.m_wndDateBar.GetDlgItem(res::IDC_CALC_PERIOD), Qt::LeftButton);
@@ -250,19 +311,20 @@ private slots:
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
         QTest::addColumn<QString>("days");
+        QTest::addColumn<QString>("counts");
         QTest::addColumn<int>("messages");
-        QTest::newRow("a leap year") << 1 << "1.1.2000" << "31.12.2000" << "Period: 365 Days" << 0;
-        QTest::newRow("swapped") << 1 << "31.12.2000" << "1.1.2000" << "Period: 365 Days" << 0;
-        QTest::newRow("same date") << 1 << "5.3.2000" << "5.3.2000" << "Period: 0 Days" << 0;
-        QTest::newRow("neighbours") << 1 << "28.2.2000" << "29.2.2000" << "Period: 1 Days" << 0;
-        QTest::newRow("across years") << 1 << "1.1.1" << "31.12.2999" << "Period: 1095361 Days" << 0;
-        QTest::newRow("month first") << 2 << "12.31.2000" << "1.1.2000" << "Period: 365 Days" << 0;
-        QTest::newRow("year first") << 3 << "2000/1/1" << "2001-1-1" << "Period: 366 Days" << 0;
-        QTest::newRow("read in the current order") << 1 << "12.31.2000" << "1.1.2000" << "Period: 0 Days" << 1;
-        QTest::newRow("no 31 February") << 1 << "31.2.2000" << "1.1.2000" << "Period: 0 Days" << 1;
-        QTest::newRow("both invalid: one message") << 1 << "31.2.2000" << "x" << "Period: 0 Days" << 1;
-        QTest::newRow("empty second") << 1 << "1.1.2000" << "" << "Period: 0 Days" << 1;
-        QTest::newRow("empty first") << 1 << "" << "1.1.2000" << "Period: 0 Days" << 1;
+        QTest::newRow("a leap year") << 1 << "1.1.2000" << "31.12.2000" << "Period: 365 Days" << "Holidays: 53\nWorking days: 313" << 0;
+        QTest::newRow("swapped") << 1 << "31.12.2000" << "1.1.2000" << "Period: 365 Days" << "Holidays: 53\nWorking days: 313" << 0;
+        QTest::newRow("same date") << 1 << "5.3.2000" << "5.3.2000" << "Period: 0 Days" << "Holidays: 1\nWorking days: 0" << 0;
+        QTest::newRow("neighbours") << 1 << "28.2.2000" << "29.2.2000" << "Period: 1 Days" << "Holidays: 0\nWorking days: 2" << 0;
+        QTest::newRow("across years") << 1 << "1.1.1" << "31.12.2999" << "Period: 1095361 Days" << "Holidays: 156480\nWorking days: 938882" << 0;
+        QTest::newRow("month first") << 2 << "12.31.2000" << "1.1.2000" << "Period: 365 Days" << "Holidays: 53\nWorking days: 313" << 0;
+        QTest::newRow("year first") << 3 << "2000/1/1" << "2001-1-1" << "Period: 366 Days" << "Holidays: 53\nWorking days: 314" << 0;
+        QTest::newRow("read in the current order") << 1 << "12.31.2000" << "1.1.2000" << "Period: 0 Days" << "" << 1;
+        QTest::newRow("no 31 February") << 1 << "31.2.2000" << "1.1.2000" << "Period: 0 Days" << "" << 1;
+        QTest::newRow("both invalid: one message") << 1 << "31.2.2000" << "x" << "Period: 0 Days" << "" << 1;
+        QTest::newRow("empty second") << 1 << "1.1.2000" << "" << "Period: 0 Days" << "" << 1;
+        QTest::newRow("empty first") << 1 << "" << "1.1.2000" << "Period: 0 Days" << "" << 1;
     }
 
     void period()
@@ -271,6 +333,7 @@ private slots:
         QFETCH(QString, first);
         QFETCH(QString, second);
         QFETCH(QString, days);
+        QFETCH(QString, counts);
         QFETCH(int, messages);
         YearFixture f;
         MessageBoxRecorder recorder;
@@ -283,6 +346,13 @@ private slots:
         const QWidget* label = f.frame.m_wndDateBar.GetDlgItem(res::IDC_DAYS);
         QVERIFY(label->width() >= label->sizeHint().width());
         QVERIFY(label->geometry().right() < f.frame.m_wndDateBar.width());
+        // Below it the holidays and working days of the same days, both ends
+        // included, on two lines that fit the date bar.
+        const auto* counter = qobject_cast<QLabel*>(f.frame.m_wndDateBar.GetDlgItem(res::IDC_HOLIDAYS_COUNTER));
+        QCOMPARE(counter->text(), counts);
+        QVERIFY(counter->isEnabled());
+        QVERIFY(counter->height() >= counter->sizeHint().height());
+        QVERIFY(counter->geometry().bottom() < f.frame.m_wndDateBar.height());
         QCOMPARE(static_cast<int>(recorder.Requests().size()), messages);
         for (const MessageBoxRequest& shown : recorder.Requests()) {
             QCOMPARE(shown.text, QStringLiteral("Error date"));
@@ -304,6 +374,20 @@ private slots:
         f.frame.OnCommand(res::IDC_CALC_PERIOD, nullptr);
         QCOMPARE(recorder.Requests().size(), std::size_t{1});
         QCOMPARE(DaysText(f.frame), QStringLiteral("Period: 0 Days"));
+    }
+
+    void invalidPeriodClearsTheCounts()
+    {
+        YearFixture f;
+        MessageBoxRecorder recorder;
+        DateField(f.frame, res::IDC_FIRST_DATE)->setText(QStringLiteral("1.1.2000"));
+        DateField(f.frame, res::IDC_SECOND_DATE)->setText(QStringLiteral("1.9.2000"));
+        f.frame.OnCommand(res::IDC_CALC_PERIOD, nullptr);
+        const auto* counter = qobject_cast<QLabel*>(f.frame.m_wndDateBar.GetDlgItem(res::IDC_HOLIDAYS_COUNTER));
+        QCOMPARE(counter->text(), QStringLiteral("Holidays: 2\nWorking days: 7"));
+        DateField(f.frame, res::IDC_SECOND_DATE)->clear();
+        f.frame.OnCommand(res::IDC_CALC_PERIOD, nullptr);
+        QCOMPARE(counter->text(), QString());
     }
 
     void periodTextStaysUntilTheNextCalculation()

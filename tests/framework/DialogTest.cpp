@@ -226,12 +226,13 @@ TEST(Dialog, LongerTextFailsTheTransferAndKeepsTheDialogOpen)
 
 TEST(MessageBox, CaptionHasRoomBesideTheTitleBarButtons)
 {
-    // A bold caption, a window icon or menu and three buttons about as wide as
-    // the title bar is high, and padding: under openbox, for one, a box any
-    // narrower cuts "Error" short.
+    // A bold caption centred between three buttons about as wide as the title
+    // bar is high with their margins on either side: under openbox, and under
+    // the toolkit's own decorations on Wayland, a box any narrower cuts "Error"
+    // short.
     QFont titleFont = QApplication::font();
     titleFont.setBold(true);
-    const int buttons = 5 * QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    const int buttons = 7 * QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
     const std::pair<QString, QString> boxes[] = {
         {"Error", "Error date"},
         {"A caption far longer than the text of its box", "Done."},

@@ -6,7 +6,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "framework/Archive.h"
+#include "core/RegularFile.h"
+#include "framework/FileName.h"
 #include "framework/FrameWnd.h"
 #include "framework/View.h"
 #include "resources/Resource.h"
@@ -19,20 +20,25 @@ class NumberDoc : public CDocument {
 public:
     std::int32_t m_nValue = 7;
 
-    void Serialize(CArchive& archive) override
+protected:
+    FileError ReadFile(const QString& path) override
     {
-        if (archive.IsStoring()) {
-            const QByteArray bytes = Bytes().Int(m_nValue).Data();
-            archive.Write(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-            return;
-        }
-        const std::string bytes = archive.Read(4);
+        std::string bytes;
+        const FileError error = tembrik::ReadRegularFile(FileNameToBytes(path), 4, bytes);
+        if (error.Failed() || bytes.empty())
+            return error;
         if (bytes.size() < 4)
-            AfxThrowArchiveException(CArchiveException::endOfFile);
+            return {FileFailure::BadFormat, 0};
         std::uint32_t bits = 0;
         for (int i = 3; i >= 0; --i)
             bits = (bits << 8) | static_cast<unsigned char>(bytes[static_cast<std::size_t>(i)]);
         m_nValue = static_cast<std::int32_t>(bits);
+        return {};
+    }
+
+    FileError WriteFile(const QString& path) const override
+    {
+        return WriteRegularFile(path, Bytes().Int(m_nValue).Data());
     }
 };
 
@@ -48,7 +54,7 @@ protected:
 
 TEST_F(DocumentTest, NewDocumentIsUntitledAndUnmodified)
 {
-    m_doc.SetPathName(PathOf("old"), false);
+    m_doc.SetPathName(PathOf("old"));
     m_doc.SetModifiedFlag();
     EXPECT_TRUE(m_doc.OnNewDocument());
     EXPECT_EQ(m_doc.GetTitle(), "Untitled");
@@ -61,34 +67,28 @@ TEST_F(DocumentTest, PathNameGivesTitleAndCaption)
     CFrameWnd frame;
     AfxSetMainWnd(&frame);
     UpdateRecorder view;
+    view.SetDocument(&m_doc);
     frame.SetActiveView(&view);
-    m_doc.AddView(&view);
 
-    m_doc.SetPathName(PathOf("calendar.cal"), false);
+    m_doc.SetPathName(PathOf("calendar.cal"));
     EXPECT_EQ(m_doc.GetPathName(), PathOf("calendar.cal"));
     EXPECT_EQ(m_doc.GetTitle(), "calendar.cal");
-    EXPECT_TRUE(frame.windowTitle().startsWith("calendar.cal - "));
+    EXPECT_TRUE(frame.windowTitle().startsWith("calendar.cal[*] - "));
     AfxSetMainWnd(nullptr);
 }
 
-TEST_F(DocumentTest, UpdateAllViewsSkipsTheSender)
+TEST_F(DocumentTest, ViewFollowsTheUpdatesOfItsDocument)
 {
-    UpdateRecorder first, second;
-    m_doc.AddView(&first);
-    m_doc.AddView(&second);
-    EXPECT_EQ(first.GetDocument(), &m_doc);
+    UpdateRecorder view;
+    view.SetDocument(&m_doc);
+    EXPECT_EQ(view.GetDocument(), &m_doc);
+    m_doc.UpdateAllViews();
+    EXPECT_EQ(view.Updates(), 1);
 
-    m_doc.UpdateAllViews(&first, 5);
-    EXPECT_EQ(first.Updates(), 0);
-    EXPECT_EQ(second.Updates(), 1);
-    EXPECT_EQ(second.lastSender, &first);
-    EXPECT_EQ(second.hints, std::vector<long>{5});
-
-    m_doc.RemoveView(&second);
-    EXPECT_EQ(second.GetDocument(), nullptr);
-    m_doc.UpdateAllViews(nullptr);
-    EXPECT_EQ(first.Updates(), 1);
-    EXPECT_EQ(second.Updates(), 1);
+    view.SetDocument(nullptr);
+    EXPECT_EQ(view.GetDocument(), nullptr);
+    m_doc.UpdateAllViews();
+    EXPECT_EQ(view.Updates(), 1);
 }
 
 TEST_F(DocumentTest, ViewOutlivingItsDocumentIsDetached)
@@ -96,7 +96,7 @@ TEST_F(DocumentTest, ViewOutlivingItsDocumentIsDetached)
     UpdateRecorder view;
     {
         NumberDoc doc;
-        doc.AddView(&view);
+        view.SetDocument(&doc);
     }
     EXPECT_EQ(view.GetDocument(), nullptr);
 }
@@ -135,12 +135,12 @@ TEST_F(DocumentTest, OpenFailuresNameTheFileAndChangeNothing)
     const Case cases[] = {
         {PathOf("missing"), PathOf("missing") + " was not found."},
         {PathOf("folder"), "Access to " + PathOf("folder") + " was denied."},
-        {PathOf("short"), "Unexpected file format."},
+        {PathOf("short"), "Unexpected file format in " + PathOf("short") + "."},
         {PathOf("fifo"), PathOf("fifo") + " is not a regular file."},
         {PathOf("link to fifo"), PathOf("link to fifo") + " is not a regular file."},
         {"/dev/zero", "/dev/zero is not a regular file."},
     };
-    m_doc.SetPathName(PathOf("mine"), false);
+    m_doc.SetPathName(PathOf("mine"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path.toStdString());
         MessageBoxRecorder messages;
@@ -165,12 +165,12 @@ TEST_F(DocumentTest, SaveFailuresNameTheFileAndKeepTheDocument)
     };
     const Case cases[] = {
         {PathOf("nowhere/file"), PathOf("nowhere/file") + " was not found."},
-        {PathOf("plain/file"), PathOf("plain/file") + " was not found."},
+        {PathOf("plain/file"), PathOf("plain/file") + " was not found: Not a directory."},
         {PathOf("folder"), "Access to " + PathOf("folder") + " was denied."},
         {PathOf("fifo"), PathOf("fifo") + " is not a regular file."},
         {PathOf("link to fifo"), PathOf("link to fifo") + " is not a regular file."},
     };
-    m_doc.SetPathName(PathOf("mine"), false);
+    m_doc.SetPathName(PathOf("mine"));
     m_doc.SetModifiedFlag();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path.toStdString());

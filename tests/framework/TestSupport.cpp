@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <sys/stat.h>
 
+#include "calendar/Today.h"
+
 namespace {
 
 // How often the modal dialog is looked for while `open` runs.
@@ -84,6 +86,20 @@ FileNameAnswer::FileNameAnswer(QString answer) : m_answer(std::move(answer))
 FileNameAnswer::~FileNameAnswer()
 {
     SetFileNameHandler(std::move(m_previous));
+}
+
+TodayIs::TodayIs(const char* isoDate)
+    : m_previous(qgetenv(tembrik::kTodayVariable)), m_bWasSet(qEnvironmentVariableIsSet(tembrik::kTodayVariable))
+{
+    qputenv(tembrik::kTodayVariable, isoDate);
+}
+
+TodayIs::~TodayIs()
+{
+    if (m_bWasSet)
+        qputenv(tembrik::kTodayVariable, m_previous);
+    else
+        qunsetenv(tembrik::kTodayVariable);
 }
 
 QByteArray ReadFileBytes(const QString& path)

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QMessageBox>
+#include <QRect>
 #include <QString>
 #include <chrono>
 #include <cstdint>
@@ -15,6 +16,16 @@
 #include "framework/View.h"
 
 class QDialog;
+
+// A rectangle given in dialog units, in pixels for the dialog base units
+// `units`: a horizontal unit is a quarter of the base width, a vertical unit an
+// eighth of the base height, each edge rounded to the nearest pixel.
+inline QRect PixelsOfDialogUnits(const QRect& dialogUnits, QSize units)
+{
+    const auto across = [&](int value) { return qRound(value * units.width() / 4.0); };
+    const auto down = [&](int value) { return qRound(value * units.height() / 8.0); };
+    return {across(dialogUnits.x()), down(dialogUnits.y()), across(dialogUnits.width()), down(dialogUnits.height())};
+}
 
 // How long a test waits for a modal dialog before it gives up on it: long
 // enough for a sanitizer build on a busy machine.
@@ -31,15 +42,10 @@ inline constexpr std::chrono::milliseconds kModalDialogDeadline{30000};
 // A view that records the updates its document sends it.
 class UpdateRecorder : public CView {
 public:
-    void OnUpdate(CView* sender, long hint) override
-    {
-        lastSender = sender;
-        hints.push_back(hint);
-    }
-    int Updates() const { return static_cast<int>(hints.size()); }
+    void OnUpdate() override { ++updates; }
+    int Updates() const { return updates; }
 
-    std::vector<long> hints;  // of each update, in order
-    CView* lastSender = nullptr;
+    int updates = 0;
 };
 
 // Answers every message box with `answer` and keeps what was asked, for the
@@ -74,6 +80,20 @@ private:
     QString m_answer;
     int m_nPrompts = 0;
     FileNameHandler m_previous;
+};
+
+// Makes the program take `isoDate` (YYYY-MM-DD) as today for the life of the
+// object, also in the programs the test starts; then the day before comes back.
+class TodayIs {
+public:
+    explicit TodayIs(const char* isoDate);
+    ~TodayIs();
+    TodayIs(const TodayIs&) = delete;
+    TodayIs& operator=(const TodayIs&) = delete;
+
+private:
+    QByteArray m_previous;
+    bool m_bWasSet;
 };
 
 QByteArray ReadFileBytes(const QString& path);

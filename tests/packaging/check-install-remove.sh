@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian package with apt-get, starts the program from its desktop
-# entry's Exec line under Xvfb, checks that every file the running program uses
-# comes from the package, from a package it depends on or from an essential one,
-# then removes the package and checks that none of its files is left.
+# entry's Exec line under Xvfb and under weston (Wayland alone), checks that
+# every file the running program uses comes from the package, from a package it
+# depends on or from an essential one, then removes the package and checks that
+# none of its files is left.
 #
 # It changes the system: it runs only as root and only when TEMBRIK_SYSTEM_TESTS=1
 # (CI sets it on its throwaway machine); otherwise, or where tembrik is installed
@@ -26,7 +27,11 @@ if installed; then
 fi
 
 work=$(mktemp -d)
+weston_pid=
 cleanup() {
+  if [ -n "$weston_pid" ]; then
+    kill "$weston_pid" 2>/dev/null || true
+  fi
   if installed; then
     DEBIAN_FRONTEND=noninteractive apt-get remove -y -q tembrik >/dev/null
   fi
@@ -45,20 +50,55 @@ dpkg -L tembrik | sort >"$work/files"
 # The program as the desktop starts it: the Exec line without its field codes,
 # found on the standard PATH, in a fresh home folder.
 exec_line=$(sed -n 's/^Exec=//p' "/usr/share/applications/$app_id.desktop" | sed 's/ *%[fFuUick]//g')
-echo "== starting '$exec_line' from the desktop entry under Xvfb"
 mkdir -m 700 "$work/home" "$work/runtime"
-# shellcheck disable=SC2016 # expanded by the inner shell
-timeout 120 env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" \
-  xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
-    set -euo pipefail
-    $1 &
-    pid=$!
-    window=$(timeout 60 xdotool search --sync --onlyvisible --name "Tembrik" | head -n 1)
-    echo "window $window: \"$(xdotool getwindowname "$window")\", program $(readlink "/proc/$pid/exe")"
-    awk "\$6 ~ /^\\// { print \$6 }" "/proc/$pid/maps" | sort -u >"$2"
-    kill "$pid"
-    wait "$pid" || true
-  ' start "$exec_line" "$work/mapped"
+# Runs the program in a clean environment with the variables and the command
+# that give it a display ($1..., up to --), waits until its window is shown
+# and adds the files it has mapped to $work/mapped.
+start_from_desktop_entry() {
+  local display=()
+  while [ "$1" != -- ]; do display+=("$1"); shift; done
+  # shellcheck disable=SC2016 # expanded by the inner shell
+  timeout 120 env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" \
+    "${display[@]}" bash -c '
+      set -euo pipefail
+      $1 &
+      pid=$!
+      if [ -n "${DISPLAY:-}" ]; then
+        timeout 60 xdotool search --sync --onlyvisible --name "Tembrik" >/dev/null
+      else
+        # On Wayland the toolkit loads its frame decoration as it shows the window.
+        timeout 60 bash -c "until grep -q wayland-decoration-client /proc/$pid/maps; do sleep 0.25; done"
+        sleep 1
+      fi
+      echo "program $(readlink "/proc/$pid/exe"), platform $(grep -o "platforms/[^ ]*" "/proc/$pid/maps" | sort -u)"
+      awk "\$6 ~ /^\\// { print \$6 }" "/proc/$pid/maps" >>"$2"
+      kill "$pid"
+      wait "$pid" || true
+    ' start "$exec_line" "$work/mapped"
+}
+
+echo "== starting '$exec_line' from the desktop entry under Xvfb"
+start_from_desktop_entry xvfb-run -a -s "-screen 0 1280x1024x24" --
+
+# On a Wayland session (no X display) the program takes the Wayland platform by
+# itself, from the package's dependencies.
+echo "== starting '$exec_line' from the desktop entry under weston (Wayland only)"
+printf '[core]\nidle-time=0\n[input-method]\npath=/bin/true\n' >"$work/weston.ini"
+XDG_RUNTIME_DIR="$work/runtime" weston --config="$work/weston.ini" --backend=headless-backend.so --use-pixman \
+  --idle-time=0 --socket=tembrik-check >"$work/weston.log" 2>&1 &
+weston_pid=$!
+for _ in $(seq 1 120); do
+  [ -S "$work/runtime/tembrik-check" ] && break
+  sleep 0.25
+done
+before=$(wc -l <"$work/mapped")
+start_from_desktop_entry WAYLAND_DISPLAY=tembrik-check --
+kill "$weston_pid"
+wait "$weston_pid" || true
+weston_pid=
+tail -n +"$((before + 1))" "$work/mapped" | grep -q '/platforms/libqwayland' ||
+  { echo "under weston the program did not run on the Wayland platform" >&2; exit 1; }
+sort -u -o "$work/mapped" "$work/mapped"
 
 # Every file the program had mapped comes from a package it may rely on, where the
 # program or a plugin it loaded links against it, or it is a plugin or a font. It

@@ -16,12 +16,12 @@ CalendarLayout LayoutFor(int w, int h)
 TEST(CalendarLayout, MetricsForArialSize)
 {
     const CalendarLayout layout = LayoutFor(18, 13);
-    EXPECT_EQ(layout.m_nTotalWidth, 594);
-    EXPECT_EQ(layout.m_nTotalHeight, 421);
-    EXPECT_EQ(layout.m_nBoxWidth, 136);
-    EXPECT_EQ(layout.m_nBoxHeight, 127);
-    EXPECT_EQ(layout.m_nHorizontalPitch, 146);
-    EXPECT_EQ(layout.m_nVerticalPitch, 137);
+    EXPECT_EQ(layout.totalWidth, 594);
+    EXPECT_EQ(layout.totalHeight, 421);
+    EXPECT_EQ(layout.boxWidth, 136);
+    EXPECT_EQ(layout.boxHeight, 127);
+    EXPECT_EQ(layout.horizontalPitch, 146);
+    EXPECT_EQ(layout.verticalPitch, 137);
 }
 
 TEST(CalendarLayout, BoxOrigins)
@@ -38,7 +38,7 @@ TEST(CalendarLayout, BoxOrigins)
 
 TEST(CalendarLayout, DayCellRectOfJuly)
 {
-    const CellRect cell = LayoutFor(18, 13).GetDayCellRect(6, 3, 2);
+    const CellRect cell = LayoutFor(18, 13).GetDayCellRect({6, 3, 2});
     EXPECT_EQ(cell.left, 361);
     EXPECT_EQ(cell.top, 217);
     EXPECT_EQ(cell.right, 379);
@@ -107,8 +107,8 @@ TEST_P(LayoutProperties, EveryPointOfThePicture)
 {
     const auto [w, h] = GetParam();
     const CalendarLayout layout = LayoutFor(w, h);
-    for (int y = 0; y < layout.m_nTotalHeight; ++y) {
-        for (int x = 0; x < layout.m_nTotalWidth; ++x) {
+    for (int y = 0; y < layout.totalHeight; ++y) {
+        for (int x = 0; x < layout.totalWidth; ++x) {
             int boxes = 0;
             for (int month = 0; month < 12; ++month) {
                 if (!layout.HitTestMonthBox(month, x, y))
@@ -126,7 +126,7 @@ TEST_P(LayoutProperties, EveryPointOfThePicture)
                 if (!inRows)
                     continue;
                 // The point lies in the day cell rectangle it names.
-                const CellRect cell = layout.GetDayCellRect(month, column, row);
+                const CellRect cell = layout.GetDayCellRect({month, column, row});
                 ASSERT_TRUE(cell.left <= x && x < cell.right && cell.top <= y && y < cell.bottom)
                     << x << "," << y << " column " << column << " row " << row;
                 ASSERT_TRUE(column >= 0 && column <= 6 && row >= 0 && row <= 5);

@@ -75,21 +75,15 @@ private:
     TextRunCache m_cache;
     QImage m_image;
 
-    // The cell of `day` in month `monthIndex`.
-    QRect CellOfDay(int monthIndex, int day, int* column = nullptr, int* row = nullptr) const
+    // Every day cell of the year, empty or not.
+    static QList<tembrik::GridCell> AllCells()
     {
-        for (int cell = 0; cell < tembrik::kCellsPerMonth; ++cell) {
-            if (m_grid[tembrik::GridDayIndex(monthIndex, cell)] == day) {
-                const int c = cell / tembrik::kWeekRows;
-                const int r = cell % tembrik::kWeekRows;
-                if (column)
-                    *column = c;
-                if (row)
-                    *row = r;
-                return ToQRect(m_layout.GetDayCellRect(monthIndex, c, r));
-            }
-        }
-        return {};
+        QList<tembrik::GridCell> cells;
+        for (int month = 0; month < tembrik::kMonths; ++month)
+            for (int column = 0; column < tembrik::kWeekdays; ++column)
+                for (int row = 0; row < tembrik::kWeekRows; ++row)
+                    cells.append({month, column, row});
+        return cells;
     }
 
 private slots:
@@ -106,8 +100,8 @@ private slots:
 
     void pictureIsTotalSizePlusGreyStrip()
     {
-        QCOMPARE(m_image.size(), QSize(m_layout.m_nTotalWidth, m_layout.m_nTotalHeight + 50));
-        const QRect strip(0, m_layout.m_nTotalHeight - 10, m_image.width(), 60);
+        QCOMPARE(m_image.size(), QSize(m_layout.totalWidth, m_layout.totalHeight + 50));
+        const QRect strip(0, m_layout.totalHeight - 10, m_image.width(), 60);
         QCOMPARE(CountPixels(m_image, strip, kGreyPixel), strip.width() * strip.height());
         const QRect leftMargin(0, 0, 10, m_image.height());
         QCOMPARE(CountPixels(m_image, leftMargin, kGreyPixel), leftMargin.width() * leftMargin.height());
@@ -117,8 +111,8 @@ private slots:
     {
         for (int month = 0; month < 12; ++month) {
             const BoxOrigin box = m_layout.GetBoxOrigin(month);
-            const int right = box.left + m_layout.m_nBoxWidth - 1;
-            const int bottom = box.top + m_layout.m_nBoxHeight - 1;
+            const int right = box.left + m_layout.boxWidth - 1;
+            const int bottom = box.top + m_layout.boxHeight - 1;
             for (int x = box.left; x <= right; ++x) {
                 QCOMPARE(m_image.pixel(x, box.top), kBlackPixel);
                 QCOMPARE(m_image.pixel(x, bottom), kBlackPixel);
@@ -132,7 +126,7 @@ private slots:
                 QCOMPARE(m_image.pixel(right + 1, y), kGreyPixel);
             }
             // Filled light grey inside: the top margin and a row below the last week row.
-            const QRect topMargin(box.left + 1, box.top + 1, m_layout.m_nBoxWidth - 2, 4);
+            const QRect topMargin(box.left + 1, box.top + 1, m_layout.boxWidth - 2, 4);
             QCOMPARE(CountPixels(m_image, topMargin, kGreyPixel), topMargin.width() * topMargin.height());
         }
     }
@@ -161,11 +155,8 @@ private slots:
         QFETCH(int, column);
         QFETCH(int, row);
         QFETCH(bool, holiday);
-        int foundColumn = -1;
-        int foundRow = -1;
-        const QRect cell = CellOfDay(month, day, &foundColumn, &foundRow);
-        QCOMPARE(foundColumn, column);
-        QCOMPARE(foundRow, row);
+        QCOMPARE(m_grid.CellOf(month, day), std::optional(tembrik::GridCell{month, column, row}));
+        const QRect cell = ToQRect(m_layout.GetDayCellRect({month, column, row}));
         QVERIFY(CountPixels(m_image, cell, holiday ? kRedPixel : kBlackPixel) > 0);
         QCOMPARE(CountPixels(m_image, cell, holiday ? kBlackPixel : kRedPixel), 0);
         const QRect ink = InkBounds(m_image, cell);
@@ -179,25 +170,20 @@ private slots:
     void emptyCellsShowNothing()
     {
         tembrik::YearGrid grid = m_grid;
-        for (int month = 0; month < 12; ++month) {
-            for (int cell = 0; cell < tembrik::kCellsPerMonth; ++cell) {
-                if (grid[tembrik::GridDayIndex(month, cell)] == 0)
-                    grid[tembrik::GridHolidayIndex(month, cell)] = 1;
+        QList<tembrik::GridCell> emptyCells;
+        for (const tembrik::GridCell& cell : AllCells()) {
+            if (grid.DayAt(cell) == 0) {
+                grid.SetCell(cell, 0, 1);
+                emptyCells.append(cell);
             }
         }
         const QImage image = Render(m_layout, grid, m_font, &m_cache);
-        int emptyCells = 0;
-        for (int month = 0; month < 12; ++month) {
-            for (int cell = 0; cell < tembrik::kCellsPerMonth; ++cell) {
-                if (grid[tembrik::GridDayIndex(month, cell)] != 0)
-                    continue;
-                ++emptyCells;
-                const QRect rect = ToQRect(m_layout.GetDayCellRect(month, cell / 6, cell % 6));
-                QVERIFY2(InkBounds(image, rect).isEmpty(),
-                         qPrintable(QStringLiteral("month %1 cell %2").arg(month).arg(cell)));
-            }
+        for (const tembrik::GridCell& cell : emptyCells) {
+            const QString where =
+                QStringLiteral("month %1 column %2 row %3").arg(cell.monthIndex).arg(cell.column).arg(cell.row);
+            QVERIFY2(InkBounds(image, ToQRect(m_layout.GetDayCellRect(cell))).isEmpty(), qPrintable(where));
         }
-        QVERIFY(emptyCells > 0);
+        QVERIFY(!emptyCells.isEmpty());
     }
 
     // "Mon", "Wed", "Fri" one line above the others, each ending at the right
@@ -216,7 +202,7 @@ private slots:
                 const int lineTop = d % 2 ? upperTop : lowerTop;
                 const int otherTop = d % 2 ? lowerTop : upperTop;
                 // Up to half a column to the right, but short of the box outline.
-                const int scanRight = std::min(columnRight + m_units.w / 2, box.left + m_layout.m_nBoxWidth - 2);
+                const int scanRight = std::min(columnRight + m_units.w / 2, box.left + m_layout.boxWidth - 2);
                 const QRect around(QPoint(columnLeft - m_units.w / 2, lineTop), QPoint(scanRight, lineTop + m_units.h - 1));
                 const QRect ink = InkBounds(m_image, around);
                 QVERIFY2(!ink.isEmpty(), qPrintable(where));
@@ -233,13 +219,13 @@ private slots:
     {
         for (int month = 0; month < 12; ++month) {
             const BoxOrigin box = m_layout.GetBoxOrigin(month);
-            const QRect inside(box.left + 1, box.top + 1, m_layout.m_nBoxWidth - 2, 4 + m_units.h);
+            const QRect inside(box.left + 1, box.top + 1, m_layout.boxWidth - 2, 4 + m_units.h);
             const QRect ink = InkBounds(m_image, inside);
             QVERIFY(!ink.isEmpty());
             QVERIFY(ink.top() >= box.top + 5);
             QVERIFY(ink.bottom() < box.top + 5 + m_units.h);
             const int leftGap = ink.left() - box.left;
-            const int rightGap = box.left + m_layout.m_nBoxWidth - 1 - ink.right();
+            const int rightGap = box.left + m_layout.boxWidth - 1 - ink.right();
             QVERIFY2(std::abs(leftGap - rightGap) <= 3,
                      qPrintable(QStringLiteral("month %1: %2 vs %3").arg(month).arg(leftGap).arg(rightGap)));
             QCOMPARE(CountPixels(m_image, inside, kRedPixel), 0);
@@ -252,7 +238,7 @@ private slots:
         const BoxOrigin january = m_layout.GetBoxOrigin(0);
         const BoxOrigin february = m_layout.GetBoxOrigin(1);
         const int headsTop = january.top + 5 + m_units.h;
-        QTest::newRow("a day cell") << ToQRect(m_layout.GetDayCellRect(0, 3, 2));
+        QTest::newRow("a day cell") << ToQRect(m_layout.GetDayCellRect({0, 3, 2}));
         QTest::newRow("across two boxes")
             << QRect(QPoint(february.left - 15, headsTop), QPoint(february.left + 15, headsTop + 3 * m_units.h));
         QTest::newRow("the left edge of the heads")

@@ -94,7 +94,7 @@ private slots:
         grey.fill(kGreyPixel);
         for (int month = 0; month < tembrik::kMonths; ++month) {
             const BoxOrigin box = m_layout.GetBoxOrigin(month);
-            VerifyOutline(picture, QRect(box.left, box.top, m_layout.m_nBoxWidth, m_layout.m_nBoxHeight), kBlackPixel,
+            VerifyOutline(picture, QRect(box.left, box.top, m_layout.boxWidth, m_layout.boxHeight), kBlackPixel,
                           grey);
         }
 
@@ -123,12 +123,12 @@ private slots:
     void viewShowsThePictureAndOutlinesAtRatioTwo()
     {
         CTembrikView view;
-        m_doc.AddView(&view);
+        view.SetDocument(&m_doc);
         view.resize(PictureSize(view.GetLayout()));
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
         QCOMPARE(view.devicePixelRatioF(), qreal(kRatio));
-        QCOMPARE(view.GetLayout().m_nTotalWidth, m_layout.m_nTotalWidth);
+        QCOMPARE(view.GetLayout().totalWidth, m_layout.totalWidth);
         QCOMPARE(view.size(), PictureSize(m_layout));
 
         const QImage picture = Render(m_layout, m_doc.GetYearGrid(), kRatio, nullptr);
@@ -139,15 +139,15 @@ private slots:
         // 5 March 2000 is a Sunday, a holiday: a red outline two device pixels wide.
         const int column = 0;
         const int row = 1;
-        QCOMPARE(m_doc.GetYearGrid()[tembrik::GridDayIndex(2, tembrik::CellIndex(column, row))], 5);
-        const CellRect cell = m_layout.GetDayCellRect(2, column, row);
+        QCOMPARE(m_doc.GetYearGrid().DayAt({2, column, row}), 5);
+        const CellRect cell = m_layout.GetDayCellRect({2, column, row});
         const QPoint centre((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2);
         QMouseEvent move(QEvent::MouseMove, centre, view.mapToGlobal(centre), Qt::NoButton, Qt::NoButton,
                          Qt::NoModifier);
         QCoreApplication::sendEvent(&view, &move);
         shown = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
         VerifyOutline(shown, QRect(QPoint(cell.left, cell.top), QPoint(cell.right, cell.bottom)), kRedPixel, picture);
-        m_doc.RemoveView(&view);
+        view.SetDocument(nullptr);
     }
 };
 

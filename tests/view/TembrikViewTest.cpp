@@ -2,6 +2,7 @@
 // date pane while the pointer moves or the arrow keys move it, the date fields
 // a click or Enter fills, and what assistive technology reads of the view.
 #include <QAccessible>
+#include <QEnterEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -10,6 +11,8 @@
 #include <QContextMenuEvent>
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <functional>
 
 #include "document/TembrikDoc.h"
 #include "frame/MainFrame.h"
@@ -24,10 +27,9 @@ namespace {
 const QRgb kGreyPixel = qRgb(192, 192, 192);
 const QRgb kBlackPixel = qRgb(0, 0, 0);
 const QRgb kRedPixel = qRgb(255, 0, 0);
+const QRgb kBluePixel = qRgb(0, 0, 255);
 
-struct Cell {
-    int month, column, row;
-};
+using Cell = tembrik::GridCell;
 
 // The key to press: an arrow moves the outline, Space and Enter pick the day.
 using Keys = QList<int>;
@@ -59,14 +61,10 @@ private:
     // The cell that holds `day` of month `monthIndex` (0-based) in the shown year.
     Cell CellOfDay(int monthIndex, int day) const
     {
-        for (int cell = 0; cell < tembrik::kCellsPerMonth; ++cell) {
-            if (m_doc->GetYearGrid()[tembrik::GridDayIndex(monthIndex, cell)] == day)
-                return {monthIndex, cell / tembrik::kWeekRows, cell % tembrik::kWeekRows};
-        }
-        return {-1, -1, -1};
+        return m_doc->GetYearGrid().CellOf(monthIndex, day).value_or(Cell{-1, -1, -1});
     }
 
-    CellRect RectOf(const Cell& cell) const { return Layout().GetDayCellRect(cell.month, cell.column, cell.row); }
+    CellRect RectOf(const Cell& cell) const { return Layout().GetDayCellRect(cell); }
 
     QPoint CentreOf(const Cell& cell) const
     {
@@ -79,6 +77,13 @@ private:
         QMouseEvent move(QEvent::MouseMove, point, m_view->mapToGlobal(point), Qt::NoButton, Qt::NoButton,
                          Qt::NoModifier);
         QCoreApplication::sendEvent(m_view, &move);
+    }
+
+    // The pointer arrives at `point` without a move, as when it jumps onto the view.
+    void EnterAt(const QPoint& point)
+    {
+        QEnterEvent enter(point, point, m_view->mapToGlobal(point));
+        QCoreApplication::sendEvent(m_view, &enter);
     }
 
     void ClickAt(const QPoint& point)
@@ -112,8 +117,10 @@ private:
 
     void Press(const Keys& keys)
     {
+        // A key may carry modifiers: (Qt::CTRL | Qt::Key_Home).toCombined().
         for (int key : keys)
-            QTest::keyClick(m_view, static_cast<Qt::Key>(key));
+            QTest::keyClick(m_view, static_cast<Qt::Key>(key & ~Qt::KeyboardModifierMask),
+                            Qt::KeyboardModifiers(key & Qt::KeyboardModifierMask));
     }
 
     QString AccessibleText(QAccessible::Text kind) const
@@ -158,7 +165,7 @@ private slots:
         AfxSetMainWnd(m_frame);
         m_doc = new CTembrikDoc;
         m_view = new CTembrikView;
-        m_doc->AddView(m_view);
+        m_view->SetDocument(m_doc);
         m_frame->SetActiveView(m_view);
         m_view->resize(PictureSize(Layout()));
         m_view->show();
@@ -180,8 +187,8 @@ private slots:
         QCOMPARE(AccessibleText(QAccessible::Value), QString());
         const QImage screen = Screen();
         QCOMPARE(screen, Picture(2000));
-        QCOMPARE(m_view->sizeHint(), QSize(Layout().m_nTotalWidth, Layout().m_nTotalHeight + 50));
-        for (int y = Layout().m_nTotalHeight; y < screen.height(); ++y) {
+        QCOMPARE(m_view->sizeHint(), QSize(Layout().totalWidth, Layout().totalHeight + 50));
+        for (int y = Layout().totalHeight; y < screen.height(); ++y) {
             for (int x = 0; x < screen.width(); ++x)
                 QCOMPARE(screen.pixel(x, y), kGreyPixel);
         }
@@ -304,8 +311,8 @@ private slots:
         MoveTo(CentreOf(monday));
         QCOMPARE(AccessibleText(QAccessible::Value), QStringLiteral("3 January 2000"));
         const BoxOrigin box = Layout().GetBoxOrigin(0);
-        const QPoint point(box.left + offset.x() * Layout().m_nColumnStep + pixels.x(),
-                           box.top + offset.y() * Layout().m_nLineHeight + pixels.y());
+        const QPoint point(box.left + offset.x() * Layout().columnStep + pixels.x(),
+                           box.top + offset.y() * Layout().lineHeight + pixels.y());
         MoveTo(point);
         QCOMPARE(DatePane(), QString());
         QCOMPARE(AccessibleText(QAccessible::Value), QString());
@@ -322,7 +329,7 @@ private slots:
         const QPoint outside[] = {
             {february.left - 5, 50},                  // gap between January and February
             {50, 5},                                  // outer top margin
-            {50, Layout().m_nTotalHeight + 20},       // strip below the calendar
+            {50, Layout().totalHeight + 20},       // strip below the calendar
         };
         for (const QPoint& point : outside) {
             MoveTo(CentreOf(CellOfDay(0, 3)));
@@ -334,13 +341,46 @@ private slots:
         }
     }
 
+    // The pointer entering at a point, without moving, leaves the outline, the
+    // date pane and the outlined day as a move to that point does.
+    void enterActsAsAMoveToThePoint_data()
+    {
+        QTest::addColumn<QPoint>("point");
+        const BoxOrigin january = Layout().GetBoxOrigin(0);
+        QTest::newRow("a day") << CentreOf(CellOfDay(2, 6));
+        QTest::newRow("another day than before") << CentreOf(CellOfDay(11, 31));
+        QTest::newRow("a box's title") << QPoint(january.left + 3 * Layout().columnStep, january.top + 6);
+        QTest::newRow("below the calendar") << QPoint(50, Layout().totalHeight + 20);
+    }
+
+    void enterActsAsAMoveToThePoint()
+    {
+        QFETCH(QPoint, point);
+        const QPoint before = CentreOf(CellOfDay(2, 6));
+        struct Seen {
+            QString pane, outlined;
+            QImage screen;
+        };
+        const auto arrive = [&](const std::function<void(const QPoint&)>& how) {
+            m_view->EraseHoverFrame();
+            MoveTo(before);
+            how(point);
+            return Seen{DatePane(), AccessibleText(QAccessible::Value), Screen()};
+        };
+        const Seen moved = arrive([this](const QPoint& at) { MoveTo(at); });
+        const Seen entered = arrive([this](const QPoint& at) { EnterAt(at); });
+        QCOMPARE(entered.pane, moved.pane);
+        QCOMPARE(entered.outlined, moved.outlined);
+        QCOMPARE(entered.screen, moved.screen);
+    }
+
     // An update repaints without the frame but keeps the pointer state: a move
     // within the same cell draws nothing, a move to another day draws again.
     void updateWipesTheFrameButKeepsTheHoverCell()
     {
         const Cell monday = CellOfDay(2, 6);
         MoveTo(CentreOf(monday));
-        m_doc->UpdateAllViews(nullptr);
+        m_doc->UpdateAllViews();
         QCOMPARE(Screen(), Picture(2000));
         QCOMPARE(AccessibleText(QAccessible::Value), QString());
         MoveTo(CentreOf(monday) + QPoint(1, 1));
@@ -415,8 +455,8 @@ private slots:
     void clickOnAnEmptyCellOnlyPassesTheTurn()
     {
         const BoxOrigin january = Layout().GetBoxOrigin(0);
-        const QPoint emptyCell(january.left + 5 + Layout().m_nColumnStep / 2,
-                               january.top + 5 + 3 * Layout().m_nLineHeight + Layout().m_nLineHeight / 2);
+        const QPoint emptyCell(january.left + 5 + Layout().columnStep / 2,
+                               january.top + 5 + 3 * Layout().lineHeight + Layout().lineHeight / 2);
         ClickAt(emptyCell);
         QCOMPARE(Field(res::IDC_FIRST_DATE), QString());
         QCOMPARE(Field(res::IDC_SECOND_DATE), QString());
@@ -430,7 +470,7 @@ private slots:
         const BoxOrigin january = Layout().GetBoxOrigin(0);
         const BoxOrigin february = Layout().GetBoxOrigin(1);
         for (const QPoint& point : {QPoint(january.left + 60, january.top + 7),            // title
-                                    QPoint(january.left + 30, january.top + 6 + Layout().m_nLineHeight * 2),  // heads
+                                    QPoint(january.left + 30, january.top + 6 + Layout().lineHeight * 2),  // heads
                                     QPoint(february.left - 4, 60),                          // gap
                                     QPoint(3, 3)})                                          // outer margin
             ClickAt(point);
@@ -444,7 +484,7 @@ private slots:
 
     // ---- Keyboard ----------------------------------------------------------------
 
-    // Arrow keys from a day the pointer outlined, or from none.
+    // Arrow, page and Home/End keys from a day the pointer outlined, or from none.
     void arrowKeysMoveTheOutline_data()
     {
         QTest::addColumn<int>("startMonth");  // -1: nothing outlined
@@ -469,6 +509,29 @@ private slots:
                                               << QStringLiteral("31  December  2000");
         QTest::newRow("round trip") << 5 << 15 << Keys{Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Up}
                                     << 5 << 15 << QStringLiteral("15  June  2000");
+
+        const int ctrlHome = (Qt::CTRL | Qt::Key_Home).toCombined();
+        const int ctrlEnd = (Qt::CTRL | Qt::Key_End).toCombined();
+        QTest::newRow("a month down") << 0 << 15 << Keys{Qt::Key_PageDown} << 1 << 15
+                                      << QStringLiteral("15  February  2000");
+        QTest::newRow("a month up to a shorter month") << 2 << 31 << Keys{Qt::Key_PageUp} << 1 << 29
+                                                       << QStringLiteral("29  February  2000");
+        QTest::newRow("eleven months down") << 0 << 1 << Keys(11, Qt::Key_PageDown) << 11 << 1
+                                            << QStringLiteral("1  December  2000");
+        QTest::newRow("no month before January") << 0 << 20 << Keys{Qt::Key_PageUp} << 0 << 20
+                                                 << QStringLiteral("20  January  2000");
+        QTest::newRow("no month after December") << 11 << 20 << Keys{Qt::Key_PageDown} << 11 << 20
+                                                 << QStringLiteral("20  December  2000");
+        QTest::newRow("Home: first of the month") << 3 << 17 << Keys{Qt::Key_Home} << 3 << 1
+                                                  << QStringLiteral("1  April  2000");
+        QTest::newRow("End: last of the month") << 3 << 17 << Keys{Qt::Key_End} << 3 << 30
+                                                << QStringLiteral("30  April  2000");
+        QTest::newRow("End in a leap February") << 1 << 2 << Keys{Qt::Key_End} << 1 << 29
+                                                << QStringLiteral("29  February  2000");
+        QTest::newRow("Ctrl+Home: 1 January") << 7 << 9 << Keys{ctrlHome} << 0 << 1
+                                              << QStringLiteral("1  January  2000");
+        QTest::newRow("Ctrl+End: 31 December") << 7 << 9 << Keys{ctrlEnd} << 11 << 31
+                                               << QStringLiteral("31  December  2000");
     }
 
     void arrowKeysMoveTheOutline()
@@ -484,8 +547,7 @@ private slots:
         Press(keys);
         QCOMPARE(DatePane(), pane);
         const Cell cell = CellOfDay(month, day);
-        const bool holiday = m_doc->GetYearGrid()[tembrik::GridHolidayIndex(cell.month,
-                                                                         tembrik::CellIndex(cell.column, cell.row))];
+        const bool holiday = m_doc->GetYearGrid().HolidayAt(cell) != 0;
         VerifyOutlined(cell, holiday ? kRedPixel : kBlackPixel,
                        pane.simplified() + (holiday ? QStringLiteral(", holiday") : QString()));
         // Only the one outline is on the window.
@@ -513,7 +575,7 @@ private slots:
     {
         const Cell first = CellOfDay(0, 1);
         Press({Qt::Key_Right});
-        m_doc->UpdateAllViews(nullptr);
+        m_doc->UpdateAllViews();
         QCOMPARE(Screen(), Picture(2000));
         Press({Qt::Key_Right});
         VerifyOutlined(first, kBlackPixel, QStringLiteral("1 January 2000"));
@@ -608,7 +670,7 @@ private slots:
     {
         MoveTo(CentreOf(CellOfDay(2, 6)));
         QSignalSpy changes(m_view, &CTembrikView::outlinedDayChanged);
-        m_doc->UpdateAllViews(nullptr);
+        m_doc->UpdateAllViews();
         QCOMPARE(AccessibleText(QAccessible::Value), QString());
         QCOMPARE(changes.size(), 1);
     }
@@ -682,7 +744,7 @@ private slots:
 
         // An update takes the outline off: no day is focused until a key
         // outlines the first of the month again.
-        m_doc->UpdateAllViews(nullptr);
+        m_doc->UpdateAllViews();
         QCOMPARE(FocusedDays(), QStringList());
         QCOMPARE(ViewAccessible()->focusChild(), ViewAccessible());
         Press({Qt::Key_Right});
@@ -697,6 +759,54 @@ private slots:
     // With no frame showing its reports the view still outlines days, and a
     // click still takes its turn: with the frame back, the next day goes to
     // Second Date.
+    // ---- Today ---------------------------------------------------------------------
+
+    // Today carries a blue outline in its own year only, under the hover frame;
+    // otherwise the window shows the export's picture.
+    void todayIsMarkedInItsYearOnly()
+    {
+        const TodayIs today("2000-03-06");
+        const Cell monday6 = CellOfDay(2, 6);
+        const int ring = static_cast<int>(OutlinePixels(RectOf(monday6)).size());
+        m_view->ShowToday(true);
+        QImage expected = Picture(2000);
+        for (const QPoint& point : OutlinePixels(RectOf(monday6)))
+            expected.setPixel(point, kBluePixel);
+        QCOMPARE(Screen(), expected);
+
+        MoveTo(CentreOf(monday6));
+        VerifyOutlined(monday6, kBlackPixel, QStringLiteral("6 March 2000"));
+        MoveTo(CentreOf(CellOfDay(2, 20)));
+        QCOMPARE(CountOnOutline(Screen(), RectOf(monday6), kBluePixel), ring);
+
+        m_doc->SetYear(2001);
+        const QImage other = Screen();
+        for (int y = 0; y < other.height(); ++y) {
+            for (int x = 0; x < other.width(); ++x)
+                QVERIFY(other.pixel(x, y) != kBluePixel);
+        }
+        m_doc->SetYear(2000);
+        m_view->ShowToday(false);
+        QCOMPARE(CountOnOutline(Screen(), RectOf(monday6), kBluePixel), 0);
+    }
+
+    // Just after midnight the mark moves to the new day.
+    void todayMarkMovesAtMidnight()
+    {
+        const TodayIs monday("2000-03-06");
+        m_view->ShowToday(true);
+        QCOMPARE(CountOnOutline(Screen(), RectOf(CellOfDay(2, 6)), kBluePixel),
+                 static_cast<int>(OutlinePixels(RectOf(CellOfDay(2, 6))).size()));
+        const TodayIs tuesday("2000-03-07");
+        m_view->RefreshToday();
+        const QImage screen = Screen();
+        // The two cells share a column of pixels: the new day's outline holds it.
+        QCOMPARE(CountOnOutline(screen, RectOf(CellOfDay(2, 7)), kBluePixel),
+                 static_cast<int>(OutlinePixels(RectOf(CellOfDay(2, 7))).size()));
+        QCOMPARE(CountOnOutline(screen, RectOf(CellOfDay(2, 6)), kBluePixel),
+                 RectOf(CellOfDay(2, 6)).bottom - RectOf(CellOfDay(2, 6)).top + 1);
+    }
+
     void viewWorksWithoutAFrame()
     {
         m_frame->SetActiveView(nullptr);
