@@ -19,9 +19,9 @@ using tembrik::kWeekend;
 constexpr auto kAll = tembrik::kEveryWeekday;
 constexpr auto kNone = tembrik::kNoWeekday;
 
-const HolidayRule kWeekendAllYears = Rule(1, 1, 1, 31, 12, 2999, kWeekend);
-const HolidayRule kChristmas2026 = Rule(24, 12, 2026, 1, 1, 2027, kAll);
-const HolidayRule kMondays2026 = Rule(1, 1, 2026, 31, 12, 2026, kMondayOnly);
+using tembrik::kChristmas2026;
+using tembrik::kMondays2026;
+using tembrik::kWeekendAllYears;
 
 std::vector<HolidayRule> InUse(const RuleTable& table)
 {

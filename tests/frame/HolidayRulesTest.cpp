@@ -21,11 +21,9 @@ using tembrik::kWeekend;
 constexpr auto kAll = tembrik::kEveryWeekday;
 constexpr auto kNone = tembrik::kNoWeekday;
 
-// The journey of a new user: the weekend for all years, a Christmas period, then
-// Monday for 2026, which hides the other two within 2026.
-const HolidayRule kWeekendAllYears = Rule(1, 1, 1, 31, 12, 2999, kWeekend);
-const HolidayRule kChristmas = Rule(24, 12, 2026, 1, 1, 2027, kAll);
-const HolidayRule kMondays2026 = Rule(1, 1, 2026, 31, 12, 2026, kMondayOnly);
+using tembrik::kChristmas2026;
+using tembrik::kMondays2026;
+using tembrik::kWeekendAllYears;
 
 // A row of the list: the mark, where the rule applies, its holidays.
 struct Row {
@@ -105,17 +103,17 @@ TEST_F(HolidayRulesTest, ListShowsTheRulesNewestFirstAndMarksTheDecidingOne)
     const Case cases[] = {
         {"base only", {tembrik::MakeBaseRule()}, {2026, 5, 5}, {{kMark, "All years", "Sun"}}},
         {"all years after a period",
-         {tembrik::MakeBaseRule(), kChristmas},
+         {tembrik::MakeBaseRule(), kChristmas2026},
          {2026, 12, 25},
          {{kMark, "24.12.2026 \u2013 1.1.2027", "Sun, Mon, Tue, Wed, Thu, Fri, Sat"}, {"", "All years", "Sun"}}},
         {"a period inside a year rule",
-         {kWeekendAllYears, kChristmas, kMondays2026},
+         {kWeekendAllYears, kChristmas2026, kMondays2026},
          {2026, 12, 25},
          {{kMark, "Year 2026", "Mon"},
           {"", "24.12.2026 \u2013 1.1.2027", "Sun, Mon, Tue, Wed, Thu, Fri, Sat"},
           {"", "All years", "Sun, Sat"}}},
         {"the period past the year",
-         {kWeekendAllYears, kChristmas, kMondays2026},
+         {kWeekendAllYears, kChristmas2026, kMondays2026},
          {2027, 1, 1},
          {{"", "Year 2026", "Mon"},
           {kMark, "24.12.2026 \u2013 1.1.2027", "Sun, Mon, Tue, Wed, Thu, Fri, Sat"},
@@ -133,7 +131,7 @@ TEST_F(HolidayRulesTest, ListShowsTheRulesNewestFirstAndMarksTheDecidingOne)
 
 TEST_F(HolidayRulesTest, RemoveMendsTheJourneyAndSavesTheRulesLeft)
 {
-    Load({kWeekendAllYears, kChristmas, kMondays2026});
+    Load({kWeekendAllYears, kChristmas2026, kMondays2026});
     ASSERT_EQ(Holiday(26, 12), 0);  // a Saturday of Christmas that the Monday rule hides
     CHolidayRulesDlg dialog(m_doc, tembrik::Date{2026, 12, 26});
     m_view.updates = 0;
@@ -145,7 +143,7 @@ TEST_F(HolidayRulesTest, RemoveMendsTheJourneyAndSavesTheRulesLeft)
     EXPECT_EQ(m_view.Updates(), 1);
     EXPECT_TRUE(m_doc.IsModified());
     EXPECT_EQ(Rows(dialog).front().mark, kMark);
-    EXPECT_EQ(SavedBytes(), FileBytes({kWeekendAllYears, kChristmas}));
+    EXPECT_EQ(SavedBytes(), FileBytes({kWeekendAllYears, kChristmas2026}));
 
     // The base rule stays, with its button disabled, and Delete does the same.
     QTreeWidget* list = dialog.RuleList();
@@ -164,7 +162,7 @@ TEST_F(HolidayRulesTest, RemoveMendsTheJourneyAndSavesTheRulesLeft)
 
 TEST_F(HolidayRulesTest, ResetAsksFirst)
 {
-    Load({kWeekendAllYears, kChristmas, kMondays2026});
+    Load({kWeekendAllYears, kChristmas2026, kMondays2026});
     CHolidayRulesDlg dialog(m_doc, std::nullopt);
     {
         const MessageBoxRecorder no(QMessageBox::No);
@@ -181,7 +179,7 @@ TEST_F(HolidayRulesTest, ResetAsksFirst)
 // Add, remove, change the order, undo three times, redo once.
 TEST_F(HolidayRulesTest, UndoAndRedo)
 {
-    Load({kWeekendAllYears, kChristmas});
+    Load({kWeekendAllYears, kChristmas2026});
     tembrik::HolidayChoice mondays;
     mondays.weekdays = kMondayOnly;
     ASSERT_EQ(m_doc.ApplyHolidayChoice(mondays), tembrik::HolidayChoiceOutcome::kApplied);
@@ -194,13 +192,13 @@ TEST_F(HolidayRulesTest, UndoAndRedo)
 
     for (int i = 0; i < 3; ++i)
         m_doc.OnCmdMsg(res::ID_EDIT_UNDO);
-    EXPECT_EQ(SavedBytes(), FileBytes({kWeekendAllYears, kChristmas}));
+    EXPECT_EQ(SavedBytes(), FileBytes({kWeekendAllYears, kChristmas2026}));
     EXPECT_EQ(Holiday(26, 12), 1);
     EXPECT_EQ(Holiday(28, 12), 1);  // a Monday of Christmas
     EXPECT_EQ(Holiday(7, 12), 0);   // a Monday
 
     m_doc.OnCmdMsg(res::ID_EDIT_REDO);
-    EXPECT_EQ(SavedBytes(), FileBytes({kWeekendAllYears, kChristmas, kMondays2026}));
+    EXPECT_EQ(SavedBytes(), FileBytes({kWeekendAllYears, kChristmas2026, kMondays2026}));
     EXPECT_EQ(Holiday(26, 12), 0);
     EXPECT_EQ(Holiday(7, 12), 1);
     EXPECT_EQ(m_doc.GetYear(), 2026);
