@@ -1,6 +1,6 @@
 #include "app/YearPrinting.h"
 
-#include <QAbstractButton>
+#include <QPushButton>
 #include <QDialogButtonBox>
 #include <QPainter>
 #include <QPrintDialog>
@@ -51,7 +51,7 @@ void YearPrinting::Setup(QWidget* parent)
     dialog.setWindowTitle(QStringLiteral("Print Setup"));
     // Accepting keeps the choice for the next print; it prints nothing.
     if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
-        if (QAbstractButton* accept = buttons->button(QDialogButtonBox::Ok))
+        if (QPushButton* accept = buttons->button(QDialogButtonBox::Ok))
             accept->setText(QStringLiteral("OK"));
     }
     dialog.exec();

@@ -75,7 +75,9 @@ private slots:
 
         QVERIFY(ShowsDialog<QPrintDialog>([&f] { QTest::keyClick(&f.View(), Qt::Key_P, Qt::ControlModifier); }));
         QWidget* firstDate = f.Frame().m_wndDateBar.GetDlgItem(res::IDC_FIRST_DATE);
+        QVERIFY(f.Activate());
         firstDate->setFocus();
+        QTRY_VERIFY(firstDate->hasFocus());
         QVERIFY(ShowsDialog<QPrintDialog>([firstDate] { QTest::keyClick(firstDate, Qt::Key_P, Qt::ControlModifier); }));
         QVERIFY(ShowsDialog<QPrintDialog>([button] { button->click(); }));
         QVERIFY(f.messages.isEmpty());
