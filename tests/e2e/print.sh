@@ -2,9 +2,9 @@
 # Printing in the real program under the window manager openbox, with no print
 # system in reach: File, Print Setup says that no printer is installed; File,
 # Print Preview shows the year's page and Escape closes it; File, Exit then
-# ends the program without a question. The preview's screenshot must show the
-# page: a large light grey field (the year picture's ground) on the preview's
-# own background.
+# ends the program without a question. The preview window's screenshot must
+# show the page: a large light grey field (the year picture's ground) on the
+# preview's own background.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 export CUPS_SERVER="$work/no-cups.sock"
 start_window_manager openbox
@@ -27,7 +27,7 @@ xdotool key --clearmodifiers alt+f v
 preview="$(wait_for_window 'Print Preview')" || fail "no Print Preview dialog"
 [[ -n "$preview" ]] || fail "no Print Preview dialog"
 sleep 1  # the page is drawn after the dialog shows
-import -window root "$work/shot.png"
+import -window "$preview" "$work/shot.png"
 grey="$(convert "$work/shot.png" -alpha off -fill black +opaque '#C0C0C0' -fill white -opaque '#C0C0C0' \
   -format '%[fx:round(mean*w*h)]' info:)"
 echo "Print Preview shown; $grey light grey pixels"
