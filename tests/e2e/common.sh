@@ -76,8 +76,15 @@ stop_manager() {
 }
 
 # The id of the first visible window whose whole name is $1, waiting up to 30 s.
+# A search that fails because a window went away while it looked (a menu
+# closing) is tried again.
 wait_for_window() {
-  timeout 30 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1
+  local deadline=$((SECONDS + 30)) found=""
+  until found="$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)" && [[ -n "$found" ]]; do
+    ((SECONDS < deadline)) || return 1
+    sleep 0.25
+  done
+  echo "$found"
 }
 
 # Horizontal runs of at least $2 pixels of colour $1 left of x = $3 in the
