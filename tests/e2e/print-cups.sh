@@ -84,11 +84,5 @@ awk -v w="$width" -v h="$height" 'BEGIN { exit !(w > h) }' || fail "the page is 
 xdotool windowfocus --sync "$window"
 xdotool key --clearmodifiers alt+f r
 setup="$(wait_for_window 'Print Setup')" || fail "no Print Setup dialog"
-xdotool windowfocus --sync "$setup"
-xdotool key --clearmodifiers Escape
-retry_for 30 bash -c "! xdotool search --onlyvisible --name '^Print Setup\$' >/dev/null" || fail "Print Setup stayed open"
-
-xdotool windowfocus --sync "$window"
-xdotool key --clearmodifiers alt+f x
-wait_for_end
-((status == 0)) || fail "exit status $status after File, Exit"
+close_with_key "$setup" 'Print Setup' Escape
+exit_from_menu
