@@ -333,11 +333,15 @@ private slots:
     void enterActsAsAMoveToThePoint_data()
     {
         QTest::addColumn<QPoint>("point");
+        // The points of a fresh calendar, which each row starts with; the
+        // rows are listed before the first row's init().
+        m_f = std::make_unique<FrameFixture>();
         const BoxOrigin january = Layout().GetBoxOrigin(0);
         QTest::newRow("a day") << CentreOf(CellOfDay(2, 6));
         QTest::newRow("another day than before") << CentreOf(CellOfDay(11, 31));
         QTest::newRow("a box's title") << QPoint(january.left + 3 * Layout().columnStep, january.top + 6);
         QTest::newRow("below the calendar") << QPoint(50, Layout().totalHeight + 20);
+        m_f.reset();
     }
 
     void enterActsAsAMoveToThePoint()
