@@ -100,9 +100,10 @@ TEST(CalendarFileBytes, RefusedFilesChangeNothing)
     std::vector<Case> cases;
     for (std::size_t size = 0; size < good.size(); ++size)
         cases.push_back({good.substr(0, size), CalendarFileError::kCutShort});
-    for (const std::string& header : {Header(0, '.', 2, 0), Header(3000, '.', 2, 0), Header(2000, '\0', 2, 0),
-                                      Header(2000, '0', 2, 0), Header(2000, '9', 2, 0), Header(2000, '.', 0, 0),
-                                      Header(2000, '.', 4, 0), Header(2000, '.', 2, -2), Header(2000, '.', 2, 100)})
+    for (const std::string& header :
+         {Header(0, '.', 2, 0), Header(3000, '.', 2, 0), Header(-1, '.', 2, 0), Header(2000, '\0', 2, 0),
+          Header(2000, '0', 2, 0), Header(2000, '9', 2, 0), Header(2000, '.', 0, 0), Header(2000, '.', 4, 0),
+          Header(2000, '.', 2, -2), Header(2000, '.', 2, 100), Header(2000, '.', 2, 0x7FFFFFFF)})
         cases.push_back({header + good.substr(13), CalendarFileError::kBadValue});
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.bytes.size() << " bytes");

@@ -244,28 +244,15 @@ TEST_F(CalendarFileTest, DamagedFilesAreRefusedWholly)
         bytes.replace(offset, 4, Bytes().Int(value).Data());
         return bytes;
     };
-    const auto withSeparator = [](char separator) {
-        QByteArray bytes = kNewCalendar;
-        bytes[4] = separator;
-        return bytes;
-    };
+    // Each value a calendar file may not hold is the calendar's own test; here
+    // one file of each kind of damage reaches the document.
     Bytes promisesTwo = Header(2000, '.', 2, 1);
     promisesTwo.Append(kNewCalendar.mid(13));
     const std::pair<const char*, QByteArray> cases[] = {
         {"header without its last byte", kNewCalendar.left(12)},
-        {"one byte", kNewCalendar.left(1)},
         {"rule record cut short", kNewCalendar.left(64)},
         {"more rules promised than follow", promisesTwo.Data()},
-        {"year 0", withInt(0, 0)},
         {"year 3000", withInt(0, 3000)},
-        {"year -1", withInt(0, -1)},
-        {"separator NUL", withSeparator('\0')},
-        {"separator digit 0", withSeparator('0')},
-        {"separator digit 9", withSeparator('9')},
-        {"date order 0", withInt(5, 0)},
-        {"date order 4", withInt(5, 4)},
-        {"last rule index -2", withInt(9, -2)},
-        {"last rule index 100", withInt(9, 100)},
         {"last rule index huge", withInt(9, 0x7FFFFFFF)},
     };
     ApplyFixtureChanges();
