@@ -8,8 +8,12 @@
 #include <QPageSetupDialog>
 #include <QPrinter>
 #include <QSettings>
+#include <QStandardPaths>
+#include <cstdio>
+#include <sys/stat.h>
 
 #include "framework/Document.h"
+#include "framework/DocumentRecovery.h"
 #include "framework/FileName.h"
 #include "framework/FrameWnd.h"
 #include "framework/Prompts.h"
@@ -47,6 +51,23 @@ QString RecentFileFromSetting(const QVariant& value)
         return value.toString();
     const QByteArray bytes = value.toByteArray();
     return FileNameFromBytes(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+// The first of the files that the per-user settings of `organization` are read
+// from (the application's own, then the organisation's) that exists and is no
+// regular file; empty when there is none. Reading a pipe or a device would
+// wait for ever.
+QString IrregularSettingsFile(const QString& organization)
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    const QString application = QCoreApplication::applicationName();
+    for (const QString& file : {QStringLiteral("%1/%2/%3.conf").arg(folder, organization, application),
+                                QStringLiteral("%1/%2.conf").arg(folder, organization)}) {
+        struct stat status {};
+        if (::stat(FileNameToBytes(file).c_str(), &status) == 0 && !S_ISREG(status.st_mode))
+            return file;
+    }
+    return {};
 }
 
 // Puts `action` right after `previous` in every menu that holds `previous`.
@@ -102,6 +123,7 @@ CWinApp::CWinApp()
 CWinApp::~CWinApp()
 {
     m_pCloseGuard.reset();
+    m_pRecovery.reset();  // the window ends as the user chose: no copy is left
     if (m_pFrame && AfxGetMainWnd() == m_pFrame.get())
         AfxSetMainWnd(nullptr);
     m_pFrame.reset();  // the frame and its view go before the document they show
@@ -110,8 +132,13 @@ CWinApp::~CWinApp()
 
 void CWinApp::SetRegistryKey(const QString& key)
 {
-    m_strRegistryKey = key;
     QCoreApplication::setOrganizationName(key);
+    if (const QString file = IrregularSettingsFile(key); !file.isEmpty()) {
+        std::fprintf(stderr, "%s: %s is not a regular file: starting with the default settings, which are not kept\n",
+                     qPrintable(QCoreApplication::applicationName().toLower()), qPrintable(ShowableFileName(file)));
+        return;
+    }
+    m_strRegistryKey = key;
 }
 
 void CWinApp::LoadStdProfileSettings(int maxFiles)
@@ -216,6 +243,7 @@ void CWinApp::CreateDocumentObjects()
     m_pView->SetDocument(m_pDocument.get());
     m_pFrame->SetViewWindow(m_pView);
     m_pFrame->SetActiveView(m_pView);
+    m_pRecovery = std::make_unique<CDocumentRecovery>(m_pDocument.get(), tembrik::RecoveryFolder());
     m_pCloseGuard = std::make_unique<CloseGuard>(m_pDocument.get());
     m_pFrame->installEventFilter(m_pCloseGuard.get());
     // Whenever the user comes back to the window, the document's file is looked
@@ -249,9 +277,22 @@ CDocument* CWinApp::OpenDocumentFile(const QString& path)
         // The document refuses a file it cannot read whole and stays as it was.
         return nullptr;
     }
+    ShowDocument();
+    return m_pDocument.get();
+}
+
+void CWinApp::ShowDocument() const
+{
     m_pView->OnInitialUpdate();
     m_pFrame->OnIdleUpdateCmdUI();
-    return m_pDocument.get();
+}
+
+bool CWinApp::OfferRecovery()
+{
+    if (!m_pRecovery || !m_pRecovery->OfferOrphans())
+        return false;
+    ShowDocument();
+    return true;
 }
 
 bool CWinApp::SaveModifiedDocument() const
