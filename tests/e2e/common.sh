@@ -1,9 +1,11 @@
-# Shared by the end-to-end scripts: a private settings folder, the X platform,
-# and a clean end of the program.
+# Shared by the end-to-end scripts: private settings and state folders (the
+# recovery copies of unsaved changes), the X platform, and a clean end of the
+# program.
 set -euo pipefail
 tembrik="$1"
 work="$(mktemp -d)"
 export XDG_CONFIG_HOME="$work/config"
+export XDG_STATE_HOME="$work/state"
 export QT_QPA_PLATFORM=xcb
 pid=""
 cleanup() {
