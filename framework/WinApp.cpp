@@ -53,16 +53,16 @@ QString RecentFileFromSetting(const QVariant& value)
     return FileNameFromBytes(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
-// The first of the files that the per-user settings of `organization` are read
-// from (the application's own, then the organisation's) that exists and is no
-// regular file; empty when there is none. Reading a pipe or a device would
-// wait for ever.
+// The first of the files of the per-user settings of `organization` that
+// exists and is no regular file; empty when there is none. They are the
+// application's own file, the lock file the toolkit takes beside it while it
+// writes it, and the organisation's file, which is read too. Opening a pipe or
+// a device would wait for ever.
 QString IrregularSettingsFile(const QString& organization)
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    const QString application = QCoreApplication::applicationName();
-    for (const QString& file : {QStringLiteral("%1/%2/%3.conf").arg(folder, organization, application),
-                                QStringLiteral("%1/%2.conf").arg(folder, organization)}) {
+    const QString own = QStringLiteral("%1/%2/%3.conf").arg(folder, organization, QCoreApplication::applicationName());
+    for (const QString& file : {own, own + QStringLiteral(".lock"), QStringLiteral("%1/%2.conf").arg(folder, organization)}) {
         struct stat status {};
         if (::stat(FileNameToBytes(file).c_str(), &status) == 0 && !S_ISREG(status.st_mode))
             return file;
