@@ -88,6 +88,10 @@ std::int32_t GetWeekday(std::int32_t year, std::int32_t month, std::int32_t day)
 
 constexpr int kWeekdays = 7;
 
+// The weekdays' three-letter English names, Sunday first.
+inline constexpr std::array<const char*, kWeekdays> kWeekdayShortNames = {"Sun", "Mon", "Tue", "Wed",
+                                                                         "Thu", "Fri", "Sat"};
+
 // One holiday rule: a date range (both ends included) with one flag per weekday,
 // Sunday first. The six date fields keep this order in memory.
 struct HolidayRule {
@@ -200,6 +204,11 @@ constexpr std::size_t kMaxDateTextLength = 10;
 // 1..12 and day 1..31 (the day is not checked against the month) and the order is
 // 1..3.
 bool FormatDate(std::string& out, const Date& date, std::int32_t dateOrder, char separator);
+
+// The three numbers of the date in the date order (month.day.year for an order
+// outside 1..3) with the separator between them, whatever the numbers are: the
+// way to show a rule's dates, which are never checked.
+std::string WriteDateFields(const Date& date, std::int32_t dateOrder, char separator);
 
 // Reads a date text whose fields end at any character of `boundaries`. With at most
 // three fields the date is written, valid or not; with more it keeps its value.

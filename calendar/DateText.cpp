@@ -60,17 +60,22 @@ bool FormatDate(std::string& out, const Date& date, std::int32_t dateOrder, char
         return false;
     if (!IsValidOrder(dateOrder))
         return false;
-    std::int32_t first = month, second = day, third = year;
-    if (dateOrder == kOrderDayMonthYear) {
-        first = day;
-        second = month;
-    } else if (dateOrder == kOrderYearMonthDay) {
-        first = year;
-        second = month;
-        third = day;
-    }
-    out = std::to_string(first) + separator + std::to_string(second) + separator + std::to_string(third);
+    out = WriteDateFields(date, dateOrder, separator);
     return true;
+}
+
+std::string WriteDateFields(const Date& date, std::int32_t dateOrder, char separator)
+{
+    std::int32_t first = date.month, second = date.day, third = date.year;
+    if (dateOrder == kOrderDayMonthYear) {
+        first = date.day;
+        second = date.month;
+    } else if (dateOrder == kOrderYearMonthDay) {
+        first = date.year;
+        second = date.month;
+        third = date.day;
+    }
+    return std::to_string(first) + separator + std::to_string(second) + separator + std::to_string(third);
 }
 
 bool ParseDate(std::string_view text, Date& date, std::int32_t dateOrder, std::string_view boundaries)

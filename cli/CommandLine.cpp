@@ -16,6 +16,7 @@ const char* const kUsage =
     "       tembrik --export OUT [--year Y] [CALENDAR-FILE]\n"
     "       tembrik --period DATE1 DATE2 [--order 1|2|3 | --iso] [--format text|json] [CALENDAR-FILE]\n"
     "       tembrik --holidays [--year Y] [--iso] [--format text|ics|json] [CALENDAR-FILE]\n"
+    "       tembrik --rules [--iso] [--format text|json] [CALENDAR-FILE]\n"
     "       tembrik --help | --version\n"
     "\n"
     "Without an option, Tembrik opens the calendar file, or a new calendar, in its window.\n"
@@ -27,12 +28,15 @@ const char* const kUsage =
     "  --period D1 D2   print the days from date D1 to date D2, then the holidays and\n"
     "                   the working days from the earlier to the later one, both included\n"
     "  --holidays       print every holiday of the year, one date a line\n"
+    "  --rules          print the holiday rules, newest first, one a line: the index,\n"
+    "                   the first and the last date, and the holiday weekdays\n"
+    "                   (Sun,Mon,...; - when none), separated by tabs\n"
     "  --year Y         the year to draw or list, 1 to 2999 (default: the file's year, or this year)\n"
     "  --order N        how D1 and D2 are written: 1 day.month.year, 2 month.day.year,\n"
     "                   3 year.month.day (default: the file's date order, or 2)\n"
     "  --iso            read and write every date as YYYY-MM-DD (ISO 8601), whatever the\n"
     "                   calendar file's date order and separator\n"
-    "  --format F       how --period and --holidays print: text (default), json (dates\n"
+    "  --format F       how --period, --holidays and --rules print: text (default), json (dates\n"
     "                   as YYYY-MM-DD), or for --holidays ics, an iCalendar file for\n"
     "                   other calendar programs\n"
     "  -h, --help       print this help\n"
@@ -68,7 +72,7 @@ std::optional<std::int32_t> ReadBoundedNumber(std::string_view text, std::int32_
     return value;
 }
 
-enum class OptionId { Help, Version, Export, Period, Holidays, Year, Order, Format, Iso };
+enum class OptionId { Help, Version, Export, Period, Holidays, Rules, Year, Order, Format, Iso };
 
 // A long option, the number of values that follow it, and how a message names
 // them when they are missing.
@@ -85,6 +89,7 @@ constexpr OptionSpec kOptions[] = {
     {"--export", OptionId::Export, 1, "a file name"},
     {"--period", OptionId::Period, 2, "two dates"},
     {"--holidays", OptionId::Holidays, 0, ""},
+    {"--rules", OptionId::Rules, 0, ""},
     {"--year", OptionId::Year, 1, "a year"},
     {"--order", OptionId::Order, 1, "a date order"},
     {"--format", OptionId::Format, 1, "a format"},
@@ -185,6 +190,8 @@ private:
             return SetCommand(request, Command::Period, "--period");
         case OptionId::Holidays:
             return SetCommand(request, Command::Holidays, "--holidays");
+        case OptionId::Rules:
+            return SetCommand(request, Command::Rules, "--rules");
         case OptionId::Year:
             return SetNumber("--year", values[0], kFirstYear, kLastYear, request.year);
         case OptionId::Order:
@@ -203,7 +210,7 @@ private:
         if (request.command == command)
             return std::string(option) + " can be given only once";
         if (request.command != Command::None)
-            return "--export, --period and --holidays cannot be combined";
+            return "--export, --period, --holidays and --rules cannot be combined";
         request.command = command;
         return std::nullopt;
     }
@@ -247,21 +254,22 @@ private:
     static UsageError Check(Request& request)
     {
         const Command command = request.command;
-        const bool listsOrCounts = command == Command::Period || command == Command::Holidays;
+        const bool listsOrCounts =
+            command == Command::Period || command == Command::Holidays || command == Command::Rules;
         if (request.year && command != Command::Export && command != Command::Holidays)
             return "--year goes with --export or --holidays";
         if (request.order && command != Command::Period)
             return "--order goes with --period";
         if (request.isoDates && !listsOrCounts)
-            return "--iso goes with --period or --holidays";
+            return "--iso goes with --period, --holidays or --rules";
         if (request.order && request.isoDates)
             return "--order and --iso cannot be combined";
         if (request.outputFormat && !listsOrCounts)
-            return "--format goes with --period or --holidays";
+            return "--format goes with --period, --holidays or --rules";
         if (request.outputFormat == OutputFormat::ICalendar && command != Command::Holidays)
             return "--format ics goes with --holidays";
         if (command == Command::None)
-            return "nothing to do: give --export, --period or --holidays";
+            return "nothing to do: give --export, --period, --holidays or --rules";
         if (command != Command::Export)
             return std::nullopt;
         const std::optional<PictureFormat> format = PictureFormatOf(request.outPath);

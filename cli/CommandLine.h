@@ -8,10 +8,10 @@
 
 namespace tembrik {
 
-enum class Command { None, Help, Version, Export, Period, Holidays };
+enum class Command { None, Help, Version, Export, Period, Holidays, Rules };
 enum class PictureFormat { Png, Svg, Pdf };
-// How --period and --holidays print: text for people, an iCalendar file
-// (--holidays only) or JSON for programs.
+// How --period, --holidays and --rules print: text for people, an iCalendar
+// file (--holidays only) or JSON for programs.
 enum class OutputFormat { Text, ICalendar, Json };
 
 struct Request {

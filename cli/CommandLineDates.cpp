@@ -67,14 +67,12 @@ std::string CommandLineDates::Write(const Date& date) const
 {
     if (m_iso)
         return WriteIsoDate(date);
-    std::string text;
-    FormatDate(text, date, m_order, m_separator);
-    return text;
+    return WriteDateFields(date, m_order, m_separator);
 }
 
 std::string WriteIsoDate(const Date& date)
 {
-    char text[16];
+    char text[40];  // room for any three numbers a rule holds
     std::snprintf(text, sizeof text, "%04d-%02d-%02d", static_cast<int>(date.year), static_cast<int>(date.month),
                   static_cast<int>(date.day));
     return text;

@@ -22,7 +22,8 @@ public:
     // valid date. A year below 100 is read as written, with a warning.
     std::optional<Date> Read(std::string_view text) const;
 
-    // The date as this command line writes it.
+    // The date as this command line writes it; a rule's date, which is never
+    // checked, with the numbers it holds.
     std::string Write(const Date& date) const;
 
 private:

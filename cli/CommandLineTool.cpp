@@ -1,5 +1,6 @@
 #include "cli/CommandLineTool.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -7,6 +8,7 @@
 
 #include "calendar/Calendar.h"
 #include "calendar/HolidayICalendar.h"
+#include "calendar/RuleList.h"
 #include "cli/CommandLineDates.h"
 #include "cli/Diagnostics.h"
 #include "core/CalendarFileLoad.h"
@@ -71,6 +73,48 @@ int RunHolidays(const CalendarFile& calendar, const Request& request)
     return kDone;
 }
 
+// The rules in use, newest first, with `between` between them.
+template <class WriteRule>
+std::string ListRules(const RuleTable& table, std::string_view between, WriteRule&& writeRule)
+{
+    std::string text;
+    for (std::int32_t i = std::min(table.lastRuleIndex, kLastRuleSlot); i >= 0; --i) {
+        if (!text.empty())
+            text += between;
+        text += writeRule(i, table.rules[static_cast<std::size_t>(i)]);
+    }
+    return text;
+}
+
+// A rule as a JSON object: its index, its dates as YYYY-MM-DD and its holiday
+// weekdays' names.
+std::string RuleAsJson(std::int32_t index, const HolidayRule& rule)
+{
+    std::string weekdays;
+    for (std::size_t weekday = 0; weekday < rule.weekdays.size(); ++weekday) {
+        if (rule.weekdays[weekday] != 0)
+            weekdays += std::string(weekdays.empty() ? "" : ",") + '"' + kWeekdayShortNames[weekday] + '"';
+    }
+    return "{\"index\":" + std::to_string(index) + ",\"first\":\"" + WriteIsoDate(rule.Start()) +
+           "\",\"last\":\"" + WriteIsoDate(rule.End()) + "\",\"holidays\":[" + weekdays + "]}";
+}
+
+int RunRules(const CalendarFile& calendar, const Request& request)
+{
+    std::string text;
+    if (request.outputFormat == OutputFormat::Json) {
+        text = "[" + ListRules(calendar.table, ",", RuleAsJson) + "]\n";
+    } else {
+        const CommandLineDates dates(calendar, request);
+        text = ListRules(calendar.table, "", [&](std::int32_t index, const HolidayRule& rule) {
+            return std::to_string(index) + '\t' + dates.Write(rule.Start()) + '\t' +
+                   dates.Write(rule.End()) + '\t' + HolidayWeekdayNames(rule, ",") + '\n';
+        });
+    }
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    return kDone;
+}
+
 int Run(const Request& request, char* argv[], PictureExporter exportPicture)
 {
     switch (request.command) {
@@ -88,7 +132,14 @@ int Run(const Request& request, char* argv[], PictureExporter exportPicture)
     const std::optional<CalendarFile> calendar = LoadRequestedCalendar(request);
     if (!calendar)
         return kFailed;
-    return request.command == Command::Period ? RunPeriod(*calendar, request) : RunHolidays(*calendar, request);
+    switch (request.command) {
+    case Command::Period:
+        return RunPeriod(*calendar, request);
+    case Command::Rules:
+        return RunRules(*calendar, request);
+    default:
+        return RunHolidays(*calendar, request);
+    }
 }
 
 }  // namespace

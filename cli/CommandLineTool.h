@@ -1,5 +1,5 @@
 // Carries out the command line's options for scripts. Plain C++: the answers
-// (help, version, period, holidays) need no toolkit; drawing a picture is handed
+// (help, version, period, holidays, rules) need no toolkit; drawing a picture is handed
 // to the caller.
 #pragma once
 

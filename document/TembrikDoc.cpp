@@ -1,9 +1,47 @@
 #include "document/TembrikDoc.h"
 
+#include <QApplication>
+#include <QLineEdit>
+#include <QUndoCommand>
+#include <cstring>
+#include <functional>
+
 #include "calendar/Today.h"
 #include "core/CalendarFileLoad.h"
 #include "framework/FileName.h"
 #include "resources/Resource.h"
+
+namespace {
+
+// A step of the undo history: the rules and the date order before and after.
+class CalendarEdit : public QUndoCommand {
+public:
+    struct State {
+        tembrik::RuleTable table;
+        std::int32_t order;
+    };
+    using Restore = std::function<void(const State&)>;
+
+    CalendarEdit(const QString& what, const State& before, const State& after, Restore restore)
+        : QUndoCommand(what), m_before(before), m_after(after), m_restore(std::move(restore))
+    {
+    }
+    void undo() override { m_restore(m_before); }
+    void redo() override { m_restore(m_after); }
+
+private:
+    State m_before;
+    State m_after;
+    Restore m_restore;
+};
+
+bool SameRules(const tembrik::RuleTable& a, const tembrik::RuleTable& b)
+{
+    // Rules hold only 32-bit integers: no padding bytes to differ.
+    return a.lastRuleIndex == b.lastRuleIndex && std::memcmp(a.rules.data(), b.rules.data(), sizeof a.rules) == 0;
+}
+
+}  // namespace
 
 QString DateTextToField(std::string_view text)
 {
@@ -30,6 +68,8 @@ CTembrikDoc::CTembrikDoc() : m_calendar(tembrik::NewCalendar())
         orderCommand(res::ID_DATEFORMAT_DDMMYYYY, tembrik::kOrderDayMonthYear),
         orderCommand(res::ID_DATEFORMAT_MMDDYYYY, tembrik::kOrderMonthDayYear),
         orderCommand(res::ID_DATEFORMAT_YYYYMMDD, tembrik::kOrderYearMonthDay),
+        CommandEntry{res::ID_EDIT_UNDO, [this] { UndoOrRedo(true); }, {}, {}},
+        CommandEntry{res::ID_EDIT_REDO, [this] { UndoOrRedo(false); }, {}, {}},
     });
 }
 
@@ -51,23 +91,81 @@ void CTembrikDoc::SetDateOrder(std::int32_t order)
 {
     if (m_calendar.dateOrder == order)
         return;
-    m_calendar.dateOrder = order;
-    SetModifiedFlag();
+    Edit(QStringLiteral("Date Format"), m_calendar.table, order);
 }
 
 void CTembrikDoc::SetCalendar(const tembrik::CalendarFile& calendar)
 {
     m_calendar = calendar;
+    m_undoStack.clear();
     ShowCalendar();
+}
+
+void CTembrikDoc::Edit(const QString& what, const tembrik::RuleTable& table, std::int32_t order)
+{
+    m_undoStack.push(new CalendarEdit(what, {m_calendar.table, m_calendar.dateOrder}, {table, order},
+                                      [this](const CalendarEdit::State& state) { Restore(state.table, state.order); }));
+}
+
+void CTembrikDoc::Restore(const tembrik::RuleTable& table, std::int32_t order)
+{
+    const bool rulesChange = !SameRules(m_calendar.table, table);
+    m_calendar.table = table;
+    m_calendar.dateOrder = order;
+    SetModifiedFlag();
+    // The date order shows nowhere in the grid.
+    if (rulesChange)
+        ShowCalendar();
+}
+
+void CTembrikDoc::UndoOrRedo(bool undo)
+{
+    // The frame takes these keys before a text field can: give them back to it.
+    if (auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget())) {
+        undo ? field->undo() : field->redo();
+        return;
+    }
+    undo ? m_undoStack.undo() : m_undoStack.redo();
+}
+
+bool CTembrikDoc::RemoveRule(std::int32_t index)
+{
+    tembrik::RuleTable table = m_calendar.table;
+    if (!tembrik::RemoveRule(table, index))
+        return false;
+    Edit(QStringLiteral("Remove Rule"), table, m_calendar.dateOrder);
+    return true;
+}
+
+void CTembrikDoc::ResetRules()
+{
+    tembrik::RuleTable table = m_calendar.table;
+    tembrik::ResetRules(table);
+    Edit(QStringLiteral("Reset Rules"), table, m_calendar.dateOrder);
+}
+
+tembrik::SingleDayOutcome CTembrikDoc::SetSingleDay(const tembrik::Date& date, bool holiday)
+{
+    tembrik::RuleTable table = m_calendar.table;
+    const tembrik::SingleDayOutcome outcome = tembrik::SetSingleDay(table, date, holiday);
+    if (outcome == tembrik::SingleDayOutcome::kApplied)
+        Edit(holiday ? QStringLiteral("Holiday") : QStringLiteral("Working Day"), table, m_calendar.dateOrder);
+    return outcome;
 }
 
 tembrik::HolidayChoiceOutcome CTembrikDoc::ApplyHolidayChoice(const tembrik::HolidayChoice& choice)
 {
+    tembrik::RuleTable table = m_calendar.table;
     const tembrik::HolidayChoiceOutcome outcome =
-        tembrik::ApplyHolidayChoice(m_calendar.table, choice, m_calendar.year, m_calendar.dateOrder,
+        tembrik::ApplyHolidayChoice(table, choice, m_calendar.year, m_calendar.dateOrder,
                                     tembrik::DateBoundaries(m_calendar.separator));
     switch (outcome) {
     case tembrik::HolidayChoiceOutcome::kApplied:
+        if (!SameRules(table, m_calendar.table)) {
+            Edit(QStringLiteral("Holidays"), table, m_calendar.dateOrder);
+            break;
+        }
+        // A choice the rules already hold leaves no step to undo.
         SetModifiedFlag();
         ShowCalendar();
         break;

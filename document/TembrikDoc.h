@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QUndoStack>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 #include "calendar/Calendar.h"
 #include "calendar/CalendarFile.h"
 #include "calendar/HolidayChoice.h"
+#include "calendar/RuleList.h"
 #include "framework/Document.h"
 
 // Date texts between the document and the text fields that show them: one
@@ -36,13 +38,24 @@ public:
     // Shows `year`.
     void SetYear(std::int32_t year);
     // Marks the document modified when the order changes; no view shows it.
+    // The change can be undone.
     void SetDateOrder(std::int32_t order);
     // Takes the whole calendar, as a file would give it, keeping the modified flag.
     void SetCalendar(const tembrik::CalendarFile& calendar);
     // Applies the Holidays dialog's choice to the rules for the shown year. An
-    // applied choice marks the document modified; unless refused, the grid is
-    // rebuilt and the views updated.
+    // applied choice marks the document modified and can be undone; unless
+    // refused, the grid is rebuilt and the views updated.
     tembrik::HolidayChoiceOutcome ApplyHolidayChoice(const tembrik::HolidayChoice& choice);
+
+    // Rule edits, each as its calendar function does it. A change rebuilds the
+    // grid, updates the views, marks the document modified and can be undone.
+    bool RemoveRule(std::int32_t index);
+    void ResetRules();
+    tembrik::SingleDayOutcome SetSingleDay(const tembrik::Date& date, bool holiday);
+
+    // The history of rule and date-order changes since the file was read. The
+    // shown year stays out of it.
+    QUndoStack& GetUndoStack() { return m_undoStack; }
 
     // Date text in the document's date order and separators.
     bool FormatDate(std::string& out, const tembrik::Date& date) const;
@@ -64,7 +77,15 @@ protected:
 private:
     // Rebuilds the year grid for the shown year and the rules, then updates the views.
     void ShowCalendar();
+    // Records the change to `table` and `order` in the undo history and makes it.
+    void Edit(const QString& what, const tembrik::RuleTable& table, std::int32_t order);
+    // Takes the rules and the date order of a step of the undo history.
+    void Restore(const tembrik::RuleTable& table, std::int32_t order);
+    // Carries out Undo or Redo: in a text field with the focus on its text,
+    // elsewhere on the calendar.
+    void UndoOrRedo(bool undo);
 
     tembrik::CalendarFile m_calendar;
     tembrik::YearGrid m_yearGrid{};
+    QUndoStack m_undoStack;
 };

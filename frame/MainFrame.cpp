@@ -11,12 +11,14 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPixmap>
 #include <cstdlib>
 #include <string>
 
 #include "calendar/Calendar.h"
 #include "document/TembrikDoc.h"
+#include "frame/HolidayRulesDlg.h"
 #include "frame/SpinButtonCtrl.h"
 #include "framework/DialogBuilder.h"
 #include "framework/Prompts.h"
@@ -90,6 +92,8 @@ void CMainFrame::OnCreate()
     AddCommands({
         {res::IDC_CALC_PERIOD, [this] { CalculatePeriod(); }, {}, {}},
         {res::ID_OPTIONS_HOLIDAYS, [this] { OnOptionsHolidays(); }, [this] { return GetTembrikDoc() != nullptr; }, {}},
+        {res::ID_OPTIONS_HOLIDAY_RULES, [this] { OnOptionsHolidayRules(); },
+         [this] { return GetTembrikDoc() != nullptr; }, {}},
     });
 
     connect(&m_yearTimer, &QTimer::timeout, this, &CMainFrame::OnTimer);
@@ -208,9 +212,11 @@ void CMainFrame::SetActiveView(CView* view)
     CFrameWnd::SetActiveView(view);
     disconnect(m_viewPane);
     disconnect(m_viewPick);
+    disconnect(m_viewDayMenu);
     if (auto* yearView = qobject_cast<CTembrikView*>(view)) {
         m_viewPane = connect(yearView, &CTembrikView::datePaneTextChanged, this, &CMainFrame::ShowDatePaneText);
         m_viewPick = connect(yearView, &CTembrikView::dayPicked, this, &CMainFrame::ShowPickedDay);
+        m_viewDayMenu = connect(yearView, &CTembrikView::dayMenuRequested, this, &CMainFrame::ShowDayMenu);
     }
 }
 
@@ -233,10 +239,7 @@ void CMainFrame::OnOptionsHolidays()
         return;
     switch (document->ApplyHolidayChoice(m_holidaysDlg.Choice())) {
     case tembrik::HolidayChoiceOutcome::kTableFull:
-        AfxMessageBox(QStringLiteral("The holiday rule table is full: it holds %1 rules. "
-                                     "The new holiday choice was not applied.")
-                          .arg(tembrik::kRuleCount),
-                      QMessageBox::Warning);
+        ExplainFullTable(QStringLiteral("The new holiday choice was not applied."));
         break;
     case tembrik::HolidayChoiceOutcome::kBadPeriod:
         ShowDateError();
@@ -245,6 +248,46 @@ void CMainFrame::OnOptionsHolidays()
     case tembrik::HolidayChoiceOutcome::kNoScope:
         break;
     }
+}
+
+void CMainFrame::ExplainFullTable(const QString& notDone)
+{
+    AfxMessageBox(QStringLiteral("The holiday rule table is full: it holds %1 rules. %2\n\n"
+                                 "To make room, remove rules you no longer need under "
+                                 "Options > Holiday Rules, or choose \"Apply to all years\", "
+                                 "which changes the base rule.")
+                      .arg(tembrik::kRuleCount)
+                      .arg(notDone),
+                  QMessageBox::Warning);
+}
+
+void CMainFrame::OnOptionsHolidayRules()
+{
+    CTembrikDoc* document = GetTembrikDoc();
+    if (!document)
+        return;
+    std::optional<tembrik::Date> day;
+    if (const auto* yearView = qobject_cast<const CTembrikView*>(GetActiveView()))
+        day = yearView->OutlinedDay() ? yearView->OutlinedDay() : yearView->PickedDay();
+    CHolidayRulesDlg dialog(*document, day, this);
+    dialog.exec();
+}
+
+void CMainFrame::SetSingleDay(const tembrik::Date& date, bool holiday)
+{
+    CTembrikDoc* document = GetTembrikDoc();
+    if (document && document->SetSingleDay(date, holiday) == tembrik::SingleDayOutcome::kTableFull)
+        ExplainFullTable(QStringLiteral("The day was not changed."));
+}
+
+void CMainFrame::ShowDayMenu(const tembrik::Date& date, const QPoint& globalPosition)
+{
+    QMenu menu(this);
+    const QAction* holiday = menu.addAction(QStringLiteral("Holiday"));
+    const QAction* workingDay = menu.addAction(QStringLiteral("Working day"));
+    const QAction* chosen = menu.exec(globalPosition);
+    if (chosen == holiday || chosen == workingDay)
+        SetSingleDay(date, chosen == holiday);
 }
 
 CTembrikDoc* CMainFrame::GetTembrikDoc() const

@@ -21,7 +21,8 @@ class CMainFrame : public CFrameWnd {
     Q_OBJECT
 public:
     // Builds the frame with its three bars and starts the year timer. Handles
-    // IDC_CALC_PERIOD and ID_OPTIONS_HOLIDAYS besides the framework's commands.
+    // IDC_CALC_PERIOD, ID_OPTIONS_HOLIDAYS and ID_OPTIONS_HOLIDAY_RULES besides
+    // the framework's commands.
     explicit CMainFrame(QWidget* parent = nullptr);
     ~CMainFrame() override;
 
@@ -51,6 +52,14 @@ public:
     // ID_OPTIONS_HOLIDAYS: the Holidays dialog, opened with its preset choice;
     // a confirmed choice goes to the calendar, and a refused one is explained.
     void OnOptionsHolidays();
+    // ID_OPTIONS_HOLIDAY_RULES: the Holiday Rules dialog, marking the rule that
+    // decides the outlined day, or else the day last picked.
+    void OnOptionsHolidayRules();
+    // Makes the date a holiday or a working day with its single-day rule; a
+    // full rule table is explained.
+    void SetSingleDay(const tembrik::Date& date, bool holiday);
+    // The menu of a day: "Holiday" and "Working day".
+    void ShowDayMenu(const tembrik::Date& date, const QPoint& globalPosition);
 
     CHolidaysDlg m_holidaysDlg;  // keeps the period texts between uses
     CDialogBar m_wndDateBar;
@@ -79,6 +88,8 @@ private:
     QWidget* CreateYearField(int width);
 
     CTembrikDoc* GetTembrikDoc() const;
+    // The rule table is full: says what was not done and how to make room.
+    void ExplainFullTable(const QString& notDone);
     bool IsYearTextFocused() const;
     // Makes `year` the shown year, rebuilds the year grid and redraws the views.
     void ShowYear(CTembrikDoc& document, std::int32_t year);
@@ -97,6 +108,7 @@ private:
     QTimer m_yearTimer;
     QMetaObject::Connection m_viewPane;  // the active view's reports to the bars
     QMetaObject::Connection m_viewPick;
+    QMetaObject::Connection m_viewDayMenu;
     // The shown year the year field last agreed with; a document whose year
     // differs from it was changed elsewhere, by opening a file or New.
     std::int32_t m_nSyncedYear = 2000;

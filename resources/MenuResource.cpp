@@ -54,6 +54,7 @@ const std::vector<MenuItem>& GetMainMenu()
                             Item("yyyy/mm/dd", ID_DATEFORMAT_YYYYMMDD),
                         }),
                   Item("Holidays", ID_OPTIONS_HOLIDAYS),
+                  Item("Holiday &Rules...", ID_OPTIONS_HOLIDAY_RULES),
               }),
         Popup("&Help",
               {
@@ -75,6 +76,8 @@ const std::vector<Accelerator>& GetAccelerators()
         {"Ctrl+C", ID_EDIT_COPY},
         {"Ctrl+V", ID_EDIT_PASTE},
         {"Alt+Backspace", ID_EDIT_UNDO},
+        {"Ctrl+Y", ID_EDIT_REDO},
+        {"Ctrl+Shift+Z", ID_EDIT_REDO},
         {"Shift+Del", ID_EDIT_CUT},
         {"Ctrl+Ins", ID_EDIT_COPY},
         {"Shift+Ins", ID_EDIT_PASTE},

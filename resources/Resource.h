@@ -55,6 +55,7 @@ constexpr int ID_DATEFORMAT_DDMMYYYY = 32771;
 constexpr int ID_DATEFORMAT_MMDDYYYY = 32772;
 constexpr int ID_DATEFORMAT_YYYYMMDD = 32773;
 constexpr int ID_OPTIONS_HOLIDAYS = 32774;
+constexpr int ID_OPTIONS_HOLIDAY_RULES = 32775;
 
 // View menu
 constexpr int ID_VIEW_TODAY = 32780;
@@ -73,6 +74,7 @@ constexpr int ID_EDIT_COPY = 57634;
 constexpr int ID_EDIT_CUT = 57635;
 constexpr int ID_EDIT_PASTE = 57637;
 constexpr int ID_EDIT_UNDO = 57643;
+constexpr int ID_EDIT_REDO = 57644;
 constexpr int ID_APP_ABOUT = 57664;
 constexpr int ID_APP_EXIT = 57665;
 constexpr int ID_NEXT_PANE = 57680;

@@ -15,8 +15,7 @@ class QPainter;
 class QRect;
 class TextRunCache;
 
-inline constexpr std::array<const char*, tembrik::kWeekdays> kWeekdayHeads = {"Sun", "Mon", "Tue", "Wed",
-                                                                              "Thu", "Fri", "Sat"};
+inline constexpr const std::array<const char*, tembrik::kWeekdays>& kWeekdayHeads = tembrik::kWeekdayShortNames;
 
 // The view's font and the layout measured from it: what the view and a picture
 // export set up the same way.

@@ -1,5 +1,6 @@
 #include "view/TembrikView.h"
 
+#include <QContextMenuEvent>
 #include <QEnterEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -279,6 +280,8 @@ void CTembrikView::PickCell(const tembrik::GridCell& cell)
     const CTembrikDoc* document = GetDocument();
     if (!document)
         return;
+    if (Grid().DayAt(cell) > 0)
+        m_pickedDay = DateAt(cell);
     std::string dateText;
     if (document->FormatDate(dateText, DateAt(cell)))
         emit dayPicked(field, DateTextToField(dateText));
@@ -310,12 +313,19 @@ void CTembrikView::OnMouseMove(std::int32_t x, std::int32_t y)
 
 void CTembrikView::OnLButtonUp(std::int32_t x, std::int32_t y)
 {
+    if (const std::optional<tembrik::GridCell> cell = CellAtPoint(x, y))
+        PickCell(*cell);
+}
+
+std::optional<tembrik::GridCell> CTembrikView::CellAtPoint(std::int32_t x, std::int32_t y) const
+{
     for (int month = 0; month < tembrik::kMonths; ++month) {
         int column = 0;
         int row = 0;
         if (m_layout.HitTestMonthBox(month, x, y) && m_layout.HitTestDayArea(month, x, y, column, row))
-            PickCell({month, column, row});
+            return tembrik::GridCell{month, column, row};
     }
+    return std::nullopt;
 }
 
 void CTembrikView::MoveOutline(int key, Qt::KeyboardModifiers modifiers)
@@ -400,6 +410,24 @@ void CTembrikView::focusInEvent(QFocusEvent* event)
     // Qt tells listeners that the view has the focus after this returns; the
     // outlined day takes it back from the view once that is done.
     QMetaObject::invokeMethod(this, [this] { NotifyOutlinedDayChanged(this); }, Qt::QueuedConnection);
+}
+
+void CTembrikView::contextMenuEvent(QContextMenuEvent* event)
+{
+    const std::optional<tembrik::Date> day = event->reason() == QContextMenuEvent::Mouse
+                                                 ? DayAtPoint(event->pos().x(), event->pos().y())
+                                                 : OutlinedDay();
+    if (day)
+        emit dayMenuRequested(*day, event->globalPos());
+    event->accept();
+}
+
+std::optional<tembrik::Date> CTembrikView::DayAtPoint(std::int32_t x, std::int32_t y) const
+{
+    const std::optional<tembrik::GridCell> cell = CellAtPoint(x, y);
+    if (!cell || Grid().DayAt(*cell) < 1)
+        return std::nullopt;
+    return DateAt(*cell);
 }
 
 void CTembrikView::keyPressEvent(QKeyEvent* event)

@@ -69,6 +69,10 @@ public:
 
     // The outlined day, none while no day is outlined.
     std::optional<tembrik::Date> OutlinedDay() const;
+    // The day last picked by a click or the keyboard, none before the first.
+    std::optional<tembrik::Date> PickedDay() const { return m_pickedDay; }
+    // The day in the cell at (x, y), none outside the days of the year.
+    std::optional<tembrik::Date> DayAtPoint(std::int32_t x, std::int32_t y) const;
 
     QSize sizeHint() const override;
     // The twelve month boxes with their margins: a smaller window scrolls.
@@ -83,6 +87,9 @@ signals:
     // A day was picked, by a click or the keyboard: its date text, for the date
     // field `fieldId` (the First and Second Date fields take turns).
     void dayPicked(int fieldId, const QString& dateText);
+    // The menu of a day was asked for, with the right button on the day or with
+    // the Menu key or Shift+F10 on the outlined day, to show at `globalPosition`.
+    void dayMenuRequested(const tembrik::Date& date, const QPoint& globalPosition);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -93,6 +100,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     // Measures the view font and computes the layout; done once, at creation.
@@ -117,6 +125,8 @@ private:
     QRegion TodayMarkPixels() const;
     // Wakes RefreshToday just after the next midnight.
     void ScheduleMidnight();
+    // The cell at (x, y), also an empty one; none outside the day areas.
+    std::optional<tembrik::GridCell> CellAtPoint(std::int32_t x, std::int32_t y) const;
     // The date of the day in the cell of the shown year.
     tembrik::Date DateAt(const tembrik::GridCell& cell) const;
     std::int32_t ShownYear() const;
@@ -127,6 +137,7 @@ private:
     std::optional<tembrik::GridCell> m_hoverCell;
     // Which date field the next picked day goes to.
     bool m_bFirstDateNext = true;
+    std::optional<tembrik::Date> m_pickedDay;
     CalendarLayout m_layout;
     QFont m_font;
     // The texts of the picture, laid out at the first paint and kept.

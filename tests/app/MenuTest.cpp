@@ -121,7 +121,7 @@ private slots:
         QCOMPARE(Items(Popup(f, 0)), (QStringList{"Save &As...", "Open", "-", "&Print...", "Print Pre&view",
                                                   "P&rint Setup...", "-", "Recent File", "-", "E&xit"}));
         QCOMPARE(Items(Popup(f, 1)), (QStringList{"&Toolbar", "&Status Bar", "To&day"}));
-        QCOMPARE(Items(Popup(f, 2)), (QStringList{"Date Format", "Holidays"}));
+        QCOMPARE(Items(Popup(f, 2)), (QStringList{"Date Format", "Holidays", "Holiday &Rules..."}));
         QCOMPARE(Items(Popup(f, 2)->actions().at(0)->menu()), (QStringList{"dd/mm/yyyy", "mm/dd/yyyy", "yyyy/mm/dd"}));
         QCOMPARE(Items(Popup(f, 3)), (QStringList{"&About Tembrik..."}));
         // Menu, toolbar and keys share one action per command.
@@ -137,7 +137,7 @@ private slots:
         const QStringList menus[] = {
             {"Save &As...", "Open", "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", "Recent File", "E&xit"},
             {"&Toolbar", "&Status Bar", "To&day"},
-            {"Date Format", "Holidays"},
+            {"Date Format", "Holidays", "Holiday &Rules..."},
             {"&About Tembrik..."},
         };
         for (int index = 0; index < 4; ++index) {
@@ -162,7 +162,8 @@ private slots:
             {res::ID_FILE_PRINT_SETUP, true},    {res::ID_FILE_MRU_FILE1, false},
             {res::ID_APP_EXIT, true},            {res::ID_VIEW_TOOLBAR, true},
             {res::ID_VIEW_STATUS_BAR, true},     {res::ID_DATEFORMAT_DDMMYYYY, true},
-            {res::ID_OPTIONS_HOLIDAYS, true},    {res::ID_APP_ABOUT, true},
+            {res::ID_OPTIONS_HOLIDAYS, true},    {res::ID_OPTIONS_HOLIDAY_RULES, true},
+            {res::ID_APP_ABOUT, true},
             {res::ID_FILE_NEW, true},            {res::ID_FILE_SAVE, true},
         };
         for (const auto& state : states)
@@ -184,6 +185,7 @@ private slots:
             {res::ID_FILE_SAVE, {QKeySequence("Ctrl+S")}},
             {res::ID_FILE_PRINT, {QKeySequence("Ctrl+P")}},
             {res::ID_EDIT_UNDO, {QKeySequence("Ctrl+Z"), QKeySequence("Alt+Backspace")}},
+            {res::ID_EDIT_REDO, {QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")}},
             {res::ID_EDIT_CUT, {QKeySequence("Ctrl+X"), QKeySequence("Shift+Del")}},
             {res::ID_EDIT_COPY, {QKeySequence("Ctrl+C"), QKeySequence("Ctrl+Ins")}},
             {res::ID_EDIT_PASTE, {QKeySequence("Ctrl+V"), QKeySequence("Shift+Ins")}},
@@ -225,6 +227,7 @@ private slots:
             {res::ID_APP_ABOUT, "Display program information, version number and copyright", "About"},
             {res::ID_DATEFORMAT_DDMMYYYY, "", ""},
             {res::ID_OPTIONS_HOLIDAYS, "", ""},
+            {res::ID_OPTIONS_HOLIDAY_RULES, "", ""},
             {res::ID_VIEW_TODAY, "Mark today's date in the calendar", "Today"},
         };
         for (const auto& command : commands) {
@@ -277,6 +280,27 @@ private slots:
         // Choosing the checked order again keeps it.
         Action(f, res::ID_DATEFORMAT_DDMMYYYY)->trigger();
         QCOMPARE(checked(), QList<int>{res::ID_DATEFORMAT_DDMMYYYY});
+    }
+
+    // Undo and redo act on the text of the field that has the focus.
+    void undoKeysActOnTheFieldText()
+    {
+        AppFixture f;
+        QVERIFY(f.Start());
+        QVERIFY(f.Activate());
+        QLineEdit* field = FirstDateField(f);
+        field->setFocus();
+        QTRY_VERIFY(field->hasFocus());
+        field->clear();
+        QTest::keyClicks(field, QStringLiteral("1999"));
+        QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(field->text(), QString());
+        QTest::keyClick(field, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(field->text(), QStringLiteral("1999"));
+        QTest::keyClick(field, Qt::Key_Backspace, Qt::AltModifier);
+        QCOMPARE(field->text(), QString());
+        QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(field->text(), QStringLiteral("1999"));
     }
 
     // The date fields and the year text keep their own editing keys; other

@@ -11,8 +11,8 @@ using tembrik::HolidayChoiceOutcome;
 using tembrik::RuleTable;
 using tembrik::Rule;
 
-constexpr std::array<std::int32_t, 7> kMondayOnly{0, 1, 0, 0, 0, 0, 0};
-constexpr std::array<std::int32_t, 7> kWeekend{1, 0, 0, 0, 0, 0, 1};
+using tembrik::kMondayOnly;
+using tembrik::kWeekend;
 
 HolidayChoice Choice(std::int32_t scope, std::array<std::int32_t, 7> weekdays, std::string from = {},
                      std::string to = {})

@@ -21,6 +21,16 @@ inline HolidayRule Rule(std::int32_t startDay, std::int32_t startMonth, std::int
 }
 
 constexpr std::array<std::int32_t, kWeekdays> kSundayOnly{1, 0, 0, 0, 0, 0, 0};
+constexpr std::array<std::int32_t, kWeekdays> kMondayOnly{0, 1, 0, 0, 0, 0, 0};
+constexpr std::array<std::int32_t, kWeekdays> kWeekend{1, 0, 0, 0, 0, 0, 1};
+constexpr std::array<std::int32_t, kWeekdays> kEveryWeekday{1, 1, 1, 1, 1, 1, 1};
+constexpr std::array<std::int32_t, kWeekdays> kNoWeekday{};
+
+// A new user's journey: the weekend for all years, a Christmas holiday period,
+// then Monday for 2026, which hides the other two within 2026.
+inline const HolidayRule kWeekendAllYears = Rule(1, 1, 1, 31, 12, 2999, kWeekend);
+inline const HolidayRule kChristmas2026 = Rule(24, 12, 2026, 1, 1, 2027, kEveryWeekday);
+inline const HolidayRule kMondays2026 = Rule(1, 1, 2026, 31, 12, 2026, kMondayOnly);
 
 inline bool operator==(const HolidayRule& a, const HolidayRule& b)
 {

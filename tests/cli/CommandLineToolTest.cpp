@@ -64,6 +64,9 @@ protected:
         ASSERT_TRUE(WriteFileBytes(folder + "/short.cal", CalendarFileBytes(2015, '/', 1, {}).left(12)));
         ASSERT_TRUE(WriteFileBytes(folder + "/badorder.cal", CalendarFileBytes(2015, '/', 4, {kSundaysRule})));
         ASSERT_TRUE(WriteFileBytes(folder + "/empty.cal", {}));
+        ASSERT_TRUE(WriteFileBytes(folder + "/norules.cal", CalendarFileBytes(2000, '.', 2, {})));
+        // Rule dates are never checked: a rule of zeros, as a damaged file may hold.
+        ASSERT_TRUE(WriteFileBytes(folder + "/zeros.cal", CalendarFileBytes(2000, '.', 1, {{0, 0, 0, 0, 0, 0, {}}})));
         ASSERT_TRUE(QDir(folder).mkdir("folder.cal"));
         // Nothing ever writes into the pipe: reading it would wait for ever.
         MakeFifo(folder + "/fifo.cal");
@@ -176,6 +179,30 @@ INSTANTIATE_TEST_SUITE_P(Options, CommandLineToolTest, testing::Values(
     Case{"holidays_json_iso", {"--holidays", "--iso", "--format", "json", "may2015.cal"}, kMay2015Json, "", 0, true},
     Case{"holidays_json_none", {"--holidays", "--format", "json", "--year", "2016", "may2015.cal"}, "[]", "", 0, true},
 
+    // The rules, newest first: index, first and last date as the file writes them, holiday weekdays.
+    Case{"rules_new_calendar", {"--rules"}, "0\t1.1.1\t12.31.2999\tSun\n", "", 0},
+    Case{"rules_of_a_file", {"--rules", "weekends2015.cal"},
+         "2\t1/3/2015\t31/3/2015\t-\n1\t1/1/2015\t31/12/2015\tSun,Sat\n0\t1/1/1\t31/12/2999\tSun\n", "", 0},
+    Case{"rules_all_weekdays", {"--rules", "may2015.cal"}, "0\t1/5/2015\t3/5/2015\tSun,Mon,Tue,Wed,Thu,Fri,Sat\n", "", 0},
+    Case{"rules_order_1", {"--rules", "order1.cal"}, "0\t1/1/1\t31/12/2999\tSun\n", "", 0},
+    Case{"rules_order_2", {"--rules", "order2.cal"}, "0\t1.1.1\t12.31.2999\tSun\n", "", 0},
+    Case{"rules_order_3", {"--rules", "order3.cal"}, "0\t1-1-1\t2999-12-31\tSun\n", "", 0},
+    Case{"rules_iso", {"--rules", "--iso", "weekends2015.cal"},
+         "2\t2015-03-01\t2015-03-31\t-\n1\t2015-01-01\t2015-12-31\tSun,Sat\n0\t0001-01-01\t2999-12-31\tSun\n", "", 0},
+    Case{"rules_none", {"--rules", "norules.cal"}, "", "", 0},
+    Case{"rules_unchecked_dates", {"--rules", "zeros.cal"}, "0\t0.0.0\t0.0.0\t-\n", "", 0},
+    Case{"rules_json", {"--rules", "--format", "json", "weekends2015.cal"},
+         R"([{"index":2,"first":"2015-03-01","last":"2015-03-31","holidays":[]},)"
+         R"({"index":1,"first":"2015-01-01","last":"2015-12-31","holidays":["Sun","Sat"]},)"
+         R"({"index":0,"first":"0001-01-01","last":"2999-12-31","holidays":["Sun"]}])", "", 0, true},
+    Case{"rules_json_none", {"--rules", "--format=json", "norules.cal"}, "[]", "", 0, true},
+    Case{"rules_file_not_found", {"--rules", "missing.cal"}, "", Error("missing.cal: not found"), 1},
+    Case{"rules_file_cut_short", {"--rules", "short.cal"}, "",
+         Error("short.cal: not a calendar file (unexpected file format)"), 1},
+    Case{"rules_with_year", {"--rules", "--year", "2015"}, "", Usage("--year goes with --export or --holidays"), 2},
+    Case{"rules_as_icalendar", {"--rules", "--format", "ics"}, "", Usage("--format ics goes with --holidays"), 2},
+    Case{"rules_twice", {"--rules", "--rules"}, "", Usage("--rules can be given only once"), 2},
+
     // A year below 100 is read as written, with a warning.
     Case{"two_digit_year_in_a_date", {"--period", "1/1/26", "1/1/2026", "--order", "1"},
          "Period: 730485 Days\nHolidays: 104355\nWorking days: 626131\n",
@@ -233,7 +260,7 @@ INSTANTIATE_TEST_SUITE_P(Options, CommandLineToolTest, testing::Values(
     Case{"period_with_equals_needs_two_dates", {"--period=1/1/2026"}, "", Usage("--period needs two dates"), 2},
     Case{"export_needs_a_file", {"--export"}, "", Usage("--export needs a file name"), 2},
     Case{"two_commands", {"--holidays", "--period", "1.1.2000", "1.1.2000"}, "",
-         Usage("--export, --period and --holidays cannot be combined"), 2},
+         Usage("--export, --period, --holidays and --rules cannot be combined"), 2},
     Case{"command_twice", {"--holidays", "--holidays"}, "", Usage("--holidays can be given only once"), 2},
     Case{"year_twice", {"--holidays", "--year", "2000", "--year=2000"}, "", Usage("--year can be given only once"), 2},
     Case{"order_twice", {"--period", "1.1.2000", "1.1.2000", "--order", "1", "--order", "2"}, "",
@@ -241,7 +268,7 @@ INSTANTIATE_TEST_SUITE_P(Options, CommandLineToolTest, testing::Values(
     Case{"format_twice", {"--holidays", "--format", "json", "--format", "json"}, "",
          Usage("--format can be given only once"), 2},
     Case{"option_without_command", {"--year", "2000"}, "", Usage("--year goes with --export or --holidays"), 2},
-    Case{"iso_alone", {"--iso"}, "", Usage("--iso goes with --period or --holidays"), 2},
+    Case{"iso_alone", {"--iso"}, "", Usage("--iso goes with --period, --holidays or --rules"), 2},
     Case{"two_calendar_files", {"--holidays", "empty.cal", "empty.cal"}, "",
          Usage("only one calendar file can be given, not also 'empty.cal'"), 2},
     Case{"year_zero", {"--holidays", "--year", "0"}, "", Usage("--year takes a number from 1 to 2999, not '0'"), 2},
@@ -257,7 +284,7 @@ INSTANTIATE_TEST_SUITE_P(Options, CommandLineToolTest, testing::Values(
     Case{"order_without_period", {"--holidays", "--order", "1"}, "", Usage("--order goes with --period"), 2},
     Case{"order_with_iso", {"--period", "1.1.2000", "1.1.2000", "--order", "1", "--iso"}, "",
          Usage("--order and --iso cannot be combined"), 2},
-    Case{"iso_with_export", {"--export", "year.png", "--iso"}, "", Usage("--iso goes with --period or --holidays"), 2},
+    Case{"iso_with_export", {"--export", "year.png", "--iso"}, "", Usage("--iso goes with --period, --holidays or --rules"), 2},
     Case{"year_with_period", {"--period", "1.1.2000", "1.1.2000", "--year", "2000"}, "",
          Usage("--year goes with --export or --holidays"), 2},
     Case{"picture_format_unknown", {"--export", "year.gif"}, "",
@@ -270,11 +297,11 @@ INSTANTIATE_TEST_SUITE_P(Options, CommandLineToolTest, testing::Values(
          Usage("the picture cannot replace the calendar file it is drawn from"), 2},
     Case{"format_unknown", {"--holidays", "--format", "csv"}, "", Usage("--format takes text, ics or json, not 'csv'"), 2},
     Case{"format_missing", {"--holidays", "--format"}, "", Usage("--format needs a format"), 2},
-    Case{"format_without_command", {"--format", "ics"}, "", Usage("--format goes with --period or --holidays"), 2},
+    Case{"format_without_command", {"--format", "ics"}, "", Usage("--format goes with --period, --holidays or --rules"), 2},
     Case{"format_ics_with_period", {"--period", "1.1.2000", "1.1.2000", "--format", "ics"}, "",
          Usage("--format ics goes with --holidays"), 2},
     Case{"format_with_export", {"--export", "year.png", "--format", "ics"}, "",
-         Usage("--format goes with --period or --holidays"), 2}
+         Usage("--format goes with --period, --holidays or --rules"), 2}
 ), [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 // clang-format on
 
@@ -285,7 +312,7 @@ TEST(CommandLineToolHelp, HelpGoesToStandardOutput)
     EXPECT_EQ(result.status, 0);
     EXPECT_TRUE(result.out.startsWith("Usage: tembrik")) << result.out.toStdString();
     for (const char* option :
-         {"--export", "--period", "--holidays", "--year", "--order", "--iso", "--format", "-h, --help", "-V, --version"})
+         {"--export", "--period", "--holidays", "--rules", "--year", "--order", "--iso", "--format", "-h, --help", "-V, --version"})
         EXPECT_TRUE(result.out.contains(option)) << option;
     EXPECT_EQ(result.err, QString());
     // -h is --help, wherever it stands.

@@ -15,6 +15,7 @@ toolkit_libraries() {
 
 for arguments in "--help" "-V" "--period 1.1.2000 12.31.2000" "--holidays --year 2024" \
   "--period 2000-01-01 2000-12-31 --iso --format json" "--holidays --year=2024 --iso" "--holidays --format=json" \
+  "--rules" "--rules --iso --format json" "--rules missing.cal" \
   "--period 1.1.2000" "--period 31.2.2000 1.1.2000" "--holidays missing.cal"; do
   # shellcheck disable=SC2086
   loaded=$(toolkit_libraries $arguments)
@@ -25,4 +26,4 @@ for arguments in "--help" "-V" "--period 1.1.2000 12.31.2000" "--holidays --year
 done
 loaded=$(toolkit_libraries --export year.png)
 grep -q libQt6Gui <<<"$loaded" || { echo "the check did not see the toolkit of --export" >&2; exit 1; }
-echo "no toolkit library for --help, --version, --period, --holidays, --iso, --format json and their errors"
+echo "no toolkit library for --help, --version, --period, --holidays, --rules, --iso, --format json and their errors"

@@ -53,7 +53,7 @@ protected:
     const HolidayRule& RuleAt(int index) const { return m_doc.GetRuleTable().rules[static_cast<std::size_t>(index)]; }
 };
 
-constexpr std::array<std::int32_t, 7> kMondayOnly{0, 1, 0, 0, 0, 0, 0};
+using tembrik::kMondayOnly;
 
 }  // namespace
 

@@ -60,6 +60,8 @@ check 'tembrik --period=1.1.2000 2.2.2000 m'     'my.cal'
 check 'tembrik --holidays --is'                  '--iso'
 check 'tembrik --holidays -- --'                 ''
 check 'tembrik --holidays -- m'                  'my.cal'
+check 'tembrik --ru'                             '--rules'
+check 'tembrik --rules m'                        'my.cal'
 
 # Every option of --help is offered, and no other.
 expected=$("$program" --help | grep -o -- '--[a-z][a-z-]*' | sort -u | xargs)

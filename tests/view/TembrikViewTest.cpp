@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QContextMenuEvent>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -604,6 +605,33 @@ private slots:
         Press({Qt::Key_Down, Qt::Key_Enter});
         QCOMPARE(Field(res::IDC_FIRST_DATE), QStringLiteral("1.9.2000"));
         QCOMPARE(Field(res::IDC_SECOND_DATE), keyedSecond);
+    }
+
+    // The menu of a day: the right button asks for the day under it, the
+    // keyboard for the outlined day; empty cells and no outline ask nothing.
+    void dayMenuIsAskedForTheDay()
+    {
+        // Only the report is checked here: the frame's menu would wait for a person.
+        QObject::disconnect(m_view, &CTembrikView::dayMenuRequested, nullptr, nullptr);
+        QSignalSpy asked(m_view, &CTembrikView::dayMenuRequested);
+        const auto askWith = [&](QContextMenuEvent::Reason reason, const QPoint& point) {
+            QContextMenuEvent event(reason, point, m_view->mapToGlobal(point));
+            QCoreApplication::sendEvent(m_view, &event);
+        };
+        askWith(QContextMenuEvent::Keyboard, QPoint());
+        QCOMPARE(asked.count(), 0);
+        askWith(QContextMenuEvent::Mouse, CentreOf(CellOfDay(4, 3)));
+        QCOMPARE(asked.count(), 1);
+        QCOMPARE(asked.at(0).at(0).value<tembrik::Date>(), (tembrik::Date{2000, 5, 3}));
+        askWith(QContextMenuEvent::Mouse, CentreOf({0, 0, 0}));  // before 1 January
+        QCOMPARE(asked.count(), 1);
+        Press({Qt::Key_Right, Qt::Key_Right});
+        askWith(QContextMenuEvent::Keyboard, QPoint());
+        QCOMPARE(asked.count(), 2);
+        QCOMPARE(asked.at(1).at(0).value<tembrik::Date>(), (tembrik::Date{2000, 1, 2}));
+        // A pick is remembered for the Holiday Rules dialog.
+        ClickAt(CentreOf(CellOfDay(11, 31)));
+        QCOMPARE(m_view->PickedDay(), (std::optional<tembrik::Date>{tembrik::Date{2000, 12, 31}}));
     }
 
     void enterWithoutAnOutlineChangesNothing()
