@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
-#include <dirent.h>
 #include <fcntl.h>
+#include <filesystem>
 #include <ftw.h>
 #include <optional>
 #include <string>
@@ -75,13 +75,9 @@ public:
     std::vector<std::string> Entries() const
     {
         std::vector<std::string> names;
-        if (DIR* listing = ::opendir(m_folder.c_str())) {
-            while (const dirent* entry = ::readdir(listing)) {
-                if (std::string_view(entry->d_name) != "." && std::string_view(entry->d_name) != "..")
-                    names.emplace_back(entry->d_name);
-            }
-            ::closedir(listing);
-        }
+        std::error_code error;  // no folder: no names
+        for (const auto& entry : std::filesystem::directory_iterator(m_folder, error))
+            names.push_back(entry.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;
     }

@@ -55,6 +55,15 @@ retry_for() {
   done
 }
 
+# Changes the date order of window $1 to dd/mm/yyyy: Alt+O opens the Options
+# menu, whose first item's first item that is.
+choose_day_month_year() {
+  xdotool windowfocus --sync "$1"
+  xdotool key --clearmodifiers alt+o
+  sleep 0.5
+  xdotool key --clearmodifiers Return Return
+}
+
 # The id of the first visible window whose whole name is $1, waiting up to 30 s.
 wait_for_window() {
   timeout 30 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1

@@ -23,16 +23,13 @@ has_copy() {
   (($(copy_count) == 1))
 }
 
-# Opens my.cal, changes its date order to dd/mm/yyyy (the first item of the
-# Options menu's first submenu) and kills the program once the change is kept.
+# Opens my.cal, changes its date order to dd/mm/yyyy and kills the program
+# once the change is kept.
 change_and_kill() {
   start_tembrik "$work/my.cal"
   window="$(wait_for_window 'my.cal - Tembrik')" || fail "no window named my.cal - Tembrik"
   [[ -n "$window" ]] || fail "no window named my.cal - Tembrik"
-  xdotool windowfocus --sync "$window"
-  xdotool key --clearmodifiers alt+o
-  sleep 0.5
-  xdotool key --clearmodifiers Return Return
+  choose_day_month_year "$window"
   retry_for 20 has_copy || fail "no recovery copy after a change"
   kill -9 "$pid"
   { wait "$pid"; } 2>/dev/null || true
