@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSvgGenerator>
+#include <functional>
 
 #include "cli/CommandLineTool.h"
 #include "cli/Diagnostics.h"
@@ -15,6 +16,7 @@
 #include "framework/FileName.h"
 #include "framework/RegularFile.h"
 #include "view/CalendarPicture.h"
+#include "view/YearPage.h"
 
 namespace {
 
@@ -27,11 +29,6 @@ void KeepToolkitQuiet(QtMsgType type, const QMessageLogContext&, const QString& 
 {
     if (type == QtFatalMsg)
         tembrik::PrintError(message.toLocal8Bit().toStdString());
-}
-
-QString DocumentTitle(std::int32_t year)
-{
-    return QStringLiteral("Tembrik %1").arg(year);
 }
 
 bool WritePng(QIODevice& file, const ViewGeometry& view, const tembrik::YearGrid& grid)
@@ -52,7 +49,7 @@ bool WriteSvg(QIODevice& file, const ViewGeometry& view, const tembrik::YearGrid
     generator.setSize(size);
     generator.setViewBox(QRect(QPoint(0, 0), size));
     generator.setResolution(kCssPixelsPerInch);  // one picture pixel is one CSS pixel
-    generator.setTitle(DocumentTitle(year));
+    generator.setTitle(YearPageTitle(year));
     QPainter painter;
     if (!painter.begin(&generator))
         return false;
@@ -60,22 +57,18 @@ bool WriteSvg(QIODevice& file, const ViewGeometry& view, const tembrik::YearGrid
     return painter.end();
 }
 
-// The picture scaled to fit the printable area of the page, in its middle.
-bool WritePdf(QIODevice& file, const ViewGeometry& view, const tembrik::YearGrid& grid, std::int32_t year)
+// The year's page: its heading and picture scaled to fit the printable area.
+bool WritePdf(QIODevice& file, const QPageLayout& page, const ViewGeometry& view, const tembrik::YearGrid& grid,
+              std::int32_t year)
 {
     QPdfWriter writer(&file);
-    writer.setTitle(DocumentTitle(year));
+    writer.setTitle(YearPageTitle(year));
     writer.setCreator(QStringLiteral("Tembrik"));
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(10, 10, 10, 10),
-                                     QPageLayout::Millimeter));
+    writer.setPageLayout(page);
     QPainter painter;
     if (!painter.begin(&writer))
         return false;
-    const QSizeF picture = PictureSize(view.layout);
-    const qreal scale = std::min(writer.width() / picture.width(), writer.height() / picture.height());
-    painter.translate((writer.width() - picture.width() * scale) / 2, (writer.height() - picture.height() * scale) / 2);
-    painter.scale(scale, scale);
-    DrawYearPicture(painter, view.layout, grid, view.font);
+    DrawYearPage(painter, QRectF(0, 0, writer.width(), writer.height()), view, grid, year);
     return painter.end();
 }
 
@@ -88,9 +81,24 @@ bool WritePicture(QIODevice& file, PictureFormat format, const tembrik::YearGrid
     case PictureFormat::Svg:
         return WriteSvg(file, view, grid, year);
     case PictureFormat::Pdf:
-        return WritePdf(file, view, grid, year);
+        return WritePdf(file, ExportPageLayout(), view, grid, year);
     }
     return false;
+}
+
+// Draws the picture whole in memory first, so that the file is written in one piece.
+bool WriteDrawnFile(const QString& path, const std::function<bool(QIODevice&)>& draw, QString& error)
+{
+    QBuffer picture;
+    picture.open(QIODevice::WriteOnly);
+    const std::string name = FileNameToBytes(path);
+    if (!draw(picture)) {
+        error = QString::fromStdString(tembrik::ShowableName(name) + ": the picture could not be drawn");
+        return false;
+    }
+    const FileError failure = WriteRegularFile(path, picture.data());
+    error = QString::fromStdString(tembrik::FileErrorMessage(failure, name));
+    return !failure.Failed();
 }
 
 }  // namespace
@@ -98,17 +106,21 @@ bool WritePicture(QIODevice& file, PictureFormat format, const tembrik::YearGrid
 bool ExportYearPicture(const QString& path, PictureFormat format, const tembrik::YearGrid& grid,
                        std::int32_t year, QString& error)
 {
-    // Drawn whole in memory first, so that the file is written in one piece.
-    QBuffer picture;
-    picture.open(QIODevice::WriteOnly);
-    const std::string name = FileNameToBytes(path);
-    if (!WritePicture(picture, format, grid, year)) {
-        error = QString::fromStdString(tembrik::ShowableName(name) + ": the picture could not be drawn");
-        return false;
-    }
-    const FileError failure = WriteRegularFile(path, picture.data());
-    error = QString::fromStdString(tembrik::FileErrorMessage(failure, name));
-    return !failure.Failed();
+    return WriteDrawnFile(
+        path, [&](QIODevice& file) { return WritePicture(file, format, grid, year); }, error);
+}
+
+bool ExportYearPdf(const QString& path, const QPageLayout& page, const tembrik::YearGrid& grid, std::int32_t year,
+                   QString& error)
+{
+    return WriteDrawnFile(
+        path, [&](QIODevice& file) { return WritePdf(file, page, ViewGeometry(), grid, year); }, error);
+}
+
+QPageLayout ExportPageLayout()
+{
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(10, 10, 10, 10),
+                       QPageLayout::Millimeter);
 }
 
 int ExportPicture(const tembrik::Request& request, char* argv[])

@@ -2,6 +2,7 @@
 // year view.
 #pragma once
 
+#include <QPageLayout>
 #include <QString>
 
 #include "calendar/Calendar.h"
@@ -22,3 +23,12 @@ int ExportPicture(const tembrik::Request& request, char* argv[]);
 // cannot be written.
 bool ExportYearPicture(const QString& path, PictureFormat format, const tembrik::YearGrid& grid,
                        std::int32_t year, QString& error);
+
+// The page of a PDF export: landscape A4 with margins of 10 mm.
+QPageLayout ExportPageLayout();
+
+// The year's page (as the PDF export draws it) as a PDF file with the page
+// layout `page`: what a print to a file writes. Written as ExportYearPicture
+// writes its file.
+bool ExportYearPdf(const QString& path, const QPageLayout& page, const tembrik::YearGrid& grid, std::int32_t year,
+                   QString& error);

@@ -60,6 +60,13 @@ CTembrikApp::CTembrikApp()
         {res::ID_APP_ABOUT, [this] { OnAppAbout(); }, {}, {}},
         {res::ID_VIEW_TODAY, [this] { OnViewToday(); }, [this] { return GetView() != nullptr; },
          [this] { return GetView()->IsTodayShown(); }},
+        {res::ID_FILE_PRINT,
+         [this] { m_printing.Print(GetMainFrame(), GetTembrikDoc()->GetYearGrid(), GetTembrikDoc()->GetYear()); },
+         [this] { return GetDocument() != nullptr; }, {}},
+        {res::ID_FILE_PRINT_PREVIEW,
+         [this] { m_printing.Preview(GetMainFrame(), GetTembrikDoc()->GetYearGrid(), GetTembrikDoc()->GetYear()); },
+         [this] { return GetDocument() != nullptr; }, {}},
+        {res::ID_FILE_PRINT_SETUP, [this] { m_printing.Setup(GetMainFrame()); }, {}, {}},
     });
 }
 

@@ -4,6 +4,7 @@
 #include <QSize>
 
 #include "app/WindowArguments.h"
+#include "app/YearPrinting.h"
 #include "framework/WinApp.h"
 
 class CMainFrame;
@@ -12,7 +13,8 @@ class CTembrikView;
 
 class CTembrikApp : public CWinApp {
 public:
-    // Handles ID_APP_ABOUT and ID_VIEW_TODAY besides the framework's commands.
+    // Handles ID_APP_ABOUT, ID_VIEW_TODAY and the print commands besides the
+    // framework's commands.
     CTembrikApp();
 
     // Settings, a new calendar or the file named on the command line, the
@@ -31,6 +33,10 @@ public:
 
     // ID_APP_ABOUT: runs the About box.
     void OnAppAbout();
+
+    // ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_SETUP: the shown
+    // year on one page, through the toolkit's print dialogs.
+    YearPrinting& Printing() { return m_printing; }
 
     // About what a window manager's frame, or the toolkit's own on Wayland,
     // adds around the window: a title bar and thin borders.
@@ -53,4 +59,6 @@ private:
     // Shows the frame at its size limit, or maximized when the screen's
     // available area has no room for the limit with a window frame around it.
     void ShowAtLimitSize();
+
+    YearPrinting m_printing;
 };

@@ -225,10 +225,18 @@ void CMainFrame::ShowDatePaneText(const QString& text)
     m_wndStatusBar.SetPaneText(m_wndStatusBar.CommandToIndex(res::ID_INDICATOR_DATE), text);
 }
 
-void CMainFrame::ShowPickedDay(int fieldId, const QString& dateText)
+void CMainFrame::ShowPickedDay(const std::optional<tembrik::Date>& day)
 {
+    // The First and Second Date fields take turns; an empty cell takes its turn
+    // and writes nothing.
+    const int fieldId = m_bFirstDateNext ? res::IDC_FIRST_DATE : res::IDC_SECOND_DATE;
+    m_bFirstDateNext = !m_bFirstDateNext;
+    const CTembrikDoc* document = GetTembrikDoc();
+    std::string dateText;
+    if (!day || !document || !document->FormatDate(dateText, *day))
+        return;
     if (auto* edit = qobject_cast<QLineEdit*>(m_wndDateBar.GetDlgItem(fieldId)))
-        edit->setText(dateText);
+        edit->setText(DateTextToField(dateText));
 }
 
 void CMainFrame::OnOptionsHolidays()

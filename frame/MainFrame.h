@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <cstdint>
+#include <optional>
 
 #include "frame/HolidaysDlg.h"
 #include "framework/DialogBar.h"
@@ -79,8 +80,8 @@ private:
     void ApplyMaxTrackSize();
     // The status bar's date pane shows `text`.
     void ShowDatePaneText(const QString& text);
-    // The date field `fieldId` of the date bar shows `dateText`.
-    void ShowPickedDay(int fieldId, const QString& dateText);
+    // Writes a picked day into the date field whose turn it is.
+    void ShowPickedDay(const std::optional<tembrik::Date>& day);
     void CreateStatusBar();
     // Width of the date pane: enough for every date it shows.
     int DatePaneWidth() const;
@@ -112,4 +113,6 @@ private:
     // The shown year the year field last agreed with; a document whose year
     // differs from it was changed elsewhere, by opening a file or New.
     std::int32_t m_nSyncedYear = 2000;
+    // Which date field the next picked day goes to: First Date, then Second Date.
+    bool m_bFirstDateNext = true;
 };

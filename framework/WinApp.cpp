@@ -5,8 +5,6 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMenu>
-#include <QPageSetupDialog>
-#include <QPrinter>
 #include <QSettings>
 #include <QStandardPaths>
 #include <cstdio>
@@ -110,7 +108,6 @@ CWinApp::CWinApp()
     AddCommands({
         {res::ID_FILE_NEW, [this] { OnFileNew(); }, {}, {}},
         {res::ID_FILE_OPEN, [this] { OnFileOpen(); }, {}, {}},
-        {res::ID_FILE_PRINT_SETUP, [this] { OnFilePrintSetup(); }, {}, {}},
         {res::ID_APP_EXIT, [this] { OnAppExit(); }, {}, {}},
     });
     // An entry of the recent-file list, while it holds a file.
@@ -362,14 +359,6 @@ void CWinApp::OnOpenRecentFile(int index)
         return;
     if (!OpenDocumentFile(path))
         RemoveFromRecentFileList(m_recentFiles.indexOf(path));
-}
-
-void CWinApp::OnFilePrintSetup()
-{
-    if (!m_pPrinter)
-        m_pPrinter = std::make_unique<QPrinter>();
-    QPageSetupDialog dialog(m_pPrinter.get(), m_pFrame.get());
-    dialog.exec();
 }
 
 void CWinApp::OnAppExit()

@@ -1,6 +1,6 @@
 // The application object: the one document with its frame and view for the
 // whole run, the recent-file list and the commands that no window handles
-// (New, Open, the recent files, Print Setup, Exit).
+// (New, Open, the recent files, Exit).
 #pragma once
 
 #include <QString>
@@ -15,7 +15,6 @@ class CDocument;
 class CDocumentRecovery;
 class CFrameWnd;
 class CView;
-class QPrinter;
 class QObject;
 
 // What the command line asks for: a new document or the file to open.
@@ -85,8 +84,6 @@ public:
     // ID_FILE_MRU_FILE1 + index: like Open, for that entry of the recent-file list;
     // an entry that cannot be opened leaves the list.
     void OnOpenRecentFile(int index);
-    // ID_FILE_PRINT_SETUP: the page setup dialog for the application's printer.
-    void OnFilePrintSetup();
     // ID_APP_EXIT: closes the main window, which asks to save changes first.
     void OnAppExit();
 
@@ -122,5 +119,4 @@ private:
     std::unique_ptr<QObject> m_pCloseGuard;
     bool m_bCheckingDisk = false;
     tembrik::FileStamp m_keptDiskChange;
-    std::unique_ptr<QPrinter> m_pPrinter;    // made on first use of Print Setup, kept for the next
 };

@@ -275,16 +275,12 @@ QString CTembrikView::TrackCell(const tembrik::GridCell& cell)
 
 void CTembrikView::PickCell(const tembrik::GridCell& cell)
 {
-    const int field = m_bFirstDateNext ? res::IDC_FIRST_DATE : res::IDC_SECOND_DATE;
-    m_bFirstDateNext = !m_bFirstDateNext;
-    const CTembrikDoc* document = GetDocument();
-    if (!document)
-        return;
-    if (Grid().DayAt(cell) > 0)
-        m_pickedDay = DateAt(cell);
-    std::string dateText;
-    if (document->FormatDate(dateText, DateAt(cell)))
-        emit dayPicked(field, DateTextToField(dateText));
+    std::optional<tembrik::Date> day;
+    if (Grid().DayAt(cell) > 0) {
+        day = DateAt(cell);
+        m_pickedDay = day;
+    }
+    emit dayPicked(day);
 }
 
 std::optional<tembrik::Date> CTembrikView::OutlinedDay() const

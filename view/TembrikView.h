@@ -84,9 +84,9 @@ signals:
     // The text for the status bar's date pane: the date under the pointer or the
     // outline ("5  March  2000"), empty where there is none.
     void datePaneTextChanged(const QString& text);
-    // A day was picked, by a click or the keyboard: its date text, for the date
-    // field `fieldId` (the First and Second Date fields take turns).
-    void dayPicked(int fieldId, const QString& dateText);
+    // A cell was picked, by a click or the keyboard: the date of its day, none
+    // for an empty cell of a month box.
+    void dayPicked(const std::optional<tembrik::Date>& day);
     // The menu of a day was asked for, with the right button on the day or with
     // the Menu key or Shift+F10 on the outlined day, to show at `globalPosition`.
     void dayMenuRequested(const tembrik::Date& date, const QPoint& globalPosition);
@@ -136,7 +136,6 @@ private:
     // while the pointer stays on it; none over an empty cell or outside a month.
     std::optional<tembrik::GridCell> m_hoverCell;
     // Which date field the next picked day goes to.
-    bool m_bFirstDateNext = true;
     std::optional<tembrik::Date> m_pickedDay;
     CalendarLayout m_layout;
     QFont m_font;

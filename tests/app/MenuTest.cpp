@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPageSetupDialog>
 #include <QProxyStyle>
 #include <QStyleOptionMenuItem>
 #include <QTest>
@@ -158,7 +157,7 @@ private slots:
             bool enabled;
         } states[] = {
             {res::ID_FILE_SAVE_AS, true},        {res::ID_FILE_OPEN, true},
-            {res::ID_FILE_PRINT, false},         {res::ID_FILE_PRINT_PREVIEW, false},
+            {res::ID_FILE_PRINT, true},          {res::ID_FILE_PRINT_PREVIEW, true},
             {res::ID_FILE_PRINT_SETUP, true},    {res::ID_FILE_MRU_FILE1, false},
             {res::ID_APP_EXIT, true},            {res::ID_VIEW_TOOLBAR, true},
             {res::ID_VIEW_STATUS_BAR, true},     {res::ID_DATEFORMAT_DDMMYYYY, true},
@@ -303,8 +302,7 @@ private slots:
         QCOMPARE(field->text(), QStringLiteral("1999"));
     }
 
-    // The date fields and the year text keep their own editing keys; other
-    // accelerators (Ctrl+P while printing is off) do nothing there.
+    // The date fields and the year text keep their own editing keys.
     void editKeysWorkInTextFields_data()
     {
         QTest::addColumn<QKeyCombination>("key");
@@ -320,7 +318,6 @@ private slots:
             {Qt::CTRL | Qt::Key_X, "", "1999"},         {Qt::SHIFT | Qt::Key_Delete, "", "1999"},
             {Qt::CTRL | Qt::Key_V, "clip", "clip"},     {Qt::SHIFT | Qt::Key_Insert, "clip", "clip"},
             {Qt::CTRL | Qt::Key_Z, "", "clip"},         {Qt::ALT | Qt::Key_Backspace, "", "clip"},
-            {Qt::CTRL | Qt::Key_P, "1999", "clip"},
         };
         for (const auto& row : keys) {
             const QString name = QKeySequence(row.key).toString();
@@ -386,19 +383,6 @@ private slots:
         dialogField.selectAll();
         QTest::keyClick(&dialogField, Qt::Key_X, Qt::ControlModifier);
         QCOMPARE(dialogField.text(), QString());
-    }
-
-    void printSetupShowsThePageSetupDialog()
-    {
-        AppFixture f;
-        QVERIFY(f.Start());
-        bool pageSetup = false;
-        QVERIFY(WorkModalDialog([&f] { f.Command(res::ID_FILE_PRINT_SETUP); },
-                                [&pageSetup](QDialog& dialog) {
-                                    pageSetup = qobject_cast<QPageSetupDialog*>(&dialog) != nullptr;
-                                    dialog.reject();
-                                }));
-        QVERIFY(pageSetup);
     }
 };
 

@@ -64,9 +64,38 @@ choose_day_month_year() {
   xdotool key --clearmodifiers Return Return
 }
 
+# Starts the window manager $1 (xfwm4, metacity or openbox) and waits until it
+# manages the screen; it is stopped when the script ends.
+start_window_manager() {
+  case "$1" in
+    xfwm4) xfwm4 --compositor=off 2>"$work/wm-stderr" & ;;
+    metacity | openbox) "$1" 2>"$work/wm-stderr" & ;;
+    *) fail "unknown window manager '$1'" ;;
+  esac
+  wm_pid=$!
+  trap 'stop_manager; cleanup' EXIT
+  for _ in $(seq 1 50); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    kill -0 "$wm_pid" 2>/dev/null || fail "$1 ended: $(cat "$work/wm-stderr")"
+    sleep 0.2
+  done
+  xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "$1 did not start"
+}
+stop_manager() {
+  kill "$wm_pid" 2>/dev/null || true
+  wait "$wm_pid" 2>/dev/null || true
+}
+
 # The id of the first visible window whose whole name is $1, waiting up to 30 s.
+# A search that fails because a window went away while it looked (a menu
+# closing) is tried again.
 wait_for_window() {
-  timeout 30 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1
+  local deadline=$((SECONDS + 30)) found=""
+  until found="$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)" && [[ -n "$found" ]]; do
+    ((SECONDS < deadline)) || return 1
+    sleep 0.25
+  done
+  echo "$found"
 }
 
 # Horizontal runs of at least $2 pixels of colour $1 left of x = $3 in the

@@ -8,23 +8,7 @@
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 manager="$2"
 
-case "$manager" in
-  xfwm4) xfwm4 --compositor=off 2>"$work/wm-stderr" & ;;
-  metacity | openbox) "$manager" 2>"$work/wm-stderr" & ;;
-  *) fail "unknown window manager '$manager'" ;;
-esac
-wm_pid=$!
-stop_manager() {
-  kill "$wm_pid" 2>/dev/null || true
-  wait "$wm_pid" 2>/dev/null || true
-}
-trap 'stop_manager; cleanup' EXIT
-for _ in $(seq 1 50); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  kill -0 "$wm_pid" 2>/dev/null || fail "$manager ended: $(cat "$work/wm-stderr")"
-  sleep 0.2
-done
-xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "$manager did not start"
+start_window_manager "$manager"
 
 start_tembrik
 window="$(wait_for_window 'Untitled - Tembrik')" || fail "no window named Untitled - Tembrik"

@@ -815,9 +815,10 @@ private slots:
         ClickAt(CentreOf(CellOfDay(2, 6)));
         m_frame->SetActiveView(m_view);
         QCOMPARE(Field(res::IDC_FIRST_DATE), QString());
+        // The frame keeps the fields' turn: a pick it did not see takes none.
         ClickAt(CentreOf(CellOfDay(2, 7)));
-        QCOMPARE(Field(res::IDC_FIRST_DATE), QString());
-        QCOMPARE(Field(res::IDC_SECOND_DATE), QStringLiteral("3.7.2000"));
+        QCOMPARE(Field(res::IDC_FIRST_DATE), QStringLiteral("3.7.2000"));
+        QCOMPARE(Field(res::IDC_SECOND_DATE), QString());
     }
 };
 

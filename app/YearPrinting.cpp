@@ -1,0 +1,91 @@
+#include "app/YearPrinting.h"
+
+#include <QPushButton>
+#include <QDialogButtonBox>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include "app/PictureExport.h"
+#include "framework/Prompts.h"
+#include "view/CalendarPicture.h"
+#include "view/YearPage.h"
+
+YearPrinting::YearPrinting() = default;
+YearPrinting::~YearPrinting() = default;
+
+QPrinter& YearPrinting::Printer()
+{
+    if (!m_pPrinter) {
+        m_pPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        m_pPrinter->setPageOrientation(QPageLayout::Landscape);
+    }
+    return *m_pPrinter;
+}
+
+void YearPrinting::Print(QWidget* parent, const tembrik::YearGrid& grid, std::int32_t year)
+{
+    QPrintDialog dialog(&Printer(), parent);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);  // there is one page
+    if (dialog.exec() == QDialog::Accepted)
+        PrintYear(Printer(), grid, year);
+}
+
+void YearPrinting::Preview(QWidget* parent, const tembrik::YearGrid& grid, std::int32_t year)
+{
+    QPrintPreviewDialog dialog(&Printer(), parent);
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested,
+                     [&grid, year](QPrinter* printer) { PaintYear(*printer, grid, year); });
+    dialog.exec();
+}
+
+void YearPrinting::Setup(QWidget* parent)
+{
+    if (!HasPrinters()) {
+        AfxMessageBox(kNoPrinterMessage, QMessageBox::Information);
+        return;
+    }
+    QPrintDialog dialog(&Printer(), parent);
+    dialog.setWindowTitle(QStringLiteral("Print Setup"));
+    // Accepting keeps the choice for the next print; it prints nothing.
+    if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
+        if (QPushButton* accept = buttons->button(QDialogButtonBox::Ok))
+            accept->setText(QStringLiteral("OK"));
+    }
+    dialog.exec();
+}
+
+bool YearPrinting::PrintYear(QPrinter& printer, const tembrik::YearGrid& grid, std::int32_t year)
+{
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        // The toolkit's own PDF output would open any file (a pipe too) and
+        // not notice a failed write: the file goes the way every file does.
+        QString error;
+        if (ExportYearPdf(printer.outputFileName(), printer.pageLayout(), grid, year, error))
+            return true;
+        AfxMessageBox(error);
+        return false;
+    }
+    if (PaintYear(printer, grid, year))
+        return true;
+    AfxMessageBox(QStringLiteral("The year could not be printed on %1.").arg(printer.printerName()));
+    return false;
+}
+
+bool YearPrinting::PaintYear(QPrinter& printer, const tembrik::YearGrid& grid, std::int32_t year)
+{
+    printer.setDocName(YearPageTitle(year));
+    printer.setCreator(QStringLiteral("Tembrik"));
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    DrawYearPage(painter, QRectF(0, 0, printer.width(), printer.height()), ViewGeometry(), grid, year);
+    return painter.end();
+}
+
+bool YearPrinting::HasPrinters()
+{
+    return !QPrinterInfo::availablePrinterNames().isEmpty();
+}
