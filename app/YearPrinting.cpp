@@ -2,6 +2,7 @@
 
 #include <QPushButton>
 #include <QDialogButtonBox>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -36,8 +37,13 @@ void YearPrinting::Print(QWidget* parent, const tembrik::YearGrid& grid, std::in
 void YearPrinting::Preview(QWidget* parent, const tembrik::YearGrid& grid, std::int32_t year)
 {
     QPrintPreviewDialog dialog(&Printer(), parent);
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested,
-                     [&grid, year](QPrinter* printer) { PaintYear(*printer, grid, year); });
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, [&grid, year](QPrinter* printer) {
+        // The preview's pages are pictures; the preview's own Print prints as Print does.
+        if (printer->paintEngine()->type() == QPaintEngine::Picture)
+            PaintYear(*printer, grid, year);
+        else
+            PrintYear(*printer, grid, year);
+    });
     dialog.exec();
 }
 

@@ -30,7 +30,7 @@ public:
     // Print: the print dialog, then the year on the printer chosen there.
     void Print(QWidget* parent, const tembrik::YearGrid& grid, std::int32_t year);
     // Print Preview: the page as the printer prints it, in the toolkit's
-    // preview, which can print it too.
+    // preview, whose own Print prints as Print does.
     void Preview(QWidget* parent, const tembrik::YearGrid& grid, std::int32_t year);
     // Print Setup: the printer and its page, chosen in the print dialog, which
     // prints nothing here; where no printer is installed, a message says so.

@@ -128,11 +128,15 @@ private slots:
         QVERIFY(IsFifo(fifo));
     }
 
-    // The preview lays out one landscape page of the shown year.
+    // The preview lays out one landscape page of the shown year; its own
+    // Print writes a file as Print does (a pipe is refused, not waited on).
     void previewShowsOnePage()
     {
         AppFixture f;
         QVERIFY(f.Start());
+        const QString fifo = f.FilePath(QStringLiteral("fifo.pdf"));
+        QVERIFY(MakeFifo(fifo));
+        f.App().Printing().Printer().setOutputFileName(fifo);
         int pages = 0;
         QPageLayout::Orientation orientation = QPageLayout::Portrait;
         QVERIFY(WorkModalDialog([&f] { f.Command(res::ID_FILE_PRINT_PREVIEW); },
@@ -140,11 +144,13 @@ private slots:
                                     if (auto* preview = dialog.findChild<QPrintPreviewWidget*>()) {
                                         pages = preview->pageCount();
                                         orientation = preview->orientation();
+                                        preview->print();
                                     }
                                     dialog.reject();
                                 }));
         QCOMPARE(pages, 1);
         QCOMPARE(orientation, QPageLayout::Landscape);
+        QCOMPARE(f.messages, QStringList{fifo + QStringLiteral(": not a regular file")});
     }
 
     // The tests reach no print system (see CMakeLists.txt): Print Setup says

@@ -98,6 +98,22 @@ wait_for_window() {
   echo "$found"
 }
 
+# Presses the key $3 in the window $1 and waits until no visible window is
+# named $2 any more.
+close_with_key() {
+  xdotool windowfocus --sync "$1"
+  xdotool key --clearmodifiers "$3"
+  retry_for 30 bash -c "! xdotool search --onlyvisible --name '^$2\$' >/dev/null" || fail "$2 stayed open"
+}
+
+# File, Exit in the main window $window: the program must end with status 0.
+exit_from_menu() {
+  xdotool windowfocus --sync "$window"
+  xdotool key --clearmodifiers alt+f x
+  wait_for_end
+  ((status == 0)) || fail "exit status $status after File, Exit"
+}
+
 # Horizontal runs of at least $2 pixels of colour $1 left of x = $3 in the
 # last screenshot, $work/shot.png, one "x y length" line each, sorted by y then x.
 runs() {

@@ -18,9 +18,7 @@ xdotool key --clearmodifiers alt+f r
 message="$(wait_for_window 'Tembrik')" || fail "no message box; windows: $(xdotool search --onlyvisible --name . getwindowname %@ | tr '\n' ';')"
 [[ -n "$message" ]] || fail "no message box after Print Setup"
 echo "Print Setup answered with a message box"
-xdotool windowfocus --sync "$message"
-xdotool key --clearmodifiers Return
-retry_for 30 bash -c "! xdotool search --onlyvisible --name '^Tembrik\$' >/dev/null" || fail "the message box stayed open"
+close_with_key "$message" Tembrik Return
 
 xdotool windowfocus --sync "$window"
 xdotool key --clearmodifiers alt+f v
@@ -33,10 +31,5 @@ grey="$(convert "$work/shot.png" -alpha off -fill black +opaque '#C0C0C0' -fill 
 echo "Print Preview shown; $grey light grey pixels"
 ((grey > 20000)) || fail "the preview shows no page of the year ($grey light grey pixels)"
 
-xdotool windowfocus --sync "$preview"
-xdotool key --clearmodifiers Escape
-retry_for 30 bash -c "! xdotool search --onlyvisible --name '^Print Preview\$' >/dev/null" || fail "the Print Preview dialog stayed open"
-xdotool windowfocus --sync "$window"
-xdotool key --clearmodifiers alt+f x
-wait_for_end
-((status == 0)) || fail "exit status $status after File, Exit"
+close_with_key "$preview" 'Print Preview' Escape
+exit_from_menu
