@@ -62,9 +62,7 @@ xdotool key --clearmodifiers ctrl+s
 retry_for 20 caption_is 'my.cal - Tembrik' || fail "no save of the restored change"
 (($(date_order) == 1)) || fail "the saved file has date order $(date_order), not the restored 1"
 (($(copy_count) == 0)) || fail "a recovery copy is left after the save"
-xdotool key --clearmodifiers alt+f x
-wait_for_end
-((status == 0)) || fail "exit status $status after File, Exit"
+exit_from_menu
 echo "restored: the change came back as a modified my.cal, and Save wrote it there"
 
 # Again, and No: the copy is gone and nothing of it is shown.
@@ -82,7 +80,5 @@ xdotool windowfocus --sync "$window"
 (($(date_order) == 2)) || fail "the declined change reached the file"
 remaining="$(find "$copies" -mindepth 1)"
 [[ -z "$remaining" ]] || fail "left in the recovery folder: $remaining"
-xdotool key --clearmodifiers alt+f x
-wait_for_end
-((status == 0)) || fail "exit status $status after File, Exit"
+exit_from_menu
 echo "declined: the copy is gone"

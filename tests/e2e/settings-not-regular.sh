@@ -17,10 +17,7 @@ for row in "pipe:$settings/Tembrik.conf" "pipe:$settings/Tembrik.conf.lock" "pip
   start_tembrik "$work/my.cal"
   window="$(wait_for_window 'my.cal - Tembrik')" || fail "no window with a $kind at $place"
   [[ -n "$window" ]] || fail "no window with a $kind at $place"
-  xdotool windowfocus --sync "$window"
-  xdotool key --clearmodifiers alt+f x
-  wait_for_end
-  ((status == 0)) || fail "exit status $status with a $kind at $place"
+  exit_from_menu
   if [[ "$kind" == pipe ]]; then [[ -p "$place" ]]; else [[ -d "$place" ]]; fi || fail "the $kind at $place was replaced"
   said="$(grep -c "is not a regular file: starting with the default settings" "$work/stderr" || true)"
   ((said == 1)) || fail "said $said times: $(cat "$work/stderr")"
