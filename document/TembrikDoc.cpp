@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QUndoCommand>
 #include <cstring>
 #include <functional>
@@ -71,6 +72,13 @@ CTembrikDoc::CTembrikDoc() : m_calendar(tembrik::NewCalendar())
         CommandEntry{res::ID_EDIT_UNDO, [this] { UndoOrRedo(true); }, {}, {}},
         CommandEntry{res::ID_EDIT_REDO, [this] { UndoOrRedo(false); }, {}, {}},
     });
+    // Undo and redo back to what the file holds leave nothing unsaved; a save,
+    // an open or New makes the calendar as it is now the file's state.
+    connect(&m_undoStack, &QUndoStack::cleanChanged, this, [this](bool clean) { SetModifiedFlag(!clean); });
+    connect(this, &CDocument::modifiedChanged, this, [this](bool modified) {
+        if (!modified)
+            m_undoStack.setClean();
+    });
 }
 
 CTembrikDoc::~CTembrikDoc() = default;
@@ -97,7 +105,14 @@ void CTembrikDoc::SetDateOrder(std::int32_t order)
 void CTembrikDoc::SetCalendar(const tembrik::CalendarFile& calendar)
 {
     m_calendar = calendar;
-    m_undoStack.clear();
+    {
+        // A new history, without touching the modified flag; a calendar taken
+        // while modified has no state in it that the file holds.
+        const QSignalBlocker quiet(m_undoStack);
+        m_undoStack.clear();
+        if (IsModified())
+            m_undoStack.resetClean();
+    }
     ShowCalendar();
 }
 
@@ -112,7 +127,10 @@ void CTembrikDoc::Restore(const tembrik::RuleTable& table, std::int32_t order)
     const bool rulesChange = !SameRules(m_calendar.table, table);
     m_calendar.table = table;
     m_calendar.dateOrder = order;
-    SetModifiedFlag();
+    // Leaving the history's clean state marks the document modified; where
+    // it has none, each step does.
+    if (!m_undoStack.isClean())
+        SetModifiedFlag();
     // The date order shows nowhere in the grid.
     if (rulesChange)
         ShowCalendar();

@@ -53,10 +53,6 @@ public:
     void ResetRules();
     tembrik::SingleDayOutcome SetSingleDay(const tembrik::Date& date, bool holiday);
 
-    // The history of rule and date-order changes since the file was read. The
-    // shown year stays out of it.
-    QUndoStack& GetUndoStack() { return m_undoStack; }
-
     // Date text in the document's date order and separators.
     bool FormatDate(std::string& out, const tembrik::Date& date) const;
     bool ParseDate(std::string_view text, tembrik::Date& date) const;
@@ -87,5 +83,7 @@ private:
 
     tembrik::CalendarFile m_calendar;
     tembrik::YearGrid m_yearGrid{};
+    // The rule and date-order changes since the file was read; the shown year
+    // stays out of it. Its clean state is the one last opened or saved.
     QUndoStack m_undoStack;
 };

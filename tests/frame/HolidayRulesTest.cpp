@@ -204,6 +204,33 @@ TEST_F(HolidayRulesTest, UndoAndRedo)
     EXPECT_EQ(m_doc.GetYear(), 2026);
 }
 
+// Undo and redo back to what the file holds leave nothing unsaved; a calendar
+// taken while modified stays modified whatever is undone.
+TEST_F(HolidayRulesTest, UndoToTheSavedRulesLeavesNothingUnsaved)
+{
+    Load({kWeekendAllYears, kChristmas2026});
+    SavedBytes();
+    ASSERT_TRUE(m_doc.RemoveRule(1));
+    EXPECT_TRUE(m_doc.IsModified());
+    m_doc.OnCmdMsg(res::ID_EDIT_UNDO);
+    EXPECT_FALSE(m_doc.IsModified());
+    m_doc.OnCmdMsg(res::ID_EDIT_REDO);
+    EXPECT_TRUE(m_doc.IsModified());
+
+    // Saved without the Christmas rule: that is now the state to come back to.
+    EXPECT_EQ(SavedBytes(), FileBytes({kWeekendAllYears}));
+    m_doc.OnCmdMsg(res::ID_EDIT_UNDO);
+    EXPECT_TRUE(m_doc.IsModified());
+    m_doc.OnCmdMsg(res::ID_EDIT_REDO);
+    EXPECT_FALSE(m_doc.IsModified());
+
+    m_doc.SetModifiedFlag(true);
+    Load({kWeekendAllYears, kChristmas2026});
+    ASSERT_TRUE(m_doc.RemoveRule(1));
+    m_doc.OnCmdMsg(res::ID_EDIT_UNDO);
+    EXPECT_TRUE(m_doc.IsModified());
+}
+
 TEST_F(HolidayRulesTest, DayMenuSettlesOneDayWithOneRule)
 {
     Load({kWeekendAllYears, kMondays2026});
