@@ -64,14 +64,19 @@ bool CDocument::OnNewDocument()
 
 bool CDocument::RestoreUnsaved(const QString& path, const tembrik::FileStamp& stamp, std::string_view content)
 {
-    if (!SetContent(content))
+    // Modified before the content comes: no state of the content is what the
+    // file holds, not even the first one.
+    const bool wasModified = IsModified();
+    SetModifiedFlag();
+    if (!SetContent(content)) {
+        SetModifiedFlag(wasModified);
         return false;
+    }
     if (path.isEmpty())
         SetUntitled();
     else
         SetPathName(path);
     m_diskStamp = stamp;
-    SetModifiedFlag();
     return true;
 }
 

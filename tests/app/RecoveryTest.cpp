@@ -175,6 +175,22 @@ private slots:
         QVERIFY(f.Doc().IsModified());
     }
 
+    void restoredChangesStayUnsavedThroughUndo()
+    {
+        AppFixture f;
+        QVERIFY(LeaveCopy(f, CopyOf(QString())));
+        f.answers << QMessageBox::Yes;
+        QVERIFY(f.Start());
+        QVERIFY(f.Doc().IsModified());
+
+        f.Command(res::ID_DATEFORMAT_YYYYMMDD);
+        f.Command(res::ID_EDIT_UNDO);
+        QCOMPARE(f.Doc().GetDateOrder(), 1);
+        QVERIFY(f.Doc().IsModified());
+        QTest::qWait(0);
+        QCOMPARE(Copies(f).size(), 1);
+    }
+
     void damagedCopyIsRemovedWithoutAQuestion()
     {
         AppFixture f;
