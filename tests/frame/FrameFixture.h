@@ -1,15 +1,19 @@
 // A main frame with a real calendar document and year view, wired as start-up
 // wires them, with the application's command routing and the frame as the main
-// window. Shared by the frame's tests and benchmarks.
+// window. Shared by the widget tests of the frame and the view, and by the
+// frame's benchmarks.
 #pragma once
 
 #include <QApplication>
 #include <QTest>
 
+#include <memory>
+
 #include "document/TembrikDoc.h"
 #include "frame/MainFrame.h"
 #include "framework/WinApp.h"
 #include "resources/Resource.h"
+#include "view/CalendarPicture.h"
 #include "view/TembrikView.h"
 
 // The application's part of the command routing: the framework's commands
@@ -24,15 +28,31 @@ protected:
     CView* MakeView(CFrameWnd& frame) const override { return new CTembrikView(&frame); }
 };
 
+// Where the fixture puts the year view.
+enum class ViewPlace {
+    InFrame,    // the frame's central widget, as in the program
+    OwnWindow,  // a window of its own the size of the picture, shown, so that
+                // a test can grab its pixels; still the frame's active view
+};
+
 struct FrameFixture {
-    FrameFixture()
+    explicit FrameFixture(ViewPlace place = ViewPlace::InFrame)
     {
-        auto* view = new CTembrikView(&frame);
+        if (place == ViewPlace::InFrame) {
+            view = new CTembrikView(&frame);
+            frame.setCentralWidget(view);
+        } else {
+            ownWindow = std::make_unique<CTembrikView>();
+            view = ownWindow.get();
+        }
         view->SetDocument(&document);
-        frame.setCentralWidget(view);
         frame.SetActiveView(view);
         frame.SetAppTarget(&app);
         AfxSetMainWnd(&frame);
+        if (ownWindow) {
+            ownWindow->resize(PictureSize(ownWindow->GetLayout()));
+            ownWindow->show();
+        }
     }
 
     // Shows the frame and makes it the active window, so that it has a focus.
@@ -45,5 +65,9 @@ struct FrameFixture {
 
     TestApp app;
     CTembrikDoc document;
+    // The view in its own window; declared before the frame so that, as a
+    // central view, it goes after the frame's reports and before the document.
+    std::unique_ptr<CTembrikView> ownWindow;
     CMainFrame frame;
+    CTembrikView* view = nullptr;
 };

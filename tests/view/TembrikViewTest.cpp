@@ -13,13 +13,15 @@
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 
 #include "document/TembrikDoc.h"
 #include "frame/MainFrame.h"
 #include "resources/Resource.h"
+#include "tests/frame/FrameFixture.h"
+#include "tests/framework/TestSupport.h"
 #include "view/CalendarPicture.h"
 #include "view/TembrikView.h"
-#include "tests/framework/TestSupport.h"
 #include "view/ViewFont.h"
 
 namespace {
@@ -52,16 +54,14 @@ class TembrikViewTest : public QObject {
     Q_OBJECT
 
 private:
-    CTembrikDoc* m_doc = nullptr;
-    CTembrikView* m_view = nullptr;
-    CMainFrame* m_frame = nullptr;
+    std::unique_ptr<FrameFixture> m_f;
 
-    const CalendarLayout& Layout() const { return m_view->GetLayout(); }
+    const CalendarLayout& Layout() const { return m_f->view->GetLayout(); }
 
     // The cell that holds `day` of month `monthIndex` (0-based) in the shown year.
     Cell CellOfDay(int monthIndex, int day) const
     {
-        return m_doc->GetYearGrid().CellOf(monthIndex, day).value_or(Cell{-1, -1, -1});
+        return m_f->document.GetYearGrid().CellOf(monthIndex, day).value_or(Cell{-1, -1, -1});
     }
 
     CellRect RectOf(const Cell& cell) const { return Layout().GetDayCellRect(cell); }
@@ -74,28 +74,28 @@ private:
 
     void MoveTo(const QPoint& point)
     {
-        QMouseEvent move(QEvent::MouseMove, point, m_view->mapToGlobal(point), Qt::NoButton, Qt::NoButton,
+        QMouseEvent move(QEvent::MouseMove, point, m_f->view->mapToGlobal(point), Qt::NoButton, Qt::NoButton,
                          Qt::NoModifier);
-        QCoreApplication::sendEvent(m_view, &move);
+        QCoreApplication::sendEvent(m_f->view, &move);
     }
 
     // The pointer arrives at `point` without a move, as when it jumps onto the view.
     void EnterAt(const QPoint& point)
     {
-        QEnterEvent enter(point, point, m_view->mapToGlobal(point));
-        QCoreApplication::sendEvent(m_view, &enter);
+        QEnterEvent enter(point, point, m_f->view->mapToGlobal(point));
+        QCoreApplication::sendEvent(m_f->view, &enter);
     }
 
     void ClickAt(const QPoint& point)
     {
-        QTest::mouseClick(m_view, Qt::LeftButton, Qt::NoModifier, point);
+        QTest::mouseClick(m_f->view, Qt::LeftButton, Qt::NoModifier, point);
     }
 
     // What the window shows once pending paints are done.
     QImage Screen() const
     {
         QCoreApplication::processEvents();
-        return m_view->screen()->grabWindow(m_view->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        return m_f->view->screen()->grabWindow(m_f->view->winId()).toImage().convertToFormat(QImage::Format_RGB32);
     }
 
     QImage Picture(std::int32_t year) const
@@ -110,25 +110,25 @@ private:
 
     QString DatePane() const
     {
-        return m_frame->m_wndStatusBar.GetPaneText(m_frame->m_wndStatusBar.CommandToIndex(res::ID_INDICATOR_DATE));
+        return m_f->frame.m_wndStatusBar.GetPaneText(m_f->frame.m_wndStatusBar.CommandToIndex(res::ID_INDICATOR_DATE));
     }
 
-    QString Field(int id) const { return qobject_cast<QLineEdit*>(m_frame->m_wndDateBar.GetDlgItem(id))->text(); }
+    QString Field(int id) const { return qobject_cast<QLineEdit*>(m_f->frame.m_wndDateBar.GetDlgItem(id))->text(); }
 
     void Press(const Keys& keys)
     {
         // A key may carry modifiers: (Qt::CTRL | Qt::Key_Home).toCombined().
         for (int key : keys)
-            QTest::keyClick(m_view, static_cast<Qt::Key>(key & ~Qt::KeyboardModifierMask),
+            QTest::keyClick(m_f->view, static_cast<Qt::Key>(key & ~Qt::KeyboardModifierMask),
                             Qt::KeyboardModifiers(key & Qt::KeyboardModifierMask));
     }
 
     QString AccessibleText(QAccessible::Text kind) const
     {
-        return QAccessible::queryAccessibleInterface(m_view)->text(kind);
+        return QAccessible::queryAccessibleInterface(m_f->view)->text(kind);
     }
 
-    QAccessibleInterface* ViewAccessible() const { return QAccessible::queryAccessibleInterface(m_view); }
+    QAccessibleInterface* ViewAccessible() const { return QAccessible::queryAccessibleInterface(m_f->view); }
 
     // The names of the day children that have the focus state.
     QStringList FocusedDays() const
@@ -161,24 +161,11 @@ private:
 private slots:
     void init()
     {
-        m_frame = new CMainFrame;
-        AfxSetMainWnd(m_frame);
-        m_doc = new CTembrikDoc;
-        m_view = new CTembrikView;
-        m_view->SetDocument(m_doc);
-        m_frame->SetActiveView(m_view);
-        m_view->resize(PictureSize(Layout()));
-        m_view->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_view));
+        m_f = std::make_unique<FrameFixture>(ViewPlace::OwnWindow);
+        QVERIFY(QTest::qWaitForWindowExposed(m_f->view));
     }
 
-    void cleanup()
-    {
-        m_frame->SetActiveView(nullptr);
-        delete m_view;
-        delete m_doc;
-        delete m_frame;
-    }
+    void cleanup() { m_f.reset(); }
 
     // Nothing is outlined at first, the view asks for the calendar with a grey
     // strip of 50 pixels below it, and the first click fills the First Date field.
@@ -187,7 +174,7 @@ private slots:
         QCOMPARE(AccessibleText(QAccessible::Value), QString());
         const QImage screen = Screen();
         QCOMPARE(screen, Picture(2000));
-        QCOMPARE(m_view->sizeHint(), QSize(Layout().totalWidth, Layout().totalHeight + 50));
+        QCOMPARE(m_f->view->sizeHint(), QSize(Layout().totalWidth, Layout().totalHeight + 50));
         for (int y = Layout().totalHeight; y < screen.height(); ++y) {
             for (int x = 0; x < screen.width(); ++x)
                 QCOMPARE(screen.pixel(x, y), kGreyPixel);
@@ -210,9 +197,9 @@ private slots:
         QFETCH(int, extraWidth);
         QFETCH(int, extraHeight);
         const QImage picture = Picture(2000);
-        m_view->resize(picture.width() + extraWidth, picture.height() + extraHeight);
+        m_f->view->resize(picture.width() + extraWidth, picture.height() + extraHeight);
         const QImage screen = Screen();
-        QCOMPARE(screen.size(), m_view->size());
+        QCOMPARE(screen.size(), m_f->view->size());
         const QRect shared = screen.rect() & picture.rect();
         QCOMPARE(screen.copy(shared), picture.copy(shared));
         for (int y = 0; y < screen.height(); ++y) {
@@ -226,7 +213,7 @@ private slots:
     void updateRepaintsTheNewYear()
     {
         QCOMPARE(Screen(), Picture(2000));
-        m_doc->SetYear(2015);
+        m_f->document.SetYear(2015);
         QCOMPARE(Screen(), Picture(2015));
     }
 
@@ -346,11 +333,15 @@ private slots:
     void enterActsAsAMoveToThePoint_data()
     {
         QTest::addColumn<QPoint>("point");
+        // The points of a fresh calendar, which each row starts with; the
+        // rows are listed before the first row's init().
+        m_f = std::make_unique<FrameFixture>();
         const BoxOrigin january = Layout().GetBoxOrigin(0);
         QTest::newRow("a day") << CentreOf(CellOfDay(2, 6));
         QTest::newRow("another day than before") << CentreOf(CellOfDay(11, 31));
         QTest::newRow("a box's title") << QPoint(january.left + 3 * Layout().columnStep, january.top + 6);
         QTest::newRow("below the calendar") << QPoint(50, Layout().totalHeight + 20);
+        m_f.reset();
     }
 
     void enterActsAsAMoveToThePoint()
@@ -362,7 +353,7 @@ private slots:
             QImage screen;
         };
         const auto arrive = [&](const std::function<void(const QPoint&)>& how) {
-            m_view->EraseHoverFrame();
+            m_f->view->EraseHoverFrame();
             MoveTo(before);
             how(point);
             return Seen{DatePane(), AccessibleText(QAccessible::Value), Screen()};
@@ -380,7 +371,7 @@ private slots:
     {
         const Cell monday = CellOfDay(2, 6);
         MoveTo(CentreOf(monday));
-        m_doc->UpdateAllViews();
+        m_f->document.UpdateAllViews();
         QCOMPARE(Screen(), Picture(2000));
         QCOMPARE(AccessibleText(QAccessible::Value), QString());
         MoveTo(CentreOf(monday) + QPoint(1, 1));
@@ -398,12 +389,12 @@ private slots:
         // The view reads another year from now on without being told.
         CTembrikDoc other;
         other.SetYear(2015);
-        m_view->SetDocument(&other);
+        m_f->view->SetDocument(&other);
         const Cell day = CellOfDay(5, 10);
         MoveTo(CentreOf(day));
         QImage expected = Picture(2000);
         const QImage screen = Screen();
-        m_view->SetDocument(m_doc);
+        m_f->view->SetDocument(&m_f->document);
         for (const QPoint& point : OutlinePixels(RectOf(day)))
             expected.setPixel(point, screen.pixel(point));
         QCOMPARE(screen, expected);
@@ -435,18 +426,18 @@ private slots:
     {
         QFETCH(char, separator);
         MessageBoxRecorder messages;
-        tembrik::CalendarFile calendar = m_doc->GetCalendar();
+        tembrik::CalendarFile calendar = m_f->document.GetCalendar();
         calendar.separator = separator;
-        m_doc->SetCalendar(calendar);
+        m_f->document.SetCalendar(calendar);
         ClickAt(CentreOf(CellOfDay(2, 5)));
         ClickAt(CentreOf(CellOfDay(11, 31)));
         const QString shown(QChar::fromLatin1(separator));
         QCOMPARE(Field(res::IDC_FIRST_DATE), "3" + shown + "5" + shown + "2000");
         QCOMPARE(Field(res::IDC_SECOND_DATE), "12" + shown + "31" + shown + "2000");
 
-        m_frame->OnCommand(res::IDC_CALC_PERIOD, nullptr);
+        m_f->frame.OnCommand(res::IDC_CALC_PERIOD, nullptr);
         QCOMPARE(messages.Texts(), std::vector<QString>{});
-        QCOMPARE(qobject_cast<QLabel*>(m_frame->m_wndDateBar.GetDlgItem(res::IDC_DAYS))->text(),
+        QCOMPARE(qobject_cast<QLabel*>(m_f->frame.m_wndDateBar.GetDlgItem(res::IDC_DAYS))->text(),
                  QStringLiteral("Period: 301 Days"));
     }
 
@@ -547,7 +538,7 @@ private slots:
         Press(keys);
         QCOMPARE(DatePane(), pane);
         const Cell cell = CellOfDay(month, day);
-        const bool holiday = m_doc->GetYearGrid().HolidayAt(cell) != 0;
+        const bool holiday = m_f->document.GetYearGrid().HolidayAt(cell) != 0;
         VerifyOutlined(cell, holiday ? kRedPixel : kBlackPixel,
                        pane.simplified() + (holiday ? QStringLiteral(", holiday") : QString()));
         // Only the one outline is on the window.
@@ -575,7 +566,7 @@ private slots:
     {
         const Cell first = CellOfDay(0, 1);
         Press({Qt::Key_Right});
-        m_doc->UpdateAllViews();
+        m_f->document.UpdateAllViews();
         QCOMPARE(Screen(), Picture(2000));
         Press({Qt::Key_Right});
         VerifyOutlined(first, kBlackPixel, QStringLiteral("1 January 2000"));
@@ -593,7 +584,7 @@ private slots:
 
         // Two picks hand the turn back to the First Date field.
         for (int id : {res::IDC_FIRST_DATE, res::IDC_SECOND_DATE})
-            qobject_cast<QLineEdit*>(m_frame->m_wndDateBar.GetDlgItem(id))->clear();
+            qobject_cast<QLineEdit*>(m_f->frame.m_wndDateBar.GetDlgItem(id))->clear();
         ClickAt(CentreOf(CellOfDay(0, 1)));
         ClickAt(CentreOf(CellOfDay(0, 2)));
         QCOMPARE(Field(res::IDC_FIRST_DATE), keyedFirst);
@@ -612,11 +603,11 @@ private slots:
     void dayMenuIsAskedForTheDay()
     {
         // Only the report is checked here: the frame's menu would wait for a person.
-        QObject::disconnect(m_view, &CTembrikView::dayMenuRequested, nullptr, nullptr);
-        QSignalSpy asked(m_view, &CTembrikView::dayMenuRequested);
+        QObject::disconnect(m_f->view, &CTembrikView::dayMenuRequested, nullptr, nullptr);
+        QSignalSpy asked(m_f->view, &CTembrikView::dayMenuRequested);
         const auto askWith = [&](QContextMenuEvent::Reason reason, const QPoint& point) {
-            QContextMenuEvent event(reason, point, m_view->mapToGlobal(point));
-            QCoreApplication::sendEvent(m_view, &event);
+            QContextMenuEvent event(reason, point, m_f->view->mapToGlobal(point));
+            QCoreApplication::sendEvent(m_f->view, &event);
         };
         askWith(QContextMenuEvent::Keyboard, QPoint());
         QCOMPARE(asked.count(), 0);
@@ -631,7 +622,7 @@ private slots:
         QCOMPARE(asked.at(1).at(0).value<tembrik::Date>(), (tembrik::Date{2000, 1, 2}));
         // A pick is remembered for the Holiday Rules dialog.
         ClickAt(CentreOf(CellOfDay(11, 31)));
-        QCOMPARE(m_view->PickedDay(), (std::optional<tembrik::Date>{tembrik::Date{2000, 12, 31}}));
+        QCOMPARE(m_f->view->PickedDay(), (std::optional<tembrik::Date>{tembrik::Date{2000, 12, 31}}));
     }
 
     void enterWithoutAnOutlineChangesNothing()
@@ -651,7 +642,7 @@ private slots:
     {
         QCOMPARE(AccessibleText(QAccessible::Name), QStringLiteral("Year calendar"));
         QCOMPARE(AccessibleText(QAccessible::Value), QString());
-        QSignalSpy changes(m_view, &CTembrikView::outlinedDayChanged);
+        QSignalSpy changes(m_f->view, &CTembrikView::outlinedDayChanged);
 
         MoveTo(CentreOf(CellOfDay(2, 5)));
         QCOMPARE(AccessibleText(QAccessible::Value), QStringLiteral("5 March 2000, holiday"));
@@ -669,8 +660,8 @@ private slots:
     void updateClearsTheValue()
     {
         MoveTo(CentreOf(CellOfDay(2, 6)));
-        QSignalSpy changes(m_view, &CTembrikView::outlinedDayChanged);
-        m_doc->UpdateAllViews();
+        QSignalSpy changes(m_f->view, &CTembrikView::outlinedDayChanged);
+        m_f->document.UpdateAllViews();
         QCOMPARE(AccessibleText(QAccessible::Value), QString());
         QCOMPARE(changes.size(), 1);
     }
@@ -699,7 +690,7 @@ private slots:
             QCOMPARE(child->parent(), view);
             QCOMPARE(view->indexOfChild(child), day.index);
             QCOMPARE(view->child(day.index), child);  // one interface for each day
-            const QPoint centre = m_view->mapToGlobal(CentreOf(CellOfDay(day.month, day.day)));
+            const QPoint centre = m_f->view->mapToGlobal(CentreOf(CellOfDay(day.month, day.day)));
             QVERIFY(child->rect().contains(centre));
             QCOMPARE(view->childAt(centre.x(), centre.y()), child);
         }
@@ -708,7 +699,7 @@ private slots:
 
         // Another year: its days, and the children of the old one are gone.
         const QAccessible::Id leapDay = QAccessible::uniqueId(view->child(59));
-        m_doc->SetYear(2001);
+        m_f->document.SetYear(2001);
         QCOMPARE(view->childCount(), 365);
         QCOMPARE(QAccessible::accessibleInterface(leapDay), nullptr);
         QCOMPARE(view->child(59)->text(QAccessible::Name), QStringLiteral("1 March 2001"));
@@ -719,10 +710,10 @@ private slots:
     // too, whether the keys or the pointer moved the outline.
     void outlinedDayHasTheAccessibleFocus()
     {
-        m_view->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_view));
-        m_view->clearFocus();  // the active window gave it the focus
-        m_view->setFocus(Qt::TabFocusReason);
+        m_f->view->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_f->view));
+        m_f->view->clearFocus();  // the active window gave it the focus
+        m_f->view->setFocus(Qt::TabFocusReason);
         QCOMPARE(FocusedDays(), QStringList{QStringLiteral("1 January 2000")});
 
         const struct {
@@ -744,14 +735,14 @@ private slots:
 
         // An update takes the outline off: no day is focused until a key
         // outlines the first of the month again.
-        m_doc->UpdateAllViews();
+        m_f->document.UpdateAllViews();
         QCOMPARE(FocusedDays(), QStringList());
         QCOMPARE(ViewAccessible()->focusChild(), ViewAccessible());
         Press({Qt::Key_Right});
         QCOMPARE(FocusedDays(), QStringList{QStringLiteral("1 March 2000")});
 
         // Without the keyboard focus no day has it; the value still names the day.
-        m_view->clearFocus();
+        m_f->view->clearFocus();
         QCOMPARE(FocusedDays(), QStringList());
         QCOMPARE(AccessibleText(QAccessible::Value), QStringLiteral("1 March 2000"));
     }
@@ -768,7 +759,7 @@ private slots:
         const TodayIs today("2000-03-06");
         const Cell monday6 = CellOfDay(2, 6);
         const int ring = static_cast<int>(OutlinePixels(RectOf(monday6)).size());
-        m_view->ShowToday(true);
+        m_f->view->ShowToday(true);
         QImage expected = Picture(2000);
         for (const QPoint& point : OutlinePixels(RectOf(monday6)))
             expected.setPixel(point, kBluePixel);
@@ -779,14 +770,14 @@ private slots:
         MoveTo(CentreOf(CellOfDay(2, 20)));
         QCOMPARE(CountOnOutline(Screen(), RectOf(monday6), kBluePixel), ring);
 
-        m_doc->SetYear(2001);
+        m_f->document.SetYear(2001);
         const QImage other = Screen();
         for (int y = 0; y < other.height(); ++y) {
             for (int x = 0; x < other.width(); ++x)
                 QVERIFY(other.pixel(x, y) != kBluePixel);
         }
-        m_doc->SetYear(2000);
-        m_view->ShowToday(false);
+        m_f->document.SetYear(2000);
+        m_f->view->ShowToday(false);
         QCOMPARE(CountOnOutline(Screen(), RectOf(monday6), kBluePixel), 0);
     }
 
@@ -794,11 +785,11 @@ private slots:
     void todayMarkMovesAtMidnight()
     {
         const TodayIs monday("2000-03-06");
-        m_view->ShowToday(true);
+        m_f->view->ShowToday(true);
         QCOMPARE(CountOnOutline(Screen(), RectOf(CellOfDay(2, 6)), kBluePixel),
                  static_cast<int>(OutlinePixels(RectOf(CellOfDay(2, 6))).size()));
         const TodayIs tuesday("2000-03-07");
-        m_view->RefreshToday();
+        m_f->view->RefreshToday();
         const QImage screen = Screen();
         // The two cells share a column of pixels: the new day's outline holds it.
         QCOMPARE(CountOnOutline(screen, RectOf(CellOfDay(2, 7)), kBluePixel),
@@ -809,11 +800,11 @@ private slots:
 
     void viewWorksWithoutAFrame()
     {
-        m_frame->SetActiveView(nullptr);
+        m_f->frame.SetActiveView(nullptr);
         MoveTo(CentreOf(CellOfDay(2, 6)));
         VerifyOutlined(CellOfDay(2, 6), kBlackPixel, QStringLiteral("6 March 2000"));
         ClickAt(CentreOf(CellOfDay(2, 6)));
-        m_frame->SetActiveView(m_view);
+        m_f->frame.SetActiveView(m_f->view);
         QCOMPARE(Field(res::IDC_FIRST_DATE), QString());
         // The frame keeps the fields' turn: a pick it did not see takes none.
         ClickAt(CentreOf(CellOfDay(2, 7)));
