@@ -20,6 +20,8 @@ trap 'rm -rf "$work"' EXIT
 cd "$work"
 export XDG_CONFIG_HOME="$work"
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+# The leak checker of a sanitizer build cannot run under a tracer.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 fail() {
   echo "FAIL: $*" >&2
   exit 1
