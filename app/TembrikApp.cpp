@@ -111,6 +111,10 @@ bool CTembrikApp::InitInstance(const CTembrikCommandLineInfo& info)
     // The keys work the calendar from the start, and the outline shows where.
     GetView()->setFocus();
     GetView()->ShowKeyboardStart();
+    // Unsaved changes of a window that ended without a word are offered back
+    // over the shown window.
+    if (OfferRecovery())
+        GetMainFrame()->SyncYearField();
     return true;
 }
 

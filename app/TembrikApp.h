@@ -18,9 +18,10 @@ public:
     CTembrikApp();
 
     // Settings, a new calendar or the file named on the command line, the
-    // window's size limit and caption, and the window shown at that limit (maximized on a screen too small for it). False ends the
-    // program at once: the calendar file could not be opened (the user has
-    // been told why).
+    // window's size limit and caption, and the window shown at that limit (maximized on a screen too small for it),
+    // then the offer of unsaved changes a window left when it ended without a
+    // word. False ends the program at once: the calendar file could not be
+    // opened (the user has been told why).
     bool InitInstance(const CTembrikCommandLineInfo& info);
 
     // After a successful open the year field shows the loaded year.

@@ -47,26 +47,6 @@ bool IsTemporaryOf(std::string_view entry, std::string_view prefix)
            entry.find_first_not_of(kLetters, prefix.size()) == std::string_view::npos;
 }
 
-// Removes our own temporary files of `name` that an earlier save left behind.
-// Only files of this exact name pattern, owned by this user and unchanged for
-// a minute, go; anything else stays.
-void RemoveStaleTemporaries(int folder, const std::string& name)
-{
-    const std::string prefix = TemporaryPrefix(name);
-    DIR* listing = ::fdopendir(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!listing)
-        return;  // a folder that cannot be listed keeps what it holds
-    const std::time_t now = std::time(nullptr);
-    while (const dirent* entry = ::readdir(listing)) {
-        struct stat status {};
-        if (IsTemporaryOf(entry->d_name, prefix) &&
-            ::fstatat(folder, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode) &&
-            status.st_uid == ::geteuid() && status.st_mtime + kStaleSeconds < now)
-            ::unlinkat(folder, entry->d_name, 0);
-    }
-    ::closedir(listing);
-}
-
 // A temporary file beside the target, removed again unless it was renamed
 // over the target.
 class TemporaryFile {
@@ -204,6 +184,23 @@ std::string TemporaryPrefix(const std::string& name)
     return "." + name.substr(0, room) + std::string(kTemporaryMark);
 }
 
+void RemoveTemporaries(int folder, const std::string& name, bool onlyStale)
+{
+    const std::string prefix = TemporaryPrefix(name);
+    DIR* listing = ::fdopendir(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!listing)
+        return;  // a folder that cannot be listed keeps what it holds
+    const std::time_t now = std::time(nullptr);
+    while (const dirent* entry = ::readdir(listing)) {
+        struct stat status {};
+        if (IsTemporaryOf(entry->d_name, prefix) &&
+            ::fstatat(folder, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode) &&
+            status.st_uid == ::geteuid() && (!onlyStale || status.st_mtime + kStaleSeconds < now))
+            ::unlinkat(folder, entry->d_name, 0);
+    }
+    ::closedir(listing);
+}
+
 FileError WriteRegularFile(const std::string& path, std::string_view bytes)
 {
     LinkTarget target;
@@ -220,7 +217,7 @@ FileError WriteRegularFile(const std::string& path, std::string_view bytes)
         if (::faccessat(folder, target.name.c_str(), W_OK, AT_EACCESS) != 0)
             return WriteError(errno);
     }
-    RemoveStaleTemporaries(folder, target.name);
+    RemoveTemporaries(folder, target.name, true);
     bool inPlace = exists && old.st_nlink > 1;
     if (!inPlace) {
         if (FileError error = Replace(target, bytes, exists ? &old : nullptr, inPlace); error.Failed() || !inPlace)

@@ -23,6 +23,11 @@ FileError WriteRegularFile(const std::string& path, std::string_view bytes);
 // The name of the temporary files that a save of `name` writes beside it,
 // without the six random letters that end it.
 std::string TemporaryPrefix(const std::string& name);
+// Removes the temporary files of `name` in the open folder `folder` that
+// saves left behind when they were cut off: only files of that exact name
+// pattern and owned by this user, and with `onlyStale` only those unchanged
+// for more than a minute (a save may be writing the newer ones).
+void RemoveTemporaries(int folder, const std::string& name, bool onlyStale);
 
 // Makes a write past the file-size limit (ulimit -f) fail with EFBIG, to be
 // reported like any failed write, instead of the signal SIGXFSZ ending the

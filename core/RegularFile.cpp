@@ -39,12 +39,9 @@ int OpenRegularFile(const std::string& path, FileError& error)
     return -1;
 }
 
-FileError ReadRegularFile(const std::string& path, std::size_t limit, std::string& bytes)
+FileError ReadOpenFile(int handle, std::size_t limit, std::string& bytes)
 {
     FileError error;
-    const int handle = OpenRegularFile(path, error);
-    if (handle < 0)
-        return error;
     bytes.assign(limit, '\0');
     std::size_t filled = 0;
     while (filled < limit) {
@@ -59,8 +56,18 @@ FileError ReadRegularFile(const std::string& path, std::size_t limit, std::strin
             break;
         filled += static_cast<std::size_t>(got);
     }
-    ::close(handle);
     bytes.resize(filled);
+    return error;
+}
+
+FileError ReadRegularFile(const std::string& path, std::size_t limit, std::string& bytes)
+{
+    FileError error;
+    const int handle = OpenRegularFile(path, error);
+    if (handle < 0)
+        return error;
+    error = ReadOpenFile(handle, limit, bytes);
+    ::close(handle);
     return error;
 }
 

@@ -15,6 +15,9 @@ namespace tembrik {
 // for a writer. The caller closes the handle.
 int OpenRegularFile(const std::string& path, FileError& error);
 
+// Reads up to `limit` bytes from an open file handle, from where it stands.
+FileError ReadOpenFile(int handle, std::size_t limit, std::string& bytes);
+
 // Reads up to `limit` bytes from the start of the regular file at `path`.
 FileError ReadRegularFile(const std::string& path, std::size_t limit, std::string& bytes);
 

@@ -227,5 +227,19 @@ FileError CTembrikDoc::ReadFile(const QString& path)
 
 FileError CTembrikDoc::WriteFile(const QString& path) const
 {
-    return WriteRegularFile(path, QByteArray::fromStdString(tembrik::WriteCalendarFile(m_calendar)));
+    return WriteRegularFile(path, QByteArray::fromStdString(GetContent()));
+}
+
+std::string CTembrikDoc::GetContent() const
+{
+    return tembrik::WriteCalendarFile(m_calendar);
+}
+
+bool CTembrikDoc::SetContent(std::string_view content)
+{
+    tembrik::CalendarFile calendar = m_calendar;
+    if (tembrik::ReadCalendarFile(content, calendar) != tembrik::CalendarFileError::kNone)
+        return false;
+    SetCalendar(calendar);
+    return true;
 }

@@ -60,6 +60,10 @@ public:
     // New: the calendar shows the current year; its rules and date order stay.
     bool OnNewDocument() override;
 
+    // The calendar file's bytes; and a calendar taken from them, all or nothing.
+    std::string GetContent() const override;
+    bool SetContent(std::string_view content) override;
+
 protected:
     // The calendar file, loaded as the command line loads it; an empty file
     // changes nothing.

@@ -28,7 +28,7 @@ CDocument::~CDocument() = default;
 void CDocument::SetPathName(const QString& path)
 {
     m_strPathName = AbsoluteFileName(path);
-    SetTitle(ShowableFileName(FileNameFromBytes(tembrik::BaseName(FileNameToBytes(m_strPathName)))));
+    SetTitle(FileTitle(m_strPathName));
     emit pathChanged(m_strPathName);
 }
 
@@ -40,18 +40,43 @@ void CDocument::SetTitle(const QString& title)
 
 void CDocument::SetModifiedFlag(bool modified)
 {
-    if (m_bModified == modified)
-        return;
-    m_bModified = modified;
-    emit modifiedChanged(m_bModified);
+    if (m_bModified != modified) {
+        m_bModified = modified;
+        emit modifiedChanged(m_bModified);
+    }
+    if (modified)
+        emit edited();
+}
+
+void CDocument::SetUntitled()
+{
+    m_strPathName.clear();
+    SetTitle(QStringLiteral("Untitled"));
 }
 
 bool CDocument::OnNewDocument()
 {
     DeleteContents();
-    m_strPathName.clear();
-    SetTitle(QStringLiteral("Untitled"));
+    SetUntitled();
     SetModifiedFlag(false);
+    return true;
+}
+
+bool CDocument::RestoreUnsaved(const QString& path, const tembrik::FileStamp& stamp, std::string_view content)
+{
+    // Modified before the content comes: no state of the content is what the
+    // file holds, not even the first one.
+    const bool wasModified = IsModified();
+    SetModifiedFlag();
+    if (!SetContent(content)) {
+        SetModifiedFlag(wasModified);
+        return false;
+    }
+    if (path.isEmpty())
+        SetUntitled();
+    else
+        SetPathName(path);
+    m_diskStamp = stamp;
     return true;
 }
 

@@ -4,6 +4,8 @@
 
 #include <QObject>
 #include <QString>
+#include <string>
+#include <string_view>
 
 #include "core/FileStamp.h"
 #include "framework/CmdTarget.h"
@@ -28,7 +30,8 @@ public:
     void SetTitle(const QString& title);
 
     bool IsModified() const { return m_bModified; }
-    // Emits modifiedChanged when the flag changes.
+    // Emits modifiedChanged when the flag changes, and edited for every change
+    // marked, also of a document that was modified already.
     void SetModifiedFlag(bool modified = true);
 
     // What the document shows changed: emits updated.
@@ -56,6 +59,19 @@ public:
     virtual bool OnSaveDocument(const QString& path);
     virtual void DeleteContents() {}
 
+    // The document as its file holds it; and taking such bytes back, false
+    // with nothing changed when they hold no document of this kind.
+    virtual std::string GetContent() const = 0;
+    virtual bool SetContent(std::string_view content) = 0;
+    // What the document's file was when the document last read or wrote it.
+    const tembrik::FileStamp& GetDiskStamp() const { return m_diskStamp; }
+    // Takes back unsaved changes kept from an earlier run: the document shows
+    // `content`, modified, under the name `path` (a new, untitled one when it
+    // is empty), and takes `stamp` for what its file was, so that a save over
+    // a file that changed since asks first. False, with nothing changed, when
+    // the content cannot be taken.
+    bool RestoreUnsaved(const QString& path, const tembrik::FileStamp& stamp, std::string_view content);
+
     // When modified, asks "Save changes to <title>?" (Yes, No, Cancel) and saves on
     // Yes. False when the user cancelled or the save failed.
     virtual bool SaveModified();
@@ -72,6 +88,8 @@ protected:
     virtual FileError WriteFile(const QString& path) const = 0;
 
 private:
+    // No file name, and the title "Untitled".
+    void SetUntitled();
     // Remembers what the file at `path` is now, as this document read or wrote it.
     void StampFile(const QString& path);
 
@@ -84,6 +102,8 @@ signals:
     // What the document shows changed.
     void updated();
     void modifiedChanged(bool modified);
+    // A change marked the document modified.
+    void edited();
     // The document took a file name: it was opened or saved under `path`.
     void pathChanged(const QString& path);
     void titleChanged(const QString& title);

@@ -60,6 +60,11 @@ QString ShowableFileName(const QString& name)
     return QString::fromStdString(tembrik::ShowableName(FileNameToBytes(name)));
 }
 
+QString FileTitle(const QString& path)
+{
+    return QString::fromStdString(tembrik::ShowableName(tembrik::BaseName(FileNameToBytes(path))));
+}
+
 bool IsTextFileName(const QString& name)
 {
     return QString::fromStdString(FileNameToBytes(name)) == name;

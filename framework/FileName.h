@@ -16,6 +16,9 @@ std::string FileNameToBytes(const QString& name);
 // characters, as \xHH.
 QString ShowableFileName(const QString& name);
 
+// The last part of the path as text to show: a document's title.
+QString FileTitle(const QString& path);
+
 // True when the name is plain text, with no byte that is not UTF-8.
 bool IsTextFileName(const QString& name);
 

@@ -6,8 +6,12 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QSettings>
+#include <QStandardPaths>
+#include <cstdio>
+#include <sys/stat.h>
 
 #include "framework/Document.h"
+#include "framework/DocumentRecovery.h"
 #include "framework/FileName.h"
 #include "framework/FrameWnd.h"
 #include "framework/Prompts.h"
@@ -45,6 +49,23 @@ QString RecentFileFromSetting(const QVariant& value)
         return value.toString();
     const QByteArray bytes = value.toByteArray();
     return FileNameFromBytes(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+// The first of the files of the per-user settings of `organization` that
+// exists and is no regular file; empty when there is none. They are the
+// application's own file, the lock file the toolkit takes beside it while it
+// writes it, and the organisation's file, which is read too. Opening a pipe or
+// a device would wait for ever.
+QString IrregularSettingsFile(const QString& organization)
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    const QString own = QStringLiteral("%1/%2/%3.conf").arg(folder, organization, QCoreApplication::applicationName());
+    for (const QString& file : {own, own + QStringLiteral(".lock"), QStringLiteral("%1/%2.conf").arg(folder, organization)}) {
+        struct stat status {};
+        if (::stat(FileNameToBytes(file).c_str(), &status) == 0 && !S_ISREG(status.st_mode))
+            return file;
+    }
+    return {};
 }
 
 // Puts `action` right after `previous` in every menu that holds `previous`.
@@ -99,6 +120,7 @@ CWinApp::CWinApp()
 CWinApp::~CWinApp()
 {
     m_pCloseGuard.reset();
+    m_pRecovery.reset();  // the window ends as the user chose: no copy is left
     if (m_pFrame && AfxGetMainWnd() == m_pFrame.get())
         AfxSetMainWnd(nullptr);
     m_pFrame.reset();  // the frame and its view go before the document they show
@@ -107,8 +129,13 @@ CWinApp::~CWinApp()
 
 void CWinApp::SetRegistryKey(const QString& key)
 {
-    m_strRegistryKey = key;
     QCoreApplication::setOrganizationName(key);
+    if (const QString file = IrregularSettingsFile(key); !file.isEmpty()) {
+        std::fprintf(stderr, "%s: %s is not a regular file: starting with the default settings, which are not kept\n",
+                     qPrintable(QCoreApplication::applicationName().toLower()), qPrintable(ShowableFileName(file)));
+        return;
+    }
+    m_strRegistryKey = key;
 }
 
 void CWinApp::LoadStdProfileSettings(int maxFiles)
@@ -213,6 +240,7 @@ void CWinApp::CreateDocumentObjects()
     m_pView->SetDocument(m_pDocument.get());
     m_pFrame->SetViewWindow(m_pView);
     m_pFrame->SetActiveView(m_pView);
+    m_pRecovery = std::make_unique<CDocumentRecovery>(m_pDocument.get(), tembrik::RecoveryFolder());
     m_pCloseGuard = std::make_unique<CloseGuard>(m_pDocument.get());
     m_pFrame->installEventFilter(m_pCloseGuard.get());
     // Whenever the user comes back to the window, the document's file is looked
@@ -246,9 +274,22 @@ CDocument* CWinApp::OpenDocumentFile(const QString& path)
         // The document refuses a file it cannot read whole and stays as it was.
         return nullptr;
     }
+    ShowDocument();
+    return m_pDocument.get();
+}
+
+void CWinApp::ShowDocument() const
+{
     m_pView->OnInitialUpdate();
     m_pFrame->OnIdleUpdateCmdUI();
-    return m_pDocument.get();
+}
+
+bool CWinApp::OfferRecovery()
+{
+    if (!m_pRecovery || !m_pRecovery->OfferOrphans())
+        return false;
+    ShowDocument();
+    return true;
 }
 
 bool CWinApp::SaveModifiedDocument() const

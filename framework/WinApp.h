@@ -12,6 +12,7 @@
 #include "framework/CmdTarget.h"
 
 class CDocument;
+class CDocumentRecovery;
 class CFrameWnd;
 class CView;
 class QObject;
@@ -31,6 +32,9 @@ public:
     CWinApp& operator=(const CWinApp&) = delete;
 
     // The per-user settings go under organisation `key`, application title.
+    // Settings files that are not regular files (a pipe, a device, a folder)
+    // are never opened: the program then runs with the default settings and
+    // keeps none, and says so in one line on standard error.
     void SetRegistryKey(const QString& key);
     // Loads the recent-file list, keeping at most `maxFiles` entries from now on.
     void LoadStdProfileSettings(int maxFiles = 4);
@@ -51,6 +55,9 @@ public:
 
     // A new document, or the file named on the command line. False on failure.
     bool ProcessShellCommand(const CCommandLineInfo& info);
+    // Offers back the unsaved changes of windows that ended without a word
+    // (CDocumentRecovery); true when the document took one.
+    bool OfferRecovery();
     // An empty path makes the document a new, untitled one; any other path
     // opens that file. The document, frame and view are made on the first
     // call, and New and Open reuse them. nullptr when it failed (the user has
@@ -92,7 +99,10 @@ protected:
 private:
     // Makes the document, the frame and the view and ties them together; the
     // frame becomes the main window, and closing it asks to save changes.
+    // While the document has unsaved changes, a recovery copy keeps them.
     void CreateDocumentObjects();
+    // The view and the frame's commands follow the document's new content.
+    void ShowDocument() const;
     // Asks to save a changed document. False when the user cancelled or the
     // save failed: the caller then leaves everything as it was.
     bool SaveModifiedDocument() const;
@@ -103,6 +113,7 @@ private:
     QString m_strRegistryKey;
     int m_nMaxRecentFiles = 4;
     std::unique_ptr<CDocument> m_pDocument;  // outlives the frame and its view
+    std::unique_ptr<CDocumentRecovery> m_pRecovery;
     std::unique_ptr<CFrameWnd> m_pFrame;
     CView* m_pView = nullptr;                // owned by the frame
     std::unique_ptr<QObject> m_pCloseGuard;

@@ -12,6 +12,7 @@
 AppFixture::AppFixture()
 {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settingsDir.path());
+    qputenv("XDG_STATE_HOME", QFile::encodeName(m_stateDir.path()));
     QApplication::setQuitOnLastWindowClosed(false);
     SetMessageBoxHandler([this](const MessageBoxRequest& request) {
         messages.append(request.text);
@@ -59,6 +60,11 @@ void AppFixture::Command(int id)
 QString AppFixture::FilePath(const QString& name) const
 {
     return m_filesDir.filePath(name);
+}
+
+QString AppFixture::RecoveryFolder() const
+{
+    return m_stateDir.filePath(QStringLiteral("tembrik"));
 }
 
 QString AppFixture::SaveCalendarAs(const QString& name, int year, int dateOrder)

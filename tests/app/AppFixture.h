@@ -1,5 +1,5 @@
-// A Tembrik application started as the program starts it, with its settings in
-// a temporary folder, and with message boxes and file prompts answered by the
+// A Tembrik application started as the program starts it, with its settings and
+// its recovery copies in temporary folders, and with message boxes and file prompts answered by the
 // test instead of a person.
 #pragma once
 
@@ -39,6 +39,8 @@ public:
     void Command(int id);
     // A path in a temporary folder of the test.
     QString FilePath(const QString& name) const;
+    // The folder of the recovery copies.
+    QString RecoveryFolder() const;
     // Saves the calendar with this shown year and date order through Save As;
     // answers the file's path.
     QString SaveCalendarAs(const QString& name, int year, int dateOrder);
@@ -56,6 +58,7 @@ public:
 
 private:
     QTemporaryDir m_settingsDir;
+    QTemporaryDir m_stateDir;
     QTemporaryDir m_filesDir;
     std::unique_ptr<CTembrikApp> m_pApp;
 };

@@ -1,9 +1,11 @@
-# Shared by the end-to-end scripts: a private settings folder, the X platform,
-# and a clean end of the program.
+# Shared by the end-to-end scripts: private settings and state folders (the
+# recovery copies of unsaved changes), the X platform, and a clean end of the
+# program.
 set -euo pipefail
 tembrik="$1"
 work="$(mktemp -d)"
 export XDG_CONFIG_HOME="$work/config"
+export XDG_STATE_HOME="$work/state"
 export QT_QPA_PLATFORM=xcb
 pid=""
 cleanup() {
@@ -51,6 +53,15 @@ retry_for() {
     ((SECONDS < deadline)) || return 1
     sleep 0.25
   done
+}
+
+# Changes the date order of window $1 to dd/mm/yyyy: Alt+O opens the Options
+# menu, whose first item's first item that is.
+choose_day_month_year() {
+  xdotool windowfocus --sync "$1"
+  xdotool key --clearmodifiers alt+o
+  sleep 0.5
+  xdotool key --clearmodifiers Return Return
 }
 
 # Starts the window manager $1 (xfwm4, metacity or openbox) and waits until it

@@ -64,12 +64,7 @@ wait_for_end
 start_tembrik "$work/my.cal"
 window="$(wait_for_window 'my.cal - Tembrik')" || fail "no window named my.cal - Tembrik"
 [[ -n "$window" ]] || fail "no window named my.cal - Tembrik"
-# Alt+O opens the Options menu; its first item's first item is dd/mm/yyyy,
-# which changes the date order.
-xdotool windowfocus --sync "$window"
-xdotool key --clearmodifiers alt+o
-sleep 0.5
-xdotool key --clearmodifiers Return Return
+choose_day_month_year "$window"
 marked() {
   [[ "$(xdotool getwindowname "$window")" == "my.cal* - Tembrik" ]]
 }

@@ -40,6 +40,9 @@ protected:
     {
         return WriteRegularFile(path, Bytes().Int(m_nValue).Data());
     }
+
+    std::string GetContent() const override { return Bytes().Int(m_nValue).Data().toStdString(); }
+    bool SetContent(std::string_view) override { return false; }
 };
 
 class DocumentTest : public ::testing::Test {
