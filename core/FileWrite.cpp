@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <cstdint>
 #include <ctime>
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -187,18 +186,15 @@ std::string TemporaryPrefix(const std::string& name)
 void RemoveTemporaries(int folder, const std::string& name, bool onlyStale)
 {
     const std::string prefix = TemporaryPrefix(name);
-    DIR* listing = ::fdopendir(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!listing)
-        return;  // a folder that cannot be listed keeps what it holds
     const std::time_t now = std::time(nullptr);
-    while (const dirent* entry = ::readdir(listing)) {
+    // A folder that cannot be listed keeps what it holds.
+    for (const std::string& entry : FolderEntries(folder)) {
         struct stat status {};
-        if (IsTemporaryOf(entry->d_name, prefix) &&
-            ::fstatat(folder, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode) &&
+        if (IsTemporaryOf(entry, prefix) &&
+            ::fstatat(folder, entry.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode) &&
             status.st_uid == ::geteuid() && (!onlyStale || status.st_mtime + kStaleSeconds < now))
-            ::unlinkat(folder, entry->d_name, 0);
+            ::unlinkat(folder, entry.c_str(), 0);
     }
-    ::closedir(listing);
 }
 
 FileError WriteRegularFile(const std::string& path, std::string_view bytes)

@@ -5,7 +5,6 @@
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -139,20 +138,6 @@ FileError MakeFolder(const std::string& folder)
     return {};
 }
 
-std::vector<std::string> FolderEntries(int folder)
-{
-    std::vector<std::string> names;
-    DIR* listing = ::fdopendir(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!listing)
-        return names;
-    while (const dirent* entry = ::readdir(listing)) {
-        if (entry->d_name[0] != '.')
-            names.emplace_back(entry->d_name);
-    }
-    ::closedir(listing);
-    return names;
-}
-
 // The copy `stem` when its window is gone, locked, with its time of change;
 // nothing when its window runs or it is no regular file of this user's. A copy
 // that cannot be read as one is removed.
@@ -262,6 +247,8 @@ std::vector<OrphanRecovery> FindOrphanRecoveries(const std::string& folder)
     if (!handle.IsOpen())
         return {};
     for (const std::string& name : FolderEntries(handle.Get())) {
+        if (name.starts_with('.'))
+            continue;
         if (name.ends_with(kCopySuffix)) {
             OrphanRecovery orphan{folder, {}, {}, {}};
             timespec changed{};

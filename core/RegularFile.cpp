@@ -1,8 +1,10 @@
 #include "core/RegularFile.h"
 
 #include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <string_view>
 #include <unistd.h>
 
 namespace tembrik {
@@ -69,6 +71,25 @@ FileError ReadRegularFile(const std::string& path, std::size_t limit, std::strin
     error = ReadOpenFile(handle, limit, bytes);
     ::close(handle);
     return error;
+}
+
+std::vector<std::string> FolderEntries(int folder)
+{
+    std::vector<std::string> names;
+    const int handle = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* listing = handle >= 0 ? ::fdopendir(handle) : nullptr;
+    if (!listing) {
+        if (handle >= 0)
+            ::close(handle);
+        return names;
+    }
+    while (const dirent* entry = ::readdir(listing)) {
+        const std::string_view name = entry->d_name;
+        if (name != "." && name != "..")
+            names.emplace_back(name);
+    }
+    ::closedir(listing);
+    return names;
 }
 
 bool IsSameExistingFile(const std::string& first, const std::string& second)

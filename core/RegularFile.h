@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/FileError.h"
 
@@ -23,6 +24,10 @@ FileError ReadRegularFile(const std::string& path, std::size_t limit, std::strin
 
 // The failure for a file of this kind (st_mode): None for a regular file.
 FileError TypeFailure(unsigned mode);
+
+// The names in the open folder `folder` but "." and "..", none when it cannot
+// be listed. The folder's own handle stays open.
+std::vector<std::string> FolderEntries(int folder);
 
 // True when both paths exist and name the same file (the same device and inode
 // after following links), whatever the names.
