@@ -11,22 +11,20 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 
 namespace tembrik {
 
 namespace {
 
 // What a plan, or the part of it after a kept day, is worth: the sum of the
-// squared lengths of its breaks, then the fewer breaks the better.
-struct Worth {
-    std::int64_t squares = 0;
-    std::int32_t breaks = 0;
-
-    friend bool operator<(const Worth& a, const Worth& b)
-    {
-        return a.squares != b.squares ? a.squares < b.squares : a.breaks > b.breaks;
-    }
-};
+// squared lengths of its breaks, then the fewer breaks the better, as one
+// number that one comparison orders: the sum times kBreakScale less the
+// breaks. A span has fewer breaks than kBreakScale, and no break is longer
+// than the calendar's days, so the number fits.
+using Worth = std::int64_t;
+constexpr Worth kBreakScale = 4096;
+static_assert(kMaxLeaveSpanDays + 2 < kBreakScale);
 
 // The working days of the span as the planner sees them.
 struct WorkingDaysOfSpan {
@@ -71,12 +69,7 @@ WorkingDaysOfSpan ReadSpan(const DayCounter& count, const LeaveRequest& request)
 Worth GapWorth(const WorkingDaysOfSpan& span, std::size_t a, std::size_t b)
 {
     const std::int64_t length = std::int64_t{span.days[b]} - span.days[a] - 1;
-    return {length * length, length > 0 ? 1 : 0};
-}
-
-Worth operator+(const Worth& a, const Worth& b)
-{
-    return {a.squares + b.squares, a.breaks + b.breaks};
+    return length * length * kBreakScale - (length > 0 ? 1 : 0);
 }
 
 // best[a][j] for every kept entry a and budget j, as the file's head says.
@@ -86,28 +79,34 @@ public:
         : m_span(span), m_budgets(static_cast<std::size_t>(leaveDays) + 1),
           m_best(span.days.size() * m_budgets)
     {
+        // Row by row from the end; within a row, each next kept day b in turn
+        // offers its whole row, shifted by the leave days it takes.
         for (std::size_t a = span.days.size() - 1; a-- > 0;) {
-            for (std::size_t j = 0; j < m_budgets; ++j)
-                At(a, j) = Choose(a, j).worth;
+            const std::size_t farthest = std::min(a + m_budgets, span.nextKept[a + 1]);
+            for (std::size_t b = a + 1; b <= farthest; ++b) {
+                const Worth gap = GapWorth(span, a, b);
+                const std::size_t taken = b - a - 1;
+                for (std::size_t j = taken; j < m_budgets; ++j)
+                    At(a, j) = b == a + 1 ? gap + At(b, j) : std::max(At(a, j), gap + At(b, j - taken));
+            }
         }
     }
 
     // The next kept entry after a with budget j in the best plan: among the
     // best choices the farthest, which takes the earliest leave days.
-    struct Choice {
-        std::size_t next = 0;
-        Worth worth;
-    };
-    Choice Choose(std::size_t a, std::size_t j) const
+    std::size_t Next(std::size_t a, std::size_t j) const
     {
-        Choice choice;
+        std::size_t next = a + 1;
+        Worth best = 0;
         const std::size_t farthest = std::min(a + 1 + j, m_span.nextKept[a + 1]);
         for (std::size_t b = a + 1; b <= farthest; ++b) {
             const Worth worth = GapWorth(m_span, a, b) + At(b, j - (b - a - 1));
-            if (b == a + 1 || !(worth < choice.worth))
-                choice = {b, worth};
+            if (b == a + 1 || worth >= best) {
+                next = b;
+                best = worth;
+            }
         }
-        return choice;
+        return next;
     }
 
 private:
@@ -116,7 +115,7 @@ private:
 
     const WorkingDaysOfSpan& m_span;
     std::size_t m_budgets;
-    std::vector<Worth> m_best;  // the last entry's row stays zero: nothing follows it
+    std::vector<Worth> m_best;  // the last entry's row stays 0: nothing follows it
 };
 
 }  // namespace
@@ -133,7 +132,7 @@ LeavePlan PlanLeave(const DayCounter& count, const LeaveRequest& request)
     const BestPlans best(span, request.leaveDays);
     std::size_t budget = static_cast<std::size_t>(request.leaveDays);
     for (std::size_t a = 0; a + 1 < span.days.size();) {
-        const std::size_t b = best.Choose(a, budget).next;
+        const std::size_t b = best.Next(a, budget);
         if (b > a + 1) {
             LeaveBreak leaveBreak;
             leaveBreak.first = GetDateOfDayNumber(span.days[a] + 1);
