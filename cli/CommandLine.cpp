@@ -4,9 +4,12 @@
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <initializer_list>
+#include <limits>
 #include <string_view>
 
 #include "calendar/Calendar.h"
+#include "calendar/LeavePlanner.h"
 #include "core/RegularFile.h"
 
 namespace tembrik {
@@ -14,9 +17,12 @@ namespace tembrik {
 const char* const kUsage =
     "Usage: tembrik [CALENDAR-FILE]\n"
     "       tembrik --export OUT [--year Y] [CALENDAR-FILE]\n"
-    "       tembrik --period DATE1 DATE2 [--order 1|2|3 | --iso] [--format text|json] [CALENDAR-FILE]\n"
+    "       tembrik --period DATE1 DATE2 [--by-month] [--order 1|2|3 | --iso] [--format text|json] [CALENDAR-FILE]\n"
     "       tembrik --holidays [--year Y] [--iso] [--format text|ics|json] [CALENDAR-FILE]\n"
     "       tembrik --rules [--iso] [--format text|json] [CALENDAR-FILE]\n"
+    "       tembrik --add-working-days DATE N [--order 1|2|3 | --iso] [--format text|json] [CALENDAR-FILE]\n"
+    "       tembrik --plan-leave L [--year Y | --from DATE1 --to DATE2] [--keep-working DATE]... "
+    "[--order 1|2|3 | --iso] [--format text|json] [CALENDAR-FILE]\n"
     "       tembrik --help | --version\n"
     "\n"
     "Without an option, Tembrik opens the calendar file, or a new calendar, in its window.\n"
@@ -27,17 +33,29 @@ const char* const kUsage =
     "                   or .pdf file (PDF: one landscape A4 page)\n"
     "  --period D1 D2   print the days from date D1 to date D2, then the holidays and\n"
     "                   the working days from the earlier to the later one, both included\n"
+    "  --by-month       with --period, also print the days, holidays and working days\n"
+    "                   of each month of the period\n"
     "  --holidays       print every holiday of the year, one date a line\n"
     "  --rules          print the holiday rules, newest first, one a line: the index,\n"
     "                   the first and the last date, and the holiday weekdays\n"
     "                   (Sun,Mon,...; - when none), separated by tabs\n"
-    "  --year Y         the year to draw or list, 1 to 2999 (default: the file's year, or this year)\n"
-    "  --order N        how D1 and D2 are written: 1 day.month.year, 2 month.day.year,\n"
+    "  --add-working-days DATE N\n"
+    "                   print the date N working days after DATE (before it when N is\n"
+    "                   negative), DATE itself not counted; 0 gives DATE when it is a\n"
+    "                   working day, else the next working day\n"
+    "  --plan-leave L   propose L leave days (0 to 366) in the year, or from --from to\n"
+    "                   --to, that give the longest runs of days off: one break a line\n"
+    "  --from D1        the first day of --plan-leave's span\n"
+    "  --to D2          its last day; the span, both ends included, holds at most 3660 days\n"
+    "  --keep-working D  a working day that --plan-leave must not take; may be repeated\n"
+    "  --year Y         the year to draw, list or plan, 1 to 2999 (default: the file's year,\n"
+    "                   or this year)\n"
+    "  --order N        how the dates given are written: 1 day.month.year, 2 month.day.year,\n"
     "                   3 year.month.day (default: the file's date order, or 2)\n"
     "  --iso            read and write every date as YYYY-MM-DD (ISO 8601), whatever the\n"
     "                   calendar file's date order and separator\n"
-    "  --format F       how --period, --holidays and --rules print: text (default), json (dates\n"
-    "                   as YYYY-MM-DD), or for --holidays ics, an iCalendar file for\n"
+    "  --format F       how the answers print: text (default), json (dates as\n"
+    "                   YYYY-MM-DD), or for --holidays ics, an iCalendar file for\n"
     "                   other calendar programs\n"
     "  -h, --help       print this help\n"
     "  -V, --version    print the program's name and version\n"
@@ -72,7 +90,24 @@ std::optional<std::int32_t> ReadBoundedNumber(std::string_view text, std::int32_
     return value;
 }
 
-enum class OptionId { Help, Version, Export, Period, Holidays, Rules, Year, Order, Format, Iso };
+enum class OptionId {
+    Help,
+    Version,
+    Export,
+    Period,
+    Holidays,
+    Rules,
+    AddWorkingDays,
+    PlanLeave,
+    ByMonth,
+    From,
+    To,
+    KeepWorking,
+    Year,
+    Order,
+    Format,
+    Iso
+};
 
 // A long option, the number of values that follow it, and how a message names
 // them when they are missing.
@@ -90,11 +125,59 @@ constexpr OptionSpec kOptions[] = {
     {"--period", OptionId::Period, 2, "two dates"},
     {"--holidays", OptionId::Holidays, 0, ""},
     {"--rules", OptionId::Rules, 0, ""},
+    {"--add-working-days", OptionId::AddWorkingDays, 2, "a date and a number of days"},
+    {"--plan-leave", OptionId::PlanLeave, 1, "a number of days"},
+    {"--by-month", OptionId::ByMonth, 0, ""},
+    {"--from", OptionId::From, 1, "a date"},
+    {"--to", OptionId::To, 1, "a date"},
+    {"--keep-working", OptionId::KeepWorking, 1, "a date"},
     {"--year", OptionId::Year, 1, "a year"},
     {"--order", OptionId::Order, 1, "a date order"},
     {"--format", OptionId::Format, 1, "a format"},
     {"--iso", OptionId::Iso, 0, ""},
 };
+
+// The commands of the tool, as the option that asks for each.
+constexpr std::pair<Command, std::string_view> kCommandNames[] = {
+    {Command::Export, "--export"},
+    {Command::Period, "--period"},
+    {Command::Holidays, "--holidays"},
+    {Command::Rules, "--rules"},
+    {Command::AddWorkingDays, "--add-working-days"},
+    {Command::PlanLeave, "--plan-leave"},
+};
+
+// The commands' options in words: "--a, --b or --c" (and for `joined` "and").
+std::string CommandList(std::initializer_list<Command> commands, std::string_view joined = "or")
+{
+    std::string text;
+    std::size_t listed = 0;
+    for (const auto& [command, name] : kCommandNames) {
+        if (std::find(commands.begin(), commands.end(), command) == commands.end())
+            continue;
+        if (listed > 0)
+            text += listed + 1 == commands.size() ? " " + std::string(joined) + " " : ", ";
+        text += name;
+        ++listed;
+    }
+    return text;
+}
+
+const std::initializer_list<Command> kAllCommands = {Command::Export,   Command::Period,         Command::Holidays,
+                                                         Command::Rules,    Command::AddWorkingDays, Command::PlanLeave};
+
+bool IsOneOf(Command command, std::initializer_list<Command> commands)
+{
+    return std::find(commands.begin(), commands.end(), command) != commands.end();
+}
+
+// The number of days of --add-working-days: a whole number, with or without a sign.
+std::optional<std::int32_t> ReadDayCount(std::string_view text)
+{
+    if (text.starts_with('+') && text.size() > 1 && text[1] != '-')
+        text.remove_prefix(1);
+    return ReadBoundedNumber(text, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
+}
 
 const OptionSpec* FindOption(std::string_view name)
 {
@@ -192,6 +275,36 @@ private:
             return SetCommand(request, Command::Holidays, "--holidays");
         case OptionId::Rules:
             return SetCommand(request, Command::Rules, "--rules");
+        case OptionId::AddWorkingDays:
+            if (auto error = SetCommand(request, Command::AddWorkingDays, "--add-working-days"))
+                return error;
+            request.firstDate = values[0];
+            if (const std::optional<std::int32_t> days = ReadDayCount(values[1]))
+                request.workingDays = *days;
+            else
+                return "--add-working-days takes a whole number of days, not " + Quoted(values[1]);
+            return std::nullopt;
+        case OptionId::PlanLeave:
+            if (auto error = SetCommand(request, Command::PlanLeave, "--plan-leave"))
+                return error;
+            if (const std::optional<std::int32_t> days = ReadBoundedNumber(values[0], 0, kMaxLeaveDays))
+                request.leaveDays = *days;
+            else
+                return "--plan-leave takes a number from 0 to " + std::to_string(kMaxLeaveDays) + ", not " +
+                       Quoted(values[0]);
+            return std::nullopt;
+        case OptionId::ByMonth:
+            if (request.byMonth)
+                return "--by-month can be given only once";
+            request.byMonth = true;
+            return std::nullopt;
+        case OptionId::From:
+            return SetText("--from", values[0], request.fromDate);
+        case OptionId::To:
+            return SetText("--to", values[0], request.toDate);
+        case OptionId::KeepWorking:
+            request.keepWorking.push_back(values[0]);
+            return std::nullopt;
         case OptionId::Year:
             return SetNumber("--year", values[0], kFirstYear, kLastYear, request.year);
         case OptionId::Order:
@@ -210,7 +323,7 @@ private:
         if (request.command == command)
             return std::string(option) + " can be given only once";
         if (request.command != Command::None)
-            return "--export, --period, --holidays and --rules cannot be combined";
+            return CommandList(kAllCommands, "and") + " cannot be combined";
         request.command = command;
         return std::nullopt;
     }
@@ -224,6 +337,14 @@ private:
         if (!number)
             return std::string(option) + " takes a number from " + std::to_string(min) + " to " +
                    std::to_string(max) + ", not " + Quoted(value);
+        return std::nullopt;
+    }
+
+    static UsageError SetText(std::string_view option, std::string_view value, std::optional<std::string>& text)
+    {
+        if (text)
+            return std::string(option) + " can be given only once";
+        text = std::string(value);
         return std::nullopt;
     }
 
@@ -254,22 +375,36 @@ private:
     static UsageError Check(Request& request)
     {
         const Command command = request.command;
-        const bool listsOrCounts =
-            command == Command::Period || command == Command::Holidays || command == Command::Rules;
-        if (request.year && command != Command::Export && command != Command::Holidays)
-            return "--year goes with --export or --holidays";
-        if (request.order && command != Command::Period)
-            return "--order goes with --period";
-        if (request.isoDates && !listsOrCounts)
-            return "--iso goes with --period, --holidays or --rules";
+        const std::initializer_list<Command> kAnswers = {Command::Period, Command::Holidays, Command::Rules,
+                                                             Command::AddWorkingDays, Command::PlanLeave};
+        const std::initializer_list<Command> kReadDates = {Command::Period, Command::AddWorkingDays,
+                                                               Command::PlanLeave};
+        const std::initializer_list<Command> kTakeYear = {Command::Export, Command::Holidays, Command::PlanLeave};
+        const auto goesWith = [](std::string_view option, std::initializer_list<Command> commands) {
+            return std::string(option) + " goes with " + CommandList(commands);
+        };
+        if (request.year && !IsOneOf(command, kTakeYear))
+            return goesWith("--year", kTakeYear);
+        if (request.order && !IsOneOf(command, kReadDates))
+            return goesWith("--order", kReadDates);
+        if (request.isoDates && !IsOneOf(command, kAnswers))
+            return goesWith("--iso", kAnswers);
         if (request.order && request.isoDates)
             return "--order and --iso cannot be combined";
-        if (request.outputFormat && !listsOrCounts)
-            return "--format goes with --period, --holidays or --rules";
+        if (request.outputFormat && !IsOneOf(command, kAnswers))
+            return goesWith("--format", kAnswers);
         if (request.outputFormat == OutputFormat::ICalendar && command != Command::Holidays)
             return "--format ics goes with --holidays";
+        if (request.byMonth && command != Command::Period)
+            return goesWith("--by-month", {Command::Period});
+        if ((request.fromDate || request.toDate || !request.keepWorking.empty()) && command != Command::PlanLeave)
+            return "--from, --to and --keep-working go with --plan-leave";
+        if (request.fromDate.has_value() != request.toDate.has_value())
+            return "--from and --to go together";
+        if (request.fromDate && request.year)
+            return "--year and --from cannot be combined";
         if (command == Command::None)
-            return "nothing to do: give --export, --period, --holidays or --rules";
+            return "nothing to do: give " + CommandList(kAllCommands);
         if (command != Command::Export)
             return std::nullopt;
         const std::optional<PictureFormat> format = PictureFormatOf(request.outPath);

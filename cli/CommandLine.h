@@ -5,21 +5,28 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tembrik {
 
-enum class Command { None, Help, Version, Export, Period, Holidays, Rules };
+enum class Command { None, Help, Version, Export, Period, Holidays, Rules, AddWorkingDays, PlanLeave };
 enum class PictureFormat { Png, Svg, Pdf };
-// How --period, --holidays and --rules print: text for people, an iCalendar
-// file (--holidays only) or JSON for programs.
+// How the answers print: text for people, an iCalendar file (--holidays only)
+// or JSON for programs.
 enum class OutputFormat { Text, ICalendar, Json };
 
 struct Request {
     Command command = Command::None;
     std::string outPath;
     PictureFormat format = PictureFormat::Png;
-    std::string firstDate;
+    std::string firstDate;   // --period's first date, --add-working-days' start
     std::string secondDate;
+    bool byMonth = false;    // --period also counts each month
+    std::int32_t workingDays = 0;  // --add-working-days
+    std::int32_t leaveDays = 0;    // --plan-leave
+    std::optional<std::string> fromDate;  // --plan-leave's span, when not a year
+    std::optional<std::string> toDate;
+    std::vector<std::string> keepWorking;  // days --plan-leave does not take
     std::optional<std::int32_t> year;
     std::optional<std::int32_t> order;
     std::optional<OutputFormat> outputFormat;

@@ -78,6 +78,17 @@ std::string WriteIsoDate(const Date& date)
     return text;
 }
 
+std::string IsoDatesAsJson(const std::vector<Date>& dates)
+{
+    std::string text = "[";
+    for (const Date& date : dates) {
+        if (text.size() > 1)
+            text += ',';
+        text += '"' + WriteIsoDate(date) + '"';
+    }
+    return text + "]";
+}
+
 void WarnIfShortYear(std::int32_t year)
 {
     if (year >= 100)

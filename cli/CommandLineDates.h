@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calendar/CalendarFile.h"
 #include "cli/CommandLine.h"
@@ -34,6 +35,9 @@ private:
 
 // The date as YYYY-MM-DD.
 std::string WriteIsoDate(const Date& date);
+
+// The dates as a JSON array of YYYY-MM-DD texts.
+std::string IsoDatesAsJson(const std::vector<Date>& dates);
 
 // A year below 100 typed on the command line is read as written, which a
 // warning on standard error says (26 is not 2026).

@@ -11,11 +11,32 @@
 #include "calendar/RuleList.h"
 #include "cli/CommandLineDates.h"
 #include "cli/Diagnostics.h"
+#include "cli/WorkingDayAnswers.h"
 #include "core/CalendarFileLoad.h"
 
 namespace tembrik {
 
 namespace {
+
+// Each month of the period, as text lines or a JSON array.
+std::string MonthsOfPeriod(const CalendarFile& calendar, const Date& first, const Date& last, bool json)
+{
+    std::string text;
+    for (const MonthCounts& month : CountDaysByMonth(HolidayCounter(calendar), first, last)) {
+        const std::string days = std::to_string(GetDayNumber(month.last) - GetDayNumber(month.first) + 1);
+        const std::string holidays = std::to_string(month.counts.holidays);
+        const std::string workingDays = std::to_string(month.counts.workingDays);
+        if (json)
+            text += std::string(text.empty() ? "" : ",") + "{\"month\":\"" + WriteIsoDate(month.first).substr(0, 7) +
+                    "\",\"first\":\"" + WriteIsoDate(month.first) + "\",\"last\":\"" + WriteIsoDate(month.last) +
+                    "\",\"days\":" + days + ",\"holidays\":" + holidays + ",\"working_days\":" + workingDays + "}";
+        else
+            text += std::string(kMonthNames[static_cast<std::size_t>(month.first.month - 1)]) + ' ' +
+                    std::to_string(month.first.year) + ": " + days + " days, " + holidays + " holidays, " +
+                    workingDays + " working days\n";
+    }
+    return json ? "[" + text + "]" : text;
+}
 
 int RunPeriod(const CalendarFile& calendar, const Request& request)
 {
@@ -27,28 +48,21 @@ int RunPeriod(const CalendarFile& calendar, const Request& request)
         return kFailed;
     if (*second < *first)
         std::swap(first, second);
-    const std::int32_t days = GetDayNumber(*second) - GetDayNumber(*first);
-    const DayCounts counts = CountDays(calendar.table, GetDayNumber(*first), GetDayNumber(*second));
-    const auto holidays = static_cast<long long>(counts.holidays);
-    const auto workingDays = static_cast<long long>(counts.workingDays);
-    if (request.outputFormat == OutputFormat::Json)
-        std::printf("{\"first\":\"%s\",\"last\":\"%s\",\"days\":%d,\"holidays\":%lld,\"working_days\":%lld}\n",
-                    WriteIsoDate(*first).c_str(), WriteIsoDate(*second).c_str(), days, holidays, workingDays);
+    const std::string days = std::to_string(GetDayNumber(*second) - GetDayNumber(*first));
+    const DayCounts counts = HolidayCounter(calendar)(GetDayNumber(*first), GetDayNumber(*second));
+    const std::string holidays = std::to_string(counts.holidays);
+    const std::string workingDays = std::to_string(counts.workingDays);
+    const bool json = request.outputFormat == OutputFormat::Json;
+    const std::string months = request.byMonth ? MonthsOfPeriod(calendar, *first, *second, json) : "";
+    std::string text;
+    if (json)
+        text = "{\"first\":\"" + WriteIsoDate(*first) + "\",\"last\":\"" + WriteIsoDate(*second) +
+               "\",\"days\":" + days + ",\"holidays\":" + holidays + ",\"working_days\":" + workingDays +
+               (request.byMonth ? ",\"months\":" + months : "") + "}\n";
     else
-        std::printf("Period: %d Days\nHolidays: %lld\nWorking days: %lld\n", days, holidays, workingDays);
+        text = "Period: " + days + " Days\nHolidays: " + holidays + "\nWorking days: " + workingDays + "\n" + months;
+    std::fwrite(text.data(), 1, text.size(), stdout);
     return kDone;
-}
-
-// The holidays as a JSON array of YYYY-MM-DD texts.
-std::string HolidaysAsJson(const std::vector<Date>& holidays)
-{
-    std::string text = "[";
-    for (const Date& holiday : holidays) {
-        if (text.size() > 1)
-            text += ',';
-        text += '"' + WriteIsoDate(holiday) + '"';
-    }
-    return text + "]\n";
 }
 
 int RunHolidays(const CalendarFile& calendar, const Request& request)
@@ -60,7 +74,7 @@ int RunHolidays(const CalendarFile& calendar, const Request& request)
                                      DescribeHolidaySource(request.calendarFile.value_or("")));
         break;
     case OutputFormat::Json:
-        text = HolidaysAsJson(HolidaysOfYear(calendar.table, calendar.year));
+        text = IsoDatesAsJson(HolidaysOfYear(calendar.table, calendar.year)) + "\n";
         break;
     case OutputFormat::Text: {
         const CommandLineDates dates(calendar, request);
@@ -137,6 +151,10 @@ int Run(const Request& request, char* argv[], PictureExporter exportPicture)
         return RunPeriod(*calendar, request);
     case Command::Rules:
         return RunRules(*calendar, request);
+    case Command::AddWorkingDays:
+        return RunAddWorkingDays(*calendar, request);
+    case Command::PlanLeave:
+        return RunPlanLeave(*calendar, request);
     default:
         return RunHolidays(*calendar, request);
     }

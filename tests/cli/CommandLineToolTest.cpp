@@ -74,6 +74,11 @@ protected:
         // A calendar file whose name a picture could have.
         ASSERT_TRUE(WriteFileBytes(folder + "/calendar.png", CalendarFileBytes(2015, '/', 1, {kSundaysRule})));
         QFile::link("calendar.png", folder + "/link-to-calendar.png");
+        // Weekends off, and Thursday 14 May 2026 a holiday; day.month.year with ".".
+        ASSERT_TRUE(WriteFileBytes(folder + "/bridge2026.cal",
+                                   CalendarFileBytes(2026, '.', 1,
+                                                     {{1, 1, 1, 31, 12, 2999, {1, 0, 0, 0, 0, 0, 1}},
+                                                      {14, 5, 2026, 14, 5, 2026, {1, 1, 1, 1, 1, 1, 1}}})));
     }
 
     static void TearDownTestSuite()
@@ -116,6 +121,19 @@ const QString kPeriod2000Json =
 const QString kFebruary2026 = "Period: 28 Days\nHolidays: 5\nWorking days: 24\n";
 const QString kMay2015 = "2015-05-01\n2015-05-02\n2015-05-03\n";
 const QString kMay2015Json = R"(["2015-05-01","2015-05-02","2015-05-03"])";
+// 15 January to 10 March 2026 under Sundays, month by month.
+const QString kThreeMonths2026 =
+    "Period: 54 Days\nHolidays: 8\nWorking days: 47\n"
+    "January 2026: 17 days, 2 holidays, 15 working days\n"
+    "February 2026: 28 days, 4 holidays, 24 working days\n"
+    "March 2026: 10 days, 2 holidays, 8 working days\n";
+const QString kThreeMonths2026Json =
+    R"({"first":"2026-01-15","last":"2026-03-10","days":54,"holidays":8,"working_days":47,"months":[)"
+    R"({"month":"2026-01","first":"2026-01-15","last":"2026-01-31","days":17,"holidays":2,"working_days":15},)"
+    R"({"month":"2026-02","first":"2026-02-01","last":"2026-02-28","days":28,"holidays":4,"working_days":24},)"
+    R"({"month":"2026-03","first":"2026-03-01","last":"2026-03-10","days":10,"holidays":2,"working_days":8}]})";
+// The Friday between the holiday Thursday and the weekend.
+const QString kBridgeDay = "14.5.2026 to 17.5.2026: 4 days off for 1 leave days (15.5.2026)\n";
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Options, CommandLineToolTest, testing::Values(
@@ -199,9 +217,77 @@ INSTANTIATE_TEST_SUITE_P(Options, CommandLineToolTest, testing::Values(
     Case{"rules_file_not_found", {"--rules", "missing.cal"}, "", Error("missing.cal: not found"), 1},
     Case{"rules_file_cut_short", {"--rules", "short.cal"}, "",
          Error("short.cal: not a calendar file (unexpected file format)"), 1},
-    Case{"rules_with_year", {"--rules", "--year", "2015"}, "", Usage("--year goes with --export or --holidays"), 2},
+    Case{"rules_with_year", {"--rules", "--year", "2015"}, "", Usage("--year goes with --export, --holidays or --plan-leave"), 2},
     Case{"rules_as_icalendar", {"--rules", "--format", "ics"}, "", Usage("--format ics goes with --holidays"), 2},
     Case{"rules_twice", {"--rules", "--rules"}, "", Usage("--rules can be given only once"), 2},
+
+    // Working days on: the start not counted (30 from 3 March 2026 is numpy's busday_offset).
+    Case{"add_working_days_iso", {"--add-working-days", "2026-03-03", "30", "--iso"}, "2026-04-07\n", "", 0},
+    Case{"add_working_days_json", {"--add-working-days", "3.3.2026", "30", "--format", "json"},
+         R"({"start":"2026-03-03","days":30,"result":"2026-04-07"})", "", 0, true},
+    Case{"add_working_days_back_over_the_holiday", {"--add-working-days", "18.5.2026", "-2", "bridge2026.cal"},
+         "13.5.2026\n", "", 0},
+    Case{"add_working_days_zero_on_the_holiday", {"--add-working-days", "14.5.2026", "0", "bridge2026.cal"},
+         "15.5.2026\n", "", 0},
+    Case{"add_working_days_with_a_plus", {"--add-working-days=13.5.2026", "+1", "bridge2026.cal"}, "15.5.2026\n", "", 0},
+    Case{"add_working_days_order_given", {"--add-working-days", "2026.5.13", "1", "--order", "3", "bridge2026.cal"},
+         "2026.5.15\n", "", 0},
+    Case{"add_working_days_past_the_last_year", {"--add-working-days", "12.31.2999", "1"}, "",
+         Error("no date 1 working days from 12.31.2999 lies within the years 1 to 2999"), 1},
+    Case{"add_working_days_bad_date", {"--add-working-days", "2.30.2026", "1"}, "",
+         Error(R"("2.30.2026" is not a valid date (month.day.year))"), 1},
+    Case{"add_working_days_not_a_number", {"--add-working-days", "3.3.2026", "3x"}, "",
+         Usage("--add-working-days takes a whole number of days, not '3x'"), 2},
+    Case{"add_working_days_beyond_32_bits", {"--add-working-days", "3.3.2026", "2147483648"}, "",
+         Usage("--add-working-days takes a whole number of days, not '2147483648'"), 2},
+    Case{"add_working_days_needs_a_number", {"--add-working-days", "3.3.2026"}, "",
+         Usage("--add-working-days needs a date and a number of days"), 2},
+
+    // Each month of a period.
+    Case{"period_by_month", {"--period", "1.15.2026", "3.10.2026", "--by-month"}, kThreeMonths2026, "", 0},
+    Case{"period_by_month_json", {"--period", "2026-03-10", "2026-01-15", "--iso", "--by-month", "--format", "json"},
+         kThreeMonths2026Json, "", 0, true},
+    Case{"by_month_without_period", {"--holidays", "--by-month"}, "", Usage("--by-month goes with --period"), 2},
+
+    // The leave planner: each break with its days off and its leave days.
+    Case{"plan_leave_bridge_day_of_the_year", {"--plan-leave", "1", "--year", "2026", "bridge2026.cal"}, kBridgeDay, "", 0},
+    Case{"plan_leave_bridge_day_of_a_month", {"--plan-leave", "1", "--from", "1.5.2026", "--to=31.5.2026", "bridge2026.cal"},
+         kBridgeDay, "", 0},
+    Case{"plan_leave_json",
+         {"--plan-leave", "4", "--from", "2026-05-01", "--to", "2026-05-31", "--iso", "--format", "json", "bridge2026.cal"},
+         R"({"first":"2026-05-01","last":"2026-05-31","leave_days":4,"breaks":[{"first":"2026-05-09","last":"2026-05-17",)"
+         R"("leave_days":4,"days_off":9,"leave":["2026-05-11","2026-05-12","2026-05-13","2026-05-15"]}]})", "", 0, true},
+    Case{"plan_leave_keep_working",
+         {"--plan-leave", "1", "--from", "1.5.2026", "--to", "31.5.2026", "--keep-working", "15.5.2026",
+          "--keep-working=1.5.2026", "bridge2026.cal"},
+         "2.5.2026 to 4.5.2026: 3 days off for 1 leave days (4.5.2026)\n", "", 0},
+    Case{"plan_leave_keep_a_holiday_working",
+         {"--plan-leave", "1", "--year", "2026", "--keep-working", "16.5.2026", "bridge2026.cal"}, kBridgeDay,
+         Warning("the day to keep working 16.5.2026 is a holiday"), 0},
+    Case{"plan_leave_order_given", {"--plan-leave", "1", "--from", "2026.5.1", "--to", "2026.5.31", "--order", "3", "bridge2026.cal"},
+         "2026.5.14 to 2026.5.17: 4 days off for 1 leave days (2026.5.15)\n", "", 0},
+    Case{"plan_leave_none", {"--plan-leave", "0", "--year", "2026", "--format", "json", "bridge2026.cal"},
+         R"({"first":"2026-01-01","last":"2026-12-31","leave_days":0,"breaks":[]})", "", 0, true},
+    Case{"plan_leave_more_than_the_working_days",
+         {"--plan-leave", "6", "--from", "4.5.2026", "--to", "10.5.2026", "bridge2026.cal"}, "",
+         Error("the span from 4.5.2026 to 10.5.2026 has 5 working days to take, fewer than 6"), 1},
+    Case{"plan_leave_span_backwards", {"--plan-leave", "1", "--from", "31.5.2026", "--to", "1.5.2026", "bridge2026.cal"}, "",
+         Error("the span ends on 1.5.2026, before it begins on 31.5.2026"), 1},
+    Case{"plan_leave_span_too_long", {"--plan-leave", "1", "--from", "1.1.2020", "--to", "1.1.2031", "bridge2026.cal"}, "",
+         Error("the span from 1.1.2020 to 1.1.2031 holds 4019 days, more than 3660"), 1},
+    Case{"plan_leave_keep_working_outside",
+         {"--plan-leave", "1", "--year", "2026", "--keep-working", "1.1.2027", "bridge2026.cal"}, "",
+         Error("the day to keep working 1.1.2027 is outside the span from 1.1.2026 to 31.12.2026"), 1},
+    Case{"plan_leave_bad_date", {"--plan-leave", "1", "--from", "2026-05-01", "--to", "2026-05-31"}, "",
+         Error(R"("2026-05-01" is not a valid date (month.day.year))"), 1},
+    Case{"plan_leave_too_many_days", {"--plan-leave", "367"}, "", Usage("--plan-leave takes a number from 0 to 366, not '367'"), 2},
+    Case{"plan_leave_from_without_to", {"--plan-leave", "1", "--from", "1.5.2026"}, "", Usage("--from and --to go together"), 2},
+    Case{"plan_leave_year_and_span", {"--plan-leave", "1", "--year", "2026", "--from", "1.5.2026", "--to", "1.6.2026"}, "",
+         Usage("--year and --from cannot be combined"), 2},
+    Case{"plan_leave_from_twice", {"--plan-leave", "1", "--from", "1.5.2026", "--from", "1.6.2026", "--to", "1.7.2026"}, "",
+         Usage("--from can be given only once"), 2},
+    Case{"keep_working_without_plan", {"--period", "1.1.2000", "1.1.2000", "--keep-working", "1.1.2000"}, "",
+         Usage("--from, --to and --keep-working go with --plan-leave"), 2},
 
     // A year below 100 is read as written, with a warning.
     Case{"two_digit_year_in_a_date", {"--period", "1/1/26", "1/1/2026", "--order", "1"},
@@ -260,15 +346,15 @@ INSTANTIATE_TEST_SUITE_P(Options, CommandLineToolTest, testing::Values(
     Case{"period_with_equals_needs_two_dates", {"--period=1/1/2026"}, "", Usage("--period needs two dates"), 2},
     Case{"export_needs_a_file", {"--export"}, "", Usage("--export needs a file name"), 2},
     Case{"two_commands", {"--holidays", "--period", "1.1.2000", "1.1.2000"}, "",
-         Usage("--export, --period, --holidays and --rules cannot be combined"), 2},
+         Usage("--export, --period, --holidays, --rules, --add-working-days and --plan-leave cannot be combined"), 2},
     Case{"command_twice", {"--holidays", "--holidays"}, "", Usage("--holidays can be given only once"), 2},
     Case{"year_twice", {"--holidays", "--year", "2000", "--year=2000"}, "", Usage("--year can be given only once"), 2},
     Case{"order_twice", {"--period", "1.1.2000", "1.1.2000", "--order", "1", "--order", "2"}, "",
          Usage("--order can be given only once"), 2},
     Case{"format_twice", {"--holidays", "--format", "json", "--format", "json"}, "",
          Usage("--format can be given only once"), 2},
-    Case{"option_without_command", {"--year", "2000"}, "", Usage("--year goes with --export or --holidays"), 2},
-    Case{"iso_alone", {"--iso"}, "", Usage("--iso goes with --period, --holidays or --rules"), 2},
+    Case{"option_without_command", {"--year", "2000"}, "", Usage("--year goes with --export, --holidays or --plan-leave"), 2},
+    Case{"iso_alone", {"--iso"}, "", Usage("--iso goes with --period, --holidays, --rules, --add-working-days or --plan-leave"), 2},
     Case{"two_calendar_files", {"--holidays", "empty.cal", "empty.cal"}, "",
          Usage("only one calendar file can be given, not also 'empty.cal'"), 2},
     Case{"year_zero", {"--holidays", "--year", "0"}, "", Usage("--year takes a number from 1 to 2999, not '0'"), 2},
@@ -281,12 +367,12 @@ INSTANTIATE_TEST_SUITE_P(Options, CommandLineToolTest, testing::Values(
     Case{"year_empty", {"--holidays", "--year="}, "", Usage("--year takes a number from 1 to 2999, not ''"), 2},
     Case{"order_4", {"--period", "1.1.2000", "1.1.2000", "--order", "4"}, "",
          Usage("--order takes a number from 1 to 3, not '4'"), 2},
-    Case{"order_without_period", {"--holidays", "--order", "1"}, "", Usage("--order goes with --period"), 2},
+    Case{"order_without_period", {"--holidays", "--order", "1"}, "", Usage("--order goes with --period, --add-working-days or --plan-leave"), 2},
     Case{"order_with_iso", {"--period", "1.1.2000", "1.1.2000", "--order", "1", "--iso"}, "",
          Usage("--order and --iso cannot be combined"), 2},
-    Case{"iso_with_export", {"--export", "year.png", "--iso"}, "", Usage("--iso goes with --period, --holidays or --rules"), 2},
+    Case{"iso_with_export", {"--export", "year.png", "--iso"}, "", Usage("--iso goes with --period, --holidays, --rules, --add-working-days or --plan-leave"), 2},
     Case{"year_with_period", {"--period", "1.1.2000", "1.1.2000", "--year", "2000"}, "",
-         Usage("--year goes with --export or --holidays"), 2},
+         Usage("--year goes with --export, --holidays or --plan-leave"), 2},
     Case{"picture_format_unknown", {"--export", "year.gif"}, "",
          Usage("the picture's file name must end in .png, .svg or .pdf"), 2},
     Case{"picture_without_extension", {"--export=year"}, "",
@@ -297,11 +383,11 @@ INSTANTIATE_TEST_SUITE_P(Options, CommandLineToolTest, testing::Values(
          Usage("the picture cannot replace the calendar file it is drawn from"), 2},
     Case{"format_unknown", {"--holidays", "--format", "csv"}, "", Usage("--format takes text, ics or json, not 'csv'"), 2},
     Case{"format_missing", {"--holidays", "--format"}, "", Usage("--format needs a format"), 2},
-    Case{"format_without_command", {"--format", "ics"}, "", Usage("--format goes with --period, --holidays or --rules"), 2},
+    Case{"format_without_command", {"--format", "ics"}, "", Usage("--format goes with --period, --holidays, --rules, --add-working-days or --plan-leave"), 2},
     Case{"format_ics_with_period", {"--period", "1.1.2000", "1.1.2000", "--format", "ics"}, "",
          Usage("--format ics goes with --holidays"), 2},
     Case{"format_with_export", {"--export", "year.png", "--format", "ics"}, "",
-         Usage("--format goes with --period, --holidays or --rules"), 2}
+         Usage("--format goes with --period, --holidays, --rules, --add-working-days or --plan-leave"), 2}
 ), [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 // clang-format on
 
@@ -312,7 +398,8 @@ TEST(CommandLineToolHelp, HelpGoesToStandardOutput)
     EXPECT_EQ(result.status, 0);
     EXPECT_TRUE(result.out.startsWith("Usage: tembrik")) << result.out.toStdString();
     for (const char* option :
-         {"--export", "--period", "--holidays", "--rules", "--year", "--order", "--iso", "--format", "-h, --help", "-V, --version"})
+         {"--export", "--period", "--by-month", "--holidays", "--rules", "--add-working-days", "--plan-leave", "--from",
+          "--to", "--keep-working", "--year", "--order", "--iso", "--format", "-h, --help", "-V, --version"})
         EXPECT_TRUE(result.out.contains(option)) << option;
     EXPECT_EQ(result.err, QString());
     // -h is --help, wherever it stands.

@@ -62,6 +62,12 @@ check 'tembrik --holidays -- --'                 ''
 check 'tembrik --holidays -- m'                  'my.cal'
 check 'tembrik --ru'                             '--rules'
 check 'tembrik --rules m'                        'my.cal'
+check 'tembrik --add-working-days 3.3.2026 '     ''
+check 'tembrik --add-working-days 3.3.2026 30 m' 'my.cal'
+check 'tembrik --plan-leave 10 --k'              '--keep-working'
+check 'tembrik --plan-leave 10 --from '          ''
+check 'tembrik --plan-leave 10 --from 1.5.2026 --to 5.31.2026 m' 'my.cal'
+check 'tembrik --period 1.1.2000 2.2.2000 --by'  '--by-month'
 
 # Every option of --help is offered, and no other.
 expected=$("$program" --help | grep -o -- '--[a-z][a-z-]*' | sort -u | xargs)
