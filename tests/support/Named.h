@@ -44,7 +44,9 @@
 #pragma once
 
 #include <QAction>
+#include <QLabel>
 #include <QObject>
+#include <QStatusBar>
 #include <QWidget>
 #include <QtGlobal>
 
@@ -63,4 +65,18 @@ T* Named(const QObject& root, const char* name)
 inline QAction* NamedAction(const QObject& window, const char* name)
 {
     return Named<QAction>(window, name);
+}
+
+// The status bar's message pane as it reads now: the prompt shown, else its
+// standing text.
+inline QString StatusMessage(const QObject& window)
+{
+    const QString prompt = Named<QStatusBar>(window, "statusBar")->currentMessage();
+    return prompt.isEmpty() ? Named<QLabel>(window, "messagePane")->text() : prompt;
+}
+
+// The text of the status bar's pane with this name.
+inline QString PaneText(const QObject& window, const char* pane)
+{
+    return Named<QLabel>(window, pane)->text();
 }
