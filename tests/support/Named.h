@@ -1,7 +1,9 @@
 // Finding the window's widgets and actions by object name, as a user's tools
 // and the snapshot tool find them: tests never reach into the window's members.
 //
-// The object names of the window (kept as the program is restructured):
+// The object names of the window. They are kept as the program is
+// restructured; the Qt class each widget is or derives from stays, the
+// program's own class names (CMainFrame, CSpinButtonCtrl, ...) do not.
 //   mainWindow                         the main window
 //   menuBar                            its menu bar; menus menu_File, menu_View,
 //                                      menu_Options, menu_DateFormat, menu_Help
