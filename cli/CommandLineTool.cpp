@@ -9,6 +9,7 @@
 #include "calendar/Calendar.h"
 #include "calendar/HolidayICalendar.h"
 #include "calendar/RuleList.h"
+#include "calendar/WorkingDays.h"
 #include "cli/CommandLineDates.h"
 #include "cli/Diagnostics.h"
 #include "cli/WorkingDayAnswers.h"
@@ -19,10 +20,10 @@ namespace tembrik {
 namespace {
 
 // Each month of the period, as text lines or a JSON array.
-std::string MonthsOfPeriod(const CalendarFile& calendar, const Date& first, const Date& last, bool json)
+std::string MonthsOfPeriod(const DayCounter& count, const Date& first, const Date& last, bool json)
 {
     std::string text;
-    for (const MonthCounts& month : CountDaysByMonth(HolidayCounter(calendar), first, last)) {
+    for (const MonthCounts& month : CountDaysByMonth(count, first, last)) {
         const std::string days = std::to_string(GetDayNumber(month.last) - GetDayNumber(month.first) + 1);
         const std::string holidays = std::to_string(month.counts.holidays);
         const std::string workingDays = std::to_string(month.counts.workingDays);
@@ -38,7 +39,7 @@ std::string MonthsOfPeriod(const CalendarFile& calendar, const Date& first, cons
     return json ? "[" + text + "]" : text;
 }
 
-int RunPeriod(const CalendarFile& calendar, const Request& request)
+int RunPeriod(const CalendarFile& calendar, const DayCounter& count, const Request& request)
 {
     const CommandLineDates dates(calendar, request);
     // The second date is read only when the first is valid, as in the window.
@@ -49,11 +50,11 @@ int RunPeriod(const CalendarFile& calendar, const Request& request)
     if (*second < *first)
         std::swap(first, second);
     const std::string days = std::to_string(GetDayNumber(*second) - GetDayNumber(*first));
-    const DayCounts counts = HolidayCounter(calendar)(GetDayNumber(*first), GetDayNumber(*second));
+    const DayCounts counts = count(GetDayNumber(*first), GetDayNumber(*second));
     const std::string holidays = std::to_string(counts.holidays);
     const std::string workingDays = std::to_string(counts.workingDays);
     const bool json = request.outputFormat == OutputFormat::Json;
-    const std::string months = request.byMonth ? MonthsOfPeriod(calendar, *first, *second, json) : "";
+    const std::string months = request.byMonth ? MonthsOfPeriod(count, *first, *second, json) : "";
     std::string text;
     if (json)
         text = "{\"first\":\"" + WriteIsoDate(*first) + "\",\"last\":\"" + WriteIsoDate(*second) +
@@ -146,15 +147,18 @@ int Run(const Request& request, char* argv[], PictureExporter exportPicture)
     const std::optional<CalendarFile> calendar = LoadRequestedCalendar(request);
     if (!calendar)
         return kFailed;
+    // The holidays and working days of stretches under the calendar: how the
+    // counting answers learn which days are holidays.
+    const DayCounter count = CounterOf(calendar->table);
     switch (request.command) {
     case Command::Period:
-        return RunPeriod(*calendar, request);
+        return RunPeriod(*calendar, count, request);
     case Command::Rules:
         return RunRules(*calendar, request);
     case Command::AddWorkingDays:
-        return RunAddWorkingDays(*calendar, request);
+        return RunAddWorkingDays(*calendar, count, request);
     case Command::PlanLeave:
-        return RunPlanLeave(*calendar, request);
+        return RunPlanLeave(*calendar, count, request);
     default:
         return RunHolidays(*calendar, request);
     }

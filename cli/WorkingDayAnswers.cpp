@@ -64,18 +64,13 @@ std::string BreakAsText(const LeaveBreak& leaveBreak, const CommandLineDates& da
 
 }  // namespace
 
-DayCounter HolidayCounter(const CalendarFile& calendar)
-{
-    return CounterOf(calendar.table);
-}
-
-int RunAddWorkingDays(const CalendarFile& calendar, const Request& request)
+int RunAddWorkingDays(const CalendarFile& calendar, const DayCounter& count, const Request& request)
 {
     const CommandLineDates dates(calendar, request);
     const std::optional<Date> start = dates.Read(request.firstDate);
     if (!start)
         return kFailed;
-    const std::optional<Date> result = AddWorkingDays(HolidayCounter(calendar), *start, request.workingDays);
+    const std::optional<Date> result = AddWorkingDays(count, *start, request.workingDays);
     if (!result) {
         PrintError("no date " + std::to_string(request.workingDays) + " working days from " + dates.Write(*start) +
                    " lies within the years 1 to 2999");
@@ -89,13 +84,12 @@ int RunAddWorkingDays(const CalendarFile& calendar, const Request& request)
     return kDone;
 }
 
-int RunPlanLeave(const CalendarFile& calendar, const Request& request)
+int RunPlanLeave(const CalendarFile& calendar, const DayCounter& count, const Request& request)
 {
     const CommandLineDates dates(calendar, request);
     const std::optional<std::pair<Date, Date>> span = ReadSpan(calendar, request, dates);
     if (!span)
         return kFailed;
-    const DayCounter count = HolidayCounter(calendar);
     LeaveRequest leave{span->first, span->second, request.leaveDays, {}};
     for (const std::string& text : request.keepWorking) {
         const std::optional<Date> day = dates.Read(text);

@@ -8,14 +8,13 @@
 
 namespace tembrik {
 
-// The holidays and working days of stretches under the calendar: how the
-// counting answers learn which days are holidays.
-DayCounter HolidayCounter(const CalendarFile& calendar);
+// Both count the working days with `count`; the calendar gives the year and
+// how dates are written.
 
 // --add-working-days DATE N: the date, or a message and status 1.
-int RunAddWorkingDays(const CalendarFile& calendar, const Request& request);
+int RunAddWorkingDays(const CalendarFile& calendar, const DayCounter& count, const Request& request);
 
 // --plan-leave L: the breaks of the best plan, or a message and status 1.
-int RunPlanLeave(const CalendarFile& calendar, const Request& request);
+int RunPlanLeave(const CalendarFile& calendar, const DayCounter& count, const Request& request);
 
 }  // namespace tembrik
