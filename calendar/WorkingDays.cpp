@@ -24,17 +24,18 @@ std::optional<std::int32_t> FindWorkingDay(const DayCounter& count, std::int32_t
     const std::int32_t end = forward ? LastDayNumber() : FirstDayNumber();
     if (forward ? from > end : from < end)
         return std::nullopt;
-    // At least `wanted` days are needed; the reach doubles until it holds them.
-    std::int64_t near = 0;  // distances from `from`: too few up to near - 1 ...
-    std::int64_t far = std::min<std::int64_t>(wanted - 1, forward ? std::int64_t{end} - from : std::int64_t{from} - end);
+    const std::int64_t farthest = forward ? std::int64_t{end} - from : std::int64_t{from} - end;
     const auto dayAt = [&](std::int64_t distance) {
         return static_cast<std::int32_t>(forward ? from + distance : from - distance);
     };
+    // At least `wanted` days are needed; the reach doubles until it holds them.
+    std::int64_t near = 0;  // distances from `from`: too few up to near - 1 ...
+    std::int64_t far = std::min(wanted - 1, farthest);
     while (WorkingDaysBetween(count, from, dayAt(far)) < wanted) {
-        if (dayAt(far) == end)
+        if (far == farthest)
             return std::nullopt;
         near = far + 1;
-        far = std::min<std::int64_t>(2 * far + 1, forward ? std::int64_t{end} - from : std::int64_t{from} - end);
+        far = std::min(2 * far + 1, farthest);
     }
     // ... and enough at far.
     while (near < far) {
