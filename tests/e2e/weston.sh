@@ -23,6 +23,11 @@ EOF
   weston_pid=$!
   trap 'stop_weston; cleanup' EXIT
   export WAYLAND_DISPLAY=tembrik-test QT_QPA_PLATFORM=wayland
+  # In the sanitizer build: the toolkit's Wayland platform starts Mesa's EGL,
+  # whose graphics driver keeps an allocation to the end and is unloaded before
+  # the leak check. The frame-pointer unwinder stops in that driver; the full
+  # one reaches libEGL_mesa, which the leak suppressions name.
+  export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
   unset DISPLAY
   background_drawn() {
     kill -0 "$weston_pid" 2>/dev/null || fail "weston ended: $(cat "$work/weston.log")"
