@@ -17,7 +17,7 @@ test_packages=(
   poppler-utils librsvg2-bin libxml2-utils
   desktop-file-utils appstream dpkg-dev file lintian groff-base man-db bash-completion
   ncal hyperfine time python3-icalendar
-  acl strace
+  acl strace gdb
   cups printer-driver-cups-pdf
   at-spi2-core python3-gi gir1.2-atspi-2.0
 )

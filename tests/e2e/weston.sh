@@ -7,8 +7,7 @@
 # enabled (--debug). Returns once the background is drawn.
 start_weston() {
   local size="$1"
-  export XDG_RUNTIME_DIR="$work/runtime"
-  mkdir -m 700 "$XDG_RUNTIME_DIR" "$work/shots"
+  mkdir "$work/shots"
   cat >"$work/weston.ini" <<'EOF'
 [core]
 idle-time=0
