@@ -2,6 +2,15 @@
 # compositor of its own on the headless backend, the program on the toolkit's
 # Wayland platform with no X display to fall back to, and screenshots.
 
+# The toolkit's Wayland platform draws the window frame only after it has
+# started the EGL client-buffer integration, which loads the machine's GL
+# driver (none where no driver is installed). A driver that unloads itself at
+# the end leaves its memory unnamed in a sanitizer's leak report: a full
+# stack for each allocation names the toolkit's code that started it, which
+# the leak suppressions (scripts/lsan.supp) know. Programs without the
+# sanitizer ignore the option.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
+
 # Starts weston with one output of $1 (WIDTHxHEIGHT pixels): a plain green
 # background, no panel and no on-screen keyboard, the screenshot protocol
 # enabled (--debug). Returns once the background is drawn.
