@@ -4,7 +4,9 @@
 
 # The toolkit's Wayland platform draws the window frame only after it has
 # started the EGL client-buffer integration, which loads the machine's GL
-# driver (none where no driver is installed). A driver that unloads itself at
+# driver; without one the window has no frame, and weston then restores it
+# from full screen at the full screen's size. So the tests have Mesa's driver
+# (scripts/install-deps.sh) on every machine. A driver that unloads itself at
 # the end leaves its memory unnamed in a sanitizer's leak report: a full
 # stack for each allocation names the toolkit's code that started it, which
 # the leak suppressions (scripts/lsan.supp) know. Programs without the
