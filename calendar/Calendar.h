@@ -256,12 +256,37 @@ std::string WriteDateFields(const Date& date, std::int32_t dateOrder, char separ
 
 // Reads a date text whose fields end at any character of `boundaries`. With at most
 // three fields the date is written, valid or not; with more it keeps its value.
-// True only for a valid date of the years 1..2999. A date order outside 1..3, or a
-// field whose digits leave the 32-bit range, fails without writing. The text itself
-// is never changed.
+// True only for a valid date of the years 1..2999. A text of the form YYYY-MM-DD
+// that is no valid date in the date order is read as year, month and day (ISO
+// 8601), whatever the order. A date order outside 1..3, or a field whose digits
+// leave the 32-bit range, fails without writing. The text itself is never changed.
 bool ParseDate(std::string_view text, Date& date, std::int32_t dateOrder, std::string_view boundaries);
+
+// The valid date of the years 1..2999 that a text of exactly YYYY-MM-DD (four,
+// two and two digits with hyphens between them) names, or nothing.
+std::optional<Date> ReadIsoDate(std::string_view text);
 
 // The boundaries a calendar reads with: the separator set plus its separator character.
 std::string DateBoundaries(char separator);
+
+// How a locale writes short dates: the date order and the separator.
+struct DateTextFormat {
+    std::int32_t order = kOrderMonthDayYear;
+    char separator = kDefaultSeparator;
+    friend bool operator==(const DateTextFormat&, const DateTextFormat&) = default;
+};
+
+// The date order and separator of a short date pattern in the toolkit's form, as
+// its locale gives it ("dd.MM.yyyy", "M/d/yy", "yyyy-MM-dd"; text in quotes is
+// literal): the order of the day, month and year fields, and the character
+// between the first two. Nothing when a field is missing or the fields stand in
+// an order that no date order has. Spaces and direction marks around the
+// separator are left out; where no single punctuation character remains (a
+// month name, a letter, a space), the separator is the default ".".
+std::optional<DateTextFormat> DateFormatOfPattern(std::string_view pattern);
+
+// The same for a pattern of the C library's strftime, as nl_langinfo(D_FMT)
+// gives it ("%d.%m.%Y", "%m/%d/%y", "%-d.%-m.%Y", "%F").
+std::optional<DateTextFormat> DateFormatOfStrftime(std::string_view pattern);
 
 }  // namespace tembrik

@@ -51,38 +51,14 @@ bool IsValidDate(const Date& date)
     return date.day <= GetMonthLength(date.year, date.month - 1);
 }
 
-}  // namespace
-
-bool FormatDate(std::string& out, const Date& date, std::int32_t dateOrder, char separator)
+bool IsDigit(char c)
 {
-    const auto [year, month, day] = date;
-    if (year < kFirstYear || year > kLastYear || day < 1 || day > 31 || month < 1 || month > 12)
-        return false;
-    if (!IsValidOrder(dateOrder))
-        return false;
-    out = WriteDateFields(date, dateOrder, separator);
-    return true;
+    return c >= '0' && c <= '9';
 }
 
-std::string WriteDateFields(const Date& date, std::int32_t dateOrder, char separator)
+// Reads the text in the date order; true for a valid date.
+bool ReadInOrder(std::string_view text, Date& date, std::int32_t dateOrder, std::string_view boundaries)
 {
-    std::int32_t first = date.month, second = date.day, third = date.year;
-    if (dateOrder == kOrderDayMonthYear) {
-        first = date.day;
-        second = date.month;
-    } else if (dateOrder == kOrderYearMonthDay) {
-        first = date.year;
-        second = date.month;
-        third = date.day;
-    }
-    return std::to_string(first) + separator + std::to_string(second) + separator + std::to_string(third);
-}
-
-bool ParseDate(std::string_view text, Date& date, std::int32_t dateOrder, std::string_view boundaries)
-{
-    if (!IsValidOrder(dateOrder))
-        return false;
-
     std::array<std::string_view, 3> fields{};
     std::size_t fieldCount = 0;
     std::size_t start = 0;
@@ -115,6 +91,68 @@ bool ParseDate(std::string_view text, Date& date, std::int32_t dateOrder, std::s
         break;
     }
     return IsValidDate(date);
+}
+
+}  // namespace
+
+bool FormatDate(std::string& out, const Date& date, std::int32_t dateOrder, char separator)
+{
+    const auto [year, month, day] = date;
+    if (year < kFirstYear || year > kLastYear || day < 1 || day > 31 || month < 1 || month > 12)
+        return false;
+    if (!IsValidOrder(dateOrder))
+        return false;
+    out = WriteDateFields(date, dateOrder, separator);
+    return true;
+}
+
+std::string WriteDateFields(const Date& date, std::int32_t dateOrder, char separator)
+{
+    std::int32_t first = date.month, second = date.day, third = date.year;
+    if (dateOrder == kOrderDayMonthYear) {
+        first = date.day;
+        second = date.month;
+    } else if (dateOrder == kOrderYearMonthDay) {
+        first = date.year;
+        second = date.month;
+        third = date.day;
+    }
+    return std::to_string(first) + separator + std::to_string(second) + separator + std::to_string(third);
+}
+
+bool ParseDate(std::string_view text, Date& date, std::int32_t dateOrder, std::string_view boundaries)
+{
+    if (!IsValidOrder(dateOrder))
+        return false;
+    if (ReadInOrder(text, date, dateOrder, boundaries))
+        return true;
+    // Only texts that are no valid date in the order: what read before reads the same.
+    const std::optional<Date> iso = ReadIsoDate(text);
+    if (!iso)
+        return false;
+    date = *iso;
+    return true;
+}
+
+std::optional<Date> ReadIsoDate(std::string_view text)
+{
+    constexpr std::string_view kIsoForm = "YYYY-MM-DD";
+    if (text.size() != kIsoForm.size())
+        return std::nullopt;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (kIsoForm[i] == '-' ? text[i] != '-' : !IsDigit(text[i]))
+            return std::nullopt;
+    }
+    const auto number = [&](std::size_t from, std::size_t length) {
+        std::int32_t value = 0;
+        for (std::size_t i = from; i < from + length; ++i)
+            value = value * 10 + (text[i] - '0');
+        return value;
+    };
+    const Date date{number(0, 4), number(5, 2), number(8, 2)};
+    if (!IsValidDate(date))
+        return std::nullopt;
+    return date;
 }
 
 std::string DateBoundaries(char separator)

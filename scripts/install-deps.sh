@@ -18,6 +18,7 @@ test_packages=(
   desktop-file-utils appstream dpkg-dev file lintian groff-base man-db bash-completion
   ncal hyperfine time python3-icalendar
   acl strace
+  locales-all
   cups printer-driver-cups-pdf
   at-spi2-core python3-gi gir1.2-atspi-2.0
 )
