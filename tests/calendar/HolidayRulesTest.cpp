@@ -135,18 +135,10 @@ std::int32_t FlagAt(const YearGrid& grid, int monthIndex, Weekday weekday, int w
     return grid.HolidayAt({monthIndex, weekday, weekRow});
 }
 
-YearGrid Build(const RuleTable& table, std::int32_t year)
+YearGrid Build(const RuleTable& table, std::int32_t year, Weekday firstWeekday = kSun)
 {
     YearGrid grid;
     grid.values.fill(-7);  // the build must overwrite every integer
-    BuildYearGrid(table, year, grid);
-    return grid;
-}
-
-YearGrid BuildFrom(const RuleTable& table, std::int32_t year, Weekday firstWeekday)
-{
-    YearGrid grid;
-    grid.values.fill(-7);
     BuildYearGrid(table, year, grid, firstWeekday);
     return grid;
 }
@@ -179,7 +171,7 @@ TEST(BuildYearGrid, WeeksFromMondayOrSaturday)
     const RuleTable table = TableOf({MakeBaseRule()});
     // January 2000 begins on a Saturday; October 2000 on a Sunday, so that from
     // Monday it fills six rows.
-    const YearGrid monday = BuildFrom(table, 2000, kMon);
+    const YearGrid monday = Build(table, 2000, kMon);
     EXPECT_EQ(monday.DayAt({0, 5, 0}), 1);
     EXPECT_EQ(monday.DayAt({0, 6, 0}), 2);
     EXPECT_EQ(monday.HolidayAt({0, 6, 0}), 1);
@@ -189,7 +181,7 @@ TEST(BuildYearGrid, WeeksFromMondayOrSaturday)
     EXPECT_EQ(monday.DayAt({9, 6, 0}), 1);
     EXPECT_EQ(monday.DayAt({9, 1, 5}), 31);
 
-    const YearGrid saturday = BuildFrom(table, 2000, kSat);
+    const YearGrid saturday = Build(table, 2000, kSat);
     EXPECT_EQ(saturday.DayAt({0, 0, 0}), 1);
     EXPECT_EQ(saturday.DayAt({0, 1, 0}), 2);
     EXPECT_EQ(saturday.HolidayAt({0, 1, 0}), 1);
@@ -263,7 +255,7 @@ TEST(BuildYearGrid, AgreesWithTheJudgeFromEveryFirstWeekday)
     const RuleTable table = MixedTable();
     for (const Weekday first : {kSun, kMon, kTue, kWed, kThu, kFri, kSat}) {
         for (std::int32_t year = 1999; year <= 2030; ++year)
-            ASSERT_NO_FATAL_FAILURE(ExpectConsistentGrid(table, year, BuildFrom(table, year, first), first))
+            ASSERT_NO_FATAL_FAILURE(ExpectConsistentGrid(table, year, Build(table, year, first), first))
                 << "from weekday " << first;
     }
 }
@@ -274,7 +266,7 @@ TEST(CellOfDate, AgreesWithTheGrid)
     const RuleTable table = TableOf({MakeBaseRule()});
     for (const Weekday first : {kSun, kMon, kSat}) {
         for (std::int32_t year = 1999; year <= 2030; ++year) {
-            const YearGrid grid = BuildFrom(table, year, first);
+            const YearGrid grid = Build(table, year, first);
             for (int month = 0; month < kMonths; ++month) {
                 for (std::int32_t day = 1; day <= GetMonthLength(year, month); ++day) {
                     const GridCell cell = CellOfDate({year, month + 1, day}, first);
