@@ -51,6 +51,35 @@ bool IsValidDate(const Date& date)
     return date.day <= GetMonthLength(date.year, date.month - 1);
 }
 
+}  // namespace
+
+bool FormatDate(std::string& out, const Date& date, std::int32_t dateOrder, char separator)
+{
+    const auto [year, month, day] = date;
+    if (year < kFirstYear || year > kLastYear || day < 1 || day > 31 || month < 1 || month > 12)
+        return false;
+    if (!IsValidOrder(dateOrder))
+        return false;
+    out = WriteDateFields(date, dateOrder, separator);
+    return true;
+}
+
+std::string WriteDateFields(const Date& date, std::int32_t dateOrder, char separator)
+{
+    std::int32_t first = date.month, second = date.day, third = date.year;
+    if (dateOrder == kOrderDayMonthYear) {
+        first = date.day;
+        second = date.month;
+    } else if (dateOrder == kOrderYearMonthDay) {
+        first = date.year;
+        second = date.month;
+        third = date.day;
+    }
+    return std::to_string(first) + separator + std::to_string(second) + separator + std::to_string(third);
+}
+
+namespace {
+
 bool IsDigit(char c)
 {
     return c >= '0' && c <= '9';
@@ -94,31 +123,6 @@ bool ReadInOrder(std::string_view text, Date& date, std::int32_t dateOrder, std:
 }
 
 }  // namespace
-
-bool FormatDate(std::string& out, const Date& date, std::int32_t dateOrder, char separator)
-{
-    const auto [year, month, day] = date;
-    if (year < kFirstYear || year > kLastYear || day < 1 || day > 31 || month < 1 || month > 12)
-        return false;
-    if (!IsValidOrder(dateOrder))
-        return false;
-    out = WriteDateFields(date, dateOrder, separator);
-    return true;
-}
-
-std::string WriteDateFields(const Date& date, std::int32_t dateOrder, char separator)
-{
-    std::int32_t first = date.month, second = date.day, third = date.year;
-    if (dateOrder == kOrderDayMonthYear) {
-        first = date.day;
-        second = date.month;
-    } else if (dateOrder == kOrderYearMonthDay) {
-        first = date.year;
-        second = date.month;
-        third = date.day;
-    }
-    return std::to_string(first) + separator + std::to_string(second) + separator + std::to_string(third);
-}
 
 bool ParseDate(std::string_view text, Date& date, std::int32_t dateOrder, std::string_view boundaries)
 {
