@@ -12,6 +12,7 @@
 #include "calendar/WorkingDays.h"
 #include "cli/CommandLineDates.h"
 #include "cli/Diagnostics.h"
+#include "cli/LocaleDateFormat.h"
 #include "cli/WorkingDayAnswers.h"
 #include "core/CalendarFileLoad.h"
 
@@ -144,9 +145,15 @@ int Run(const Request& request, char* argv[], PictureExporter exportPicture)
     default:
         break;
     }
-    const std::optional<CalendarFile> calendar = LoadRequestedCalendar(request);
+    std::optional<CalendarFile> calendar = LoadRequestedCalendar(request);
     if (!calendar)
         return kFailed;
+    // A new calendar reads and writes dates in the order of the user's locale; its
+    // separator stays ".", which reads "/" and "-" as well.
+    if (!request.calendarFile) {
+        if (const std::optional<DateTextFormat> format = LocaleDateFormat())
+            calendar->dateOrder = format->order;
+    }
     // The holidays and working days of stretches under the calendar: how the
     // counting answers learn which days are holidays.
     const DayCounter count = CounterOf(calendar->table);
