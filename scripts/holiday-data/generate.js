@@ -142,7 +142,10 @@ function nameOf(hd, parts, lang) {
 
 // Every day of the code for the years: [days, English name, local name, type].
 function expand(Holidays, parts) {
+  // One instance for each language: an instance asked in one language
+  // keeps answering in it.
   const hd = new Holidays(...parts);
+  const hdLocal = new Holidays(...parts);
   // The first language, with its general form after it ("de-at", then "de").
   const first = (hd.getLanguages() || ['en'])[0];
   const base = first.split('-')[0];
@@ -153,7 +156,7 @@ function expand(Holidays, parts) {
     // The local names by the day and the rule that gives it; the languages may
     // list a day the other has not, which keeps its English name.
     const native = new Map();
-    if (base !== 'en') for (const h of hd.getHolidays(year, local) || []) native.set(h.date + h.rule, h.name);
+    if (base !== 'en') for (const h of hdLocal.getHolidays(year, local) || []) native.set(h.date + h.rule, h.name);
     const inEnglish = hd.getHolidays(year, english) || [];
     inEnglish.forEach((holiday) => {
       const type = TYPES[holiday.type];
