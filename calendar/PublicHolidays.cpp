@@ -49,17 +49,8 @@ public:
     std::uint16_t U16() { return static_cast<std::uint16_t>(Number(2)); }
     std::uint32_t U32() { return Number(4); }
 
-    std::string_view Text()
-    {
-        const std::size_t size = U8();
-        if (m_failed || m_bytes.size() < size) {
-            m_failed = true;
-            return {};
-        }
-        const std::string_view text = m_bytes.substr(0, size);
-        m_bytes.remove_prefix(size);
-        return text;
-    }
+    // A text: a byte of its length, then its bytes.
+    std::string_view Text() { return Raw(U8()); }
 
     std::string_view Raw(std::size_t size)
     {
