@@ -265,6 +265,16 @@ std::string WriteCalendarFile(const CalendarFile& calendar)
     return out;
 }
 
+std::span<const NamedHoliday> NamedDaysOn(const std::vector<NamedHoliday>& days, const Date& date)
+{
+    const auto first = std::lower_bound(days.begin(), days.end(), date,
+                                        [](const NamedHoliday& day, const Date& d) { return day.date < d; });
+    auto last = first;
+    while (last != days.end() && last->date == date)
+        ++last;
+    return {first, last};
+}
+
 bool IsRegionCode(std::string_view code)
 {
     return !code.empty() && code.size() <= 16 && std::ranges::all_of(code, [](char c) {

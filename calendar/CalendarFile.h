@@ -16,6 +16,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,6 +61,9 @@ struct CalendarFile {
     std::vector<NamedHoliday> namedDays;  // in date order
     std::vector<FileBlock> otherBlocks;   // in the order read
 };
+
+// The named days of the date among days kept in date order.
+std::span<const NamedHoliday> NamedDaysOn(const std::vector<NamedHoliday>& days, const Date& date);
 
 // True for a code a region block can hold: 1 to 16 ASCII letters, digits and '-'.
 bool IsRegionCode(std::string_view code);

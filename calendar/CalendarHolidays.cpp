@@ -44,8 +44,7 @@ std::vector<HolidayEntry> CalendarHolidays::HolidaysOfYear(std::int32_t year) co
             AddName(entry.name, day.name);
             AddName(entry.localName, day.localName);
         }
-        const auto named = std::ranges::equal_range(m_calendar.namedDays, date, {}, &NamedHoliday::date);
-        for (const NamedHoliday& day : named) {
+        for (const NamedHoliday& day : NamedDaysOn(m_calendar.namedDays, date)) {
             if (entry.name.empty())
                 entry.type = "named";
             AddName(entry.name, day.name);

@@ -348,8 +348,7 @@ std::optional<ICalendarImport> ReadICalendarHolidays(std::string_view text, std:
         }
     }
     std::ranges::stable_sort(result.days, ByDateAndName);
-    const auto repeated = std::ranges::unique(result.days);
-    result.days.erase(repeated.begin(), repeated.end());
+    result.days.erase(std::unique(result.days.begin(), result.days.end()), result.days.end());
     return result;
 }
 
@@ -358,8 +357,8 @@ std::optional<std::vector<NamedHoliday>> AddNamedHolidays(std::vector<NamedHolid
 {
     std::vector<NamedHoliday> added;
     for (const NamedHoliday& day : days) {
-        const auto sameDate = std::ranges::equal_range(namedDays, day.date, {}, &NamedHoliday::date);
-        if (std::ranges::find(sameDate, day) == sameDate.end())
+        const std::span<const NamedHoliday> sameDate = NamedDaysOn(namedDays, day.date);
+        if (std::find(sameDate.begin(), sameDate.end(), day) == sameDate.end())
             added.push_back(day);
     }
     if (namedDays.size() + added.size() > kMostNamedDays)
