@@ -298,8 +298,13 @@ std::optional<RegionHolidays> RegionHolidays::Read(std::string_view part, std::s
             const Series& s = series[index];
             const Day day{0, s.name, s.localName == kSameName ? s.name : s.localName, s.type};
             for (const auto& [first, last] : s.years) {
-                for (std::int32_t year = first; year <= last; ++year)
-                    region.m_days.push_back({RuleDayNumber(s, year), day.name, day.localName, day.type});
+                for (std::int32_t year = first; year <= last; ++year) {
+                    const std::int32_t dayNumber = RuleDayNumber(s, year);
+                    // A rule gives a day of the year it is for.
+                    if (dayNumber < GetDayNumber(year, 1, 1) || dayNumber > GetDayNumber(year, 12, 31))
+                        return std::nullopt;
+                    region.m_days.push_back({dayNumber, day.name, day.localName, day.type});
+                }
             }
             for (const std::int32_t dayNumber : s.otherDays)
                 region.m_days.push_back({dayNumber, day.name, day.localName, day.type});
