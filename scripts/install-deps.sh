@@ -15,7 +15,8 @@ test_packages=(
   xvfb xauth xdotool xclip x11-utils imagemagick
   xfwm4 metacity openbox dbus-daemon weston libegl-mesa0
   poppler-utils librsvg2-bin libxml2-utils
-  desktop-file-utils appstream dpkg-dev file lintian groff-base man-db bash-completion
+  desktop-file-utils appstream shared-mime-info libglib2.0-bin dpkg-dev file lintian groff-base man-db
+  bash-completion
   ncal hyperfine time python3-icalendar
   acl strace gdb
   cups printer-driver-cups-pdf
