@@ -14,6 +14,7 @@
 #include "cli/Diagnostics.h"
 #include "cli/HolidayQueries.h"
 #include "cli/JsonText.h"
+#include "cli/LocaleDateFormat.h"
 #include "core/CalendarFileLoad.h"
 #include "core/FileName.h"
 
@@ -149,6 +150,12 @@ int Run(const Request& request, char* argv[], PictureExporter exportPicture)
     std::optional<CalendarFile> calendar = LoadRequestedCalendar(request);
     if (!calendar)
         return kFailed;
+    // A new calendar reads and writes dates in the order of the user's locale; its
+    // separator stays ".", which reads "/" and "-" as well.
+    if (!request.calendarFile) {
+        if (const std::optional<DateTextFormat> format = LocaleDateFormat())
+            calendar->dateOrder = format->order;
+    }
     if (request.command == Command::Rules)
         return RunRules(*calendar, request);
     std::optional<RegionHolidays> regionDays;
