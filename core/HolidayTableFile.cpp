@@ -19,7 +19,10 @@ FileError ReadAt(int handle, std::uint64_t offset, std::size_t size, std::string
     return ReadOpenFile(handle, size, bytes);
 }
 
-constexpr FileError kBadFormat{FileFailure::BadFormat, 0};
+FileError BadFormat()
+{
+    return {FileFailure::BadFormat, 0};
+}
 
 }  // namespace
 
@@ -37,13 +40,13 @@ FileError LoadHolidayTable(const std::string& path, HolidayTable& table)
         return error;
     const std::optional<HolidayTableHead> head = ReadHolidayTableHead(bytes);
     if (!head || head->directoryEnd > static_cast<std::uint64_t>(status.st_size))
-        return kBadFormat;
+        return BadFormat();
     if (error = ReadAt(handle.Get(), 0, head->directoryEnd, bytes); error.Failed())
         return error;
     std::optional<std::vector<HolidayRegion>> directory =
         ReadHolidayDirectory(bytes, static_cast<std::uint64_t>(status.st_size));
     if (!directory)
-        return kBadFormat;
+        return BadFormat();
     table = {path, *head, std::move(*directory)};
     return {};
 }
@@ -59,7 +62,7 @@ FileError LoadRegionHolidays(const HolidayTable& table, const HolidayRegion& reg
     if (error = ReadAt(handle.Get(), region.partOffset, region.partSize, part); error.Failed())
         return error;
     days = part.size() == region.partSize ? RegionHolidays::Read(part, region.code, table.head) : std::nullopt;
-    return days ? FileError{} : kBadFormat;
+    return days ? FileError{} : BadFormat();
 }
 
 }  // namespace tembrik
