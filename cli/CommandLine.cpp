@@ -10,7 +10,9 @@
 #include <utility>
 
 #include "calendar/Calendar.h"
+#include "calendar/CalendarFile.h"
 #include "calendar/LeavePlanner.h"
+#include "calendar/PublicHolidays.h"
 #include "cli/FileUri.h"
 #include "core/RegularFile.h"
 
@@ -19,12 +21,17 @@ namespace tembrik {
 const char* const kUsage =
     "Usage: tembrik [CALENDAR-FILE]\n"
     "       tembrik --export OUT [--year Y] [CALENDAR-FILE]\n"
-    "       tembrik --period DATE1 DATE2 [--by-month] [--order 1|2|3 | --iso] [--format text|json] [CALENDAR-FILE]\n"
-    "       tembrik --holidays [--year Y] [--iso] [--format text|ics|json] [CALENDAR-FILE]\n"
+    "       tembrik --period DATE1 DATE2 [--by-month] [--order 1|2|3 | --iso] [--region CODE] [--types LIST] "
+    "[--format text|json] [CALENDAR-FILE]\n"
+    "       tembrik --holidays [--year Y] [--region CODE] [--types LIST] [--names] [--iso] "
+    "[--format text|ics|json] [CALENDAR-FILE]\n"
     "       tembrik --rules [--iso] [--format text|json] [CALENDAR-FILE]\n"
-    "       tembrik --add-working-days DATE N [--order 1|2|3 | --iso] [--format text|json] [CALENDAR-FILE]\n"
+    "       tembrik --regions [--format text|json]\n"
+    "       tembrik --import-ics ICS-FILE [--year Y] CALENDAR-FILE\n"
+    "       tembrik --add-working-days DATE N [--order 1|2|3 | --iso] [--region CODE] [--types LIST] "
+    "[--format text|json] [CALENDAR-FILE]\n"
     "       tembrik --plan-leave L [--year Y | --from DATE1 --to DATE2] [--keep-working DATE]... "
-    "[--order 1|2|3 | --iso] [--format text|json] [CALENDAR-FILE]\n"
+    "[--order 1|2|3 | --iso] [--region CODE] [--types LIST] [--format text|json] [CALENDAR-FILE]\n"
     "       tembrik --help | --version\n"
     "\n"
     "Without an option, Tembrik opens the calendar file, or a new calendar, in its window.\n"
@@ -41,6 +48,18 @@ const char* const kUsage =
     "  --rules          print the holiday rules, newest first, one a line: the index,\n"
     "                   the first and the last date, and the holiday weekdays\n"
     "                   (Sun,Mon,...; - when none), separated by tabs\n"
+    "  --regions        print the countries and regions with public holidays: the code,\n"
+    "                   the name in English and in the local language, the years\n"
+    "  --import-ics F   add the all-day events of the iCalendar file F to CALENDAR-FILE\n"
+    "                   as named holidays (yearly ones for the file's year, or --year)\n"
+    "  --region CODE    count the public holidays of CODE (DE, DE-BY, US-CA; see --regions)\n"
+    "                   with --period, --holidays, --add-working-days and --plan-leave,\n"
+    "                   in place of the file's region\n"
+    "  --types LIST     which of the region's days count: public (default), bank,\n"
+    "                   optional, school, observance, separated by commas\n"
+    "  --names          with --holidays, after each date its type (public, bank, ...,\n"
+    "                   named for an imported day, rule for one of the weekday rules alone)\n"
+    "                   and its name\n"
     "  --add-working-days DATE N\n"
     "                   print the date N working days after DATE (before it when N is\n"
     "                   negative), DATE itself not counted; 0 gives DATE when it is a\n"
@@ -50,8 +69,8 @@ const char* const kUsage =
     "  --from D1        the first day of --plan-leave's span\n"
     "  --to D2          its last day; the span, both ends included, holds at most 3660 days\n"
     "  --keep-working D  a working day that --plan-leave must not take; may be repeated\n"
-    "  --year Y         the year to draw, list or plan, 1 to 2999 (default: the file's year,\n"
-    "                   or this year)\n"
+    "  --year Y         the year to draw, list, import or plan, 1 to 2999 (default: the\n"
+    "                   file's year, or this year)\n"
     "  --order N        how the dates given are written: 1 day.month.year, 2 month.day.year,\n"
     "                   3 year.month.day (default: the file's date order, or that of\n"
     "                   the locale's dates: LC_ALL, LC_TIME, LANG; 2 in C and en_US);\n"
@@ -102,6 +121,8 @@ enum class OptionId {
     Period,
     Holidays,
     Rules,
+    Regions,
+    ImportICalendar,
     AddWorkingDays,
     PlanLeave,
     ByMonth,
@@ -111,7 +132,10 @@ enum class OptionId {
     Year,
     Order,
     Format,
-    Iso
+    Iso,
+    Region,
+    Types,
+    Names
 };
 
 // A long option, the number of values that follow it, and how a message names
@@ -130,6 +154,11 @@ constexpr OptionSpec kOptions[] = {
     {"--period", OptionId::Period, 2, "two dates"},
     {"--holidays", OptionId::Holidays, 0, ""},
     {"--rules", OptionId::Rules, 0, ""},
+    {"--regions", OptionId::Regions, 0, ""},
+    {"--import-ics", OptionId::ImportICalendar, 1, "an iCalendar file"},
+    {"--region", OptionId::Region, 1, "a region code"},
+    {"--types", OptionId::Types, 1, "a list of holiday types"},
+    {"--names", OptionId::Names, 0, ""},
     {"--add-working-days", OptionId::AddWorkingDays, 2, "a date and a number of days"},
     {"--plan-leave", OptionId::PlanLeave, 1, "a number of days"},
     {"--by-month", OptionId::ByMonth, 0, ""},
@@ -148,6 +177,8 @@ constexpr std::pair<Command, std::string_view> kCommandNames[] = {
     {Command::Period, "--period"},
     {Command::Holidays, "--holidays"},
     {Command::Rules, "--rules"},
+    {Command::Regions, "--regions"},
+    {Command::ImportICalendar, "--import-ics"},
     {Command::AddWorkingDays, "--add-working-days"},
     {Command::PlanLeave, "--plan-leave"},
 };
@@ -168,8 +199,9 @@ std::string CommandList(std::initializer_list<Command> commands, std::string_vie
     return text;
 }
 
-const std::initializer_list<Command> kAllCommands = {Command::Export,   Command::Period,         Command::Holidays,
-                                                         Command::Rules,    Command::AddWorkingDays, Command::PlanLeave};
+const std::initializer_list<Command> kAllCommands = {
+    Command::Export,  Command::Period,          Command::Holidays,       Command::Rules,
+    Command::Regions, Command::ImportICalendar, Command::AddWorkingDays, Command::PlanLeave};
 
 bool IsOneOf(Command command, std::initializer_list<Command> commands)
 {
@@ -280,6 +312,18 @@ private:
             return SetCommand(request, Command::Holidays, "--holidays");
         case OptionId::Rules:
             return SetCommand(request, Command::Rules, "--rules");
+        case OptionId::Regions:
+            return SetCommand(request, Command::Regions, "--regions");
+        case OptionId::ImportICalendar:
+            request.importPath = values[0];
+            return SetCommand(request, Command::ImportICalendar, "--import-ics");
+        case OptionId::Region:
+            return SetRegion(values[0], request.region);
+        case OptionId::Types:
+            return SetTypes(values[0], request.holidayTypes);
+        case OptionId::Names:
+            request.names = true;
+            return std::nullopt;
         case OptionId::AddWorkingDays:
             if (auto error = SetCommand(request, Command::AddWorkingDays, "--add-working-days"))
                 return error;
@@ -353,6 +397,27 @@ private:
         return std::nullopt;
     }
 
+    static UsageError SetRegion(std::string_view value, std::optional<std::string>& region)
+    {
+        if (region)
+            return "--region can be given only once";
+        if (!IsRegionCode(value))
+            return "--region takes a code such as DE or DE-BY, not " + Quoted(value);
+        region = std::string(value);
+        return std::nullopt;
+    }
+
+    static UsageError SetTypes(std::string_view value, std::optional<std::uint8_t>& types)
+    {
+        if (types)
+            return "--types can be given only once";
+        types = ReadHolidayTypes(value);
+        if (!types)
+            return "--types takes public, bank, optional, school or observance, separated by commas, not " +
+                   Quoted(value);
+        return std::nullopt;
+    }
+
     static UsageError SetFormat(std::string_view value, std::optional<OutputFormat>& format)
     {
         if (format)
@@ -384,23 +449,36 @@ private:
     {
         const Command command = request.command;
         const std::initializer_list<Command> kAnswers = {Command::Period, Command::Holidays, Command::Rules,
-                                                             Command::AddWorkingDays, Command::PlanLeave};
+                                                         Command::AddWorkingDays, Command::PlanLeave};
         const std::initializer_list<Command> kReadDates = {Command::Period, Command::AddWorkingDays,
-                                                               Command::PlanLeave};
-        const std::initializer_list<Command> kTakeYear = {Command::Export, Command::Holidays, Command::PlanLeave};
+                                                           Command::PlanLeave};
+        const std::initializer_list<Command> kCount = {Command::Period, Command::Holidays, Command::AddWorkingDays,
+                                                       Command::PlanLeave};
+        const std::initializer_list<Command> kTakeYear = {Command::Export, Command::Holidays,
+                                                          Command::ImportICalendar, Command::PlanLeave};
         const auto goesWith = [](std::string_view option, std::initializer_list<Command> commands) {
             return std::string(option) + " goes with " + CommandList(commands);
         };
         if (request.year && !IsOneOf(command, kTakeYear))
             return goesWith("--year", kTakeYear);
+        if ((request.region || request.holidayTypes) && !IsOneOf(command, kCount))
+            return goesWith(request.region ? "--region" : "--types", kCount);
+        if (request.names && command != Command::Holidays)
+            return "--names goes with --holidays";
+        if (command == Command::ImportICalendar && !request.calendarFile)
+            return "--import-ics needs the calendar file to add the holidays to";
+        if (command == Command::Regions && request.calendarFile)
+            return "--regions reads no calendar file";
+        if (command == Command::ImportICalendar && IsSameExistingFile(request.importPath, *request.calendarFile))
+            return "the iCalendar file and the calendar file must be two files";
         if (request.order && !IsOneOf(command, kReadDates))
             return goesWith("--order", kReadDates);
         if (request.isoDates && !IsOneOf(command, kAnswers))
             return goesWith("--iso", kAnswers);
         if (request.order && request.isoDates)
             return "--order and --iso cannot be combined";
-        if (request.outputFormat && !IsOneOf(command, kAnswers))
-            return goesWith("--format", kAnswers);
+        if (request.outputFormat && !IsOneOf(command, kAnswers) && command != Command::Regions)
+            return "--format goes with --period, --holidays, --rules, --regions, --add-working-days or --plan-leave";
         if (request.outputFormat == OutputFormat::ICalendar && command != Command::Holidays)
             return "--format ics goes with --holidays";
         if (request.byMonth && command != Command::Period)

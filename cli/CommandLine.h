@@ -9,7 +9,19 @@
 
 namespace tembrik {
 
-enum class Command { None, Help, Version, Export, Period, Holidays, Rules, AddWorkingDays, PlanLeave };
+enum class Command {
+    None,
+    Help,
+    Version,
+    Export,
+    Period,
+    Holidays,
+    Rules,
+    Regions,
+    ImportICalendar,
+    AddWorkingDays,
+    PlanLeave
+};
 enum class PictureFormat { Png, Svg, Pdf };
 // How the answers print: text for people, an iCalendar file (--holidays only)
 // or JSON for programs.
@@ -31,6 +43,10 @@ struct Request {
     std::optional<std::int32_t> order;
     std::optional<OutputFormat> outputFormat;
     bool isoDates = false;  // dates read and written as YYYY-MM-DD
+    std::optional<std::string> region;        // public holidays of this code, not the file's
+    std::optional<std::uint8_t> holidayTypes;  // the kinds of them that count, not the file's
+    bool names = false;                        // --holidays with the holidays' names
+    std::string importPath;                    // the iCalendar file of --import-ics
     std::optional<std::string> calendarFile;  // none: a new calendar
 };
 

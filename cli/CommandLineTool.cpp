@@ -7,14 +7,18 @@
 #include <vector>
 
 #include "calendar/Calendar.h"
+#include "calendar/CalendarHolidays.h"
 #include "calendar/HolidayICalendar.h"
 #include "calendar/RuleList.h"
 #include "calendar/WorkingDays.h"
 #include "cli/CommandLineDates.h"
 #include "cli/Diagnostics.h"
+#include "cli/HolidayQueries.h"
+#include "cli/JsonText.h"
 #include "cli/LocaleDateFormat.h"
 #include "cli/WorkingDayAnswers.h"
 #include "core/CalendarFileLoad.h"
+#include "core/FileName.h"
 
 namespace tembrik {
 
@@ -67,21 +71,42 @@ int RunPeriod(const CalendarFile& calendar, const DayCounter& count, const Reque
     return kDone;
 }
 
-int RunHolidays(const CalendarFile& calendar, const Request& request)
+// The holidays as a JSON array of YYYY-MM-DD texts, or with --names of objects
+// with the date, the names and the type.
+std::string HolidaysAsJson(const std::vector<HolidayEntry>& holidays, bool names)
 {
+    std::string text = "[";
+    for (const HolidayEntry& holiday : holidays) {
+        if (text.size() > 1)
+            text += ',';
+        const std::string date = '"' + WriteIsoDate(holiday.date) + '"';
+        text += names ? "{\"date\":" + date + ",\"name\":" + JsonString(holiday.name) +
+                            ",\"local_name\":" + JsonString(holiday.localName) +
+                            ",\"type\":" + JsonString(holiday.type) + "}"
+                      : date;
+    }
+    return text + "]\n";
+}
+
+int RunHolidays(const CalendarFile& calendar, const CalendarHolidays& holidays, const Request& request)
+{
+    const std::vector<HolidayEntry> entries = holidays.HolidaysOfYear(calendar.year);
     std::string text;
     switch (request.outputFormat.value_or(OutputFormat::Text)) {
     case OutputFormat::ICalendar:
-        text = WriteHolidayICalendar(calendar.table, calendar.year,
-                                     DescribeHolidaySource(request.calendarFile.value_or("")));
+        text = WriteHolidayICalendar(entries, calendar.year, DescribeHolidaySource(request.calendarFile.value_or("")));
         break;
     case OutputFormat::Json:
-        text = IsoDatesAsJson(HolidaysOfYear(calendar.table, calendar.year)) + "\n";
+        text = HolidaysAsJson(entries, request.names);
         break;
     case OutputFormat::Text: {
         const CommandLineDates dates(calendar, request);
-        for (const Date& holiday : HolidaysOfYear(calendar.table, calendar.year))
-            text += dates.Write(holiday) + '\n';
+        for (const HolidayEntry& holiday : entries) {
+            text += dates.Write(holiday.date);
+            if (request.names)
+                text += '\t' + std::string(holiday.type) + '\t' + holiday.name;
+            text += '\n';
+        }
         break;
     }
     }
@@ -142,6 +167,10 @@ int Run(const Request& request, char* argv[], PictureExporter exportPicture)
         return kDone;
     case Command::Export:
         return exportPicture(request, argv);
+    case Command::Regions:
+        return RunRegions(request);
+    case Command::ImportICalendar:
+        return RunImportICalendar(request);
     default:
         break;
     }
@@ -154,20 +183,27 @@ int Run(const Request& request, char* argv[], PictureExporter exportPicture)
         if (const std::optional<DateTextFormat> format = LocaleDateFormat())
             calendar->dateOrder = format->order;
     }
-    // The holidays and working days of stretches under the calendar: how the
-    // counting answers learn which days are holidays.
-    const DayCounter count = CounterOf(calendar->table);
+    if (request.command == Command::Rules)
+        return RunRules(*calendar, request);
+    std::optional<RegionHolidays> regionDays;
+    if (!LoadRegionOfRequest(*calendar, request, regionDays))
+        return kFailed;
+    const CalendarHolidays holidays(*calendar, regionDays ? &*regionDays : nullptr);
+    // The holidays and working days of stretches under the calendar, its
+    // region's days and named days included: how the counting answers learn
+    // which days are holidays.
+    const DayCounter count = [&](std::int32_t first, std::int32_t last) {
+        return CountDays(calendar->table, holidays.Dated(), first, last);
+    };
     switch (request.command) {
     case Command::Period:
         return RunPeriod(*calendar, count, request);
-    case Command::Rules:
-        return RunRules(*calendar, request);
     case Command::AddWorkingDays:
         return RunAddWorkingDays(*calendar, count, request);
     case Command::PlanLeave:
         return RunPlanLeave(*calendar, count, request);
     default:
-        return RunHolidays(*calendar, request);
+        return RunHolidays(*calendar, holidays, request);
     }
 }
 
@@ -183,10 +219,13 @@ std::optional<CalendarFile> LoadRequestedCalendar(const Request& request)
             return std::nullopt;
         }
         // An empty file loads nothing: the new calendar stays.
-        if (const FileError error = LoadCalendarFile(path, calendar); error.Failed()) {
+        bool damaged = false;
+        if (const FileError error = LoadCalendarFile(path, calendar, nullptr, &damaged); error.Failed()) {
             PrintError(FileErrorMessage(error, path));
             return std::nullopt;
         }
+        if (damaged)
+            PrintWarning(ShowableName(path) + ": the blocks after its rules are damaged; its rules are read without them");
     }
     // --year replaces the shown year, as the window's year field does.
     if (request.year) {

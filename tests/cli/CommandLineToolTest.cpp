@@ -228,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(Options, CommandLineToolTest, testing::Values(
     Case{"rules_file_not_found", {"--rules", "missing.cal"}, "", Error("missing.cal: not found"), 1},
     Case{"rules_file_cut_short", {"--rules", "short.cal"}, "",
          Error("short.cal: not a calendar file (unexpected file format)"), 1},
-    Case{"rules_with_year", {"--rules", "--year", "2015"}, "", Usage("--year goes with --export, --holidays or --plan-leave"), 2},
+    Case{"rules_with_year", {"--rules", "--year", "2015"}, "", Usage("--year goes with --export, --holidays, --import-ics or --plan-leave"), 2},
     Case{"rules_as_icalendar", {"--rules", "--format", "ics"}, "", Usage("--format ics goes with --holidays"), 2},
     Case{"rules_twice", {"--rules", "--rules"}, "", Usage("--rules can be given only once"), 2},
 
@@ -243,6 +243,9 @@ INSTANTIATE_TEST_SUITE_P(Options, CommandLineToolTest, testing::Values(
     Case{"add_working_days_with_a_plus", {"--add-working-days=13.5.2026", "+1", "bridge2026.cal"}, "15.5.2026\n", "", 0},
     Case{"add_working_days_order_given", {"--add-working-days", "2026.5.13", "1", "--order", "3", "bridge2026.cal"},
          "2026.5.15\n", "", 0},
+    // A region's public holidays count: Ascension Day, Thursday 14 May 2026, in Germany.
+    Case{"add_working_days_region", {"--add-working-days", "2026-05-13", "1", "--iso", "--region", "DE"},
+         "2026-05-15\n", "", 0},
     Case{"add_working_days_past_the_last_year", {"--add-working-days", "12.31.2999", "1"}, "",
          Error("no date 1 working days from 12.31.2999 lies within the years 1 to 2999"), 1},
     Case{"add_working_days_bad_date", {"--add-working-days", "2.30.2026", "1"}, "",
@@ -277,6 +280,9 @@ INSTANTIATE_TEST_SUITE_P(Options, CommandLineToolTest, testing::Values(
          Warning("the day to keep working 16.5.2026 is a holiday"), 0},
     Case{"plan_leave_order_given", {"--plan-leave", "1", "--from", "2026.5.1", "--to", "2026.5.31", "--order", "3", "bridge2026.cal"},
          "2026.5.14 to 2026.5.17: 4 days off for 1 leave days (2026.5.15)\n", "", 0},
+    // Labour Day, Friday 1 May 2026, and the Sunday after it: the Saturday between joins them.
+    Case{"plan_leave_region", {"--plan-leave", "1", "--from", "2026-05-01", "--to", "2026-05-31", "--iso", "--region", "DE"},
+         "2026-05-01 to 2026-05-03: 3 days off for 1 leave days (2026-05-02)\n", "", 0},
     Case{"plan_leave_none", {"--plan-leave", "0", "--year", "2026", "--format", "json", "bridge2026.cal"},
          R"({"first":"2026-01-01","last":"2026-12-31","leave_days":0,"breaks":[]})", "", 0, true},
     Case{"plan_leave_more_than_the_working_days",
@@ -357,14 +363,14 @@ INSTANTIATE_TEST_SUITE_P(Options, CommandLineToolTest, testing::Values(
     Case{"period_with_equals_needs_two_dates", {"--period=1/1/2026"}, "", Usage("--period needs two dates"), 2},
     Case{"export_needs_a_file", {"--export"}, "", Usage("--export needs a file name"), 2},
     Case{"two_commands", {"--holidays", "--period", "1.1.2000", "1.1.2000"}, "",
-         Usage("--export, --period, --holidays, --rules, --add-working-days and --plan-leave cannot be combined"), 2},
+         Usage("--export, --period, --holidays, --rules, --regions, --import-ics, --add-working-days and --plan-leave cannot be combined"), 2},
     Case{"command_twice", {"--holidays", "--holidays"}, "", Usage("--holidays can be given only once"), 2},
     Case{"year_twice", {"--holidays", "--year", "2000", "--year=2000"}, "", Usage("--year can be given only once"), 2},
     Case{"order_twice", {"--period", "1.1.2000", "1.1.2000", "--order", "1", "--order", "2"}, "",
          Usage("--order can be given only once"), 2},
     Case{"format_twice", {"--holidays", "--format", "json", "--format", "json"}, "",
          Usage("--format can be given only once"), 2},
-    Case{"option_without_command", {"--year", "2000"}, "", Usage("--year goes with --export, --holidays or --plan-leave"), 2},
+    Case{"option_without_command", {"--year", "2000"}, "", Usage("--year goes with --export, --holidays, --import-ics or --plan-leave"), 2},
     Case{"iso_alone", {"--iso"}, "", Usage("--iso goes with --period, --holidays, --rules, --add-working-days or --plan-leave"), 2},
     Case{"two_calendar_files", {"--holidays", "empty.cal", "empty.cal"}, "",
          Usage("only one calendar file can be given, not also 'empty.cal'"), 2},
@@ -383,7 +389,7 @@ INSTANTIATE_TEST_SUITE_P(Options, CommandLineToolTest, testing::Values(
          Usage("--order and --iso cannot be combined"), 2},
     Case{"iso_with_export", {"--export", "year.png", "--iso"}, "", Usage("--iso goes with --period, --holidays, --rules, --add-working-days or --plan-leave"), 2},
     Case{"year_with_period", {"--period", "1.1.2000", "1.1.2000", "--year", "2000"}, "",
-         Usage("--year goes with --export, --holidays or --plan-leave"), 2},
+         Usage("--year goes with --export, --holidays, --import-ics or --plan-leave"), 2},
     Case{"picture_format_unknown", {"--export", "year.gif"}, "",
          Usage("the picture's file name must end in .png, .svg or .pdf"), 2},
     Case{"picture_without_extension", {"--export=year"}, "",
@@ -394,11 +400,11 @@ INSTANTIATE_TEST_SUITE_P(Options, CommandLineToolTest, testing::Values(
          Usage("the picture cannot replace the calendar file it is drawn from"), 2},
     Case{"format_unknown", {"--holidays", "--format", "csv"}, "", Usage("--format takes text, ics or json, not 'csv'"), 2},
     Case{"format_missing", {"--holidays", "--format"}, "", Usage("--format needs a format"), 2},
-    Case{"format_without_command", {"--format", "ics"}, "", Usage("--format goes with --period, --holidays, --rules, --add-working-days or --plan-leave"), 2},
+    Case{"format_without_command", {"--format", "ics"}, "", Usage("--format goes with --period, --holidays, --rules, --regions, --add-working-days or --plan-leave"), 2},
     Case{"format_ics_with_period", {"--period", "1.1.2000", "1.1.2000", "--format", "ics"}, "",
          Usage("--format ics goes with --holidays"), 2},
     Case{"format_with_export", {"--export", "year.png", "--format", "ics"}, "",
-         Usage("--format goes with --period, --holidays, --rules, --add-working-days or --plan-leave"), 2}
+         Usage("--format goes with --period, --holidays, --rules, --regions, --add-working-days or --plan-leave"), 2}
 ), [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 // clang-format on
 
