@@ -115,27 +115,8 @@ std::optional<std::int32_t> ReadBoundedNumber(std::string_view text, std::int32_
 }
 
 enum class OptionId {
-    Help,
-    Version,
-    Export,
-    Period,
-    Holidays,
-    Rules,
-    Regions,
-    ImportICalendar,
-    AddWorkingDays,
-    PlanLeave,
-    ByMonth,
-    From,
-    To,
-    KeepWorking,
-    Year,
-    Order,
-    Format,
-    Iso,
-    Region,
-    Types,
-    Names
+    Help, Version, Export, Period, Holidays, Rules, Regions, ImportICalendar, AddWorkingDays, PlanLeave, ByMonth,
+    From, To, KeepWorking, Year, Order, Format, Iso, Region, Types, Names
 };
 
 // A long option, the number of values that follow it, and how a message names
