@@ -9,7 +9,9 @@
 
 namespace tembrik {
 
-enum class Command { None, Help, Version, Export, Period, Holidays, Rules, Regions, ImportICalendar, AddWorkingDays, PlanLeave };
+enum class Command {
+    None, Help, Version, Export, Period, Holidays, Rules, Regions, ImportICalendar, AddWorkingDays, PlanLeave
+};
 enum class PictureFormat { Png, Svg, Pdf };
 // How the answers print: text for people, an iCalendar file (--holidays only)
 // or JSON for programs.
