@@ -99,6 +99,7 @@ TEST_P(CommandLineToolTest, PrintsAndExits)
 {
     const Case& c = GetParam();
     const ToolResult result = RunTembrik(c.arguments, s_folder->path());
+    RecordForSnapshot(c.name, result);
     EXPECT_EQ(result.status, c.status);
     EXPECT_EQ(result.err.toStdString(), c.err.toStdString());
     if (c.json) {
@@ -309,6 +310,7 @@ TEST(CommandLineToolHelp, HelpGoesToStandardOutput)
 {
     const QTemporaryDir folder;
     const ToolResult result = RunTembrik({"--help"}, folder.path());
+    RecordForSnapshot("help", result);
     EXPECT_EQ(result.status, 0);
     EXPECT_TRUE(result.out.startsWith("Usage: tembrik")) << result.out.toStdString();
     for (const char* option :
