@@ -67,6 +67,15 @@ private:
     QSet<QKeySequence> m_keys;
 };
 
+// A submenu of `parent` named for its text: "menu_DateFormat" for "Date Format".
+template <class Parent>
+QMenu* AddMenu(Parent* parent, const QString& text)
+{
+    QMenu* menu = parent->addMenu(text);
+    menu->setObjectName(QStringLiteral("menu_") + QString(text).remove(QLatin1Char('&')).remove(QLatin1Char(' ')));
+    return menu;
+}
+
 // Adds the items to `menu`; collects in `keysUnlisted` the commands whose item
 // lists no keys after its text.
 void AddItems(CFrameWnd& frame, QMenu* menu, const std::vector<res::MenuItem>& items, QSet<int>& keysUnlisted)
@@ -80,7 +89,7 @@ void AddItems(CFrameWnd& frame, QMenu* menu, const std::vector<res::MenuItem>& i
             menu->addSeparator();
             break;
         case res::MenuItem::Popup:
-            AddItems(frame, menu->addMenu(text), item.items, keysUnlisted);
+            AddItems(frame, AddMenu(menu, text), item.items, keysUnlisted);
             break;
         case res::MenuItem::Command: {
             QAction* action = frame.CommandAction(item.id);
@@ -109,6 +118,7 @@ QAction* KeyAction(CFrameWnd& frame, int id)
     frame.CommandAction(id);  // the command's own action stays the one FindAction answers
     auto* action = new QAction(&frame);
     action->setData(id);
+    action->setObjectName(res::CommandName(id) + QStringLiteral("Keys"));
     frame.addAction(action);
     QObject::connect(action, &QAction::triggered, &frame, [&frame, id] { frame.OnCommand(id, nullptr); });
     return action;
@@ -119,9 +129,10 @@ QAction* KeyAction(CFrameWnd& frame, int id)
 void LoadMainMenu(CFrameWnd& frame)
 {
     QMenuBar* menuBar = frame.menuBar();
+    menuBar->setObjectName(QStringLiteral("menuBar"));
     QSet<int> keysUnlisted;
     for (const res::MenuItem& popup : res::GetMainMenu())
-        AddItems(frame, menuBar->addMenu(QString::fromUtf8(popup.text)), popup.items, keysUnlisted);
+        AddItems(frame, AddMenu(menuBar, QString::fromUtf8(popup.text)), popup.items, keysUnlisted);
 
     QSet<QKeySequence> allKeys;
     QHash<int, QList<QKeySequence>> keysOfCommand;

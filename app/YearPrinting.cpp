@@ -29,6 +29,7 @@ QPrinter& YearPrinting::Printer()
 void YearPrinting::Print(QWidget* parent, const tembrik::YearGrid& grid, std::int32_t year)
 {
     QPrintDialog dialog(&Printer(), parent);
+    dialog.setObjectName(QStringLiteral("printDialog"));
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);  // there is one page
     if (dialog.exec() == QDialog::Accepted)
         PrintYear(Printer(), grid, year);
@@ -37,6 +38,7 @@ void YearPrinting::Print(QWidget* parent, const tembrik::YearGrid& grid, std::in
 void YearPrinting::Preview(QWidget* parent, const tembrik::YearGrid& grid, std::int32_t year)
 {
     QPrintPreviewDialog dialog(&Printer(), parent);
+    dialog.setObjectName(QStringLiteral("printPreviewDialog"));
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, [&grid, year](QPrinter* printer) {
         // The preview's pages are pictures; the preview's own Print prints as Print does.
         if (printer->paintEngine()->type() == QPaintEngine::Picture)
@@ -54,6 +56,7 @@ void YearPrinting::Setup(QWidget* parent)
         return;
     }
     QPrintDialog dialog(&Printer(), parent);
+    dialog.setObjectName(QStringLiteral("printSetupDialog"));
     dialog.setWindowTitle(QStringLiteral("Print Setup"));
     // Accepting keeps the choice for the next print; it prints nothing.
     if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {

@@ -26,6 +26,10 @@ CHolidayRulesDlg::CHolidayRulesDlg(CTembrikDoc& document, std::optional<tembrik:
     : QDialog(parent), m_document(document), m_day(day), m_dayLabel(new QLabel(this)), m_list(new QTreeWidget(this)),
       m_remove(new QPushButton(QStringLiteral("&Remove"), this))
 {
+    setObjectName(QStringLiteral("holidayRulesDialog"));
+    m_dayLabel->setObjectName(QStringLiteral("dayLabel"));
+    m_list->setObjectName(QStringLiteral("ruleList"));
+    m_remove->setObjectName(QStringLiteral("removeButton"));
     setWindowTitle(QStringLiteral("Holiday Rules"));
     m_list->setColumnCount(3);
     m_list->setHeaderLabels({QString(), QStringLiteral("Applies to"), QStringLiteral("Holidays")});
@@ -34,11 +38,16 @@ CHolidayRulesDlg::CHolidayRulesDlg(CTembrikDoc& document, std::optional<tembrik:
     m_list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_list->setMinimumWidth(420);
     auto* reset = new QPushButton(QStringLiteral("R&eset..."), this);
+    reset->setObjectName(QStringLiteral("resetButton"));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    buttons->setObjectName(QStringLiteral("buttonBox"));
+    buttons->button(QDialogButtonBox::Close)->setObjectName(QStringLiteral("closeButton"));
     buttons->addButton(m_remove, QDialogButtonBox::ActionRole);
     buttons->addButton(reset, QDialogButtonBox::ResetRole);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Newest first: where rules overlap, the newest decides alone."), this));
+    auto* intro = new QLabel(QStringLiteral("Newest first: where rules overlap, the newest decides alone."), this);
+    intro->setObjectName(QStringLiteral("introLabel"));
+    layout->addWidget(intro);
     layout->addWidget(m_list);
     layout->addWidget(m_dayLabel);
     layout->addWidget(buttons);

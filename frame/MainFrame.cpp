@@ -72,6 +72,7 @@ void ShowDateError()
 
 CMainFrame::CMainFrame(QWidget* parent) : CFrameWnd(parent)
 {
+    setObjectName(QStringLiteral("mainWindow"));
     ApplyMaxTrackSize();
     OnCreate();
 }
@@ -113,6 +114,7 @@ int CMainFrame::DatePaneWidth() const
 
 void CMainFrame::CreateStatusBar()
 {
+    m_wndStatusBar.setObjectName(QStringLiteral("statusBar"));
     AddControlBar(res::AFX_IDW_STATUS_BAR, &m_wndStatusBar);
     setStatusBar(&m_wndStatusBar);
     m_wndStatusBar.SetIndicators({res::ID_SEPARATOR, res::ID_INDICATOR_DATE, res::ID_INDICATOR_CAPS,
@@ -123,6 +125,7 @@ void CMainFrame::CreateStatusBar()
 
 void CMainFrame::CreateToolBar()
 {
+    m_wndToolBar.setObjectName(QStringLiteral("toolBar"));
     AddControlBar(res::AFX_IDW_TOOLBAR, &m_wndToolBar);
     m_wndToolBar.setMovable(false);
     m_wndToolBar.setFloatable(false);
@@ -149,6 +152,7 @@ void CMainFrame::CreateToolBar()
             // Reachable with Tab (a click leaves the focus where it was), and
             // named by its tooltip, as it shows no text.
             QWidget* button = m_wndToolBar.widgetForAction(action);
+            button->setObjectName(action->objectName().replace(QLatin1String("action_"), QLatin1String("toolButton_")));
             button->setFocusPolicy(Qt::TabFocus);
             button->setAccessibleName(action->toolTip());
         }
@@ -158,14 +162,17 @@ void CMainFrame::CreateToolBar()
 QWidget* CMainFrame::CreateYearField(int width)
 {
     auto* slot = MakeGap(width);
+    slot->setObjectName(QStringLiteral("yearField"));
     auto* layout = new QHBoxLayout(slot);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     m_wndYearEdit = new QLineEdit(slot);
     m_wndYearEdit->setProperty("controlId", res::IDC_YEAR_EDIT);
+    m_wndYearEdit->setObjectName(QStringLiteral("yearEdit"));
     m_wndYearEdit->setAccessibleName(QStringLiteral("Year"));
     m_wndYearSpin = new CSpinButtonCtrl(slot);
     m_wndYearSpin->setProperty("controlId", res::IDC_YEAR_SPIN);
+    m_wndYearSpin->setObjectName(QStringLiteral("yearSpin"));
     layout->addWidget(m_wndYearEdit);
     layout->addWidget(m_wndYearSpin);
 
@@ -291,8 +298,11 @@ void CMainFrame::SetSingleDay(const tembrik::Date& date, bool holiday)
 void CMainFrame::ShowDayMenu(const tembrik::Date& date, const QPoint& globalPosition)
 {
     QMenu menu(this);
-    const QAction* holiday = menu.addAction(QStringLiteral("Holiday"));
-    const QAction* workingDay = menu.addAction(QStringLiteral("Working day"));
+    menu.setObjectName(QStringLiteral("dayMenu"));
+    QAction* holiday = menu.addAction(QStringLiteral("Holiday"));
+    holiday->setObjectName(QStringLiteral("action_DayHoliday"));
+    QAction* workingDay = menu.addAction(QStringLiteral("Working day"));
+    workingDay->setObjectName(QStringLiteral("action_DayWorkingDay"));
     const QAction* chosen = menu.exec(globalPosition);
     if (chosen == holiday || chosen == workingDay)
         SetSingleDay(date, chosen == holiday);

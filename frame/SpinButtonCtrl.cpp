@@ -62,6 +62,8 @@ CSpinButtonCtrl::CSpinButtonCtrl(QWidget* parent)
 {
     m_pUp->setAccessibleName(QStringLiteral("Up"));
     m_pDown->setAccessibleName(QStringLiteral("Down"));
+    m_pUp->setObjectName(QStringLiteral("yearUpButton"));
+    m_pDown->setObjectName(QStringLiteral("yearDownButton"));
     setFocusPolicy(Qt::NoFocus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     auto* layout = new QVBoxLayout(this);

@@ -33,6 +33,7 @@ bool CDialogBar::Create(CFrameWnd* frame, int templateId, Qt::DockWidgetArea sid
     // A dock with no features and no title: it stays where the frame's layout
     // puts it, and nothing lets the user move, float or close it.
     auto* dock = new QDockWidget(frame);
+    dock->setObjectName(objectName() + QStringLiteral("Dock"));
     dock->setFeatures(QDockWidget::NoDockWidgetFeatures);
     dock->setAllowedAreas(side);
     dock->setTitleBarWidget(new QWidget(dock));

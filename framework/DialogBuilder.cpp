@@ -131,6 +131,7 @@ void FitStaticText(QWidget* label)
 DialogControls CreateDialogControls(const res::DialogTemplate& dialogTemplate, QWidget* parent)
 {
     const QFont font = DialogFont(dialogTemplate);
+    parent->setObjectName(QString::fromLatin1(dialogTemplate.name));
     parent->setFont(font);
     const QSize units = DialogBaseUnits(font);
     parent->setFixedSize(DialogUnitsToPixels(0, 0, dialogTemplate.cx, dialogTemplate.cy, units).size());
@@ -143,6 +144,7 @@ DialogControls CreateDialogControls(const res::DialogTemplate& dialogTemplate, Q
         widget->setGeometry(DialogUnitsToPixels(control.x, control.y, control.cx, control.cy, units));
         widget->setEnabled((control.styles & res::kDisabled) == 0);
         widget->setProperty("controlId", control.id);
+        widget->setObjectName(QString::fromLatin1(control.name));
         if (control.kind == res::ControlKind::StaticText)
             FitStaticText(widget);
 

@@ -12,6 +12,7 @@
 #include "framework/StatusBar.h"
 #include "framework/View.h"
 #include "resources/Resource.h"
+#include "resources/MenuResource.h"
 #include "resources/StringTable.h"
 
 namespace {
@@ -52,6 +53,7 @@ QAction* CFrameWnd::CommandAction(int id)
         return existing;
     auto* action = new QAction(this);
     action->setData(id);
+    action->setObjectName(res::CommandName(id));
     const QString prompt = res::LoadPrompt(id);
     if (!prompt.isEmpty())
         action->setStatusTip(prompt);
@@ -76,6 +78,7 @@ QAction* CFrameWnd::FindAction(int id) const
 void CFrameWnd::SetViewWindow(CView* view)
 {
     auto* edge = new QScrollArea(this);
+    edge->setObjectName(QStringLiteral("viewEdge"));
     edge->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     // The view takes the keyboard focus, not its edge.
     edge->setFocusPolicy(Qt::NoFocus);

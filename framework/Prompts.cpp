@@ -69,6 +69,7 @@ QMessageBox::StandardButton AfxMessageBox(const QString& text, QMessageBox::Icon
     if (MessageHandler())
         return MessageHandler()({text, title, icon, buttons});
     CaptionedMessageBox box(icon, title, text, buttons, AfxGetMainWnd());
+    box.setObjectName(QStringLiteral("messageBox"));
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 

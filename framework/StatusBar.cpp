@@ -33,6 +33,25 @@ QLabel* MakeIndicatorPane(const QString& text, QWidget* parent)
     return pane;
 }
 
+// The object name of the pane with this id.
+QString PaneName(int id)
+{
+    switch (id) {
+    case res::ID_SEPARATOR:
+        return QStringLiteral("messagePane");
+    case res::ID_INDICATOR_DATE:
+        return QStringLiteral("datePane");
+    case res::ID_INDICATOR_CAPS:
+        return QStringLiteral("capsLockPane");
+    case res::ID_INDICATOR_NUM:
+        return QStringLiteral("numLockPane");
+    case res::ID_INDICATOR_SCRL:
+        return QStringLiteral("scrollLockPane");
+    default:
+        return {};
+    }
+}
+
 #ifdef TEMBRIK_HAVE_X11
 // Bit of the named keyboard indicator in the indicator state, or 0 when the
 // keyboard has no such indicator.
@@ -93,6 +112,7 @@ bool CStatusBar::SetIndicators(const std::vector<int>& ids)
             pane = MakeIndicatorPane(text, this);
             addPermanentWidget(pane);
         }
+        pane->setObjectName(PaneName(id));
         m_ids.push_back(id);
         m_panes.push_back(pane);
     }

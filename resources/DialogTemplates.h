@@ -20,6 +20,7 @@ enum ControlStyle : unsigned {
 
 struct DialogControl {
     int id;
+    const char* name;  // the control's object name
     ControlKind kind;
     const char* text;
     int x, y, cx, cy;  // dialog units
@@ -28,6 +29,7 @@ struct DialogControl {
 
 struct DialogTemplate {
     int id;
+    const char* name;  // the object name of the dialog or bar
     const char* caption;
     const char* fontFace;
     int pointSize;

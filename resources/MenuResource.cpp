@@ -2,6 +2,8 @@
 
 #include "resources/Resource.h"
 
+#include <utility>
+
 namespace res {
 
 namespace {
@@ -85,6 +87,43 @@ const std::vector<Accelerator>& GetAccelerators()
         {"Shift+F6", ID_PREV_PANE},
     };
     return accelerators;
+}
+
+QString CommandName(int id)
+{
+    if (id >= ID_FILE_MRU_FILE1 && id <= ID_FILE_MRU_LAST)
+        return QStringLiteral("action_RecentFile%1").arg(id - ID_FILE_MRU_FILE1 + 1);
+    static const std::pair<int, const char*> names[] = {
+        {ID_FILE_NEW, "FileNew"},
+        {ID_FILE_OPEN, "FileOpen"},
+        {ID_FILE_SAVE, "FileSave"},
+        {ID_FILE_SAVE_AS, "FileSaveAs"},
+        {ID_FILE_PRINT, "FilePrint"},
+        {ID_FILE_PRINT_PREVIEW, "FilePrintPreview"},
+        {ID_FILE_PRINT_SETUP, "FilePrintSetup"},
+        {ID_APP_EXIT, "AppExit"},
+        {ID_EDIT_UNDO, "EditUndo"},
+        {ID_EDIT_REDO, "EditRedo"},
+        {ID_EDIT_CUT, "EditCut"},
+        {ID_EDIT_COPY, "EditCopy"},
+        {ID_EDIT_PASTE, "EditPaste"},
+        {ID_NEXT_PANE, "NextPane"},
+        {ID_PREV_PANE, "PrevPane"},
+        {ID_VIEW_TOOLBAR, "ViewToolbar"},
+        {ID_VIEW_STATUS_BAR, "ViewStatusBar"},
+        {ID_VIEW_TODAY, "ViewToday"},
+        {ID_DATEFORMAT_DDMMYYYY, "DateFormatDMY"},
+        {ID_DATEFORMAT_MMDDYYYY, "DateFormatMDY"},
+        {ID_DATEFORMAT_YYYYMMDD, "DateFormatYMD"},
+        {ID_OPTIONS_HOLIDAYS, "OptionsHolidays"},
+        {ID_OPTIONS_HOLIDAY_RULES, "OptionsHolidayRules"},
+        {ID_APP_ABOUT, "AppAbout"},
+    };
+    for (const auto& [commandId, name] : names) {
+        if (commandId == id)
+            return QStringLiteral("action_") + QLatin1String(name);
+    }
+    return {};
 }
 
 }  // namespace res

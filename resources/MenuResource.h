@@ -1,6 +1,7 @@
 // The main window's menu bar and accelerator table (IDR_MAINFRAME).
 #pragma once
 
+#include <QString>
 #include <vector>
 
 namespace res {
@@ -25,5 +26,9 @@ struct Accelerator {
 
 // The accelerator table, in order; a command may have several keys.
 const std::vector<Accelerator>& GetAccelerators();
+
+// The object name of command `id`'s action ("action_FileOpen"); empty for an
+// unknown id. The entries of the recent-file list are "action_RecentFile1" on.
+QString CommandName(int id);
 
 }  // namespace res

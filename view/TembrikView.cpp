@@ -64,6 +64,7 @@ QString DateWords(const tembrik::Date& date, QLatin1StringView gap)
 
 CTembrikView::CTembrikView(QWidget* parent) : CView(parent)
 {
+    setObjectName(QStringLiteral("yearView"));
     // Paints cover the whole area they are asked for, so Qt need not erase first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);

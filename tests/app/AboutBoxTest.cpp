@@ -11,10 +11,8 @@
 
 #include "AppFixture.h"
 #include "app/AboutBox.h"
-#include "framework/DialogBuilder.h"
-#include "resources/DialogTemplates.h"
-#include "resources/Resource.h"
 #include "tests/framework/TestSupport.h"
+#include "tests/support/Named.h"
 
 // Receives the addresses of the product's scheme that the desktop is asked to
 // open, while it lives.
@@ -35,7 +33,7 @@ namespace {
 // Runs `inspect` on the About box while it is shown, then closes it with Esc.
 void WithAboutBox(AppFixture& f, const std::function<void(QDialog&)>& inspect)
 {
-    QVERIFY2(WorkModalDialog([&f] { f.Command(res::ID_APP_ABOUT); },
+    QVERIFY2(WorkModalDialog([&f] { f.Command("action_AppAbout"); },
                              [&inspect](QDialog& dialog) {
                                  inspect(dialog);
                                  QTest::keyClick(&dialog, Qt::Key_Escape);
@@ -74,7 +72,7 @@ private slots:
                 copyright = copyright || label->text().startsWith(QStringLiteral("Copyright"));
             QVERIFY(copyright);
             QVERIFY(dialog.focusWidget());
-            QCOMPARE(dialog.focusWidget()->property("controlId").toInt(), res::IDOK);
+            QCOMPARE(dialog.focusWidget()->objectName(), QStringLiteral("okButton"));
         });
     }
 
@@ -85,8 +83,8 @@ private slots:
         f.Frame().setWindowState(Qt::WindowNoState);
         f.Frame().setGeometry(100, 80, 600, 450);
         WithAboutBox(f, [&f](QDialog& dialog) {
-            const QSize units = DialogBaseUnits(DialogFont(res::GetDialogTemplate(res::IDD_ABOUTBOX)));
-            const QPoint offset = PixelsOfDialogUnits({22, 17, 0, 0}, units).topLeft();
+            // 33 by 26 pixels into the frame's client area, as the About box has always stood.
+            const QPoint offset(33, 26);
             const QPoint clientOrigin = f.Frame().mapToGlobal(QPoint(0, f.Frame().menuBar()->height()));
             QCOMPARE(dialog.pos(), clientOrigin + offset);
         });
@@ -156,7 +154,7 @@ private slots:
     {
         AppFixture f;
         QVERIFY(f.Start());
-        QVERIFY2(WorkModalDialog([&f] { f.Command(res::ID_APP_ABOUT); },
+        QVERIFY2(WorkModalDialog([&f] { f.Command("action_AppAbout"); },
                                  [](QDialog& dialog) { QTest::keyClick(&dialog, Qt::Key_Return); }),
                  "Enter did not close the About box");
         QVERIFY(!QApplication::activeModalWidget());

@@ -8,6 +8,7 @@
 #include "app/WindowArguments.h"
 #include "framework/Prompts.h"
 #include "resources/Resource.h"
+#include "tests/support/Named.h"
 
 AppFixture::AppFixture()
 {
@@ -52,9 +53,9 @@ bool AppFixture::Activate()
     return QTest::qWaitForWindowActive(&Frame());
 }
 
-void AppFixture::Command(int id)
+void AppFixture::Command(const char* action)
 {
-    Frame().OnCommand(id, nullptr);
+    NamedAction(Frame(), action)->trigger();
 }
 
 QString AppFixture::FilePath(const QString& name) const
@@ -73,7 +74,7 @@ QString AppFixture::SaveCalendarAs(const QString& name, int year, int dateOrder)
     Doc().SetDateOrder(dateOrder);
     const QString path = FilePath(name);
     fileNames.append(path);
-    Command(res::ID_FILE_SAVE_AS);
+    Command("action_FileSaveAs");
     return path;
 }
 

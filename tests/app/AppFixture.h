@@ -35,8 +35,8 @@ public:
     CTembrikDoc& Doc() { return *m_pApp->GetTembrikDoc(); }
     CTembrikView& View() { return *m_pApp->GetView(); }
 
-    // Sends command `id` as a menu item would.
-    void Command(int id);
+    // Triggers the window's action with this object name, as its menu item would.
+    void Command(const char* action);
     // A path in a temporary folder of the test.
     QString FilePath(const QString& name) const;
     // The folder of the recovery copies.

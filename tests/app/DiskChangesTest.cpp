@@ -7,6 +7,7 @@
 #include "AppFixture.h"
 #include "resources/Resource.h"
 #include "tests/framework/TestSupport.h"
+#include "tests/support/Named.h"
 
 namespace {
 
@@ -87,10 +88,10 @@ private slots:
             break;
         case Step::OpenTheFileAgain:
             f.fileNames << path;
-            f.Command(res::ID_FILE_OPEN);
+            f.Command("action_FileOpen");
             break;
         case Step::Save:
-            f.Command(res::ID_FILE_SAVE);
+            f.Command("action_FileSave");
             break;
         }
 

@@ -18,6 +18,7 @@
 #include "framework/Prompts.h"
 #include "resources/Resource.h"
 #include "tests/framework/TestSupport.h"
+#include "tests/support/Named.h"
 
 namespace {
 
@@ -31,9 +32,9 @@ QString Caption(AppFixture& f)
 QStringList RecentMenu(AppFixture& f)
 {
     QStringList texts;
-    for (int id = res::ID_FILE_MRU_FILE1; id < res::ID_FILE_MRU_FILE1 + 4; ++id) {
-        const QAction* action = f.Frame().FindAction(id);
-        if (action && action->isVisible())
+    for (int number = 1; number <= 4; ++number) {
+        const QAction* action = NamedAction(f.Frame(), qPrintable(QStringLiteral("action_RecentFile%1").arg(number)));
+        if (action->isVisible())
             texts << action->text();
     }
     return texts;
@@ -109,7 +110,7 @@ private slots:
         QCOMPARE(Caption(f), QStringLiteral("Untitled - Tembrik"));
         QCOMPARE(f.Doc().GetTitle(), QStringLiteral("Untitled"));
         QCOMPARE(f.Doc().GetYear(), 2000);
-        QCOMPARE(f.Frame().m_wndYearEdit->text(), QStringLiteral("2000"));
+        QCOMPARE(Named<QLineEdit>(f.Frame(), "yearEdit")->text(), QStringLiteral("2000"));
         QVERIFY(f.Frame().isVisible());
         QVERIFY(!f.Frame().windowIcon().isNull());
         QCOMPARE(RecentMenu(f), QStringList{"Recent File"});
@@ -128,12 +129,12 @@ private slots:
             const TodayIs today("2026-12-15");
             QVERIFY(f.Start());
             QCOMPARE(f.Doc().GetYear(), 2026);
-            QCOMPARE(f.Frame().m_wndYearEdit->text(), QStringLiteral("2026"));
+            QCOMPARE(Named<QLineEdit>(f.Frame(), "yearEdit")->text(), QStringLiteral("2026"));
         }
         f.Doc().SetYear(1999);
-        f.Command(res::ID_FILE_NEW);
+        f.Command("action_FileNew");
         QCOMPARE(f.Doc().GetYear(), 2000);
-        QCOMPARE(f.Frame().m_wndYearEdit->text(), QStringLiteral("2000"));
+        QCOMPARE(Named<QLineEdit>(f.Frame(), "yearEdit")->text(), QStringLiteral("2000"));
     }
 
     void sizeLimitFitsTheCalendarAndItsBars()
@@ -173,8 +174,8 @@ private slots:
             QCOMPARE(frame.size(), limit);
         } else {
             QTRY_COMPARE(frame.frameGeometry(), available);
-            QVERIFY(frame.m_wndStatusBar.isVisible());
-            QVERIFY(frame.rect().contains(frame.m_wndStatusBar.geometry()));
+            QVERIFY(Named<QStatusBar>(frame, "statusBar")->isVisible());
+            QVERIFY(frame.rect().contains(Named<QStatusBar>(frame, "statusBar")->geometry()));
             const QSize picture(f.View().GetLayout().totalWidth, f.View().GetLayout().totalHeight);
             QVERIFY(f.View().width() >= picture.width() && f.View().height() >= picture.height());
             QTRY_COMPARE(edge->verticalScrollBar()->isVisible(), edge->viewport()->height() < picture.height());
@@ -200,8 +201,8 @@ private slots:
         QCOMPARE(f.Doc().GetYear(), 1999);
         QCOMPARE(f.Doc().GetDateOrder(), 3);
         QCOMPARE(f.Doc().GetPathName(), path);
-        QCOMPARE(f.Frame().m_wndYearEdit->text(), QStringLiteral("1999"));
-        QVERIFY(f.Frame().FindAction(res::ID_DATEFORMAT_YYYYMMDD)->isChecked());
+        QCOMPARE(Named<QLineEdit>(f.Frame(), "yearEdit")->text(), QStringLiteral("1999"));
+        QVERIFY(NamedAction(f.Frame(), "action_DateFormatYMD")->isChecked());
         QCOMPARE(Caption(f), QStringLiteral("y1999.cal - Tembrik"));
         QVERIFY(f.Frame().isVisible());
         QVERIFY(f.messages.isEmpty());
@@ -232,11 +233,11 @@ private slots:
     {
         AppFixture f;
         QVERIFY(f.Start());
-        f.Command(res::ID_DATEFORMAT_DDMMYYYY);
+        f.Command("action_DateFormatDMY");
         QCOMPARE(Caption(f), QStringLiteral("Untitled* - Tembrik"));
         f.SaveCalendarAs(QStringLiteral("marked.cal"), 2000, 1);
         QCOMPARE(Caption(f), QStringLiteral("marked.cal - Tembrik"));
-        f.Command(res::ID_DATEFORMAT_YYYYMMDD);
+        f.Command("action_DateFormatYMD");
         QCOMPARE(Caption(f), QStringLiteral("marked.cal* - Tembrik"));
     }
 
@@ -250,7 +251,7 @@ private slots:
         CTembrikDoc* document = &f.Doc();
         CTembrikView* view = &f.View();
 
-        f.Command(res::ID_FILE_NEW);
+        f.Command("action_FileNew");
 
         QCOMPARE(&f.Doc(), document);
         QCOMPARE(&f.View(), view);
@@ -266,20 +267,20 @@ private slots:
         AppFixture f;
         QVERIFY(f.Start());
         const QString path = f.SaveCalendarAs(QStringLiteral("open me.cal"), 1848, 1);
-        f.Command(res::ID_FILE_NEW);
+        f.Command("action_FileNew");
         f.Doc().SetYear(2000);
         f.Doc().SetDateOrder(2);
         f.Doc().SetModifiedFlag(false);
         f.Frame().OnIdleUpdateCmdUI();
-        QVERIFY(f.Frame().FindAction(res::ID_DATEFORMAT_MMDDYYYY)->isChecked());
+        QVERIFY(NamedAction(f.Frame(), "action_DateFormatMDY")->isChecked());
 
         f.fileNames << path;
-        f.Command(res::ID_FILE_OPEN);
+        f.Command("action_FileOpen");
 
         QCOMPARE(f.filePrompts, 2);  // Save As, then Open
         QCOMPARE(f.Doc().GetYear(), 1848);
-        QCOMPARE(f.Frame().m_wndYearEdit->text(), QStringLiteral("1848"));
-        QVERIFY(f.Frame().FindAction(res::ID_DATEFORMAT_DDMMYYYY)->isChecked());
+        QCOMPARE(Named<QLineEdit>(f.Frame(), "yearEdit")->text(), QStringLiteral("1848"));
+        QVERIFY(NamedAction(f.Frame(), "action_DateFormatDMY")->isChecked());
         QCOMPARE(Caption(f), QStringLiteral("open me.cal - Tembrik"));
         QCOMPARE(f.App().GetRecentFiles(), QStringList{path});
         QVERIFY(f.messages.isEmpty());
@@ -298,7 +299,7 @@ private slots:
         QVERIFY(!path.isEmpty());
 
         f.fileNames << path;
-        f.Command(res::ID_FILE_OPEN);
+        f.Command("action_FileOpen");
 
         QCOMPARE(f.messages, QStringList{message});
         QCOMPARE(f.Doc().GetYear(), 1999);
@@ -311,7 +312,7 @@ private slots:
     {
         AppFixture f;
         QVERIFY(f.Start());
-        f.Command(res::ID_FILE_OPEN);
+        f.Command("action_FileOpen");
         QCOMPARE(f.filePrompts, 1);
         QCOMPARE(f.Doc().GetTitle(), QStringLiteral("Untitled"));
         QVERIFY(f.messages.isEmpty());
@@ -337,8 +338,8 @@ private slots:
         QCOMPARE(f.App().GetRecentFiles(), paths);
         QCOMPARE(RecentMenu(f), menu);
         f.Frame().OnIdleUpdateCmdUI();
-        for (int id = res::ID_FILE_MRU_FILE1; id < res::ID_FILE_MRU_FILE1 + 4; ++id)
-            QVERIFY(f.Frame().FindAction(id)->isEnabled());
+        for (int number = 1; number <= 4; ++number)
+            QVERIFY(NamedAction(f.Frame(), qPrintable(QStringLiteral("action_RecentFile%1").arg(number)))->isEnabled());
     }
 
     void recentFileEntryOpensItsFile()
@@ -350,7 +351,7 @@ private slots:
         QVERIFY(f.Restart());
         const int promptsBefore = f.filePrompts;
 
-        f.Frame().FindAction(res::ID_FILE_MRU_FILE1 + 1)->trigger();
+        NamedAction(f.Frame(), "action_RecentFile2")->trigger();
 
         QCOMPARE(f.Doc().GetYear(), 1950);
         QCOMPARE(f.Doc().GetPathName(), older);
@@ -364,13 +365,13 @@ private slots:
         QVERIFY(f.Start());
         const QString chosen = f.SaveCalendarAs(QStringLiteral("chosen.cal"), 1950, 2);
         const QString other = f.SaveCalendarAs(QStringLiteral("other.cal"), 1960, 2);
-        f.Command(res::ID_FILE_NEW);
+        f.Command("action_FileNew");
         f.Doc().SetModifiedFlag();
         // Yes saves the untitled calendar under a new name, which goes to the top.
         f.answers << QMessageBox::Yes;
         f.fileNames << f.FilePath(QStringLiteral("saved.cal"));
 
-        f.Command(res::ID_FILE_MRU_FILE1 + 1);
+        f.Command("action_RecentFile2");
 
         QCOMPARE(f.Doc().GetPathName(), chosen);
         QCOMPARE(f.Doc().GetYear(), 1950);
@@ -385,7 +386,7 @@ private slots:
         const QString kept = f.SaveCalendarAs(QStringLiteral("kept.cal"), 1960, 2);
         QVERIFY(QFile::remove(gone));
 
-        f.Command(res::ID_FILE_MRU_FILE1 + 1);
+        f.Command("action_RecentFile2");
 
         QCOMPARE(f.messages, QStringList{MissingMessage(gone)});
         QCOMPARE(f.App().GetRecentFiles(), QStringList{kept});
@@ -396,14 +397,14 @@ private slots:
 
     void changedCalendarAsksBeforeItGoes_data()
     {
-        QTest::addColumn<int>("command");
+        QTest::addColumn<QByteArray>("command");
         QTest::addColumn<int>("answer");
         QTest::addColumn<bool>("saved");
         QTest::addColumn<bool>("goes");  // the calendar is replaced or the window closed
         const struct {
             const char* name;
-            int command;
-        } commands[] = {{"New", res::ID_FILE_NEW}, {"Open", res::ID_FILE_OPEN}, {"Exit", res::ID_APP_EXIT}};
+            QByteArray command;
+        } commands[] = {{"New", "action_FileNew"}, {"Open", "action_FileOpen"}, {"Exit", "action_AppExit"}};
         for (const auto& command : commands) {
             QTest::addRow("%s, Yes", command.name) << command.command << int(QMessageBox::Yes) << true << true;
             QTest::addRow("%s, No", command.name) << command.command << int(QMessageBox::No) << false << true;
@@ -413,7 +414,7 @@ private slots:
 
     void changedCalendarAsksBeforeItGoes()
     {
-        QFETCH(int, command);
+        QFETCH(QByteArray, command);
         QFETCH(int, answer);
         QFETCH(bool, saved);
         QFETCH(bool, goes);
@@ -432,18 +433,18 @@ private slots:
             questionsBeforeFile = f.messages.size();
             return other;
         });
-        f.Command(command);
+        f.Command(command.constData());
 
         QCOMPARE(f.messages, QStringList{"Save changes to changed.cal?"});
         QCOMPARE(SavedYear(path), saved ? 1990 : 1980);
-        QCOMPARE(questionsBeforeFile, command == res::ID_FILE_OPEN ? 0 : -1);
+        QCOMPARE(questionsBeforeFile, command == "action_FileOpen" ? 0 : -1);
         if (!goes) {
             QCOMPARE(f.Doc().GetPathName(), path);
             QCOMPARE(f.Doc().GetYear(), 1990);
             QVERIFY(f.Frame().isVisible());
-        } else if (command == res::ID_FILE_NEW) {
+        } else if (command == "action_FileNew") {
             QCOMPARE(f.Doc().GetTitle(), QStringLiteral("Untitled"));
-        } else if (command == res::ID_FILE_OPEN) {
+        } else if (command == "action_FileOpen") {
             QCOMPARE(f.Doc().GetPathName(), other);
             QCOMPARE(f.Doc().GetYear(), 1970);
         } else {
@@ -453,14 +454,14 @@ private slots:
 
     void openingTheDocumentsOwnFileDoesNothing_data()
     {
-        QTest::addColumn<int>("command");
-        QTest::newRow("Open") << int(res::ID_FILE_OPEN);
-        QTest::newRow("recent file") << int(res::ID_FILE_MRU_FILE1);
+        QTest::addColumn<QByteArray>("command");
+        QTest::newRow("Open") << QByteArray("action_FileOpen");
+        QTest::newRow("recent file") << QByteArray("action_RecentFile1");
     }
 
     void openingTheDocumentsOwnFileDoesNothing()
     {
-        QFETCH(int, command);
+        QFETCH(QByteArray, command);
         AppFixture f;
         QVERIFY(f.Start());
         const QString other = f.SaveCalendarAs(QStringLiteral("other.cal"), 1970, 2);
@@ -469,7 +470,7 @@ private slots:
         f.Doc().SetModifiedFlag();
 
         f.fileNames << path;
-        f.Command(command);
+        f.Command(command.constData());
 
         // No question, no reload: the changes stay on screen and unsaved.
         QVERIFY(f.messages.isEmpty());
@@ -484,7 +485,7 @@ private slots:
         AppFixture f;
         QVERIFY(f.Start());
         QVERIFY(f.Activate());
-        f.Command(res::ID_APP_EXIT);
+        f.Command("action_AppExit");
         QVERIFY(!f.Frame().isVisible());
         QVERIFY(f.messages.isEmpty());
     }

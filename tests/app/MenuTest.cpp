@@ -13,6 +13,7 @@
 #include "AppFixture.h"
 #include "resources/Resource.h"
 #include "tests/framework/TestSupport.h"
+#include "tests/support/Named.h"
 
 namespace {
 
@@ -36,9 +37,9 @@ QMenu* Popup(AppFixture& f, int index)
     return f.Frame().menuBar()->actions().at(index)->menu();
 }
 
-QAction* Action(AppFixture& f, int id)
+QAction* Action(AppFixture& f, const char* id)
 {
-    return f.Frame().FindAction(id);
+    return NamedAction(f.Frame(), id);
 }
 
 // Records what a menu asks its style to draw for each item: the text (with the
@@ -83,12 +84,14 @@ bool PaintFromMenuBar(AppFixture& f, int index, MenuItemRecorder& recorder)
     return true;
 }
 
-// The keys of command `id`, from every action of the command.
-QList<QKeySequence> KeysOf(AppFixture& f, int id)
+// The keys of the command of action `name`, from every action of the command
+// (the one the menu shows and one that carries keys the menu does not list).
+QList<QKeySequence> KeysOf(AppFixture& f, const char* name)
 {
     QList<QKeySequence> keys;
     for (const QAction* action : f.Frame().actions()) {
-        if (action->data().toInt() == id) {
+        const QString own = QString::fromLatin1(name);
+        if (action->objectName() == own || action->objectName() == own + QStringLiteral("Keys")) {
             keys << action->shortcuts();
             if (!action->shortcuts().isEmpty() && action->shortcutContext() != Qt::WindowShortcut)
                 return {};
@@ -99,7 +102,7 @@ QList<QKeySequence> KeysOf(AppFixture& f, int id)
 
 QLineEdit* FirstDateField(AppFixture& f)
 {
-    return qobject_cast<QLineEdit*>(f.Frame().m_wndDateBar.GetDlgItem(res::IDC_FIRST_DATE));
+    return qobject_cast<QLineEdit*>(Named(f.Frame(), "firstDateEdit"));
 }
 
 }  // namespace
@@ -124,7 +127,7 @@ private slots:
         QCOMPARE(Items(Popup(f, 2)->actions().at(0)->menu()), (QStringList{"dd/mm/yyyy", "mm/dd/yyyy", "yyyy/mm/dd"}));
         QCOMPARE(Items(Popup(f, 3)), (QStringList{"&About Tembrik..."}));
         // Menu, toolbar and keys share one action per command.
-        QCOMPARE(Popup(f, 0)->actions().at(1), Action(f, res::ID_FILE_OPEN));
+        QCOMPARE(Popup(f, 0)->actions().at(1), Action(f, "action_FileOpen"));
     }
 
     void menusDrawExactlyTheListedTextsWithoutImages()
@@ -153,22 +156,22 @@ private slots:
         QVERIFY(f.Start());
         f.Frame().OnIdleUpdateCmdUI();
         const struct {
-            int id;
+            const char* id;
             bool enabled;
         } states[] = {
-            {res::ID_FILE_SAVE_AS, true},        {res::ID_FILE_OPEN, true},
-            {res::ID_FILE_PRINT, true},          {res::ID_FILE_PRINT_PREVIEW, true},
-            {res::ID_FILE_PRINT_SETUP, true},    {res::ID_FILE_MRU_FILE1, false},
-            {res::ID_APP_EXIT, true},            {res::ID_VIEW_TOOLBAR, true},
-            {res::ID_VIEW_STATUS_BAR, true},     {res::ID_DATEFORMAT_DDMMYYYY, true},
-            {res::ID_OPTIONS_HOLIDAYS, true},    {res::ID_OPTIONS_HOLIDAY_RULES, true},
-            {res::ID_APP_ABOUT, true},
-            {res::ID_FILE_NEW, true},            {res::ID_FILE_SAVE, true},
+            {"action_FileSaveAs", true},        {"action_FileOpen", true},
+            {"action_FilePrint", true},          {"action_FilePrintPreview", true},
+            {"action_FilePrintSetup", true},    {"action_RecentFile1", false},
+            {"action_AppExit", true},            {"action_ViewToolbar", true},
+            {"action_ViewStatusBar", true},     {"action_DateFormatDMY", true},
+            {"action_OptionsHolidays", true},    {"action_OptionsHolidayRules", true},
+            {"action_AppAbout", true},
+            {"action_FileNew", true},            {"action_FileSave", true},
         };
         for (const auto& state : states)
-            QVERIFY2(Action(f, state.id)->isEnabled() == state.enabled, qPrintable(QString::number(state.id)));
-        QVERIFY(Action(f, res::ID_VIEW_TOOLBAR)->isChecked());
-        QVERIFY(Action(f, res::ID_VIEW_STATUS_BAR)->isChecked());
+            QVERIFY2(Action(f, state.id)->isEnabled() == state.enabled, state.id);
+        QVERIFY(Action(f, "action_ViewToolbar")->isChecked());
+        QVERIFY(Action(f, "action_ViewStatusBar")->isChecked());
     }
 
     void acceleratorKeys()
@@ -176,20 +179,20 @@ private slots:
         AppFixture f;
         QVERIFY(f.Start());
         const struct {
-            int id;
+            const char* id;
             QList<QKeySequence> keys;
         } table[] = {
-            {res::ID_FILE_NEW, {QKeySequence("Ctrl+N")}},
-            {res::ID_FILE_OPEN, {QKeySequence("Ctrl+O")}},
-            {res::ID_FILE_SAVE, {QKeySequence("Ctrl+S")}},
-            {res::ID_FILE_PRINT, {QKeySequence("Ctrl+P")}},
-            {res::ID_EDIT_UNDO, {QKeySequence("Ctrl+Z"), QKeySequence("Alt+Backspace")}},
-            {res::ID_EDIT_REDO, {QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")}},
-            {res::ID_EDIT_CUT, {QKeySequence("Ctrl+X"), QKeySequence("Shift+Del")}},
-            {res::ID_EDIT_COPY, {QKeySequence("Ctrl+C"), QKeySequence("Ctrl+Ins")}},
-            {res::ID_EDIT_PASTE, {QKeySequence("Ctrl+V"), QKeySequence("Shift+Ins")}},
-            {res::ID_NEXT_PANE, {QKeySequence("F6")}},
-            {res::ID_PREV_PANE, {QKeySequence("Shift+F6")}},
+            {"action_FileNew", {QKeySequence("Ctrl+N")}},
+            {"action_FileOpen", {QKeySequence("Ctrl+O")}},
+            {"action_FileSave", {QKeySequence("Ctrl+S")}},
+            {"action_FilePrint", {QKeySequence("Ctrl+P")}},
+            {"action_EditUndo", {QKeySequence("Ctrl+Z"), QKeySequence("Alt+Backspace")}},
+            {"action_EditRedo", {QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")}},
+            {"action_EditCut", {QKeySequence("Ctrl+X"), QKeySequence("Shift+Del")}},
+            {"action_EditCopy", {QKeySequence("Ctrl+C"), QKeySequence("Ctrl+Ins")}},
+            {"action_EditPaste", {QKeySequence("Ctrl+V"), QKeySequence("Shift+Ins")}},
+            {"action_NextPane", {QKeySequence("F6")}},
+            {"action_PrevPane", {QKeySequence("Shift+F6")}},
         };
         for (const auto& entry : table)
             QCOMPARE(KeysOf(f, entry.id), entry.keys);
@@ -202,37 +205,36 @@ private slots:
         AppFixture f;
         QVERIFY(f.Start());
         const struct {
-            int id;
+            const char* id;
             const char* prompt;
             const char* toolTip;
         } commands[] = {
-            {res::ID_FILE_NEW, "Create a new document", "New"},
-            {res::ID_FILE_OPEN, "Open an existing document", "Open"},
-            {res::ID_FILE_SAVE, "Save the active document", "Save"},
-            {res::ID_FILE_SAVE_AS, "Save the active document with a new name", "Save As"},
-            {res::ID_FILE_PRINT, "Print the active document", "Print"},
-            {res::ID_FILE_PRINT_PREVIEW, "Display full pages", "Print Preview"},
-            {res::ID_FILE_PRINT_SETUP, "Change the printer and printing options", "Print Setup"},
-            {res::ID_FILE_MRU_FILE1, "Open this document", ""},
-            {res::ID_APP_EXIT, "Quit the application; prompts to save documents", "Exit"},
-            {res::ID_EDIT_UNDO, "Undo the last action", "Undo"},
-            {res::ID_EDIT_CUT, "Cut the selection and put it on the Clipboard", "Cut"},
-            {res::ID_EDIT_COPY, "Copy the selection and put it on the Clipboard", "Copy"},
-            {res::ID_EDIT_PASTE, "Insert Clipboard contents", "Paste"},
-            {res::ID_NEXT_PANE, "Switch to the next window pane", "Next Pane"},
-            {res::ID_PREV_PANE, "Switch back to the previous window pane", "Previous Pane"},
-            {res::ID_VIEW_TOOLBAR, "Show or hide the toolbar", "Toggle ToolBar"},
-            {res::ID_VIEW_STATUS_BAR, "Show or hide the status bar", "Toggle StatusBar"},
-            {res::ID_APP_ABOUT, "Display program information, version number and copyright", "About"},
-            {res::ID_DATEFORMAT_DDMMYYYY, "", ""},
-            {res::ID_OPTIONS_HOLIDAYS, "", ""},
-            {res::ID_OPTIONS_HOLIDAY_RULES, "", ""},
-            {res::ID_VIEW_TODAY, "Mark today's date in the calendar", "Today"},
+            {"action_FileNew", "Create a new document", "New"},
+            {"action_FileOpen", "Open an existing document", "Open"},
+            {"action_FileSave", "Save the active document", "Save"},
+            {"action_FileSaveAs", "Save the active document with a new name", "Save As"},
+            {"action_FilePrint", "Print the active document", "Print"},
+            {"action_FilePrintPreview", "Display full pages", "Print Preview"},
+            {"action_FilePrintSetup", "Change the printer and printing options", "Print Setup"},
+            {"action_RecentFile1", "Open this document", ""},
+            {"action_AppExit", "Quit the application; prompts to save documents", "Exit"},
+            {"action_EditUndo", "Undo the last action", "Undo"},
+            {"action_EditCut", "Cut the selection and put it on the Clipboard", "Cut"},
+            {"action_EditCopy", "Copy the selection and put it on the Clipboard", "Copy"},
+            {"action_EditPaste", "Insert Clipboard contents", "Paste"},
+            {"action_NextPane", "Switch to the next window pane", "Next Pane"},
+            {"action_PrevPane", "Switch back to the previous window pane", "Previous Pane"},
+            {"action_ViewToolbar", "Show or hide the toolbar", "Toggle ToolBar"},
+            {"action_ViewStatusBar", "Show or hide the status bar", "Toggle StatusBar"},
+            {"action_AppAbout", "Display program information, version number and copyright", "About"},
+            {"action_DateFormatDMY", "", ""},
+            {"action_OptionsHolidays", "", ""},
+            {"action_OptionsHolidayRules", "", ""},
+            {"action_ViewToday", "Mark today's date in the calendar", "Today"},
         };
         for (const auto& command : commands) {
             const QAction* action = Action(f, command.id);
-            QVERIFY2(action, qPrintable(QString::number(command.id)));
-            QCOMPARE(action->statusTip(), QString::fromUtf8(command.prompt));
+                        QCOMPARE(action->statusTip(), QString::fromUtf8(command.prompt));
             // Without a tooltip of its own an action shows its text.
             if (*command.toolTip)
                 QCOMPARE(action->toolTip(), QString::fromUtf8(command.toolTip));
@@ -245,14 +247,14 @@ private slots:
         AppFixture f;
         QVERIFY(f.Start());
         QVERIFY(f.View().IsTodayShown());
-        QVERIFY(Action(f, res::ID_VIEW_TODAY)->isChecked());
-        f.Command(res::ID_VIEW_TODAY);
+        QVERIFY(Action(f, "action_ViewToday")->isChecked());
+        f.Command("action_ViewToday");
         QVERIFY(!f.View().IsTodayShown());
-        QVERIFY(!Action(f, res::ID_VIEW_TODAY)->isChecked());
+        QVERIFY(!Action(f, "action_ViewToday")->isChecked());
         QVERIFY(f.Restart());
         QVERIFY(!f.View().IsTodayShown());
-        QVERIFY(!Action(f, res::ID_VIEW_TODAY)->isChecked());
-        f.Command(res::ID_VIEW_TODAY);
+        QVERIFY(!Action(f, "action_ViewToday")->isChecked());
+        f.Command("action_ViewToday");
         QVERIFY(f.Restart());
         QVERIFY(f.View().IsTodayShown());
     }
@@ -262,23 +264,23 @@ private slots:
         AppFixture f;
         QVERIFY(f.Start());
         const auto checked = [&f] {
-            QList<int> ids;
-            for (int id = res::ID_DATEFORMAT_DDMMYYYY; id <= res::ID_DATEFORMAT_YYYYMMDD; ++id) {
-                if (Action(f, id)->isChecked())
-                    ids << id;
+            QStringList names;
+            for (const char* name : {"action_DateFormatDMY", "action_DateFormatMDY", "action_DateFormatYMD"}) {
+                if (Action(f, name)->isChecked())
+                    names << QString::fromLatin1(name);
             }
-            return ids;
+            return names;
         };
-        QCOMPARE(checked(), QList<int>{res::ID_DATEFORMAT_MMDDYYYY});
-        Action(f, res::ID_DATEFORMAT_YYYYMMDD)->trigger();
-        QCOMPARE(checked(), QList<int>{res::ID_DATEFORMAT_YYYYMMDD});
+        QCOMPARE(checked(), QStringList{"action_DateFormatMDY"});
+        Action(f, "action_DateFormatYMD")->trigger();
+        QCOMPARE(checked(), QStringList{"action_DateFormatYMD"});
         QCOMPARE(f.Doc().GetDateOrder(), 3);
-        Action(f, res::ID_DATEFORMAT_DDMMYYYY)->trigger();
-        QCOMPARE(checked(), QList<int>{res::ID_DATEFORMAT_DDMMYYYY});
+        Action(f, "action_DateFormatDMY")->trigger();
+        QCOMPARE(checked(), QStringList{"action_DateFormatDMY"});
         QCOMPARE(f.Doc().GetDateOrder(), 1);
         // Choosing the checked order again keeps it.
-        Action(f, res::ID_DATEFORMAT_DDMMYYYY)->trigger();
-        QCOMPARE(checked(), QList<int>{res::ID_DATEFORMAT_DDMMYYYY});
+        Action(f, "action_DateFormatDMY")->trigger();
+        QCOMPARE(checked(), QStringList{"action_DateFormatDMY"});
     }
 
     // Undo and redo act on the text of the field that has the focus.
@@ -335,7 +337,7 @@ private slots:
         AppFixture f;
         QVERIFY(f.Start());
         QVERIFY(f.Activate());
-        QLineEdit* field = inYearText ? f.Frame().m_wndYearEdit : FirstDateField(f);
+        QLineEdit* field = inYearText ? Named<QLineEdit>(f.Frame(), "yearEdit") : FirstDateField(f);
         field->setFocus();
         QTRY_VERIFY(field->hasFocus());
         // Typing leaves something to undo; Ctrl+A selects all of it for copy and cut.

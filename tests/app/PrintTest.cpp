@@ -1,6 +1,7 @@
 // Print, Print Preview and Print Setup in the application: the commands with
 // their key and toolbar button, the page printed to a PDF file against the
 // export's page, and Print Setup where no print system offers a printer.
+#include <QToolBar>
 #include <QAction>
 #include <QLineEdit>
 #include <QPageLayout>
@@ -17,6 +18,7 @@
 #include "app/YearPrinting.h"
 #include "resources/Resource.h"
 #include "tests/framework/TestSupport.h"
+#include "tests/support/Named.h"
 
 namespace {
 
@@ -67,14 +69,14 @@ private slots:
         QVERIFY(f.Start());
         QVERIFY(f.Activate());
         f.Frame().OnIdleUpdateCmdUI();
-        for (int id : {res::ID_FILE_PRINT, res::ID_FILE_PRINT_PREVIEW, res::ID_FILE_PRINT_SETUP})
-            QVERIFY2(f.Frame().FindAction(id)->isEnabled(), qPrintable(QString::number(id)));
+        for (const char* id : {"action_FilePrint", "action_FilePrintPreview", "action_FilePrintSetup"})
+            QVERIFY2(NamedAction(f.Frame(), id)->isEnabled(), id);
         auto* button = qobject_cast<QToolButton*>(
-            f.Frame().m_wndToolBar.widgetForAction(f.Frame().FindAction(res::ID_FILE_PRINT)));
+            Named<QToolBar>(f.Frame(), "toolBar")->widgetForAction(NamedAction(f.Frame(), "action_FilePrint")));
         QVERIFY(button && button->isEnabled());
 
         QVERIFY(ShowsDialog<QPrintDialog>([&f] { QTest::keyClick(&f.View(), Qt::Key_P, Qt::ControlModifier); }));
-        QWidget* firstDate = f.Frame().m_wndDateBar.GetDlgItem(res::IDC_FIRST_DATE);
+        QWidget* firstDate = Named(f.Frame(), "firstDateEdit");
         QVERIFY(f.Activate());
         firstDate->setFocus();
         QTRY_VERIFY(firstDate->hasFocus());
@@ -115,7 +117,7 @@ private slots:
         QVERIFY(f.Start());
         const QString path = f.FilePath(QStringLiteral("year.pdf"));
         f.App().Printing().Printer().setOutputFileName(path);
-        QVERIFY(WorkModalDialog([&f] { f.Command(res::ID_FILE_PRINT); }, [](QDialog& dialog) { dialog.accept(); }));
+        QVERIFY(WorkModalDialog([&f] { f.Command("action_FilePrint"); }, [](QDialog& dialog) { dialog.accept(); }));
         QCOMPARE(PageCount(path), 1);
         QVERIFY(f.messages.isEmpty());
 
@@ -139,7 +141,7 @@ private slots:
         f.App().Printing().Printer().setOutputFileName(fifo);
         int pages = 0;
         QPageLayout::Orientation orientation = QPageLayout::Portrait;
-        QVERIFY(WorkModalDialog([&f] { f.Command(res::ID_FILE_PRINT_PREVIEW); },
+        QVERIFY(WorkModalDialog([&f] { f.Command("action_FilePrintPreview"); },
                                 [&](QDialog& dialog) {
                                     if (auto* preview = dialog.findChild<QPrintPreviewWidget*>()) {
                                         pages = preview->pageCount();
@@ -161,7 +163,7 @@ private slots:
             QSKIP("a print system offers printers here");
         AppFixture f;
         QVERIFY(f.Start());
-        f.Command(res::ID_FILE_PRINT_SETUP);
+        f.Command("action_FilePrintSetup");
         QCOMPARE(f.messages, QStringList{kNoPrinterMessage});
     }
 };

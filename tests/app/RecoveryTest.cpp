@@ -11,6 +11,7 @@
 #include "framework/FileName.h"
 #include "resources/Resource.h"
 #include "tests/framework/TestSupport.h"
+#include "tests/support/Named.h"
 
 namespace {
 
@@ -82,20 +83,20 @@ private slots:
         const QString path = f.SaveCalendarAs(QStringLiteral("kept.cal"), 2000, 2);
         QVERIFY(Copies(f).isEmpty());
 
-        f.Command(res::ID_DATEFORMAT_DDMMYYYY);
+        f.Command("action_DateFormatDMY");
         QTRY_COMPARE(KeptDateOrder(f), 1);
         // A change of a calendar that is modified already is kept too.
-        f.Command(res::ID_DATEFORMAT_YYYYMMDD);
+        f.Command("action_DateFormatYMD");
         QTRY_COMPARE_WITH_TIMEOUT(KeptDateOrder(f), 3, 3 * CDocumentRecovery::kWriteIntervalMs);
 
         switch (step) {
         case Step::Save:
-            f.Command(res::ID_FILE_SAVE);
+            f.Command("action_FileSave");
             QCOMPARE(ReadFileBytes(path).at(5), '\x03');
             break;
         case Step::New:
             f.answers << QMessageBox::No;
-            f.Command(res::ID_FILE_NEW);
+            f.Command("action_FileNew");
             break;
         case Step::Close:
             // The window closes without saving, and the program ends.
@@ -169,7 +170,7 @@ private slots:
         f.answers << QMessageBox::Yes;
 
         QVERIFY(f.Start());
-        f.Command(res::ID_FILE_SAVE);
+        f.Command("action_FileSave");
         QVERIFY(f.messages.contains(QStringLiteral("kept.cal has been changed by another program. Overwrite it?")));
         QCOMPARE(ReadFileBytes(path), otherBytes);
         QVERIFY(f.Doc().IsModified());
@@ -183,8 +184,8 @@ private slots:
         QVERIFY(f.Start());
         QVERIFY(f.Doc().IsModified());
 
-        f.Command(res::ID_DATEFORMAT_YYYYMMDD);
-        f.Command(res::ID_EDIT_UNDO);
+        f.Command("action_DateFormatYMD");
+        f.Command("action_EditUndo");
         QCOMPARE(f.Doc().GetDateOrder(), 1);
         QVERIFY(f.Doc().IsModified());
         QTest::qWait(0);

@@ -182,7 +182,7 @@ TEST_F(CalendarFileTest, LoadReplacesRulesUpToTheLastIndex)
     tembrik::BuildYearGrid(m_doc.GetRuleTable(), 2015, expected);
     EXPECT_EQ(m_doc.GetYearGrid(), expected);
     EXPECT_EQ(m_view.Updates(), 1);
-    EXPECT_EQ(CheckedDateOrderItem(), res::ID_DATEFORMAT_DDMMYYYY);
+    EXPECT_EQ(CheckedDateOrderItem(), "action_DateFormatDMY");
 }
 
 TEST_F(CalendarFileTest, LoadedSeparatorIsWrittenAndSavedBack)
@@ -202,14 +202,14 @@ TEST_F(CalendarFileTest, EdgeValuesAreAccepted)
     struct Case {
         const char* name;
         QByteArray bytes;
-        int checkedItem;
+        const char* checkedItem;
     };
     Bytes oneRule = Header(1, '.', 3, 0);
     AppendRecord(oneRule, Rule(0, 0, 0, 0, 0, 0, {0, 0, 0, 0, 0, 0, 0}));
     const Case cases[] = {
-        {"no rules in use", Header(2999, ';', 1, -1).Data(), res::ID_DATEFORMAT_DDMMYYYY},
-        {"first year, order 3", oneRule.Data(), res::ID_DATEFORMAT_YYYYMMDD},
-        {"extra bytes", kNewCalendar + QByteArray(7, '\xFF'), res::ID_DATEFORMAT_MMDDYYYY},
+        {"no rules in use", Header(2999, ';', 1, -1).Data(), "action_DateFormatDMY"},
+        {"first year, order 3", oneRule.Data(), "action_DateFormatYMD"},
+        {"extra bytes", kNewCalendar + QByteArray(7, '\xFF'), "action_DateFormatMDY"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -265,7 +265,7 @@ TEST_F(CalendarFileTest, DamagedFilesAreRefusedWholly)
         EXPECT_EQ(messages.Texts(), std::vector<QString>{"Unexpected file format in " + PathOf("damaged") + "."});
         before.ExpectSame(m_doc);
         EXPECT_EQ(m_view.Updates(), updates);
-        EXPECT_EQ(CheckedDateOrderItem(), res::ID_DATEFORMAT_YYYYMMDD);
+        EXPECT_EQ(CheckedDateOrderItem(), "action_DateFormatYMD");
     }
 }
 
@@ -284,7 +284,7 @@ TEST_F(CalendarFileTest, EmptyFileOpensAndChangesNothing)
     EXPECT_TRUE(m_messages.Requests().empty());
     expected.ExpectSame(m_doc);
     EXPECT_EQ(m_view.Updates(), updates);
-    EXPECT_EQ(CheckedDateOrderItem(), res::ID_DATEFORMAT_YYYYMMDD);
+    EXPECT_EQ(CheckedDateOrderItem(), "action_DateFormatYMD");
 }
 
 TEST_F(CalendarFileTest, OwnFileIsReadAgainOnlyWhenChangedOnDisk)

@@ -14,6 +14,7 @@
 #include "resources/Resource.h"
 #include "tests/calendar/RuleFixture.h"
 #include "tests/framework/TestSupport.h"
+#include "tests/support/Named.h"
 
 // The holiday flag of a date in the document's year grid, or -1 when the month
 // has no such day.
@@ -31,21 +32,23 @@ protected:
     {
         for (int id = res::ID_DATEFORMAT_DDMMYYYY; id <= res::ID_DATEFORMAT_YYYYMMDD; ++id)
             m_frame.CommandAction(id);
+        m_frame.CommandAction(res::ID_OPTIONS_HOLIDAYS);
         AfxSetMainWnd(&m_frame);
         m_view.SetDocument(&m_doc);
         m_frame.SetActiveView(&m_view);
     }
     ~BasicDocFixture() override { AfxSetMainWnd(nullptr); }
 
-    // The checked date-order command once the frame has updated its command
-    // states, or 0 when none is checked.
-    int CheckedDateOrderItem()
+    // The object name of the checked date-order action once the frame has
+    // updated its command states; empty when none is checked, "several" when
+    // more than one is.
+    QString CheckedDateOrderItem()
     {
         m_frame.OnIdleUpdateCmdUI();
-        int checked = 0;
-        for (int id = res::ID_DATEFORMAT_DDMMYYYY; id <= res::ID_DATEFORMAT_YYYYMMDD; ++id) {
-            if (m_frame.FindAction(id)->isChecked())
-                checked = checked ? -1 : id;
+        QString checked;
+        for (const char* name : {"action_DateFormatDMY", "action_DateFormatMDY", "action_DateFormatYMD"}) {
+            if (NamedAction(m_frame, name)->isChecked())
+                checked = checked.isEmpty() ? QString::fromLatin1(name) : QStringLiteral("several");
         }
         return checked;
     }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "resources/MenuResource.h"
 #include "tests/document/DocFixture.h"
 #include "tests/framework/TestSupport.h"
 
@@ -66,7 +67,7 @@ TEST_F(TembrikDocTest, DateOrderCommands)
         EXPECT_TRUE(m_doc.HandlesCommand(c.command));
         EXPECT_TRUE(m_doc.OnCmdMsg(c.command));
         EXPECT_EQ(m_doc.GetDateOrder(), c.order);
-        EXPECT_EQ(CheckedDateOrderItem(), c.command);
+        EXPECT_EQ(CheckedDateOrderItem(), res::CommandName(c.command));
         EXPECT_EQ(m_doc.IsModified(), c.modifies);
     }
     EXPECT_EQ(m_view.Updates(), 0);

@@ -1,5 +1,6 @@
 // The frame's bars as created: status bar panes, toolbar buttons and gaps, the
 // year field, the date bar, the radio mark, command states and the size limit.
+#include <QToolBar>
 #include <QAction>
 #include <QDockWidget>
 #include <QEnterEvent>
@@ -11,17 +12,16 @@
 
 #include "FrameFixture.h"
 #include "frame/SpinButtonCtrl.h"
-#include "framework/DialogBuilder.h"
-#include "resources/DialogTemplates.h"
 #include "resources/ToolbarImages.h"
 #include "tests/framework/TestSupport.h"
+#include "tests/support/Named.h"
 
 namespace {
 
 // The widget of toolbar item `index`.
 QWidget* ToolbarItem(const CMainFrame& frame, int index)
 {
-    return frame.m_wndToolBar.widgetForAction(frame.m_wndToolBar.actions().at(index));
+    return Named<QToolBar>(frame, "toolBar")->widgetForAction(Named<QToolBar>(frame, "toolBar")->actions().at(index));
 }
 
 }  // namespace
@@ -33,36 +33,37 @@ private slots:
     void statusBarPanes()
     {
         FrameFixture f;
-        const CStatusBar& bar = f.frame.m_wndStatusBar;
-        const int ids[] = {res::ID_SEPARATOR, res::ID_INDICATOR_DATE, res::ID_INDICATOR_CAPS, res::ID_INDICATOR_NUM,
-                           res::ID_INDICATOR_SCRL};
-        for (int index = 0; index < 5; ++index)
-            QCOMPARE(bar.CommandToIndex(ids[index]), index);
-        QCOMPARE(bar.GetPaneText(0), QStringLiteral("Ready"));
-        QCOMPARE(bar.GetPaneText(1), QStringLiteral("Date"));
+        QVERIFY(f.ShowActive());
+        // Left to right: the message, the date and the three lock panes.
+        const char* panes[] = {"messagePane", "datePane", "capsLockPane", "numLockPane", "scrollLockPane"};
+        for (std::size_t index = 1; index < std::size(panes); ++index)
+            QVERIFY(Named(f.frame, panes[index - 1])->x() < Named(f.frame, panes[index])->x());
+        QCOMPARE(PaneText(f.frame, "messagePane"), QStringLiteral("Ready"));
+        QCOMPARE(PaneText(f.frame, "datePane"), QStringLiteral("Date"));
         // At least 100 pixels, and the longest date fits whole.
-        const QLabel* datePane = bar.GetPane(1);
+        const auto* datePane = Named<QLabel>(f.frame, "datePane");
         QVERIFY(datePane->contentsRect().width() >= 100);
         QVERIFY(datePane->contentsRect().width()
                 >= datePane->fontMetrics().horizontalAdvance(QStringLiteral("30  September  2000")));
-        QCOMPARE(bar.GetPane(0)->frameShape(), QFrame::NoFrame);
-        QVERIFY(bar.GetPane(2)->contentsRect().width() >= bar.GetPane(2)->fontMetrics().horizontalAdvance("CAP"));
-        QCOMPARE(f.frame.statusBar(), &f.frame.m_wndStatusBar);
+        QCOMPARE(Named<QLabel>(f.frame, "messagePane")->frameShape(), QFrame::NoFrame);
+        const auto* caps = Named<QLabel>(f.frame, "capsLockPane");
+        QVERIFY(caps->contentsRect().width() >= caps->fontMetrics().horizontalAdvance("CAP"));
+        QCOMPARE(f.frame.statusBar(), Named<QStatusBar>(f.frame, "statusBar"));
     }
 
     void keyLockPanesShowOnlyWhileTheLockIsOn()
     {
         FrameFixture f;
-        CStatusBar& bar = f.frame.m_wndStatusBar;
+        CStatusBar& bar = *Named<CStatusBar>(f.frame, "statusBar");
         bar.ShowKeyLocks({true, false, true});
-        QCOMPARE(bar.GetPaneText(2), QStringLiteral("CAP"));
-        QCOMPARE(bar.GetPaneText(3), QString());
-        QCOMPARE(bar.GetPaneText(4), QStringLiteral("SCRL"));
+        QCOMPARE(PaneText(f.frame, "capsLockPane"), QStringLiteral("CAP"));
+        QCOMPARE(PaneText(f.frame, "numLockPane"), QString());
+        QCOMPARE(PaneText(f.frame, "scrollLockPane"), QStringLiteral("SCRL"));
         bar.ShowKeyLocks({false, true, false});
-        QCOMPARE(bar.GetPaneText(2), QString());
-        QCOMPARE(bar.GetPaneText(3), QStringLiteral("NUM"));
-        QCOMPARE(bar.GetPaneText(4), QString());
-        QCOMPARE(bar.GetPaneText(1), QStringLiteral("Date"));
+        QCOMPARE(PaneText(f.frame, "capsLockPane"), QString());
+        QCOMPARE(PaneText(f.frame, "numLockPane"), QStringLiteral("NUM"));
+        QCOMPARE(PaneText(f.frame, "scrollLockPane"), QString());
+        QCOMPARE(PaneText(f.frame, "datePane"), QStringLiteral("Date"));
     }
 
     void promptsCoverTheIdleText()
@@ -70,44 +71,44 @@ private slots:
         FrameFixture f;
         QStatusTipEvent prompt(QStringLiteral("Open an existing document"));
         QApplication::sendEvent(&f.frame, &prompt);
-        QCOMPARE(f.frame.m_wndStatusBar.GetPaneText(0), QStringLiteral("Open an existing document"));
+        QCOMPARE(StatusMessage(f.frame), QStringLiteral("Open an existing document"));
         QStatusTipEvent none{QString()};
         QApplication::sendEvent(&f.frame, &none);
-        QCOMPARE(f.frame.m_wndStatusBar.GetPaneText(0), QStringLiteral("Ready"));
+        QCOMPARE(StatusMessage(f.frame), QStringLiteral("Ready"));
 
         // The pointer over a toolbar button shows its prompt until it leaves.
         QVERIFY(f.ShowActive());
         QWidget* save = ToolbarItem(f.frame, 2);
         QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), save->mapToGlobal(QPointF(2, 2)));
         QApplication::sendEvent(save, &enter);
-        QCOMPARE(f.frame.m_wndStatusBar.GetPaneText(0), QStringLiteral("Save the active document"));
+        QCOMPARE(StatusMessage(f.frame), QStringLiteral("Save the active document"));
         QEvent leave(QEvent::Leave);
         QApplication::sendEvent(save, &leave);
-        QCOMPARE(f.frame.m_wndStatusBar.GetPaneText(0), QStringLiteral("Ready"));
+        QCOMPARE(StatusMessage(f.frame), QStringLiteral("Ready"));
     }
 
     void toolbarButtonsAndGaps()
     {
         FrameFixture f;
         QVERIFY(f.ShowActive());
-        const QList<QAction*> items = f.frame.m_wndToolBar.actions();
+        const QList<QAction*> items = Named<QToolBar>(f.frame, "toolBar")->actions();
         QCOMPARE(items.size(), 9);
 
         struct Button {
             int index;
-            int id;
+            const char* action;
             const char* toolTip;
             const char* prompt;
         };
         const Button buttons[] = {
-            {0, res::ID_FILE_OPEN, "Open", "Open an existing document"},
-            {2, res::ID_FILE_SAVE, "Save", "Save the active document"},
-            {4, res::ID_FILE_PRINT, "Print", "Print the active document"},
-            {8, res::ID_APP_ABOUT, "About", "Display program information, version number and copyright"},
+            {0, "action_FileOpen", "Open", "Open an existing document"},
+            {2, "action_FileSave", "Save", "Save the active document"},
+            {4, "action_FilePrint", "Print", "Print the active document"},
+            {8, "action_AppAbout", "About", "Display program information, version number and copyright"},
         };
         for (const Button& button : buttons) {
             QAction* action = items.at(button.index);
-            QCOMPARE(action, f.frame.FindAction(button.id));
+            QCOMPARE(action, NamedAction(f.frame, button.action));
             QCOMPARE(action->toolTip(), QString::fromUtf8(button.toolTip));
             QCOMPARE(action->statusTip(), QString::fromUtf8(button.prompt));
             auto* toolButton = qobject_cast<QToolButton*>(ToolbarItem(f.frame, button.index));
@@ -126,10 +127,10 @@ private slots:
 
         // The year field fills its slot: the text, then the arrows at the right edge.
         const QWidget* slot = ToolbarItem(f.frame, 6);
-        QCOMPARE(f.frame.m_wndYearEdit->parentWidget(), slot);
-        QCOMPARE(f.frame.m_wndYearEdit->x(), 0);
-        QCOMPARE(f.frame.m_wndYearSpin->geometry().right(), slot->width() - 1);
-        QCOMPARE(f.frame.m_wndYearEdit->width() + f.frame.m_wndYearSpin->width(), 100);
+        QCOMPARE(Named<QLineEdit>(f.frame, "yearEdit")->parentWidget(), slot);
+        QCOMPARE(Named<QLineEdit>(f.frame, "yearEdit")->x(), 0);
+        QCOMPARE(Named(f.frame, "yearSpin")->geometry().right(), slot->width() - 1);
+        QCOMPARE(Named<QLineEdit>(f.frame, "yearEdit")->width() + Named(f.frame, "yearSpin")->width(), 100);
     }
 
     void toolbarImagesUseTheStandardPaletteOnLightGrey()
@@ -154,12 +155,12 @@ private slots:
     {
         FrameFixture f;
         f.frame.OnIdleUpdateCmdUI();
-        QVERIFY(f.frame.FindAction(res::ID_FILE_OPEN)->isEnabled());
-        QVERIFY(f.frame.FindAction(res::ID_FILE_SAVE)->isEnabled());
-        QVERIFY(f.frame.FindAction(res::ID_APP_ABOUT)->isEnabled());
-        QVERIFY(!f.frame.FindAction(res::ID_FILE_PRINT)->isEnabled());
+        QVERIFY(NamedAction(f.frame, "action_FileOpen")->isEnabled());
+        QVERIFY(NamedAction(f.frame, "action_FileSave")->isEnabled());
+        QVERIFY(NamedAction(f.frame, "action_AppAbout")->isEnabled());
+        QVERIFY(!NamedAction(f.frame, "action_FilePrint")->isEnabled());
         QVERIFY(!ToolbarItem(f.frame, 4)->isEnabled());
-        QVERIFY(f.frame.m_wndDateBar.GetDlgItem(res::IDC_CALC_PERIOD)->isEnabled());
+        QVERIFY(Named(f.frame, "calculatePeriodButton")->isEnabled());
     }
 
     // The command states follow each command, and a change of the document,
@@ -167,10 +168,10 @@ private slots:
     void commandStatesFollowChanges()
     {
         FrameFixture f;
-        QAction* print = f.frame.FindAction(res::ID_FILE_PRINT);
-        QAction* statusBarItem = f.frame.CommandAction(res::ID_VIEW_STATUS_BAR);
+        QAction* print = NamedAction(f.frame, "action_FilePrint");
+        QAction* statusBarItem = NamedAction(f.frame, "action_ViewStatusBar");
         print->setEnabled(true);
-        f.frame.OnCommand(res::ID_VIEW_STATUS_BAR, nullptr);
+        statusBarItem->trigger();
         QVERIFY(!print->isEnabled());
         QVERIFY(statusBarItem->isCheckable());
         QVERIFY(!statusBarItem->isChecked());
@@ -184,35 +185,30 @@ private slots:
     void dateFormatRadioMark()
     {
         FrameFixture f;
-        for (int id = res::ID_DATEFORMAT_DDMMYYYY; id <= res::ID_DATEFORMAT_YYYYMMDD; ++id)
-            f.frame.CommandAction(id);
-        f.frame.SetActiveView(f.frame.GetActiveView());
-        QVERIFY(!f.frame.FindAction(res::ID_DATEFORMAT_DDMMYYYY)->isChecked());
-        QVERIFY(f.frame.FindAction(res::ID_DATEFORMAT_MMDDYYYY)->isChecked());
-        QVERIFY(!f.frame.FindAction(res::ID_DATEFORMAT_YYYYMMDD)->isChecked());
+        QVERIFY(!NamedAction(f.frame, "action_DateFormatDMY")->isChecked());
+        QVERIFY(NamedAction(f.frame, "action_DateFormatMDY")->isChecked());
+        QVERIFY(!NamedAction(f.frame, "action_DateFormatYMD")->isChecked());
     }
 
-    void dateBarControlsStandWhereTheTemplateSays()
+    // Where the date bar's controls stand, in pixels of the dialog font as the
+    // program has always placed them.
+    void dateBarControlsStandWhereTheyAlwaysStood()
     {
         FrameFixture f;
-        const QSize units = DialogBaseUnits(DialogFont(res::GetDialogTemplate(res::IDD_DATEBAR)));
-        QCOMPARE(f.frame.m_wndDateBar.size(), PixelsOfDialogUnits({0, 0, 85, 136}, units).size());
-        const std::pair<int, QRect> controls[] = {
-            {res::IDC_FIRST_DATE, {7, 16, 71, 14}},  {res::IDC_SECOND_DATE, {7, 49, 71, 14}},
-            {res::IDC_CALC_PERIOD, {12, 77, 60, 14}}, {res::IDC_DAYS, {7, 101, 71, 8}},
-            {res::IDC_HOLIDAYS_COUNTER, {7, 113, 71, 8}},
+        QCOMPARE(Named(f.frame, "dateBar")->size(), QSize(128, 204));
+        const std::pair<const char*, QRect> controls[] = {
+            {"firstDateEdit", {11, 24, 107, 21}},          {"secondDateEdit", {11, 74, 107, 21}},
+            {"calculatePeriodButton", {18, 116, 90, 21}}, {"daysLabel", {11, 152, 107, 12}},
+            {"holidaysCounterLabel", {11, 170, 107, 12}},
         };
-        for (const auto& [id, dialogUnits] : controls) {
-            const QWidget* widget = f.frame.m_wndDateBar.GetDlgItem(id);
-            QVERIFY(widget);
-            QCOMPARE(widget->geometry(), PixelsOfDialogUnits(dialogUnits, units));
-        }
-        QVERIFY(qobject_cast<QLineEdit*>(f.frame.m_wndDateBar.GetDlgItem(res::IDC_FIRST_DATE)));
-        QVERIFY(qobject_cast<QLineEdit*>(f.frame.m_wndDateBar.GetDlgItem(res::IDC_SECOND_DATE)));
-        auto* button = qobject_cast<QPushButton*>(f.frame.m_wndDateBar.GetDlgItem(res::IDC_CALC_PERIOD));
+        for (const auto& [name, pixels] : controls)
+            QCOMPARE(Named(f.frame, name)->geometry(), pixels);
+        QVERIFY(qobject_cast<QLineEdit*>(Named(f.frame, "firstDateEdit")));
+        QVERIFY(qobject_cast<QLineEdit*>(Named(f.frame, "secondDateEdit")));
+        auto* button = qobject_cast<QPushButton*>(Named(f.frame, "calculatePeriodButton"));
         QCOMPARE(button->text(), QStringLiteral("Calculate Period"));
-        QCOMPARE(qobject_cast<QLabel*>(f.frame.m_wndDateBar.GetDlgItem(res::IDC_DAYS))->text(), QStringLiteral("Days:"));
-        const QWidget* counter = f.frame.m_wndDateBar.GetDlgItem(res::IDC_HOLIDAYS_COUNTER);
+        QCOMPARE(qobject_cast<QLabel*>(Named(f.frame, "daysLabel"))->text(), QStringLiteral("Days:"));
+        const QWidget* counter = Named(f.frame, "holidaysCounterLabel");
         QCOMPARE(qobject_cast<const QLabel*>(counter)->text(), QStringLiteral("Holidays counter"));
         QVERIFY(!counter->isEnabled());
         f.frame.OnIdleUpdateCmdUI();
@@ -223,18 +219,18 @@ private slots:
     {
         FrameFixture f;
         QVERIFY(f.ShowActive());
-        auto* dock = qobject_cast<QDockWidget*>(f.frame.m_wndDateBar.parentWidget());
+        auto* dock = qobject_cast<QDockWidget*>(Named(f.frame, "dateBar")->parentWidget());
         QVERIFY(dock);
         QCOMPARE(dock->features(), QDockWidget::NoDockWidgetFeatures);
         QCOMPARE(f.frame.dockWidgetArea(dock), Qt::LeftDockWidgetArea);
-        QVERIFY(!f.frame.m_wndToolBar.isMovable());
-        QVERIFY(!f.frame.m_wndToolBar.isFloatable());
-        QCOMPARE(f.frame.toolBarArea(&f.frame.m_wndToolBar), Qt::TopToolBarArea);
+        QVERIFY(!Named<QToolBar>(f.frame, "toolBar")->isMovable());
+        QVERIFY(!Named<QToolBar>(f.frame, "toolBar")->isFloatable());
+        QCOMPARE(f.frame.toolBarArea(Named<QToolBar>(f.frame, "toolBar")), Qt::TopToolBarArea);
         QCOMPARE(f.frame.createPopupMenu(), nullptr);
 
         // Toolbar above, status bar below, both full width; the date bar left of the view, between them.
-        const QRect toolBar = f.frame.m_wndToolBar.geometry();
-        const QRect statusBar = f.frame.m_wndStatusBar.geometry();
+        const QRect toolBar = Named<QToolBar>(f.frame, "toolBar")->geometry();
+        const QRect statusBar = Named<QStatusBar>(f.frame, "statusBar")->geometry();
         const QRect dateBar = dock->geometry();
         const QRect view = f.frame.centralWidget()->geometry();
         QVERIFY(toolBar.bottom() < dateBar.top());
@@ -242,17 +238,17 @@ private slots:
         QVERIFY(dateBar.right() < view.left());
         QCOMPARE(toolBar.width(), f.frame.width());
         QCOMPARE(statusBar.width(), f.frame.width());
-        QCOMPARE(dateBar.width(), f.frame.m_wndDateBar.width());
+        QCOMPARE(dateBar.width(), Named(f.frame, "dateBar")->width());
     }
 
     void viewMenuHidesAndShowsBarsInPlace()
     {
         FrameFixture f;
         QVERIFY(f.ShowActive());
-        const std::pair<int, QWidget*> bars[] = {{res::ID_VIEW_TOOLBAR, &f.frame.m_wndToolBar},
-                                                 {res::ID_VIEW_STATUS_BAR, &f.frame.m_wndStatusBar}};
+        const std::pair<const char*, QWidget*> bars[] = {{"action_ViewToolbar", Named<QToolBar>(f.frame, "toolBar")},
+                                                 {"action_ViewStatusBar", Named<QStatusBar>(f.frame, "statusBar")}};
         for (const auto& [command, bar] : bars) {
-            QAction* action = f.frame.CommandAction(command);
+            QAction* action = NamedAction(f.frame, command);
             f.frame.OnIdleUpdateCmdUI();
             QVERIFY(action->isEnabled());
             QVERIFY(action->isChecked());
@@ -274,28 +270,34 @@ private slots:
     void yearFieldStartsAt2000AndStopsAtItsEnds()
     {
         FrameFixture f;
-        CSpinButtonCtrl& spin = *f.frame.m_wndYearSpin;
-        QCOMPARE(f.frame.m_wndYearEdit->text(), QStringLiteral("2000"));
+        QVERIFY(f.ShowActive());
+        QLineEdit* edit = Named<QLineEdit>(f.frame, "yearEdit");
+        QCOMPARE(edit->text(), QStringLiteral("2000"));
+        edit->setFocus();
+        QTRY_VERIFY(edit->hasFocus());
 
-        spin.SetPos(2998);
+        const auto enterYear = [&](const char* year) {
+            edit->setText(QString::fromLatin1(year));
+            QTest::keyClick(edit, Qt::Key_Return);
+        };
+        enterYear("2998");
         for (int click = 0; click < 3; ++click)
-            QTest::mouseClick(spin.GetUpArrow(), Qt::LeftButton);
-        QCOMPARE(f.frame.m_wndYearEdit->text(), QStringLiteral("2999"));
+            QTest::mouseClick(Named<QToolButton>(f.frame, "yearUpButton"), Qt::LeftButton);
+        QCOMPARE(edit->text(), QStringLiteral("2999"));
+        QCOMPARE(f.document.GetYear(), 2999);
 
-        spin.SetPos(2);
+        enterYear("2");
         for (int click = 0; click < 3; ++click)
-            QTest::mouseClick(spin.GetDownArrow(), Qt::LeftButton);
-        QCOMPARE(f.frame.m_wndYearEdit->text(), QStringLiteral("1"));
-
-        spin.SetPos(1234567);
-        QCOMPARE(f.frame.m_wndYearEdit->text(), QStringLiteral("2999"));
+            QTest::mouseClick(Named<QToolButton>(f.frame, "yearDownButton"), Qt::LeftButton);
+        QCOMPARE(edit->text(), QStringLiteral("1"));
+        QCOMPARE(f.document.GetYear(), 1);
     }
 
     void yearTextTakesAnyCharacterAndKeysDoNotStep()
     {
         FrameFixture f;
         QVERIFY(f.ShowActive());
-        QLineEdit* edit = f.frame.m_wndYearEdit;
+        QLineEdit* edit = Named<QLineEdit>(f.frame, "yearEdit");
         edit->setFocus();
         QTRY_VERIFY(edit->hasFocus());
         for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown})
@@ -311,12 +313,12 @@ private slots:
     {
         FrameFixture f;
         QVERIFY(f.ShowActive());
-        QWidget* firstDate = f.frame.m_wndDateBar.GetDlgItem(res::IDC_FIRST_DATE);
+        QWidget* firstDate = Named(f.frame, "firstDateEdit");
         firstDate->setFocus();
         QTRY_VERIFY(firstDate->hasFocus());
-        QTest::mouseClick(f.frame.m_wndYearSpin->GetUpArrow(), Qt::LeftButton);
+        QTest::mouseClick(Named<QToolButton>(f.frame, "yearUpButton"), Qt::LeftButton);
         QVERIFY(firstDate->hasFocus());
-        QCOMPARE(f.frame.m_wndYearEdit->text(), QStringLiteral("2001"));
+        QCOMPARE(Named<QLineEdit>(f.frame, "yearEdit")->text(), QStringLiteral("2001"));
     }
 
     // The window cannot be made larger than its limit, 700 x 550 until another

@@ -38,6 +38,10 @@ enum class ViewPlace {
 struct FrameFixture {
     explicit FrameFixture(ViewPlace place = ViewPlace::InFrame)
     {
+        // The actions of the menu's commands that the tests use.
+        for (const int id : {res::ID_VIEW_TOOLBAR, res::ID_VIEW_STATUS_BAR, res::ID_DATEFORMAT_DDMMYYYY,
+                             res::ID_DATEFORMAT_MMDDYYYY, res::ID_DATEFORMAT_YYYYMMDD})
+            frame.CommandAction(id);
         if (place == ViewPlace::InFrame) {
             view = new CTembrikView(&frame);
             frame.setCentralWidget(view);

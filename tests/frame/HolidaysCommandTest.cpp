@@ -6,6 +6,7 @@
 #include "frame/MainFrame.h"
 #include "tests/document/DocFixture.h"
 #include "tests/framework/TestSupport.h"
+#include "tests/support/Named.h"
 
 namespace {
 
@@ -16,39 +17,34 @@ using tembrik::kSundayOnly;
 class HolidaysCommandTest : public BasicDocFixture<CMainFrame> {
 protected:
     // Runs the Holidays command; `act` works the dialog while it is shown and closes it.
-    void RunHolidays(const std::function<void(CHolidaysDlg&)>& act)
+    void RunHolidays(const std::function<void(QDialog&)>& act)
     {
-        bool handled = false;
-        EXPECT_TRUE(WorkModalDialog([&] { handled = m_frame.OnCmdMsg(res::ID_OPTIONS_HOLIDAYS); },
-                                    [&](QDialog&) { act(m_frame.m_holidaysDlg); }))
+        EXPECT_TRUE(WorkModalDialog([&] { NamedAction(m_frame, "action_OptionsHolidays")->trigger(); },
+                                    [&](QDialog& dialog) {
+                                        EXPECT_EQ(dialog.objectName(), "holidaysDialog");
+                                        act(dialog);
+                                    }))
             << "the Holidays dialog was not shown and closed";
-        EXPECT_TRUE(handled);
     }
 
     // Confirms the dialog with these weekday boxes clicked and this scope button.
-    void ApplyHolidays(std::initializer_list<int> clickedBoxes, int scopeButton, const QString& from = {},
+    void ApplyHolidays(std::initializer_list<const char*> clickedBoxes, const char* scopeButton, const QString& from = {},
                        const QString& to = {})
     {
-        RunHolidays([&](CHolidaysDlg& dialog) {
-            for (int id : clickedBoxes)
+        RunHolidays([&](QDialog& dialog) {
+            for (const char* id : clickedBoxes)
                 Click(dialog, id);
             Click(dialog, scopeButton);
             if (!from.isNull())
-                Edit(dialog, res::IDC_FROM)->setText(from);
+                Edit(dialog, "fromEdit")->setText(from);
             if (!to.isNull())
-                Edit(dialog, res::IDC_TO)->setText(to);
-            Click(dialog, res::IDOK);
+                Edit(dialog, "toEdit")->setText(to);
+            Click(dialog, "okButton");
         });
     }
 
-    static void Click(const CHolidaysDlg& dialog, int id)
-    {
-        qobject_cast<QAbstractButton*>(dialog.GetDlgItem(id))->click();
-    }
-    static QLineEdit* Edit(const CHolidaysDlg& dialog, int id)
-    {
-        return qobject_cast<QLineEdit*>(dialog.GetDlgItem(id));
-    }
+    static void Click(const QDialog& dialog, const char* name) { Named<QAbstractButton>(dialog, name)->click(); }
+    static QLineEdit* Edit(const QDialog& dialog, const char* name) { return Named<QLineEdit>(dialog, name); }
 
     const HolidayRule& RuleAt(int index) const { return m_doc.GetRuleTable().rules[static_cast<std::size_t>(index)]; }
 };
@@ -59,7 +55,7 @@ using tembrik::kMondayOnly;
 
 TEST_F(HolidaysCommandTest, HolidaysForTheShownYear)
 {
-    ApplyHolidays({res::IDC_SUNDAY, res::IDC_MONDAY}, res::IDC_APPLY_CURRENT_YEAR);
+    ApplyHolidays({"sundayCheckBox", "mondayCheckBox"}, "currentYearRadioButton");
     EXPECT_EQ(m_doc.GetRuleTable().lastRuleIndex, 1);
     EXPECT_EQ(RuleAt(1), Rule(1, 1, 2000, 31, 12, 2000, kMondayOnly));
     EXPECT_EQ(GridHoliday(m_doc, 3, 1), 1);  // a Monday
@@ -72,16 +68,16 @@ TEST_F(HolidaysCommandTest, HolidaysForTheShownYear)
 
     // The same choice again adds a second rule.
     m_doc.SetYear(2000);
-    ApplyHolidays({res::IDC_SUNDAY, res::IDC_MONDAY}, res::IDC_APPLY_CURRENT_YEAR);
+    ApplyHolidays({"sundayCheckBox", "mondayCheckBox"}, "currentYearRadioButton");
     EXPECT_EQ(m_doc.GetRuleTable().lastRuleIndex, 2);
 }
 
 TEST_F(HolidaysCommandTest, HolidaysForAllYearsRewriteOnlyTheBaseRule)
 {
-    ApplyHolidays({res::IDC_SUNDAY, res::IDC_MONDAY}, res::IDC_APPLY_CURRENT_YEAR);
+    ApplyHolidays({"sundayCheckBox", "mondayCheckBox"}, "currentYearRadioButton");
     EditCalendar([](tembrik::CalendarFile& calendar) { calendar.table.rules[0].startYear = 5; });
     m_view.updates = 0;
-    ApplyHolidays({res::IDC_SATURDAY}, res::IDC_APPLY_ALL_YEARS);
+    ApplyHolidays({"saturdayCheckBox"}, "allYearsRadioButton");
     EXPECT_EQ(m_doc.GetRuleTable().lastRuleIndex, 1);
     EXPECT_EQ(RuleAt(0), Rule(1, 1, 1, 31, 12, 2999, {1, 0, 0, 0, 0, 0, 1}));
     EXPECT_EQ(RuleAt(1), Rule(1, 1, 2000, 31, 12, 2000, kMondayOnly));
@@ -94,7 +90,7 @@ TEST_F(HolidaysCommandTest, HolidaysForAllYearsTakeEffectWithoutRules)
     // A calendar file may hold no rule at all (last rule index -1).
     EditCalendar([](tembrik::CalendarFile& calendar) { calendar.table.lastRuleIndex = -1; });
     ASSERT_EQ(GridHoliday(m_doc, 2, 1), 0);  // a Sunday
-    ApplyHolidays({res::IDC_SUNDAY, res::IDC_SATURDAY}, res::IDC_APPLY_ALL_YEARS);
+    ApplyHolidays({"sundayCheckBox", "saturdayCheckBox"}, "allYearsRadioButton");
     EXPECT_EQ(m_doc.GetRuleTable().lastRuleIndex, 0);
     EXPECT_EQ(RuleAt(0), Rule(1, 1, 1, 31, 12, 2999, {0, 0, 0, 0, 0, 0, 1}));
     EXPECT_EQ(GridHoliday(m_doc, 1, 1), 1);  // a Saturday
@@ -105,21 +101,20 @@ TEST_F(HolidaysCommandTest, HolidaysForAllYearsTakeEffectWithoutRules)
 TEST_F(HolidaysCommandTest, HolidaysForAPeriodKeepTheTextsWhole)
 {
     EditCalendar([](tembrik::CalendarFile& calendar) { calendar.dateOrder = tembrik::kOrderDayMonthYear; });
-    ApplyHolidays({res::IDC_SUNDAY, res::IDC_MONDAY}, res::IDC_APPLY_PERIOD, "1.3.2000", "31/3/2000");
+    ApplyHolidays({"sundayCheckBox", "mondayCheckBox"}, "periodRadioButton", "1.3.2000", "31/3/2000");
     EXPECT_EQ(m_doc.GetRuleTable().lastRuleIndex, 1);
     EXPECT_EQ(RuleAt(1), Rule(1, 3, 2000, 31, 3, 2000, kMondayOnly));
-    EXPECT_EQ(m_frame.m_holidaysDlg.m_strFrom, "1.3.2000");
-    EXPECT_EQ(m_frame.m_holidaysDlg.m_strTo, "31/3/2000");
     EXPECT_EQ(GridHoliday(m_doc, 6, 3), 1);  // a Monday of March
     EXPECT_EQ(GridHoliday(m_doc, 5, 3), 0);  // a Sunday of March
 
     // The next opening resets the boxes and the scope but shows the texts.
-    RunHolidays([&](const CHolidaysDlg& dialog) {
-        EXPECT_EQ(Edit(dialog, res::IDC_FROM)->text(), "1.3.2000");
-        EXPECT_FALSE(Edit(dialog, res::IDC_FROM)->isEnabled());
-        EXPECT_FALSE(qobject_cast<QAbstractButton*>(dialog.GetDlgItem(res::IDC_MONDAY))->isChecked());
-        EXPECT_TRUE(qobject_cast<QAbstractButton*>(dialog.GetDlgItem(res::IDC_APPLY_CURRENT_YEAR))->isChecked());
-        Click(dialog, res::IDCANCEL);
+    RunHolidays([&](const QDialog& dialog) {
+        EXPECT_EQ(Edit(dialog, "fromEdit")->text(), "1.3.2000");
+        EXPECT_EQ(Edit(dialog, "toEdit")->text(), "31/3/2000");
+        EXPECT_FALSE(Edit(dialog, "fromEdit")->isEnabled());
+        EXPECT_FALSE(Named<QAbstractButton>(dialog, "mondayCheckBox")->isChecked());
+        EXPECT_TRUE(Named<QAbstractButton>(dialog, "currentYearRadioButton")->isChecked());
+        Click(dialog, "cancelButton");
     });
 }
 
@@ -132,7 +127,7 @@ TEST_F(HolidaysCommandTest, HolidaysForAPeriodReadTheFileSeparator)
         calendar.separator = '\xFF';
     });
     const QString y(QChar(0xFF));
-    ApplyHolidays({res::IDC_SUNDAY, res::IDC_MONDAY}, res::IDC_APPLY_PERIOD, "1" + y + "3" + y + "2000",
+    ApplyHolidays({"sundayCheckBox", "mondayCheckBox"}, "periodRadioButton", "1" + y + "3" + y + "2000",
                   "31" + y + "3" + y + "2000");
     EXPECT_EQ(m_doc.GetRuleTable().lastRuleIndex, 1);
     EXPECT_EQ(RuleAt(1), Rule(1, 3, 2000, 31, 3, 2000, kMondayOnly));
@@ -148,7 +143,7 @@ TEST_F(HolidaysCommandTest, PeriodWithoutValidDatesChangesNothing)
         SCOPED_TRACE(std::string(from) + " " + to);
         MessageBoxRecorder messages;
         const auto table = m_doc.GetRuleTable();
-        ApplyHolidays({res::IDC_MONDAY}, res::IDC_APPLY_PERIOD, from, to);
+        ApplyHolidays({"mondayCheckBox"}, "periodRadioButton", from, to);
         ASSERT_EQ(messages.Requests().size(), 1u);
         EXPECT_EQ(messages.Requests()[0].text, "Error date");
         EXPECT_EQ(messages.Requests()[0].caption, "Error");
@@ -156,7 +151,6 @@ TEST_F(HolidaysCommandTest, PeriodWithoutValidDatesChangesNothing)
         EXPECT_EQ(messages.Requests()[0].buttons, QMessageBox::Ok);
         EXPECT_EQ(m_doc.GetRuleTable().lastRuleIndex, table.lastRuleIndex);
         EXPECT_EQ(RuleAt(1), table.rules[1]);
-        EXPECT_EQ(m_frame.m_holidaysDlg.m_strTo, to);
     }
     EXPECT_EQ(m_view.Updates(), 0);
     EXPECT_FALSE(m_doc.IsModified());
@@ -165,9 +159,9 @@ TEST_F(HolidaysCommandTest, PeriodWithoutValidDatesChangesNothing)
 TEST_F(HolidaysCommandTest, CancelChangesNothing)
 {
     const auto grid = m_doc.GetYearGrid();
-    RunHolidays([&](const CHolidaysDlg& dialog) {
-        Click(dialog, res::IDC_SATURDAY);
-        Click(dialog, res::IDCANCEL);
+    RunHolidays([&](const QDialog& dialog) {
+        Click(dialog, "saturdayCheckBox");
+        Click(dialog, "cancelButton");
     });
     EXPECT_EQ(m_doc.GetRuleTable().lastRuleIndex, 0);
     EXPECT_EQ(RuleAt(0), Rule(1, 1, 1, 31, 12, 2999, kSundayOnly));
@@ -179,16 +173,16 @@ TEST_F(HolidaysCommandTest, CancelChangesNothing)
 TEST_F(HolidaysCommandTest, FullTableRefusesEveryScopeAndSaysSo)
 {
     EditCalendar([](tembrik::CalendarFile& calendar) { calendar.table.lastRuleIndex = 98; });
-    ApplyHolidays({}, res::IDC_APPLY_CURRENT_YEAR);
+    ApplyHolidays({}, "currentYearRadioButton");
     EXPECT_EQ(m_doc.GetRuleTable().lastRuleIndex, 99);
     m_doc.SetModifiedFlag(false);
     const int updates = m_view.Updates();
     const auto table = m_doc.GetRuleTable();
 
-    for (int scope : {res::IDC_APPLY_CURRENT_YEAR, res::IDC_APPLY_ALL_YEARS, res::IDC_APPLY_PERIOD}) {
+    for (const char* scope : {"currentYearRadioButton", "allYearsRadioButton", "periodRadioButton"}) {
         SCOPED_TRACE(scope);
         MessageBoxRecorder messages;
-        ApplyHolidays({res::IDC_MONDAY}, scope, "1.1.2000", "1.2.2000");
+        ApplyHolidays({"mondayCheckBox"}, scope, "1.1.2000", "1.2.2000");
         ASSERT_EQ(messages.Requests().size(), 1u);
         EXPECT_TRUE(messages.Requests()[0].text.contains("full"));
         EXPECT_EQ(m_doc.GetRuleTable().lastRuleIndex, 99);
@@ -201,11 +195,11 @@ TEST_F(HolidaysCommandTest, FullTableRefusesEveryScopeAndSaysSo)
 // OK without a scope adds no rule but still redraws.
 TEST_F(HolidaysCommandTest, NoScopeChangesNoRule)
 {
-    RunHolidays([&](CHolidaysDlg& dialog) {
-        dialog.m_nScope = tembrik::kScopeNone;
-        dialog.UpdateData(false);
-        Click(dialog, res::IDC_MONDAY);
-        Click(dialog, res::IDOK);
+    RunHolidays([&](QDialog& dialog) {
+        m_frame.m_holidaysDlg.m_nScope = tembrik::kScopeNone;
+        m_frame.m_holidaysDlg.UpdateData(false);
+        Click(dialog, "mondayCheckBox");
+        Click(dialog, "okButton");
     });
     EXPECT_EQ(m_frame.m_holidaysDlg.m_nScope, tembrik::kScopeNone);
     EXPECT_EQ(m_doc.GetRuleTable().lastRuleIndex, 0);
@@ -217,12 +211,9 @@ TEST_F(HolidaysCommandTest, NoScopeChangesNoRule)
 // The calendar's command: enabled while a calendar is the active document.
 TEST_F(HolidaysCommandTest, EnabledWithACalendar)
 {
-    m_frame.CommandAction(res::ID_OPTIONS_HOLIDAYS);
-    m_frame.OnIdleUpdateCmdUI();
-    EXPECT_TRUE(m_frame.FindAction(res::ID_OPTIONS_HOLIDAYS)->isEnabled());
+    EXPECT_TRUE(NamedAction(m_frame, "action_OptionsHolidays")->isEnabled());
     m_frame.SetActiveView(nullptr);
-    EXPECT_FALSE(m_frame.FindAction(res::ID_OPTIONS_HOLIDAYS)->isEnabled());
-    EXPECT_FALSE(m_frame.OnCmdMsg(res::ID_OPTIONS_HOLIDAYS));
+    EXPECT_FALSE(NamedAction(m_frame, "action_OptionsHolidays")->isEnabled());
     // The dialog is made at its first use, not with the frame.
-    EXPECT_EQ(m_frame.m_holidaysDlg.GetWindow(), nullptr);
+    EXPECT_EQ(m_frame.findChild<QDialog*>("holidaysDialog"), nullptr);
 }

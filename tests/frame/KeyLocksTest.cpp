@@ -5,6 +5,7 @@
 #include <QtGui/qguiapplication_platform.h>
 
 #include "FrameFixture.h"
+#include "tests/support/Named.h"
 
 #include <X11/XKBlib.h>
 #include <X11/keysym.h>
@@ -47,17 +48,16 @@ private slots:
 
         FrameFixture f;
         f.frame.OnIdleUpdateCmdUI();
-        CStatusBar& bar = f.frame.m_wndStatusBar;
-        QCOMPARE(bar.GetPaneText(bar.CommandToIndex(res::ID_INDICATOR_CAPS)), QStringLiteral("CAP"));
-        QCOMPARE(bar.GetPaneText(bar.CommandToIndex(res::ID_INDICATOR_NUM)), QString());
+        QCOMPARE(PaneText(f.frame, "capsLockPane"), QStringLiteral("CAP"));
+        QCOMPARE(PaneText(f.frame, "numLockPane"), QString());
 
         SetLock(display, XK_Caps_Lock, false);
         SetLock(display, XK_Num_Lock, true);
         QTRY_VERIFY(!QueryKeyLocks().caps);
         QVERIFY(QueryKeyLocks().num);
         f.frame.OnIdleUpdateCmdUI();
-        QCOMPARE(bar.GetPaneText(bar.CommandToIndex(res::ID_INDICATOR_CAPS)), QString());
-        QCOMPARE(bar.GetPaneText(bar.CommandToIndex(res::ID_INDICATOR_NUM)), QStringLiteral("NUM"));
+        QCOMPARE(PaneText(f.frame, "capsLockPane"), QString());
+        QCOMPARE(PaneText(f.frame, "numLockPane"), QStringLiteral("NUM"));
         SetLock(display, XK_Num_Lock, false);
     }
 };

@@ -1,6 +1,7 @@
 // The frame without a mouse: Tab reaches every control in reading order, the
 // whole date-picking path works from the keyboard, and every control has a
 // name for assistive technology.
+#include <QToolBar>
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QLabel>
@@ -9,6 +10,7 @@
 
 #include "FrameFixture.h"
 #include "frame/SpinButtonCtrl.h"
+#include "tests/support/Named.h"
 
 namespace {
 
@@ -42,12 +44,12 @@ class KeyboardAccessTest : public QObject {
     Q_OBJECT
 
 private:
-    static QWidget* ToolbarButton(CMainFrame& frame, int id)
+    static QWidget* ToolbarButton(CMainFrame& frame, const char* id)
     {
-        return frame.m_wndToolBar.widgetForAction(frame.FindAction(id));
+        return Named<QToolBar>(frame, "toolBar")->widgetForAction(NamedAction(frame, id));
     }
 
-    static QWidget* DateBarItem(CMainFrame& frame, int id) { return frame.m_wndDateBar.GetDlgItem(id); }
+    static QWidget* DateBarItem(CMainFrame& frame, const char* id) { return Named(frame, id); }
 
 private slots:
     // From the view, Tab goes through the toolbar (Print is disabled), the date
@@ -61,10 +63,10 @@ private slots:
         QWidget* view = f.frame.GetActiveView();
         QCOMPARE(QApplication::focusWidget(), view);
         const QList<QWidget*> order = {
-            ToolbarButton(f.frame, res::ID_FILE_OPEN),   ToolbarButton(f.frame, res::ID_FILE_SAVE),
-            f.frame.m_wndYearEdit,                       ToolbarButton(f.frame, res::ID_APP_ABOUT),
-            DateBarItem(f.frame, res::IDC_FIRST_DATE),   DateBarItem(f.frame, res::IDC_SECOND_DATE),
-            DateBarItem(f.frame, res::IDC_CALC_PERIOD),  view,
+            ToolbarButton(f.frame, "action_FileOpen"),   ToolbarButton(f.frame, "action_FileSave"),
+            Named<QLineEdit>(f.frame, "yearEdit"),                       ToolbarButton(f.frame, "action_AppAbout"),
+            DateBarItem(f.frame, "firstDateEdit"),   DateBarItem(f.frame, "secondDateEdit"),
+            DateBarItem(f.frame, "calculatePeriodButton"),  view,
         };
         QCOMPARE(OutlinedDay(view), QString());
         QCOMPARE(FocusCycle(Qt::Key_Tab), order);
@@ -79,7 +81,7 @@ private slots:
     {
         FrameFixture f;
         QVERIFY(f.ShowActive());
-        QWidget* firstDate = DateBarItem(f.frame, res::IDC_FIRST_DATE);
+        QWidget* firstDate = DateBarItem(f.frame, "firstDateEdit");
         firstDate->setFocus();
         QTRY_COMPARE(QApplication::focusWidget(), firstDate);
         QWidget* view = f.frame.GetActiveView();
@@ -98,29 +100,29 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), view);
         for (Qt::Key key : {Qt::Key_Right, Qt::Key_Return, Qt::Key_Down, Qt::Key_Return})
             QTest::keyClick(view, key);
-        QCOMPARE(qobject_cast<QLineEdit*>(DateBarItem(f.frame, res::IDC_FIRST_DATE))->text(), QStringLiteral("1.1.2000"));
-        QCOMPARE(qobject_cast<QLineEdit*>(DateBarItem(f.frame, res::IDC_SECOND_DATE))->text(),
+        QCOMPARE(qobject_cast<QLineEdit*>(DateBarItem(f.frame, "firstDateEdit"))->text(), QStringLiteral("1.1.2000"));
+        QCOMPARE(qobject_cast<QLineEdit*>(DateBarItem(f.frame, "secondDateEdit"))->text(),
                  QStringLiteral("1.8.2000"));
         QTest::keyClick(view, Qt::Key_Backtab, Qt::ShiftModifier);
-        QCOMPARE(QApplication::focusWidget(), DateBarItem(f.frame, res::IDC_CALC_PERIOD));
+        QCOMPARE(QApplication::focusWidget(), DateBarItem(f.frame, "calculatePeriodButton"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-        QCOMPARE(qobject_cast<QLabel*>(DateBarItem(f.frame, res::IDC_DAYS))->text(), QStringLiteral("Period: 7 Days"));
+        QCOMPARE(qobject_cast<QLabel*>(DateBarItem(f.frame, "daysLabel"))->text(), QStringLiteral("Period: 7 Days"));
     }
 
     void controlsAreNamed()
     {
         FrameFixture f;
         const std::pair<QWidget*, const char*> names[] = {
-            {ToolbarButton(f.frame, res::ID_FILE_OPEN), "Open"},
-            {ToolbarButton(f.frame, res::ID_FILE_SAVE), "Save"},
-            {ToolbarButton(f.frame, res::ID_FILE_PRINT), "Print"},
-            {ToolbarButton(f.frame, res::ID_APP_ABOUT), "About"},
-            {f.frame.m_wndYearEdit, "Year"},
-            {f.frame.m_wndYearSpin->GetUpArrow(), "Up"},
-            {f.frame.m_wndYearSpin->GetDownArrow(), "Down"},
-            {DateBarItem(f.frame, res::IDC_FIRST_DATE), "First Date"},
-            {DateBarItem(f.frame, res::IDC_SECOND_DATE), "Second Date"},
-            {DateBarItem(f.frame, res::IDC_CALC_PERIOD), "Calculate Period"},
+            {ToolbarButton(f.frame, "action_FileOpen"), "Open"},
+            {ToolbarButton(f.frame, "action_FileSave"), "Save"},
+            {ToolbarButton(f.frame, "action_FilePrint"), "Print"},
+            {ToolbarButton(f.frame, "action_AppAbout"), "About"},
+            {Named<QLineEdit>(f.frame, "yearEdit"), "Year"},
+            {Named<QToolButton>(f.frame, "yearUpButton"), "Up"},
+            {Named<QToolButton>(f.frame, "yearDownButton"), "Down"},
+            {DateBarItem(f.frame, "firstDateEdit"), "First Date"},
+            {DateBarItem(f.frame, "secondDateEdit"), "Second Date"},
+            {DateBarItem(f.frame, "calculatePeriodButton"), "Calculate Period"},
             {f.frame.GetActiveView(), "Year calendar"},
         };
         for (const auto& [control, name] : names)

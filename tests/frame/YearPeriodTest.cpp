@@ -12,6 +12,7 @@
 #include "FrameFixture.h"
 #include "frame/SpinButtonCtrl.h"
 #include "tests/framework/TestSupport.h"
+#include "tests/support/Named.h"
 
 namespace {
 
@@ -25,29 +26,29 @@ struct YearFixture : FrameFixture {
     UpdateRecorder spy;
 };
 
-QLineEdit* DateField(CMainFrame& frame, int id)
+QLineEdit* DateField(CMainFrame& frame, const char* name)
 {
-    return qobject_cast<QLineEdit*>(frame.m_wndDateBar.GetDlgItem(id));
+    return Named<QLineEdit>(frame, name);
 }
 
 QString DaysText(CMainFrame& frame)
 {
-    return qobject_cast<QLabel*>(frame.m_wndDateBar.GetDlgItem(res::IDC_DAYS))->text();
+    return qobject_cast<QLabel*>(Named(frame, "daysLabel"))->text();
 }
 
 // Types `text` into the year text, which keeps the focus.
 void TypeYear(FrameFixture& f, const QString& text)
 {
-    f.frame.m_wndYearEdit->setFocus();
-    QTRY_VERIFY(f.frame.m_wndYearEdit->hasFocus());
-    f.frame.m_wndYearEdit->clear();
-    QTest::keyClicks(f.frame.m_wndYearEdit, text);
+    Named<QLineEdit>(f.frame, "yearEdit")->setFocus();
+    QTRY_VERIFY(Named<QLineEdit>(f.frame, "yearEdit")->hasFocus());
+    Named<QLineEdit>(f.frame, "yearEdit")->clear();
+    QTest::keyClicks(Named<QLineEdit>(f.frame, "yearEdit"), text);
 }
 
 // Moves the keyboard focus out of the year text, to the First Date field.
 void LeaveYearText(FrameFixture& f)
 {
-    QWidget* elsewhere = DateField(f.frame, res::IDC_FIRST_DATE);
+    QWidget* elsewhere = DateField(f.frame, "firstDateEdit");
     elsewhere->setFocus();
     QTRY_VERIFY(elsewhere->hasFocus());
 }
@@ -65,7 +66,7 @@ private slots:
         QVERIFY(f.ShowActive());
         // The focus starts in the view, not in the year text.
         QTRY_VERIFY(f.frame.centralWidget()->hasFocus());
-        QTest::mouseClick(f.frame.m_wndYearSpin->GetUpArrow(), Qt::LeftButton);
+        QTest::mouseClick(Named<QToolButton>(f.frame, "yearUpButton"), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(f.document.GetYear(), 2001, kTimerDeadline);
         QCOMPARE(f.spy.Updates(), 1);
         QVERIFY(!f.document.IsModified());
@@ -107,23 +108,23 @@ private slots:
         f.document.SetYear(start);
         f.frame.OnTimer();
         f.spy.updates = 0;
-        f.frame.m_wndYearEdit->setFocus();
-        QTRY_VERIFY(f.frame.m_wndYearEdit->hasFocus());
+        Named<QLineEdit>(f.frame, "yearEdit")->setFocus();
+        QTRY_VERIFY(Named<QLineEdit>(f.frame, "yearEdit")->hasFocus());
         if (key == 0) {
-            QTest::mouseClick(f.frame.m_wndYearSpin->GetUpArrow(), Qt::LeftButton);
+            QTest::mouseClick(Named<QToolButton>(f.frame, "yearUpButton"), Qt::LeftButton);
         } else if (key > 0) {
-            QTest::keyClick(f.frame.m_wndYearEdit, static_cast<Qt::Key>(key));
+            QTest::keyClick(Named<QLineEdit>(f.frame, "yearEdit"), static_cast<Qt::Key>(key));
         } else {
-            const QPoint centre = f.frame.m_wndYearEdit->rect().center();
-            QWheelEvent wheel(centre, f.frame.m_wndYearEdit->mapToGlobal(centre), {}, {0, -240}, Qt::NoButton,
+            const QPoint centre = Named<QLineEdit>(f.frame, "yearEdit")->rect().center();
+            QWheelEvent wheel(centre, Named<QLineEdit>(f.frame, "yearEdit")->mapToGlobal(centre), {}, {0, -240}, Qt::NoButton,
                               Qt::NoModifier, Qt::NoScrollPhase, false);
-            QApplication::sendEvent(f.frame.m_wndYearEdit, &wheel);
+            QApplication::sendEvent(Named<QLineEdit>(f.frame, "yearEdit"), &wheel);
         }
         // No tick needed: the view and the field agree at once.
         QCOMPARE(f.document.GetYear(), year);
-        QCOMPARE(f.frame.m_wndYearEdit->text(), QString::number(year));
+        QCOMPARE(Named<QLineEdit>(f.frame, "yearEdit")->text(), QString::number(year));
         QCOMPARE(f.spy.updates, 1);
-        QVERIFY(f.frame.m_wndYearEdit->hasFocus());
+        QVERIFY(Named<QLineEdit>(f.frame, "yearEdit")->hasFocus());
     }
 
     // A typed year that is not applied yet is where the arrows step from; a
@@ -133,12 +134,12 @@ private slots:
         YearFixture f;
         QVERIFY(f.ShowActive());
         TypeYear(f, QStringLiteral("1999"));
-        QTest::keyClick(f.frame.m_wndYearEdit, Qt::Key_Up);
+        QTest::keyClick(Named<QLineEdit>(f.frame, "yearEdit"), Qt::Key_Up);
         QCOMPARE(f.document.GetYear(), 2000);
         TypeYear(f, QStringLiteral("x"));
-        QTest::keyClick(f.frame.m_wndYearEdit, Qt::Key_Down);
+        QTest::keyClick(Named<QLineEdit>(f.frame, "yearEdit"), Qt::Key_Down);
         QCOMPARE(f.document.GetYear(), 1999);
-        QCOMPARE(f.frame.m_wndYearEdit->text(), QStringLiteral("1999"));
+        QCOMPARE(Named<QLineEdit>(f.frame, "yearEdit")->text(), QStringLiteral("1999"));
     }
 
     // A tick leaves a typed year alone while the focus is in the year text;
@@ -161,7 +162,7 @@ private slots:
         QCOMPARE(f.spy.Updates(), 0);
 
         if (pressEnter) {
-            QTest::keyClick(f.frame.m_wndYearEdit, Qt::Key_Return);
+            QTest::keyClick(Named<QLineEdit>(f.frame, "yearEdit"), Qt::Key_Return);
         } else {
             LeaveYearText(f);
             f.frame.OnTimer();
@@ -187,7 +188,7 @@ private slots:
         YearFixture f;
         QVERIFY(f.ShowActive());
         TypeYear(f, QStringLiteral("2000"));
-        QTest::keyClick(f.frame.m_wndYearEdit, Qt::Key_Enter);
+        QTest::keyClick(Named<QLineEdit>(f.frame, "yearEdit"), Qt::Key_Enter);
         QCOMPARE(f.document.GetYear(), 2000);
         QCOMPARE(f.spy.Updates(), 1);
     }
@@ -218,13 +219,13 @@ private slots:
         YearFixture f;
         QVERIFY(f.ShowActive());
         TypeYear(f, typed);
-        QCOMPARE(f.frame.m_wndYearEdit->text(), typed);
+        QCOMPARE(Named<QLineEdit>(f.frame, "yearEdit")->text(), typed);
         if (pressEnter)
-            QTest::keyClick(f.frame.m_wndYearEdit, Qt::Key_Return);
+            QTest::keyClick(Named<QLineEdit>(f.frame, "yearEdit"), Qt::Key_Return);
         else
             LeaveYearText(f);
         f.frame.OnTimer();
-        QCOMPARE(f.frame.m_wndYearEdit->text(), QString::number(year));
+        QCOMPARE(Named<QLineEdit>(f.frame, "yearEdit")->text(), QString::number(year));
         QCOMPARE(f.document.GetYear(), year);
         QCOMPARE(f.spy.Updates(), updates);
     }
@@ -234,14 +235,14 @@ private slots:
         YearFixture f;
         QVERIFY(f.ShowActive());
         TypeYear(f, QStringLiteral("1812"));
-        QTest::keyClick(f.frame.m_wndYearEdit, Qt::Key_Return);
+        QTest::keyClick(Named<QLineEdit>(f.frame, "yearEdit"), Qt::Key_Return);
         TypeYear(f, QStringLiteral("18120"));
-        QTest::keyClick(f.frame.m_wndYearEdit, Qt::Key_Return);
-        QCOMPARE(f.frame.m_wndYearEdit->text(), QStringLiteral("1812"));
+        QTest::keyClick(Named<QLineEdit>(f.frame, "yearEdit"), Qt::Key_Return);
+        QCOMPARE(Named<QLineEdit>(f.frame, "yearEdit")->text(), QStringLiteral("1812"));
         QCOMPARE(f.document.GetYear(), 1812);
         // The arrows step from the last valid year.
         LeaveYearText(f);
-        QTest::mouseClick(f.frame.m_wndYearSpin->GetUpArrow(), Qt::LeftButton);
+        QTest::mouseClick(Named<QToolButton>(f.frame, "yearUpButton"), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(f.document.GetYear(), 1813, kTimerDeadline);
     }
 
@@ -253,7 +254,7 @@ private slots:
         f.document.SetYear(1850);
         f.spy.updates = 0;
         f.frame.OnTimer();
-        QCOMPARE(f.frame.m_wndYearEdit->text(), QStringLiteral("1850"));
+        QCOMPARE(Named<QLineEdit>(f.frame, "yearEdit")->text(), QStringLiteral("1850"));
         QCOMPARE(f.document.GetYear(), 1850);
         f.frame.OnTimer();
         QCOMPARE(f.document.GetYear(), 1850);
@@ -261,7 +262,7 @@ private slots:
         f.document.SetYear(2400);
         f.spy.updates = 0;
         f.frame.SyncYearField();
-        QCOMPARE(f.frame.m_wndYearEdit->text(), QStringLiteral("2400"));
+        QCOMPARE(Named<QLineEdit>(f.frame, "yearEdit")->text(), QStringLiteral("2400"));
         f.frame.OnTimer();
         QCOMPARE(f.document.GetYear(), 2400);
         // The field and the ticks redraw nothing.
@@ -273,7 +274,7 @@ private slots:
         YearFixture f;
         auto* view = qobject_cast<CView*>(f.frame.centralWidget());
         f.frame.SetActiveView(nullptr);
-        f.frame.m_wndYearSpin->SetPos(1900);
+        Named<CSpinButtonCtrl>(f.frame, "yearSpin")->SetPos(1900);
         f.frame.OnTimer();
         QCOMPARE(f.document.GetYear(), 2000);
 
@@ -289,19 +290,19 @@ private slots:
         QVERIFY(f.ShowActive());
         MessageBoxRecorder messages;
         f.document.SetDateOrder(tembrik::kOrderDayMonthYear);
-        QLineEdit* first = DateField(f.frame, res::IDC_FIRST_DATE);
-        DateField(f.frame, res::IDC_SECOND_DATE)->setText(QStringLiteral("2.1.2000"));
+        QLineEdit* first = DateField(f.frame, "firstDateEdit");
+        DateField(f.frame, "secondDateEdit")->setText(QStringLiteral("2.1.2000"));
         LeaveYearText(f);
         QTest::keyClicks(first, QStringLiteral("1.1.2000"));
         QTest::keyClick(first, Qt::Key_Return);
-        QTest::keyClick(DateField(f.frame, res::IDC_SECOND_DATE), Qt::Key_Return);
+        QTest::keyClick(DateField(f.frame, "secondDateEdit"), Qt::Key_Return);
         QCOMPARE(DaysText(f.frame), QStringLiteral("Days:"));
         QVERIFY(messages.Requests().empty());
         QCOMPARE(f.document.GetYear(), 2000);
         QCOMPARE(f.spy.Updates(), 0);
 
         // The same fields give a period through the button.
-        QTest::mouseClick(f.frame.m_wndDateBar.GetDlgItem(res::IDC_CALC_PERIOD), Qt::LeftButton);
+        QTest::mouseClick(Named(f.frame, "calculatePeriodButton"), Qt::LeftButton);
         QCOMPARE(DaysText(f.frame), QStringLiteral("Period: 1 Days"));
     }
 
@@ -338,21 +339,21 @@ private slots:
         YearFixture f;
         MessageBoxRecorder recorder;
         f.document.SetDateOrder(order);
-        DateField(f.frame, res::IDC_FIRST_DATE)->setText(first);
-        DateField(f.frame, res::IDC_SECOND_DATE)->setText(second);
-        QTest::mouseClick(f.frame.m_wndDateBar.GetDlgItem(res::IDC_CALC_PERIOD), Qt::LeftButton);
+        DateField(f.frame, "firstDateEdit")->setText(first);
+        DateField(f.frame, "secondDateEdit")->setText(second);
+        QTest::mouseClick(Named(f.frame, "calculatePeriodButton"), Qt::LeftButton);
         QCOMPARE(DaysText(f.frame), days);
         // The label shows its whole text, within the date bar.
-        const QWidget* label = f.frame.m_wndDateBar.GetDlgItem(res::IDC_DAYS);
+        const QWidget* label = Named(f.frame, "daysLabel");
         QVERIFY(label->width() >= label->sizeHint().width());
-        QVERIFY(label->geometry().right() < f.frame.m_wndDateBar.width());
+        QVERIFY(label->geometry().right() < Named(f.frame, "dateBar")->width());
         // Below it the holidays and working days of the same days, both ends
         // included, on two lines that fit the date bar.
-        const auto* counter = qobject_cast<QLabel*>(f.frame.m_wndDateBar.GetDlgItem(res::IDC_HOLIDAYS_COUNTER));
+        const auto* counter = qobject_cast<QLabel*>(Named(f.frame, "holidaysCounterLabel"));
         QCOMPARE(counter->text(), counts);
         QVERIFY(counter->isEnabled());
         QVERIFY(counter->height() >= counter->sizeHint().height());
-        QVERIFY(counter->geometry().bottom() < f.frame.m_wndDateBar.height());
+        QVERIFY(counter->geometry().bottom() < Named(f.frame, "dateBar")->height());
         QCOMPARE(static_cast<int>(recorder.Requests().size()), messages);
         for (const MessageBoxRequest& shown : recorder.Requests()) {
             QCOMPARE(shown.text, QStringLiteral("Error date"));
@@ -369,9 +370,9 @@ private slots:
         f.document.SetDateOrder(tembrik::kOrderDayMonthYear);
         // The day field of the first date is 98 characters of leading zeros and
         // a 1; read in full it would be day 1, cut after 98 it is day 0.
-        DateField(f.frame, res::IDC_FIRST_DATE)->setText(QString(97, QLatin1Char('0')) + QStringLiteral("01.1.2000"));
-        DateField(f.frame, res::IDC_SECOND_DATE)->setText(QStringLiteral("2.1.2000"));
-        f.frame.OnCommand(res::IDC_CALC_PERIOD, nullptr);
+        DateField(f.frame, "firstDateEdit")->setText(QString(97, QLatin1Char('0')) + QStringLiteral("01.1.2000"));
+        DateField(f.frame, "secondDateEdit")->setText(QStringLiteral("2.1.2000"));
+        Named<QPushButton>(f.frame, "calculatePeriodButton")->click();
         QCOMPARE(recorder.Requests().size(), std::size_t{1});
         QCOMPARE(DaysText(f.frame), QStringLiteral("Period: 0 Days"));
     }
@@ -380,13 +381,13 @@ private slots:
     {
         YearFixture f;
         MessageBoxRecorder recorder;
-        DateField(f.frame, res::IDC_FIRST_DATE)->setText(QStringLiteral("1.1.2000"));
-        DateField(f.frame, res::IDC_SECOND_DATE)->setText(QStringLiteral("1.9.2000"));
-        f.frame.OnCommand(res::IDC_CALC_PERIOD, nullptr);
-        const auto* counter = qobject_cast<QLabel*>(f.frame.m_wndDateBar.GetDlgItem(res::IDC_HOLIDAYS_COUNTER));
+        DateField(f.frame, "firstDateEdit")->setText(QStringLiteral("1.1.2000"));
+        DateField(f.frame, "secondDateEdit")->setText(QStringLiteral("1.9.2000"));
+        Named<QPushButton>(f.frame, "calculatePeriodButton")->click();
+        const auto* counter = qobject_cast<QLabel*>(Named(f.frame, "holidaysCounterLabel"));
         QCOMPARE(counter->text(), QStringLiteral("Holidays: 2\nWorking days: 7"));
-        DateField(f.frame, res::IDC_SECOND_DATE)->clear();
-        f.frame.OnCommand(res::IDC_CALC_PERIOD, nullptr);
+        DateField(f.frame, "secondDateEdit")->clear();
+        Named<QPushButton>(f.frame, "calculatePeriodButton")->click();
         QCOMPARE(counter->text(), QString());
     }
 
@@ -394,11 +395,11 @@ private slots:
     {
         YearFixture f;
         f.document.SetDateOrder(tembrik::kOrderDayMonthYear);
-        DateField(f.frame, res::IDC_FIRST_DATE)->setText(QStringLiteral("1.1.2000"));
-        DateField(f.frame, res::IDC_SECOND_DATE)->setText(QStringLiteral("11.1.2000"));
-        f.frame.OnCommand(res::IDC_CALC_PERIOD, nullptr);
+        DateField(f.frame, "firstDateEdit")->setText(QStringLiteral("1.1.2000"));
+        DateField(f.frame, "secondDateEdit")->setText(QStringLiteral("11.1.2000"));
+        Named<QPushButton>(f.frame, "calculatePeriodButton")->click();
         QCOMPARE(DaysText(f.frame), QStringLiteral("Period: 10 Days"));
-        f.frame.m_wndYearSpin->SetPos(1990);
+        Named<CSpinButtonCtrl>(f.frame, "yearSpin")->SetPos(1990);
         f.frame.OnTimer();
         f.document.SetDateOrder(tembrik::kOrderMonthDayYear);
         QCOMPARE(DaysText(f.frame), QStringLiteral("Period: 10 Days"));

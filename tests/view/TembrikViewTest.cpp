@@ -1,6 +1,7 @@
 // The year view as a widget: what its window shows, the hover frame and the
 // date pane while the pointer moves or the arrow keys move it, the date fields
 // a click or Enter fills, and what assistive technology reads of the view.
+#include <QPushButton>
 #include <QAccessible>
 #include <QEnterEvent>
 #include <QLabel>
@@ -23,6 +24,7 @@
 #include "view/CalendarPicture.h"
 #include "view/TembrikView.h"
 #include "view/ViewFont.h"
+#include "tests/support/Named.h"
 
 namespace {
 
@@ -110,10 +112,10 @@ private:
 
     QString DatePane() const
     {
-        return m_f->frame.m_wndStatusBar.GetPaneText(m_f->frame.m_wndStatusBar.CommandToIndex(res::ID_INDICATOR_DATE));
+        return PaneText(m_f->frame, "datePane");
     }
 
-    QString Field(int id) const { return qobject_cast<QLineEdit*>(m_f->frame.m_wndDateBar.GetDlgItem(id))->text(); }
+    QString Field(const char* name) const { return Named<QLineEdit>(m_f->frame, name)->text(); }
 
     void Press(const Keys& keys)
     {
@@ -180,8 +182,8 @@ private slots:
                 QCOMPARE(screen.pixel(x, y), kGreyPixel);
         }
         ClickAt(CentreOf(CellOfDay(2, 5)));
-        QCOMPARE(Field(res::IDC_FIRST_DATE), QStringLiteral("3.5.2000"));
-        QCOMPARE(Field(res::IDC_SECOND_DATE), QString());
+        QCOMPARE(Field("firstDateEdit"), QStringLiteral("3.5.2000"));
+        QCOMPARE(Field("secondDateEdit"), QString());
     }
 
     void windowShowsThePictureAndGreyBeyond_data()
@@ -403,14 +405,14 @@ private slots:
     void clicksFillTheDateFieldsInTurn()
     {
         ClickAt(CentreOf(CellOfDay(2, 5)));
-        QCOMPARE(Field(res::IDC_FIRST_DATE), QStringLiteral("3.5.2000"));
-        QCOMPARE(Field(res::IDC_SECOND_DATE), QString());
+        QCOMPARE(Field("firstDateEdit"), QStringLiteral("3.5.2000"));
+        QCOMPARE(Field("secondDateEdit"), QString());
         ClickAt(CentreOf(CellOfDay(11, 31)));
-        QCOMPARE(Field(res::IDC_FIRST_DATE), QStringLiteral("3.5.2000"));
-        QCOMPARE(Field(res::IDC_SECOND_DATE), QStringLiteral("12.31.2000"));
+        QCOMPARE(Field("firstDateEdit"), QStringLiteral("3.5.2000"));
+        QCOMPARE(Field("secondDateEdit"), QStringLiteral("12.31.2000"));
         ClickAt(CentreOf(CellOfDay(0, 1)));
-        QCOMPARE(Field(res::IDC_FIRST_DATE), QStringLiteral("1.1.2000"));
-        QCOMPARE(Field(res::IDC_SECOND_DATE), QStringLiteral("12.31.2000"));
+        QCOMPARE(Field("firstDateEdit"), QStringLiteral("1.1.2000"));
+        QCOMPARE(Field("secondDateEdit"), QStringLiteral("12.31.2000"));
     }
 
     // Whatever byte a calendar file gives as separator (any but a digit or
@@ -432,12 +434,12 @@ private slots:
         ClickAt(CentreOf(CellOfDay(2, 5)));
         ClickAt(CentreOf(CellOfDay(11, 31)));
         const QString shown(QChar::fromLatin1(separator));
-        QCOMPARE(Field(res::IDC_FIRST_DATE), "3" + shown + "5" + shown + "2000");
-        QCOMPARE(Field(res::IDC_SECOND_DATE), "12" + shown + "31" + shown + "2000");
+        QCOMPARE(Field("firstDateEdit"), "3" + shown + "5" + shown + "2000");
+        QCOMPARE(Field("secondDateEdit"), "12" + shown + "31" + shown + "2000");
 
-        m_f->frame.OnCommand(res::IDC_CALC_PERIOD, nullptr);
+        Named<QPushButton>(m_f->frame, "calculatePeriodButton")->click();
         QCOMPARE(messages.Texts(), std::vector<QString>{});
-        QCOMPARE(qobject_cast<QLabel*>(m_f->frame.m_wndDateBar.GetDlgItem(res::IDC_DAYS))->text(),
+        QCOMPARE(qobject_cast<QLabel*>(Named(m_f->frame, "daysLabel"))->text(),
                  QStringLiteral("Period: 301 Days"));
     }
 
@@ -449,11 +451,11 @@ private slots:
         const QPoint emptyCell(january.left + 5 + Layout().columnStep / 2,
                                january.top + 5 + 3 * Layout().lineHeight + Layout().lineHeight / 2);
         ClickAt(emptyCell);
-        QCOMPARE(Field(res::IDC_FIRST_DATE), QString());
-        QCOMPARE(Field(res::IDC_SECOND_DATE), QString());
+        QCOMPARE(Field("firstDateEdit"), QString());
+        QCOMPARE(Field("secondDateEdit"), QString());
         ClickAt(CentreOf(CellOfDay(0, 3)));
-        QCOMPARE(Field(res::IDC_FIRST_DATE), QString());
-        QCOMPARE(Field(res::IDC_SECOND_DATE), QStringLiteral("1.3.2000"));
+        QCOMPARE(Field("firstDateEdit"), QString());
+        QCOMPARE(Field("secondDateEdit"), QStringLiteral("1.3.2000"));
     }
 
     void clicksOutsideDayAreasChangeNothing()
@@ -465,12 +467,12 @@ private slots:
                                     QPoint(february.left - 4, 60),                          // gap
                                     QPoint(3, 3)})                                          // outer margin
             ClickAt(point);
-        QCOMPARE(Field(res::IDC_FIRST_DATE), QString());
-        QCOMPARE(Field(res::IDC_SECOND_DATE), QString());
+        QCOMPARE(Field("firstDateEdit"), QString());
+        QCOMPARE(Field("secondDateEdit"), QString());
         // The turn is still the First Date field's.
         ClickAt(CentreOf(CellOfDay(0, 3)));
-        QCOMPARE(Field(res::IDC_FIRST_DATE), QStringLiteral("1.3.2000"));
-        QCOMPARE(Field(res::IDC_SECOND_DATE), QString());
+        QCOMPARE(Field("firstDateEdit"), QStringLiteral("1.3.2000"));
+        QCOMPARE(Field("secondDateEdit"), QString());
     }
 
     // ---- Keyboard ----------------------------------------------------------------
@@ -577,25 +579,25 @@ private slots:
     void enterAndSpacePickTheOutlinedDayLikeClicks()
     {
         Press({Qt::Key_Right, Qt::Key_Return, Qt::Key_Right, Qt::Key_Space});
-        const QString keyedFirst = Field(res::IDC_FIRST_DATE);
-        const QString keyedSecond = Field(res::IDC_SECOND_DATE);
+        const QString keyedFirst = Field("firstDateEdit");
+        const QString keyedSecond = Field("secondDateEdit");
         QCOMPARE(keyedFirst, QStringLiteral("1.1.2000"));
         QCOMPARE(keyedSecond, QStringLiteral("1.2.2000"));
 
         // Two picks hand the turn back to the First Date field.
-        for (int id : {res::IDC_FIRST_DATE, res::IDC_SECOND_DATE})
-            qobject_cast<QLineEdit*>(m_f->frame.m_wndDateBar.GetDlgItem(id))->clear();
+        for (const char* id : {"firstDateEdit", "secondDateEdit"})
+            qobject_cast<QLineEdit*>(Named(m_f->frame, id))->clear();
         ClickAt(CentreOf(CellOfDay(0, 1)));
         ClickAt(CentreOf(CellOfDay(0, 2)));
-        QCOMPARE(Field(res::IDC_FIRST_DATE), keyedFirst);
-        QCOMPARE(Field(res::IDC_SECOND_DATE), keyedSecond);
+        QCOMPARE(Field("firstDateEdit"), keyedFirst);
+        QCOMPARE(Field("secondDateEdit"), keyedSecond);
 
         // From 2 January a week down and the keypad's Enter pick 9 January, into
         // the First Date field again.
         MoveTo(CentreOf(CellOfDay(0, 2)));
         Press({Qt::Key_Down, Qt::Key_Enter});
-        QCOMPARE(Field(res::IDC_FIRST_DATE), QStringLiteral("1.9.2000"));
-        QCOMPARE(Field(res::IDC_SECOND_DATE), keyedSecond);
+        QCOMPARE(Field("firstDateEdit"), QStringLiteral("1.9.2000"));
+        QCOMPARE(Field("secondDateEdit"), keyedSecond);
     }
 
     // The menu of a day: the right button asks for the day under it, the
@@ -628,12 +630,12 @@ private slots:
     void enterWithoutAnOutlineChangesNothing()
     {
         Press({Qt::Key_Return, Qt::Key_Space});
-        QCOMPARE(Field(res::IDC_FIRST_DATE), QString());
-        QCOMPARE(Field(res::IDC_SECOND_DATE), QString());
+        QCOMPARE(Field("firstDateEdit"), QString());
+        QCOMPARE(Field("secondDateEdit"), QString());
         // With a day outlined the same key picks it, into the First Date field.
         Press({Qt::Key_Right, Qt::Key_Return});
-        QCOMPARE(Field(res::IDC_FIRST_DATE), QStringLiteral("1.1.2000"));
-        QCOMPARE(Field(res::IDC_SECOND_DATE), QString());
+        QCOMPARE(Field("firstDateEdit"), QStringLiteral("1.1.2000"));
+        QCOMPARE(Field("secondDateEdit"), QString());
     }
 
     // ---- Assistive technology --------------------------------------------------
@@ -805,11 +807,11 @@ private slots:
         VerifyOutlined(CellOfDay(2, 6), kBlackPixel, QStringLiteral("6 March 2000"));
         ClickAt(CentreOf(CellOfDay(2, 6)));
         m_f->frame.SetActiveView(m_f->view);
-        QCOMPARE(Field(res::IDC_FIRST_DATE), QString());
+        QCOMPARE(Field("firstDateEdit"), QString());
         // The frame keeps the fields' turn: a pick it did not see takes none.
         ClickAt(CentreOf(CellOfDay(2, 7)));
-        QCOMPARE(Field(res::IDC_FIRST_DATE), QStringLiteral("3.7.2000"));
-        QCOMPARE(Field(res::IDC_SECOND_DATE), QString());
+        QCOMPARE(Field("firstDateEdit"), QStringLiteral("3.7.2000"));
+        QCOMPARE(Field("secondDateEdit"), QString());
     }
 };
 
