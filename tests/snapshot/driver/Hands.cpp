@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QMainWindow>
 #include <QStringList>
 #include <QTest>
@@ -98,6 +99,8 @@ QAction& NamedAction(const QString& name)
 void Settle()
 {
     QTest::qWait(120);
+    // qWait may end after a sleep with a timer due: it runs now.
+    QCoreApplication::processEvents();
 }
 
 void MoveTo(QWidget& widget, QPoint point)
@@ -145,6 +148,14 @@ void MoveAway()
 void Key(QWidget& widget, Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
     QTest::keyClick(&widget, key, modifiers);
+    Settle();
+}
+
+void MenuKey(QWidget& widget)
+{
+    const QPoint middle = widget.rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, middle, widget.mapToGlobal(middle));
+    QCoreApplication::sendEvent(&widget, &event);
     Settle();
 }
 

@@ -54,6 +54,8 @@ void MoveAway();
 // typed into it.
 void Key(QWidget& widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 void Type(QWidget& widget, const QString& text);
+// The Menu key on `widget`: the context menu the window system asks for then.
+void MenuKey(QWidget& widget);
 
 // The modal dialog or popup menu in front, if any.
 QWidget* FrontModal();

@@ -221,7 +221,72 @@ void ShowYears()
     Exit();
 }
 
-// Every dialog and message box of a new calendar, each closed without a change.
+// The year field: a year typed and left with Tab, one that is no year, the
+// arrows.
+void WorkYearField()
+{
+    QMainWindow& main = MainWindow();
+    auto& field = Named<QLineEdit>(main, QStringLiteral("yearEdit"));
+    Click(field);
+    Key(field, Qt::Key_A, Qt::ControlModifier);
+    Type(field, QStringLiteral("1999"));
+    Grab(main, QStringLiteral("year-typed"));
+    Key(field, Qt::Key_Tab);
+    Grab(main, QStringLiteral("year-left"));
+    Click(field);
+    Key(field, Qt::Key_A, Qt::ControlModifier);
+    Type(field, QStringLiteral("30x0"));
+    Key(field, Qt::Key_Return);
+    Grab(main, QStringLiteral("year-not-a-year"));
+    Click(Named(main, QStringLiteral("yearUpButton")));
+    Grab(main, QStringLiteral("year-up"));
+    Click(Named(main, QStringLiteral("yearDownButton")));
+    Click(Named(main, QStringLiteral("yearDownButton")));
+    Grab(main, QStringLiteral("year-down"));
+    ShowYear(2026);
+}
+
+// The outline moved with the keys, and the day menu of the outlined day
+// opened with the Menu key.
+void WorkKeys()
+{
+    QWidget& view = View();
+    Click(view, kWednesdayCell);
+    MoveAway();
+    const std::pair<const char*, std::pair<Qt::Key, Qt::KeyboardModifiers>> keys[] = {
+        {"right", {Qt::Key_Right, Qt::NoModifier}},  {"down", {Qt::Key_Down, Qt::NoModifier}},
+        {"page-down", {Qt::Key_PageDown, Qt::NoModifier}}, {"end", {Qt::Key_End, Qt::NoModifier}},
+        {"ctrl-end", {Qt::Key_End, Qt::ControlModifier}}, {"home", {Qt::Key_Home, Qt::NoModifier}},
+        {"ctrl-home", {Qt::Key_Home, Qt::ControlModifier}}, {"left", {Qt::Key_Left, Qt::NoModifier}},
+    };
+    for (const auto& [name, key] : keys) {
+        Key(view, key.first, key.second);
+        Grab(MainWindow(), QStringLiteral("key-") + QLatin1String(name));
+    }
+    Key(view, Qt::Key_Return);
+    Grab(MainWindow(), QStringLiteral("key-return"));
+    WithModal(QStringLiteral("day menu by key"), [&] { MenuKey(view); },
+              [](QWidget& menu) {
+                  Grab(menu, QStringLiteral("key-menu"));
+                  Key(menu, Qt::Key_Escape);
+              });
+}
+
+// The bars hidden and shown again from the View menu.
+void ToggleBars()
+{
+    QMainWindow& main = MainWindow();
+    for (const char* bar : {"action_ViewToolbar", "action_ViewStatusBar"}) {
+        Trigger(QLatin1String(bar));
+        Grab(main, QStringLiteral("hidden-") + QLatin1String(bar));
+        DumpMenus(*main.menuBar(), QStringLiteral("menus-hidden-") + QLatin1String(bar));
+        Trigger(QLatin1String(bar));
+    }
+    Grab(main, QStringLiteral("bars-back"));
+}
+
+// Every dialog and message box of a new calendar, each closed without a
+// change; the year field, the keys and the bars.
 void ShowDialogs()
 {
     QMainWindow& main = MainWindow();
@@ -268,6 +333,9 @@ void ShowDialogs()
               ChooseFile(QStringLiteral("save-as-dialog"), QString()));
     WithModal(QStringLiteral("Open"), [] { Trigger(QStringLiteral("action_FileOpen")); },
               ChooseFile(QStringLiteral("open-dialog"), QString()));
+    WorkYearField();
+    WorkKeys();
+    ToggleBars();
     Exit();
 }
 
@@ -405,6 +473,8 @@ void Start()
         return;
     // A scenario that hangs ends by the alarm's signal, which the script reports.
     alarm(kScenarioSeconds);
+    // A text cursor that blinks would be drawn or not by the moment of a picture.
+    QApplication::setCursorFlashTime(0);
     WatchForStrayDialogs();
     static const std::map<QString, std::function<void()>> scenarios{
         {QStringLiteral("years"), [] { WhenStarted(ShowYears); }},
