@@ -110,7 +110,8 @@ if ! cmp -s "$result/base.list" "$result/current.list"; then
   echo "files of only one snapshot (- base, + current):"
   diff "$result/base.list" "$result/current.list" | sed -n 's/^< /  - /p; s/^> /  + /p'
 fi
-while read -r file; do
+# The list comes on its own descriptor: the tools below read standard input.
+while read -r file <&3; do
   file="${file#./}"
   a="$result/base/$file"
   b="$result/current/$file"
@@ -124,10 +125,10 @@ while read -r file; do
       rendered "$a" "$result/rendered/base/$file.png"
       rendered "$b" "$result/rendered/current/$file.png"
       picture_difference "$file" "$result/rendered/base/$file.png" "$result/rendered/current/$file.png" ;;
-    *.txt) diff -u "$a" "$b" | head -40 | sed 's/^/    /' ;;
+    *.txt | *.conf) { diff -u "$a" "$b" || true; } | head -40 | sed 's/^/    /' ;;
     *) cmp "$a" "$b" | sed 's/^/    /' || true ;;
   esac
-done < "$result/base.list"
+done 3< "$result/base.list"
 
 if [ "$differences" -ne 0 ]; then
   echo "$0: this tree's program differs from the base's ($base); if that is meant, move tests/snapshot/BASE" >&2
