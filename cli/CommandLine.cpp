@@ -5,8 +5,10 @@
 #include <cctype>
 #include <charconv>
 #include <string_view>
+#include <utility>
 
 #include "calendar/Calendar.h"
+#include "cli/FileUri.h"
 #include "core/RegularFile.h"
 
 namespace tembrik {
@@ -43,9 +45,10 @@ const char* const kUsage =
     "  -V, --version    print the program's name and version\n"
     "\n"
     "A value may also follow its option after '=', as in --year=2024; '--' ends the\n"
-    "options, so that a calendar file's name may begin with '-'.\n"
+    "options, so that a calendar file's name may begin with '-'. A calendar file may\n"
+    "also be a file:// address (file:///home/me/my%20year.cal).\n"
     "Exit status: 0 done, 1 a bad date or a file that cannot be read or written,\n"
-    "2 a command line that is not understood.\n";
+    "2 a command line that is not understood (also a URI that is not a local file).\n";
 
 namespace {
 
@@ -246,7 +249,10 @@ private:
     {
         if (request.calendarFile)
             return "only one calendar file can be given, not also " + Quoted(argument);
-        request.calendarFile = std::string(argument);
+        FileArgument file = ReadFileArgument(argument);
+        if (file.reason)
+            return file.reason;
+        request.calendarFile = std::move(file.path);
         return std::nullopt;
     }
 

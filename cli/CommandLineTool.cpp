@@ -171,8 +171,7 @@ int RunCommandLineTool(int argc, char* argv[], PictureExporter exportPicture)
 {
     Request request;
     if (const auto error = ReadCommandLine(argc, argv, request)) {
-        PrintError(*error);
-        std::fputs("Try 'tembrik --help' for more information.\n", stderr);
+        PrintUsageError(*error);
         return kUsageError;
     }
     const int status = Run(request, argv, exportPicture);

@@ -7,6 +7,8 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QTemporaryDir>
+#include <fstream>
+#include <unistd.h>
 
 #include "ToolProcess.h"
 #include "tests/framework/TestSupport.h"
@@ -431,6 +433,79 @@ TEST(WindowCommandLineTest, ToolkitTakesNoOptionOfOurs)
     const QByteArray settings =
         ReadFileBytes(folder.path() + "/Local AppWizard-Generated Applications/Tembrik.conf");
     EXPECT_TRUE(settings.contains("File1=" + folder.path().toUtf8() + "/-title")) << settings.toStdString();
+}
+
+// Calendar files given as file URIs, as a desktop passes them: each names the
+// file whose bytes it encodes, for the options and for the window.
+class CalendarFileUri : public testing::Test {
+protected:
+    // The file:// URI of a name in the test's folder, every byte but letters,
+    // digits and "/" percent-encoded.
+    std::string Uri(const std::string& name, const std::string& host = "") const
+    {
+        const QByteArray path = m_folder.path().toUtf8() + "/" + QByteArray::fromStdString(name);
+        return "file://" + host + path.toPercentEncoding("/").toStdString();
+    }
+
+    std::string Folder() const { return m_folder.path().toStdString(); }
+
+    QTemporaryDir m_folder;
+};
+
+TEST_F(CalendarFileUri, OptionsReadTheFileItNames)
+{
+    ASSERT_TRUE(WriteFileBytes(m_folder.path() + "/may 2015%.cal", Weekends2015Calendar()));
+    const ToolResult byPath = RunTembrikBytes({{"--holidays", "may 2015%.cal"}, {}}, Folder());
+    ASSERT_EQ(byPath.status, 0) << byPath.err.toStdString();
+    for (const std::string& uri : {Uri("may 2015%.cal"), Uri("may 2015%.cal", "localhost")}) {
+        const ToolResult byUri = RunTembrikBytes({{"--holidays", uri}, {}}, Folder());
+        EXPECT_EQ(byUri.status, 0) << uri << ": " << byUri.err.toStdString();
+        EXPECT_EQ(byUri.out, byPath.out) << uri;
+    }
+}
+
+// The picture is not drawn over the calendar file that a URI names.
+TEST_F(CalendarFileUri, PictureCannotReplaceTheCalendarItNames)
+{
+    const QByteArray calendar = CalendarFileBytes(2015, '/', 1, {kSundaysRule});
+    ASSERT_TRUE(WriteFileBytes(m_folder.path() + "/year.png", calendar));
+    const ToolResult result = RunTembrikBytes({{"--export", "year.png", Uri("year.png")}, {}}, Folder());
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.err, Usage("the picture cannot replace the calendar file it is drawn from"));
+    EXPECT_EQ(ReadFileBytes(m_folder.path() + "/year.png"), calendar);
+}
+
+// The window opens the file of the URI, byte for byte: a name that is not
+// UTF-8 through its URI is the same entry of the recent-file list as through
+// its path (a name it cannot open would wait on a message box instead).
+TEST_F(CalendarFileUri, WindowOpensTheFileItNames)
+{
+    // The toolkit cannot make or remove a name that is not UTF-8: the system can.
+    const std::string name = "caf\xe9 2015.cal";
+    const std::string path = Folder() + "/" + name;
+    ASSERT_TRUE(std::ofstream(path, std::ios::binary) << Weekends2015Calendar().toStdString());
+    const std::vector<std::string> offscreen{"QT_QPA_PLATFORM=offscreen"};
+    const QString settings = m_folder.path() + "/Local AppWizard-Generated Applications/Tembrik.conf";
+    ToolResult result = RunTembrikBytes({{"--quit-after-first-paint", name}, offscreen}, Folder());
+    ASSERT_EQ(result.status, 0) << result.err.toStdString();
+    const QByteArray byPath = ReadFileBytes(settings);
+    ASSERT_TRUE(byPath.contains("File1=")) << byPath.toStdString();
+    ASSERT_TRUE(QFile::remove(settings));
+    result = RunTembrikBytes({{"--quit-after-first-paint", "--", Uri(name)}, offscreen}, Folder());
+    EXPECT_EQ(result.status, 0) << result.err.toStdString();
+    EXPECT_EQ(ReadFileBytes(settings), byPath);
+    EXPECT_EQ(::unlink(path.c_str()), 0);
+}
+
+// URIs of other schemes or computers are refused before the window starts.
+TEST_F(CalendarFileUri, WindowRefusesOtherUris)
+{
+    for (const std::string uri : {"https://example.org/my.cal", "file://server/my.cal"}) {
+        const ToolResult result = RunTembrikBytes({{uri}, {}}, Folder());
+        EXPECT_EQ(result.status, 2) << uri;
+        EXPECT_TRUE(result.err.startsWith(QString::fromStdString("tembrik: " + uri + ": "))) << result.err.toStdString();
+        EXPECT_TRUE(result.err.endsWith("Try 'tembrik --help' for more information.\n")) << result.err.toStdString();
+    }
 }
 
 }  // namespace
