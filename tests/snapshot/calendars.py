@@ -33,11 +33,11 @@ def hundred_rules():
 
 CALENDARS = {
     # Saturdays and Sundays in 2015 but none in March, day/month/year with "/".
-    "weekends-2015.cal": calendar(2015, b"/", 1, [
+    "weekends-2015": calendar(2015, b"/", 1, [
         SUNDAYS, (1, 1, 2015, 31, 12, 2015, (1, 0, 0, 0, 0, 0, 1)), (1, 3, 2015, 31, 3, 2015, (0,) * 7)]),
     # Year/month/day with "-", and every day of 1 to 3 May 1999 a holiday.
-    "order-3.cal": calendar(1999, b"-", 3, [SUNDAYS, (1, 5, 1999, 3, 5, 1999, (1,) * 7)]),
-    "100-rules.cal": hundred_rules(),
+    "order-3": calendar(1999, b"-", 3, [SUNDAYS, (1, 5, 1999, 3, 5, 1999, (1,) * 7)]),
+    "100-rules": hundred_rules(),
 }
 
 

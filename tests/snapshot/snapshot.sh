@@ -48,11 +48,12 @@ cp "$source"/fuzz/corpus/loader/* "$work/calendars/"
 python3 "$here/calendars.py" "$work/calendars"
 shown_calendars="new new-calendar no-rules three-rules weekends-2015 order-3 100-rules"
 
-calendar_argument() {
-  [ "$1" = new ] || printf '%s\n' "$work/calendars/$1"
-}
 [ -e "$work/calendars/new-calendar" ] || { echo "$0: the test data's calendars are missing" >&2; exit 2; }
-for name in weekends-2015 order-3 100-rules; do mv "$work/calendars/$name.cal" "$work/calendars/$name"; done
+# Sets `opened` to the program's arguments that open calendar $1: none for a new one.
+calendar_arguments() {
+  opened=()
+  [ "$1" = new ] || opened=("$work/calendars/$1")
+}
 
 # At most one job a processor; each job's failure is noted in $failures.
 failures="$work/failures"
@@ -72,9 +73,10 @@ export_one() {
   local calendar="$1" year="$2" format="$3" picture="$out/export/$1-$2.$3"
   local folder="$work/export/$1-$2-$3"
   mkdir -p "$folder"
-  local status=0
+  local status=0 opened
+  calendar_arguments "$calendar"
   (cd "$folder" && "${clean_env[@]}" XDG_CONFIG_HOME="$folder" "$tembrik" --export "$picture" --year "$year" \
-    $(calendar_argument "$calendar") > stdout 2> stderr) || status=$?
+    "${opened[@]}" > stdout 2> stderr) || status=$?
   { echo "status $status"; echo "--- standard output"; cat "$folder/stdout"
     echo "--- standard error"; cat "$folder/stderr"; } > "$folder/run.txt"
 }
@@ -125,7 +127,8 @@ window() {
 }
 
 for calendar in $shown_calendars; do
-  parallel window "years-$calendar" years $(calendar_argument "$calendar")
+  calendar_arguments "$calendar"
+  parallel window "years-$calendar" years "${opened[@]}"
 done
 parallel window dialogs dialogs
 parallel window full full "$work/calendars/100-rules"
