@@ -64,9 +64,11 @@ parallel() {
 }
 
 # The environment of every run: no display but the offscreen one, no desktop
-# theme, fixed today, the locale of the tests.
+# (its theme would choose fonts and dialogs), no session or accessibility bus,
+# a fixed today, the locale of the tests.
 clean_env=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORMTHEME -u QT_SCALE_FACTOR -u QT_FONT_DPI
-  -u LD_PRELOAD LC_ALL=C.UTF-8 TEMBRIK_TODAY="$today")
+  -u XDG_CURRENT_DESKTOP -u XDG_SESSION_TYPE -u DESKTOP_SESSION -u KDE_FULL_SESSION -u GNOME_DESKTOP_SESSION_ID
+  -u DBUS_SESSION_BUS_ADDRESS -u AT_SPI_BUS_ADDRESS -u LANGUAGE -u LD_PRELOAD LC_ALL=C.UTF-8 TEMBRIK_TODAY="$today")
 
 # ---- Pictures drawn from the command line ------------------------------------
 export_one() {
