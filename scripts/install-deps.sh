@@ -19,6 +19,7 @@ test_packages=(
   bash-completion
   ncal hyperfine time python3-icalendar
   acl strace gdb
+  locales-all
   cups printer-driver-cups-pdf
   at-spi2-core python3-gi gir1.2-atspi-2.0
 )

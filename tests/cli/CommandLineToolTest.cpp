@@ -8,6 +8,8 @@
 #include <QJsonParseError>
 #include <QTemporaryDir>
 #include <fstream>
+#include <iterator>
+#include <locale.h>
 #include <unistd.h>
 
 #include "ToolProcess.h"
@@ -97,18 +99,27 @@ QJsonDocument ParseJson(const QString& text)
     return document;
 }
 
+// The same answers in the C locale (the tests' own), in en_US, and with no
+// locale set for dates.
+const QStringList kLocalesOfTheDefaultOrder[] = {
+    {}, {"LANG=en_US.UTF-8"}, {"LC_TIME=en_US.UTF-8"}, {"LANG=", "LC_CTYPE=C.UTF-8"}};
+
 TEST_P(CommandLineToolTest, PrintsAndExits)
 {
     const Case& c = GetParam();
-    const ToolResult result = RunTembrik(c.arguments, s_folder->path());
-    RecordForSnapshot(c.name, result);
-    EXPECT_EQ(result.status, c.status);
-    EXPECT_EQ(result.err.toStdString(), c.err.toStdString());
-    if (c.json) {
-        EXPECT_TRUE(result.out.endsWith('\n'));
-        EXPECT_EQ(ParseJson(result.out), ParseJson(c.out)) << result.out.toStdString();
-    } else {
-        EXPECT_EQ(result.out.toStdString(), c.out.toStdString());
+    for (std::size_t i = 0; i < std::size(kLocalesOfTheDefaultOrder); ++i) {
+        const QStringList& locale = kLocalesOfTheDefaultOrder[i];
+        SCOPED_TRACE(locale.join(' ').toStdString());
+        const ToolResult result = RunTembrik(c.arguments, s_folder->path(), QString(), locale);
+        RecordForSnapshot(QStringLiteral("%1.locale%2").arg(QLatin1String(c.name)).arg(i), result);
+        EXPECT_EQ(result.status, c.status);
+        EXPECT_EQ(result.err.toStdString(), c.err.toStdString());
+        if (c.json) {
+            EXPECT_TRUE(result.out.endsWith('\n'));
+            EXPECT_EQ(ParseJson(result.out), ParseJson(c.out)) << result.out.toStdString();
+        } else {
+            EXPECT_EQ(result.out.toStdString(), c.out.toStdString());
+        }
     }
 }
 
@@ -202,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(Options, CommandLineToolTest, testing::Values(
     Case{"rules_file_not_found", {"--rules", "missing.cal"}, "", Error("missing.cal: not found"), 1},
     Case{"rules_file_cut_short", {"--rules", "short.cal"}, "",
          Error("short.cal: not a calendar file (unexpected file format)"), 1},
-    Case{"rules_with_year", {"--rules", "--year", "2015"}, "", Usage("--year goes with --export or --holidays"), 2},
+    Case{"rules_with_year", {"--rules", "--year", "2015"}, "", Usage("--year goes with --export, --holidays or --import-ics"), 2},
     Case{"rules_as_icalendar", {"--rules", "--format", "ics"}, "", Usage("--format ics goes with --holidays"), 2},
     Case{"rules_twice", {"--rules", "--rules"}, "", Usage("--rules can be given only once"), 2},
 
@@ -263,14 +274,14 @@ INSTANTIATE_TEST_SUITE_P(Options, CommandLineToolTest, testing::Values(
     Case{"period_with_equals_needs_two_dates", {"--period=1/1/2026"}, "", Usage("--period needs two dates"), 2},
     Case{"export_needs_a_file", {"--export"}, "", Usage("--export needs a file name"), 2},
     Case{"two_commands", {"--holidays", "--period", "1.1.2000", "1.1.2000"}, "",
-         Usage("--export, --period, --holidays and --rules cannot be combined"), 2},
+         Usage("--export, --period, --holidays, --rules, --regions and --import-ics cannot be combined"), 2},
     Case{"command_twice", {"--holidays", "--holidays"}, "", Usage("--holidays can be given only once"), 2},
     Case{"year_twice", {"--holidays", "--year", "2000", "--year=2000"}, "", Usage("--year can be given only once"), 2},
     Case{"order_twice", {"--period", "1.1.2000", "1.1.2000", "--order", "1", "--order", "2"}, "",
          Usage("--order can be given only once"), 2},
     Case{"format_twice", {"--holidays", "--format", "json", "--format", "json"}, "",
          Usage("--format can be given only once"), 2},
-    Case{"option_without_command", {"--year", "2000"}, "", Usage("--year goes with --export or --holidays"), 2},
+    Case{"option_without_command", {"--year", "2000"}, "", Usage("--year goes with --export, --holidays or --import-ics"), 2},
     Case{"iso_alone", {"--iso"}, "", Usage("--iso goes with --period, --holidays or --rules"), 2},
     Case{"two_calendar_files", {"--holidays", "empty.cal", "empty.cal"}, "",
          Usage("only one calendar file can be given, not also 'empty.cal'"), 2},
@@ -289,7 +300,7 @@ INSTANTIATE_TEST_SUITE_P(Options, CommandLineToolTest, testing::Values(
          Usage("--order and --iso cannot be combined"), 2},
     Case{"iso_with_export", {"--export", "year.png", "--iso"}, "", Usage("--iso goes with --period, --holidays or --rules"), 2},
     Case{"year_with_period", {"--period", "1.1.2000", "1.1.2000", "--year", "2000"}, "",
-         Usage("--year goes with --export or --holidays"), 2},
+         Usage("--year goes with --export, --holidays or --import-ics"), 2},
     Case{"picture_format_unknown", {"--export", "year.gif"}, "",
          Usage("the picture's file name must end in .png, .svg or .pdf"), 2},
     Case{"picture_without_extension", {"--export=year"}, "",
@@ -300,11 +311,11 @@ INSTANTIATE_TEST_SUITE_P(Options, CommandLineToolTest, testing::Values(
          Usage("the picture cannot replace the calendar file it is drawn from"), 2},
     Case{"format_unknown", {"--holidays", "--format", "csv"}, "", Usage("--format takes text, ics or json, not 'csv'"), 2},
     Case{"format_missing", {"--holidays", "--format"}, "", Usage("--format needs a format"), 2},
-    Case{"format_without_command", {"--format", "ics"}, "", Usage("--format goes with --period, --holidays or --rules"), 2},
+    Case{"format_without_command", {"--format", "ics"}, "", Usage("--format goes with --period, --holidays, --rules or --regions"), 2},
     Case{"format_ics_with_period", {"--period", "1.1.2000", "1.1.2000", "--format", "ics"}, "",
          Usage("--format ics goes with --holidays"), 2},
     Case{"format_with_export", {"--export", "year.png", "--format", "ics"}, "",
-         Usage("--format goes with --period, --holidays or --rules"), 2}
+         Usage("--format goes with --period, --holidays, --rules or --regions"), 2}
 ), [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 // clang-format on
 
@@ -312,7 +323,7 @@ TEST(CommandLineToolHelp, HelpGoesToStandardOutput)
 {
     const QTemporaryDir folder;
     const ToolResult result = RunTembrik({"--help"}, folder.path());
-    RecordForSnapshot("help", result);
+    RecordForSnapshot(QStringLiteral("help"), result);
     EXPECT_EQ(result.status, 0);
     EXPECT_TRUE(result.out.startsWith("Usage: tembrik")) << result.out.toStdString();
     for (const char* option :
@@ -418,6 +429,100 @@ TEST_F(HolidayListTest, NoRulesNoHolidays)
 {
     ASSERT_TRUE(WriteFileBytes(m_folder.path() + "/none.cal", CalendarFileBytes(2000, '.', 2, {})));
     EXPECT_EQ(List({"--holidays", "none.cal"}), QStringList());
+}
+
+// Without a calendar file, dates are read and written in the order of the
+// locale's short dates (glibc's D_FMT); a date written YYYY-MM-DD reads in every
+// order, and the answers' words and JSON are the same everywhere.
+class LocaleOrderTest : public testing::Test {
+protected:
+    ToolResult Run(const QStringList& arguments, const QStringList& locale)
+    {
+        return RunTembrik(arguments, m_folder.path(), QString(), locale);
+    }
+
+    QTemporaryDir m_folder;
+};
+
+// Whether the system has the locale that a "NAME=locale" entry names.
+bool IsInstalled(const QString& entry)
+{
+    const QByteArray name = entry.section('=', 1).toUtf8();
+    if (name.isEmpty())
+        return true;
+    const locale_t locale = ::newlocale(LC_ALL_MASK, name.constData(), static_cast<locale_t>(nullptr));
+    if (locale == static_cast<locale_t>(nullptr))
+        return false;
+    ::freelocale(locale);
+    return true;
+}
+
+// 24 to 31 December 2026, with Sunday the 27th.
+const QString kChristmasWeek = "Period: 7 Days\nHolidays: 1\nWorking days: 7\n";
+
+TEST_F(LocaleOrderTest, NewCalendarTakesTheLocalesOrder)
+{
+    struct LocaleCase {
+        QStringList locale;
+        QString christmas, newYearsEve, firstSunday;  // 24 and 31 December, 4 January 2026
+        const char* orderName;
+    };
+    const LocaleCase dayFirst{{}, "24.12.2026", "31.12.2026", "4.1.2026", "day.month.year"};
+    const LocaleCase monthFirst{{}, "12.24.2026", "12.31.2026", "1.4.2026", "month.day.year"};
+    const LocaleCase yearFirst{{}, "2026.12.24", "2026.12.31", "2026.1.4", "year.month.day"};
+    const auto in = [](const QStringList& locale, LocaleCase order) {
+        order.locale = locale;
+        return order;
+    };
+    const LocaleCase cases[] = {
+        in({"LANG=C.UTF-8"}, monthFirst),      // %m/%d/%y
+        in({"LANG=en_US.UTF-8"}, monthFirst),  // %m/%d/%Y
+        in({"LANG=en_GB.UTF-8"}, dayFirst),    // %d/%m/%y
+        in({"LANG=de_DE.UTF-8"}, dayFirst),    // %d.%m.%Y
+        in({"LANG=fr_FR.UTF-8"}, dayFirst),    // %d/%m/%Y
+        in({"LANG=pl_PL.UTF-8"}, dayFirst),    // %d.%m.%Y
+        in({"LANG=pt_BR.UTF-8"}, dayFirst),    // %d/%m/%Y
+        in({"LANG=ar_EG.UTF-8"}, dayFirst),    // %d %b, %Y
+        in({"LANG=he_IL.UTF-8"}, dayFirst),    // %d/%m/%y
+        in({"LANG=sv_SE.UTF-8"}, yearFirst),   // %Y-%m-%d
+        in({"LC_TIME=de_DE.UTF-8"}, dayFirst),
+        in({"LANG=de_DE.UTF-8", "LC_TIME=en_US.UTF-8"}, monthFirst),
+        in({"LC_ALL=de_DE.UTF-8", "LC_TIME=en_US.UTF-8"}, dayFirst),
+        in({"LANG=xx_XX.UTF-8"}, monthFirst),  // not a locale of the system
+    };
+    for (const LocaleCase& c : cases) {
+        const std::string where = c.locale.join(' ').toStdString();
+        SCOPED_TRACE(where);
+        if (where != "LANG=xx_XX.UTF-8") {
+            for (const QString& entry : c.locale)
+                ASSERT_TRUE(IsInstalled(entry)) << entry.toStdString() << " is not installed (locales-all)";
+        }
+        ToolResult result = Run({"--period", c.christmas, c.newYearsEve}, c.locale);
+        EXPECT_EQ(result.out, kChristmasWeek);
+        EXPECT_EQ(result.err, QString());
+        EXPECT_EQ(Run({"--period", "2026-12-24", "2026-12-31"}, c.locale).out, kChristmasWeek);
+        EXPECT_EQ(Run({"--period", "2026-12-31", c.christmas, "--format", "json"}, c.locale).out,
+                  R"({"first":"2026-12-24","last":"2026-12-31","days":7,"holidays":1,"working_days":7})" "\n");
+        EXPECT_TRUE(Run({"--holidays", "--year", "2026"}, c.locale).out.startsWith(c.firstSunday + "\n"));
+        EXPECT_TRUE(Run({"--rules"}, c.locale).out.startsWith("0\t"));
+        result = Run({"--period", "31.31.2026", c.christmas}, c.locale);
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.err, Error(QString(R"("31.31.2026" is not a valid date (%1))").arg(c.orderName)));
+    }
+}
+
+// A calendar file's order, --order and --iso come before the locale's.
+TEST_F(LocaleOrderTest, FileOrderAndOptionsComeFirst)
+{
+    ASSERT_TRUE(IsInstalled("LANG=de_DE.UTF-8")) << "de_DE.UTF-8 is not installed (locales-all)";
+    ASSERT_TRUE(WriteFileBytes(m_folder.path() + "/order2.cal", CalendarFileBytes(2026, '.', 2, {kSundaysRule})));
+    const QStringList german{"LANG=de_DE.UTF-8"};
+    EXPECT_EQ(Run({"--period", "12.24.2026", "12.31.2026", "order2.cal"}, german).out, kChristmasWeek);
+    EXPECT_TRUE(Run({"--holidays", "order2.cal"}, german).out.startsWith("1.4.2026\n"));
+    EXPECT_EQ(Run({"--period", "12.24.2026", "12.31.2026", "--order", "2"}, german).out, kChristmasWeek);
+    EXPECT_EQ(Run({"--period", "2026-12-24", "2026-12-31", "--iso"}, german).out, kChristmasWeek);
+    EXPECT_EQ(Run({"--holidays", "--year", "2026", "--iso"}, german).out.section('\n', 0, 0), "2026-01-04");
+    EXPECT_EQ(Run({"--rules"}, german).out, "0\t1.1.1\t31.12.2999\tSun\n");
 }
 
 // The window program hands the toolkit none of the user's arguments: a

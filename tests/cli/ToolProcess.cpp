@@ -4,21 +4,43 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QtEndian>
+#include <algorithm>
 #include <csignal>
+#include <string_view>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+namespace {
+
+// The locale's variables, which the tests set themselves.
+bool IsLocaleVariable(std::string_view name)
+{
+    return name == "LANG" || name == "LANGUAGE" || name.starts_with("LC_");
+}
+
+// The locale a program runs in unless a test gives another: the C locale, in
+// UTF-8 as the toolkit wants it, whatever the machine's.
+constexpr const char* kTestLocale = "LANG=C.UTF-8";
+
+}  // namespace
+
 ToolResult RunProgram(const QString& program, const QStringList& arguments, const QString& workDir,
-                      const QString& outputFile)
+                      const QString& outputFile, const QStringList& extraEnvironment)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     // No runtime folder either, as in a cron job or a bare container: the
     // program prints none of the toolkit's warnings about it.
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"})
         environment.remove(QString::fromLatin1(name));
+    for (const QString& name : environment.keys()) {
+        if (IsLocaleVariable(name.toStdString()))
+            environment.remove(name);
+    }
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), workDir);
+    for (const QString& entry : QStringList{kTestLocale} + extraEnvironment)
+        environment.insert(entry.section('=', 0, 0), entry.section('=', 1));
 
     QProcess process;
     process.setProcessEnvironment(environment);
@@ -43,21 +65,22 @@ QByteArray TembrikProgram()
 }
 }  // namespace
 
-ToolResult RunTembrik(const QStringList& arguments, const QString& workDir, const QString& outputFile)
+ToolResult RunTembrik(const QStringList& arguments, const QString& workDir, const QString& outputFile,
+                      const QStringList& extraEnvironment)
 {
-    return RunProgram(QString::fromLocal8Bit(TembrikProgram()), arguments, workDir, outputFile);
+    return RunProgram(QString::fromLocal8Bit(TembrikProgram()), arguments, workDir, outputFile, extraEnvironment);
 }
 
-void RecordForSnapshot(const char* name, const ToolResult& result)
+void RecordForSnapshot(const QString& name, const ToolResult& result)
 {
     const QString folder = qEnvironmentVariable("TEMBRIK_SNAPSHOT_OUT");
     if (folder.isEmpty())
         return;
-    QFile file(folder + '/' + QLatin1String(name) + ".txt");
+    QFile file(folder + '/' + name + ".txt");
     const QByteArray text = "status " + QByteArray::number(result.status) + "\n--- standard output\n" +
                             result.out.toUtf8() + "--- standard error\n" + result.err.toUtf8();
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text) != text.size() || !file.flush())
-        qFatal("cannot write the snapshot of %s", name);
+        qFatal("cannot write the snapshot of %s", qPrintable(name));
 }
 
 namespace {
@@ -69,7 +92,7 @@ std::vector<std::string> ChildEnvironment(const std::string& workDir, const std:
     for (char** entry = environ; *entry; ++entry) {
         const std::string text = *entry;
         const std::string name = text.substr(0, text.find('='));
-        bool dropped = name == "XDG_CONFIG_HOME";
+        bool dropped = name == "XDG_CONFIG_HOME" || IsLocaleVariable(name);
         for (const char* gone : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"})
             dropped = dropped || name == gone;
         for (const std::string& added : extra)
@@ -78,6 +101,8 @@ std::vector<std::string> ChildEnvironment(const std::string& workDir, const std:
             entries.push_back(text);
     }
     entries.push_back("XDG_CONFIG_HOME=" + workDir);
+    if (std::none_of(extra.begin(), extra.end(), [](const std::string& added) { return added.starts_with("LANG="); }))
+        entries.push_back(kTestLocale);
     entries.insert(entries.end(), extra.begin(), extra.end());
     return entries;
 }
@@ -102,7 +127,7 @@ void Drain(int pipe, std::string& text)
 
 }  // namespace
 
-ToolResult RunTembrikBytes(const ByteRun& run, const std::string& workDir)
+ToolResult RunTembrikBytes(const ByteRun& run, const std::string& workDir, const std::function<bool()>& cutOffWhen)
 {
     std::vector<std::string> arguments{TembrikProgram().toStdString()};
     arguments.insert(arguments.end(), run.arguments.begin(), run.arguments.end());
@@ -134,6 +159,8 @@ ToolResult RunTembrikBytes(const ByteRun& run, const std::string& workDir)
     for (int waited = 0; waited < 6000 && (ended = ::waitpid(child, &status, WNOHANG)) == 0; ++waited) {
         Drain(out[0], outText);
         Drain(err[0], errText);
+        if (cutOffWhen && cutOffWhen())
+            break;
         ::usleep(10000);
     }
     if (ended == 0) {

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,17 +19,20 @@ struct ToolResult {
 
 // Runs a program with no DISPLAY, WAYLAND_DISPLAY, QT_QPA_PLATFORM or
 // XDG_RUNTIME_DIR in its environment, in `workDir`, and waits for it; status -1 when it could not be
-// started or crashed. With an output file, its standard output goes there.
+// started or crashed. With an output file, its standard output goes there. The
+// program runs in the C locale (LANG=C.UTF-8, no other locale variable), with
+// the "NAME=value" entries of `extraEnvironment` added over it.
 ToolResult RunProgram(const QString& program, const QStringList& arguments, const QString& workDir,
-                      const QString& outputFile = QString());
+                      const QString& outputFile = QString(), const QStringList& extraEnvironment = {});
 
 // The tembrik program built with the tests, or the one TEMBRIK_TEST_PROGRAM
 // names (the snapshot runs the tests' command lines through another build).
-ToolResult RunTembrik(const QStringList& arguments, const QString& workDir, const QString& outputFile = QString());
+ToolResult RunTembrik(const QStringList& arguments, const QString& workDir, const QString& outputFile = QString(),
+                      const QStringList& extraEnvironment = {});
 
 // With TEMBRIK_SNAPSHOT_OUT set, writes what the run `name` printed and its
 // status into that folder, for the snapshot's comparison with another build.
-void RecordForSnapshot(const char* name, const ToolResult& result);
+void RecordForSnapshot(const QString& name, const ToolResult& result);
 
 // A run of tembrik whose arguments are bytes, handed to the program as they are.
 struct ByteRun {
@@ -37,8 +41,10 @@ struct ByteRun {
     long long fileSizeLimit = -1;          // set on the program alone, when not negative
 };
 
-// Runs tembrik as RunTembrik does, in `workDir` (bytes as well).
-ToolResult RunTembrikBytes(const ByteRun& run, const std::string& workDir);
+// Runs tembrik as RunTembrik does, in `workDir` (bytes as well). `cutOffWhen`
+// is asked while it runs: once it is true, the program is killed (kill -9).
+ToolResult RunTembrikBytes(const ByteRun& run, const std::string& workDir,
+                           const std::function<bool()>& cutOffWhen = {});
 
 // One holiday rule as the calendar file holds it: start day, month, year, end
 // day, month, year, then the weekday flags Sunday to Saturday.

@@ -1,7 +1,7 @@
 # Shared by the end-to-end scripts: a home and settings, state (the recovery
 # copies of unsaved changes), cache, data and runtime folders of the test's
 # own, the X platform, and a clean end of the program. The display and the
-# session bus are the test's own too (xvfb-run and dbus-run-session in
+# session bus are the test's own too (own-x-server.sh and dbus-run-session in
 # CMakeLists.txt); no accessibility bus is given from outside.
 set -euo pipefail
 tembrik="$1"
@@ -33,8 +33,8 @@ fail() {
 # screenshot kept in the test's working folder. Each part is left out where
 # it has nothing to show (no display, no program running).
 report_state() {
-  trap - ERR
   set +e
+  local shot="$PWD/$(basename "$0" .sh)-failure-$$.png"
   echo "---- state at the failure ($(date +%T.%N))"
   if [[ -s "$work/stderr" ]]; then
     echo "-- the program's error output:"
@@ -57,22 +57,19 @@ report_state() {
     fi
   fi
   if [[ -n "${DISPLAY:-}" ]] && xdpyinfo >/dev/null 2>&1; then
-    echo "-- windows on $DISPLAY (id, map state, geometry, name):"
+    echo "-- visible windows on $DISPLAY (id, geometry, name):"
     local id
     for id in $(xdotool search --name '' 2>/dev/null); do
       xwininfo -id "$id" 2>/dev/null | awk -v id="$id" '
         /Map State:/ { state = $3 } /Width:/ { w = $2 } /Height:/ { h = $2 }
         /Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 }
         NR == 2 { sub(/^[^"]*/, ""); name = $0 }
-        END { if (state == "IsViewable") print id, state, w "x" h "+" x "+" y, name }'
+        END { if (state == "IsViewable") print id, w "x" h "+" x "+" y, name }'
     done
     echo "-- focus: $(xdotool getwindowfocus getwindowname 2>/dev/null)"
-    local shot
-    shot="$PWD/$(basename "$0" .sh)-failure-$$.png"
     import -window root "$shot" 2>/dev/null && echo "-- screenshot of the display: $shot"
   fi
   if [[ -n "${WAYLAND_DISPLAY:-}" ]] && declare -F weston_shot >/dev/null && weston_shot 2>/dev/null; then
-    shot="$PWD/$(basename "$0" .sh)-failure-$$.png"
     mv "$work/shot.png" "$shot" && echo "-- screenshot of the compositor's output: $shot"
   fi
   echo "----"
