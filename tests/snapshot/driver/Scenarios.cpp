@@ -400,7 +400,7 @@ void EditAndCrash()
 }
 
 // The start after EditAndCrash: the unsaved change offered back and taken,
-// then saved on the way out.
+// then saved when the second recent file is opened from the File menu.
 void Restore()
 {
     ExpectAtStart(QStringLiteral("recovery question"), Record(QStringLiteral("recovery-question"), QMessageBox::Yes));
@@ -409,7 +409,11 @@ void Restore()
         Grab(main, QStringLiteral("restored"));
         DumpWidgets(main, QStringLiteral("restored"));
         DumpMenus(*main.menuBar(), QStringLiteral("menus"));
-        WithModal(QStringLiteral("Exit"), [] { Exit(); }, Record(QStringLiteral("save-question"), QMessageBox::Yes));
+        WithModal(QStringLiteral("Open a recent file"), [] { Trigger(QStringLiteral("action_RecentFile2")); },
+                  Record(QStringLiteral("save-question"), QMessageBox::Yes));
+        Grab(main, QStringLiteral("recent-opened"));
+        DumpMenus(*main.menuBar(), QStringLiteral("menus-recent-opened"));
+        Exit();
     });
 }
 
