@@ -3,33 +3,17 @@
 #include <cstdlib>
 #include <ctime>
 #include <optional>
-#include <string_view>
 
 namespace tembrik {
 
 namespace {
 
-// Exactly four digits, "-", two digits, "-", two digits.
-bool IsIsoDateText(std::string_view text)
-{
-    constexpr std::string_view kForm = "dddd-dd-dd";
-    if (text.size() != kForm.size())
-        return false;
-    for (std::size_t i = 0; i < kForm.size(); ++i) {
-        const bool digit = text[i] >= '0' && text[i] <= '9';
-        if (kForm[i] == 'd' ? !digit : text[i] != kForm[i])
-            return false;
-    }
-    return true;
-}
-
 std::optional<Date> DateFromEnvironment()
 {
     const char* text = std::getenv(kTodayVariable);
-    Date date;
-    if (!text || !IsIsoDateText(text) || !ParseDate(text, date, kOrderYearMonthDay, "-"))
+    if (!text)
         return std::nullopt;
-    return date;
+    return ReadIsoDate(text);
 }
 
 Date SystemToday()
