@@ -113,8 +113,7 @@ bool CTembrikApp::InitInstance(const CTembrikCommandLineInfo& info)
     GetView()->ShowKeyboardStart();
     // Unsaved changes of a window that ended without a word are offered back
     // over the shown window.
-    if (OfferRecovery())
-        GetMainFrame()->SyncYearField();
+    OfferRecovery();
     return true;
 }
 
@@ -147,14 +146,6 @@ void CTembrikApp::ApplySizeLimit()
     const CalendarLayout& layout = GetView()->GetLayout();
     frame->SetMaxTrackSize(layout.totalWidth + bars.width() + 3 * kBorder + kSpareWidth,
                            layout.totalHeight + bars.height() + 2 * kBorder + kSpareHeight);
-}
-
-CDocument* CTembrikApp::OpenDocumentFile(const QString& path)
-{
-    CDocument* document = CWinApp::OpenDocumentFile(path);
-    if (document)
-        GetMainFrame()->SyncYearField();
-    return document;
 }
 
 void CTembrikApp::OnViewToday()

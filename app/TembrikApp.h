@@ -24,9 +24,6 @@ public:
     // opened (the user has been told why).
     bool InitInstance(const CTembrikCommandLineInfo& info);
 
-    // After a successful open the year field shows the loaded year.
-    CDocument* OpenDocumentFile(const QString& path) override;
-
     // ID_VIEW_TODAY: turns today's mark on or off, and keeps the choice in
     // the settings for the next start (on when none is kept).
     void OnViewToday();

@@ -2,11 +2,9 @@
 
 #include <algorithm>
 
-#include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
-#include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QLayout>
@@ -19,7 +17,7 @@
 #include "calendar/Calendar.h"
 #include "document/TembrikDoc.h"
 #include "frame/HolidayRulesDlg.h"
-#include "frame/SpinButtonCtrl.h"
+#include "frame/YearField.h"
 #include "framework/DialogBuilder.h"
 #include "framework/Prompts.h"
 #include "resources/Resource.h"
@@ -28,12 +26,12 @@
 
 namespace {
 
-constexpr int kYearTimerInterval = 100;  // milliseconds
+constexpr int kKeyLockInterval = 100;  // milliseconds
 // The most characters taken from a date field.
 constexpr int kMaxDateFieldRead = 98;
 
 // One entry of the toolbar: a button with the next image of the toolbar
-// bitmap, or a gap of `width` pixels; the gap with id IDC_YEAR_SPIN holds the
+// bitmap, or a gap of `width` pixels; the gap with id IDC_YEAR_SPIN is the
 // year field.
 struct ToolbarItem {
     int id;
@@ -97,8 +95,8 @@ void CMainFrame::OnCreate()
          [this] { return GetTembrikDoc() != nullptr; }, {}},
     });
 
-    connect(&m_yearTimer, &QTimer::timeout, this, &CMainFrame::OnTimer);
-    m_yearTimer.start(kYearTimerInterval);
+    connect(&m_keyLockTimer, &QTimer::timeout, this, &CMainFrame::UpdateKeyLocks);
+    m_keyLockTimer.start(kKeyLockInterval);
 }
 
 int CMainFrame::DatePaneWidth() const
@@ -161,32 +159,19 @@ void CMainFrame::CreateToolBar()
 
 QWidget* CMainFrame::CreateYearField(int width)
 {
-    auto* slot = MakeGap(width);
-    slot->setObjectName(QStringLiteral("yearField"));
-    auto* layout = new QHBoxLayout(slot);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    m_wndYearEdit = new QLineEdit(slot);
-    m_wndYearEdit->setProperty("controlId", res::IDC_YEAR_EDIT);
-    m_wndYearEdit->setObjectName(QStringLiteral("yearEdit"));
-    m_wndYearEdit->setAccessibleName(QStringLiteral("Year"));
-    m_wndYearSpin = new CSpinButtonCtrl(slot);
-    m_wndYearSpin->setProperty("controlId", res::IDC_YEAR_SPIN);
-    m_wndYearSpin->setObjectName(QStringLiteral("yearSpin"));
-    layout->addWidget(m_wndYearEdit);
-    layout->addWidget(m_wndYearSpin);
-
-    m_wndYearSpin->SetBuddy(m_wndYearEdit);
-    m_wndYearSpin->SetRange(tembrik::kFirstYear, tembrik::kLastYear);
-    m_wndYearSpin->SetPos(m_nSyncedYear);
-    connect(m_wndYearEdit, &QLineEdit::returnPressed, this, [this] { OnCommand(res::IDOK, nullptr); });
-    // The arrows, keys and wheel show their year at once, wherever the focus is.
-    connect(m_wndYearSpin, &CSpinButtonCtrl::stepped, this, [this](int year) {
+    m_yearField = new YearField;
+    m_yearField->setFixedWidth(width);
+    connect(m_yearField, &YearField::yearEdited, this, [this](int year) {
         if (CTembrikDoc* document = GetTembrikDoc())
-            ShowYear(*document, year);
+            document->SetYear(year);
     });
-    m_wndYearEdit->installEventFilter(this);
-    return slot;
+    return m_yearField;
+}
+
+void CMainFrame::ShowDocumentYear()
+{
+    if (const CTembrikDoc* document = GetTembrikDoc())
+        m_yearField->setYear(document->GetYear());
 }
 
 void CMainFrame::SetMaxTrackSize(std::int32_t width, std::int32_t height)
@@ -207,19 +192,17 @@ void CMainFrame::ApplyMaxTrackSize()
         setMaximumSize(m_nMaxTrackWidth, m_nMaxTrackHeight);
 }
 
-bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_wndYearEdit && event->type() == QEvent::FocusOut)
-        RestoreInvalidYearText();
-    return CFrameWnd::eventFilter(watched, event);
-}
-
 void CMainFrame::SetActiveView(CView* view)
 {
     CFrameWnd::SetActiveView(view);
     disconnect(m_viewPane);
     disconnect(m_viewPick);
     disconnect(m_viewDayMenu);
+    disconnect(m_documentYear);
+    if (CTembrikDoc* document = GetTembrikDoc()) {
+        m_documentYear = connect(document, &CDocument::updated, this, &CMainFrame::ShowDocumentYear);
+        ShowDocumentYear();
+    }
     if (auto* yearView = qobject_cast<CTembrikView*>(view)) {
         m_viewPane = connect(yearView, &CTembrikView::datePaneTextChanged, this, &CMainFrame::ShowDatePaneText);
         m_viewPick = connect(yearView, &CTembrikView::dayPicked, this, &CMainFrame::ShowPickedDay);
@@ -311,66 +294,6 @@ void CMainFrame::ShowDayMenu(const tembrik::Date& date, const QPoint& globalPosi
 CTembrikDoc* CMainFrame::GetTembrikDoc() const
 {
     return dynamic_cast<CTembrikDoc*>(GetActiveDocument());
-}
-
-bool CMainFrame::IsYearTextFocused() const
-{
-    return m_wndYearEdit && QApplication::focusWidget() == m_wndYearEdit;
-}
-
-void CMainFrame::ShowYear(CTembrikDoc& document, std::int32_t year)
-{
-    m_nSyncedYear = year;
-    document.SetYear(year);
-}
-
-void CMainFrame::SyncYearField()
-{
-    if (const CTembrikDoc* document = GetTembrikDoc()) {
-        m_nSyncedYear = document->GetYear();
-        m_wndYearSpin->SetPos(document->GetYear());
-    }
-}
-
-void CMainFrame::OnTimer()
-{
-    CTembrikDoc* document = GetTembrikDoc();
-    if (document && !IsYearTextFocused()) {
-        if (document->GetYear() != m_nSyncedYear) {
-            SyncYearField();
-        } else if (const std::int32_t year = m_wndYearSpin->GetPos(); year != document->GetYear()) {
-            ShowYear(*document, year);
-        }
-    }
-    UpdateKeyLocks();
-}
-
-bool CMainFrame::OnCommand(int id, QWidget* control)
-{
-    if (id == res::IDOK && !control && IsYearTextFocused())
-        OnYearEnter();
-    return CFrameWnd::OnCommand(id, control);
-}
-
-void CMainFrame::OnYearEnter()
-{
-    CTembrikDoc* document = GetTembrikDoc();
-    if (!document)
-        return;
-    bool invalid = false;
-    const std::int32_t year = m_wndYearSpin->GetPos(&invalid);
-    if (invalid)
-        RestoreInvalidYearText();
-    else
-        ShowYear(*document, year);
-}
-
-void CMainFrame::RestoreInvalidYearText()
-{
-    bool invalid = false;
-    const std::int32_t year = m_wndYearSpin->GetPos(&invalid);
-    if (invalid)
-        m_wndYearSpin->SetPos(year);
 }
 
 void CMainFrame::CalculatePeriod()

@@ -1,7 +1,7 @@
 // The main window: status bar with the date pane, toolbar with the year field,
-// and the date bar on the left; the year timer, which drives the shown year
-// from the year field, and the period calculation ("Calculate Period" counts
-// the days between the two dates of the date bar).
+// which shows the document's year and chooses it, and the date bar on the
+// left with the period calculation ("Calculate Period" counts the days between
+// the two dates of the date bar).
 #pragma once
 
 #include <QTimer>
@@ -14,14 +14,13 @@
 #include "framework/FrameWnd.h"
 #include "framework/StatusBar.h"
 
-class QLineEdit;
-class CSpinButtonCtrl;
 class CTembrikDoc;
+class YearField;
 
 class CMainFrame : public CFrameWnd {
     Q_OBJECT
 public:
-    // Builds the frame with its three bars and starts the year timer. Handles
+    // Builds the frame with its three bars. Handles
     // IDC_CALC_PERIOD, ID_OPTIONS_HOLIDAYS and ID_OPTIONS_HOLIDAY_RULES besides
     // the framework's commands.
     explicit CMainFrame(QWidget* parent = nullptr);
@@ -33,22 +32,11 @@ public:
     // the size the window opens at and returns to.
     void SetMaxTrackSize(std::int32_t width, std::int32_t height);
     QSize GetMaxTrackSize() const;
-    // Puts the document's shown year into the year field, e.g. after a file was
-    // opened. Ticks also do this on their own whenever the document's year was
-    // changed by someone other than the year field.
-    void SyncYearField();
 
     // Also shows what a year view reports: the date under the pointer in the
-    // status bar, picked days in the date bar.
+    // status bar, picked days in the date bar; the year field shows the year of
+    // the view's document whenever the document changes.
     void SetActiveView(CView* view) override;
-
-    // Every command passes here first. Enter in the year text (IDOK without a
-    // control) applies the typed year at once.
-    bool OnCommand(int id, QWidget* control) override;
-    // The year timer, every 100 ms: a year field that differs from the shown
-    // year becomes the shown year, unless the keyboard focus is in the year
-    // text; the status bar shows the keyboard locks as they are now.
-    void OnTimer();
 
     // ID_OPTIONS_HOLIDAYS: the Holidays dialog, opened with its preset choice;
     // a confirmed choice goes to the calendar, and a refused one is explained.
@@ -64,15 +52,11 @@ public:
 
     CHolidaysDlg m_holidaysDlg;  // keeps the period texts between uses
     CDialogBar m_wndDateBar;
-    QLineEdit* m_wndYearEdit = nullptr;        // text of the year field; child of the toolbar
-    CSpinButtonCtrl* m_wndYearSpin = nullptr;  // arrows of the year field; child of the toolbar
+    YearField* m_yearField = nullptr;  // child of the toolbar
     std::int32_t m_nMaxTrackWidth = 700;
     std::int32_t m_nMaxTrackHeight = 550;
     CStatusBar m_wndStatusBar;
     QToolBar m_wndToolBar;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void OnCreate();
@@ -87,16 +71,12 @@ private:
     int DatePaneWidth() const;
     void CreateToolBar();
     QWidget* CreateYearField(int width);
+    // The year field shows the active document's year.
+    void ShowDocumentYear();
 
     CTembrikDoc* GetTembrikDoc() const;
     // The rule table is full: says what was not done and how to make room.
     void ExplainFullTable(const QString& notDone);
-    bool IsYearTextFocused() const;
-    // Makes `year` the shown year, rebuilds the year grid and redraws the views.
-    void ShowYear(CTembrikDoc& document, std::int32_t year);
-    void OnYearEnter();
-    // Puts the last valid year back into a year text that holds no valid year.
-    void RestoreInvalidYearText();
     // IDC_CALC_PERIOD: writes the number of days between the two dates into the
     // date bar, and below it the holidays and working days they span.
     void CalculatePeriod();
@@ -106,13 +86,12 @@ private:
     // the user) when the field holds no valid date.
     bool ReadDateField(const CTembrikDoc& document, int id, std::int32_t& dayNumber);
 
-    QTimer m_yearTimer;
+    // The keyboard offers no news of its locks: the status bar asks every 100 ms.
+    QTimer m_keyLockTimer;
     QMetaObject::Connection m_viewPane;  // the active view's reports to the bars
     QMetaObject::Connection m_viewPick;
     QMetaObject::Connection m_viewDayMenu;
-    // The shown year the year field last agreed with; a document whose year
-    // differs from it was changed elsewhere, by opening a file or New.
-    std::int32_t m_nSyncedYear = 2000;
+    QMetaObject::Connection m_documentYear;
     // Which date field the next picked day goes to: First Date, then Second Date.
     bool m_bFirstDateNext = true;
 };

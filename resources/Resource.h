@@ -41,7 +41,6 @@ constexpr int IDC_WEBLINK = 1003;
 
 // Toolbar year field
 constexpr int IDC_YEAR_SPIN = 101;
-constexpr int IDC_YEAR_EDIT = 102;
 
 // Status bar panes
 constexpr int ID_SEPARATOR = 0;

@@ -11,7 +11,6 @@
 #include <QToolButton>
 
 #include "FrameFixture.h"
-#include "frame/SpinButtonCtrl.h"
 #include "resources/ToolbarImages.h"
 #include "tests/framework/TestSupport.h"
 #include "tests/support/Named.h"

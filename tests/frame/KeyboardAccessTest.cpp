@@ -9,7 +9,6 @@
 #include <QToolButton>
 
 #include "FrameFixture.h"
-#include "frame/SpinButtonCtrl.h"
 #include "tests/support/Named.h"
 
 namespace {
