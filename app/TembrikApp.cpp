@@ -5,7 +5,7 @@
 #include <QPixmap>
 #include <QScreen>
 
-#include "app/AboutBox.h"
+#include "app/AboutDialog.h"
 #include "app/MainMenu.h"
 #include "app/QuitAfterFirstPaint.h"
 #include "app/WindowStateCommands.h"
@@ -157,8 +157,8 @@ void CTembrikApp::OnViewToday()
 
 void CTembrikApp::OnAppAbout()
 {
-    CAboutBox aboutBox;
-    aboutBox.DoModal();
+    AboutDialog about(GetMainFrame());
+    about.exec();
 }
 
 CMainFrame* CTembrikApp::GetMainFrame() const

@@ -2,13 +2,11 @@
 
 #include <algorithm>
 
-#include <QEvent>
+#include <QDockWidget>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QLabel>
 #include <QLayout>
-#include <QLineEdit>
 #include <QMenu>
 #include <QPixmap>
 #include <cstdlib>
@@ -17,8 +15,8 @@
 #include "calendar/Calendar.h"
 #include "document/TembrikDoc.h"
 #include "frame/HolidayRulesDlg.h"
+#include "frame/HolidaysDialog.h"
 #include "frame/YearField.h"
-#include "framework/DialogBuilder.h"
 #include "framework/Prompts.h"
 #include "resources/Resource.h"
 #include "resources/ToolbarImages.h"
@@ -81,15 +79,9 @@ void CMainFrame::OnCreate()
 {
     CreateStatusBar();
     CreateToolBar();
-    m_wndDateBar.Create(this, res::IDD_DATEBAR, Qt::LeftDockWidgetArea, res::IDD_DATEBAR);
-    // The period and its counts can be selected and copied.
-    for (const int id : {res::IDC_DAYS, res::IDC_HOLIDAYS_COUNTER}) {
-        if (auto* label = qobject_cast<QLabel*>(m_wndDateBar.GetDlgItem(id)))
-            label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    }
+    CreateDateBar();
 
     AddCommands({
-        {res::IDC_CALC_PERIOD, [this] { CalculatePeriod(); }, {}, {}},
         {res::ID_OPTIONS_HOLIDAYS, [this] { OnOptionsHolidays(); }, [this] { return GetTembrikDoc() != nullptr; }, {}},
         {res::ID_OPTIONS_HOLIDAY_RULES, [this] { OnOptionsHolidayRules(); },
          [this] { return GetTembrikDoc() != nullptr; }, {}},
@@ -157,6 +149,21 @@ void CMainFrame::CreateToolBar()
     }
 }
 
+void CMainFrame::CreateDateBar()
+{
+    m_dateBar = new DateBar;
+    // A dock with no features and no title: it stays where the frame's layout
+    // puts it, and nothing lets the user move, float or close it.
+    auto* dock = new QDockWidget(this);
+    dock->setObjectName(QStringLiteral("dateBarDock"));
+    dock->setFeatures(QDockWidget::NoDockWidgetFeatures);
+    dock->setAllowedAreas(Qt::LeftDockWidgetArea);
+    dock->setTitleBarWidget(new QWidget(dock));
+    dock->setWidget(m_dateBar);
+    addDockWidget(Qt::LeftDockWidgetArea, dock);
+    connect(m_dateBar, &DateBar::calculateRequested, this, &CMainFrame::CalculatePeriod);
+}
+
 QWidget* CMainFrame::CreateYearField(int width)
 {
     m_yearField = new YearField;
@@ -219,23 +226,26 @@ void CMainFrame::ShowPickedDay(const std::optional<tembrik::Date>& day)
 {
     // The First and Second Date fields take turns; an empty cell takes its turn
     // and writes nothing.
-    const int fieldId = m_bFirstDateNext ? res::IDC_FIRST_DATE : res::IDC_SECOND_DATE;
+    const DateBar::Field field = m_bFirstDateNext ? DateBar::FirstDate : DateBar::SecondDate;
     m_bFirstDateNext = !m_bFirstDateNext;
     const CTembrikDoc* document = GetTembrikDoc();
     std::string dateText;
     if (!day || !document || !document->FormatDate(dateText, *day))
         return;
-    if (auto* edit = qobject_cast<QLineEdit*>(m_wndDateBar.GetDlgItem(fieldId)))
-        edit->setText(DateTextToField(dateText));
+    m_dateBar->setDateText(field, DateTextToField(dateText));
 }
 
 void CMainFrame::OnOptionsHolidays()
 {
     CTembrikDoc* document = GetTembrikDoc();
-    m_holidaysDlg.Preset();
-    if (!document || m_holidaysDlg.DoModal() != res::IDOK)
+    if (!document)
         return;
-    switch (document->ApplyHolidayChoice(m_holidaysDlg.Choice())) {
+    HolidaysDialog dialog(m_holidaysFrom, m_holidaysTo, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    m_holidaysFrom = dialog.fromText();
+    m_holidaysTo = dialog.toText();
+    switch (document->ApplyHolidayChoice(dialog.choice())) {
     case tembrik::HolidayChoiceOutcome::kTableFull:
         ExplainFullTable(QStringLiteral("The new holiday choice was not applied."));
         break;
@@ -304,9 +314,9 @@ void CMainFrame::CalculatePeriod()
     std::int32_t first = 0;
     std::int32_t second = 0;
     const bool valid =
-        ReadDateField(*document, res::IDC_FIRST_DATE, first) && ReadDateField(*document, res::IDC_SECOND_DATE, second);
+        ReadDateField(*document, DateBar::FirstDate, first) && ReadDateField(*document, DateBar::SecondDate, second);
     const std::int32_t period = valid ? std::abs(first - second) : 0;
-    ShowDateBarText(res::IDC_DAYS, QStringLiteral("Period: %1 Days").arg(period));
+    const QString days = QStringLiteral("Period: %1 Days").arg(period);
     // The holidays and working days from the earlier date to the later one,
     // both included; none for an invalid period.
     QString counts;
@@ -315,27 +325,12 @@ void CMainFrame::CalculatePeriod()
             tembrik::CountDays(document->GetRuleTable(), std::min(first, second), std::max(first, second));
         counts = QStringLiteral("Holidays: %1\nWorking days: %2").arg(days.holidays).arg(days.workingDays);
     }
-    ShowDateBarText(res::IDC_HOLIDAYS_COUNTER, counts);
+    m_dateBar->showPeriod(days, counts);
 }
 
-void CMainFrame::ShowDateBarText(int id, const QString& text)
+bool CMainFrame::ReadDateField(const CTembrikDoc& document, DateBar::Field field, std::int32_t& dayNumber)
 {
-    auto* label = qobject_cast<QLabel*>(m_wndDateBar.GetDlgItem(id));
-    if (!label)
-        return;
-    label->setText(text);
-    label->setEnabled(true);
-    // The label was made as large as its first text needs: a long period or a
-    // second line needs more, as far as the date bar reaches.
-    FitStaticText(label);
-    const int room = label->parentWidget()->height() - label->y();
-    label->resize(label->width(), std::min(std::max(label->height(), label->sizeHint().height()), room));
-}
-
-bool CMainFrame::ReadDateField(const CTembrikDoc& document, int id, std::int32_t& dayNumber)
-{
-    const auto* field = qobject_cast<QLineEdit*>(m_wndDateBar.GetDlgItem(id));
-    const std::string text = field ? DateTextFromField(field->text().left(kMaxDateFieldRead)) : std::string();
+    const std::string text = DateTextFromField(m_dateBar->dateText(field).left(kMaxDateFieldRead));
     tembrik::Date date;
     if (!document.ParseDate(text, date)) {
         ShowDateError();

@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "frame/HolidaysDlg.h"
-#include "framework/DialogBar.h"
+#include "calendar/Calendar.h"
+#include "frame/DateBar.h"
 #include "framework/FrameWnd.h"
 #include "framework/StatusBar.h"
 
@@ -38,8 +38,9 @@ public:
     // the view's document whenever the document changes.
     void SetActiveView(CView* view) override;
 
-    // ID_OPTIONS_HOLIDAYS: the Holidays dialog, opened with its preset choice;
-    // a confirmed choice goes to the calendar, and a refused one is explained.
+    // ID_OPTIONS_HOLIDAYS: the Holidays dialog, opened with its preset choice
+    // and the period texts last confirmed; a confirmed choice goes to the
+    // calendar, and a refused one is explained.
     void OnOptionsHolidays();
     // ID_OPTIONS_HOLIDAY_RULES: the Holiday Rules dialog, marking the rule that
     // decides the outlined day, or else the day last picked.
@@ -50,9 +51,8 @@ public:
     // The menu of a day: "Holiday" and "Working day".
     void ShowDayMenu(const tembrik::Date& date, const QPoint& globalPosition);
 
-    CHolidaysDlg m_holidaysDlg;  // keeps the period texts between uses
-    CDialogBar m_wndDateBar;
     YearField* m_yearField = nullptr;  // child of the toolbar
+    DateBar* m_dateBar = nullptr;      // child of its dock
     std::int32_t m_nMaxTrackWidth = 700;
     std::int32_t m_nMaxTrackHeight = 550;
     CStatusBar m_wndStatusBar;
@@ -77,14 +77,14 @@ private:
     CTembrikDoc* GetTembrikDoc() const;
     // The rule table is full: says what was not done and how to make room.
     void ExplainFullTable(const QString& notDone);
-    // IDC_CALC_PERIOD: writes the number of days between the two dates into the
-    // date bar, and below it the holidays and working days they span.
+    // The date bar on the left, which cannot be moved, floated or closed.
+    void CreateDateBar();
+    // "Calculate Period": writes the number of days between the two dates into
+    // the date bar, and below it the holidays and working days they span.
     void CalculatePeriod();
-    // Date-bar label `id` shows `text`, enabled and large enough for it.
-    void ShowDateBarText(int id, const QString& text);
-    // The day number of the date in date-bar field `id`; false (after telling
+    // The day number of the date in a date-bar field; false (after telling
     // the user) when the field holds no valid date.
-    bool ReadDateField(const CTembrikDoc& document, int id, std::int32_t& dayNumber);
+    bool ReadDateField(const CTembrikDoc& document, DateBar::Field field, std::int32_t& dayNumber);
 
     // The keyboard offers no news of its locks: the status bar asks every 100 ms.
     QTimer m_keyLockTimer;
@@ -94,4 +94,7 @@ private:
     QMetaObject::Connection m_documentYear;
     // Which date field the next picked day goes to: First Date, then Second Date.
     bool m_bFirstDateNext = true;
+    // The period texts of the last confirmed Holidays dialog.
+    QString m_holidaysFrom;
+    QString m_holidaysTo;
 };

@@ -4,10 +4,8 @@
 #include <QCoreApplication>
 #include <QFrame>
 #include <QLayout>
-#include <QPushButton>
 #include <QScrollArea>
 
-#include "framework/DialogBar.h"
 #include "framework/Document.h"
 #include "framework/StatusBar.h"
 #include "framework/View.h"
@@ -168,14 +166,6 @@ void CFrameWnd::OnIdleUpdateCmdUI()
         if (const std::optional<bool> checked = IsCommandChecked(id)) {
             action->setCheckable(true);
             action->setChecked(*checked);
-        }
-    }
-    for (const auto& [barId, bar] : m_controlBars) {
-        if (const auto* dialogBar = qobject_cast<const CDialogBar*>(bar.data())) {
-            for (const auto& [id, control] : dialogBar->GetControls().Items()) {
-                if (qobject_cast<QPushButton*>(control))
-                    control->setEnabled(IsCommandHandled(id));
-            }
         }
     }
     const CDocument* document = GetActiveDocument();

@@ -29,10 +29,10 @@ public:
     QAction* CommandAction(int id);
     // The action of command `id`, or nullptr when none was made.
     QAction* FindAction(int id) const;
-    // Every command reaches the frame here first: menu items, toolbar buttons,
-    // accelerators and the push buttons of dialog bars. `control` is the control
-    // that sent it, or nullptr (menus, accelerators, keys). Routes the command and
-    // answers whether someone handled it.
+    // Every command reaches the frame here first: menu items, toolbar buttons
+    // and accelerators. `control` is the control that sent it, or nullptr
+    // (menus, accelerators, keys). Routes the command and answers whether
+    // someone handled it.
     virtual bool OnCommand(int id, QWidget* control);
     // Routes command `id` to the active view, its document, this frame and the
     // application, in that order, until one handles it.
@@ -67,9 +67,9 @@ public:
     virtual void OnUpdateFrameTitle();
 
     // The update of the commands' states, run after each command and whenever
-    // the frame's view or its document changed: every command action and every
-    // push button of a dialog bar is enabled exactly when its command is
-    // handled, and an item with a mark is checked as its handler says; the
+    // the frame's view or its document changed: every command action is
+    // enabled exactly when its command is handled, and an item with a mark is
+    // checked as its handler says; the
     // status bar shows which keyboard locks are on; the caption's mark shows
     // whether the document is modified.
     void OnIdleUpdateCmdUI();

@@ -192,22 +192,6 @@ TEST_F(HolidaysCommandTest, FullTableRefusesEveryScopeAndSaysSo)
     EXPECT_FALSE(m_doc.IsModified());
 }
 
-// OK without a scope adds no rule but still redraws.
-TEST_F(HolidaysCommandTest, NoScopeChangesNoRule)
-{
-    RunHolidays([&](QDialog& dialog) {
-        m_frame.m_holidaysDlg.m_nScope = tembrik::kScopeNone;
-        m_frame.m_holidaysDlg.UpdateData(false);
-        Click(dialog, "mondayCheckBox");
-        Click(dialog, "okButton");
-    });
-    EXPECT_EQ(m_frame.m_holidaysDlg.m_nScope, tembrik::kScopeNone);
-    EXPECT_EQ(m_doc.GetRuleTable().lastRuleIndex, 0);
-    EXPECT_EQ(RuleAt(0), Rule(1, 1, 1, 31, 12, 2999, kSundayOnly));
-    EXPECT_EQ(m_view.Updates(), 1);
-    EXPECT_FALSE(m_doc.IsModified());
-}
-
 // The calendar's command: enabled while a calendar is the active document.
 TEST_F(HolidaysCommandTest, EnabledWithACalendar)
 {

@@ -10,7 +10,7 @@
 #include <functional>
 
 #include "AppFixture.h"
-#include "app/AboutBox.h"
+#include "app/AboutDialog.h"
 #include "tests/framework/TestSupport.h"
 #include "tests/support/Named.h"
 
@@ -19,8 +19,8 @@
 class UrlRecorder : public QObject {
     Q_OBJECT
 public:
-    UrlRecorder() { QDesktopServices::setUrlHandler(CAboutBox::ManualAddress().scheme(), this, "Open"); }
-    ~UrlRecorder() override { QDesktopServices::unsetUrlHandler(CAboutBox::ManualAddress().scheme()); }
+    UrlRecorder() { QDesktopServices::setUrlHandler(AboutDialog::manualAddress().scheme(), this, "Open"); }
+    ~UrlRecorder() override { QDesktopServices::unsetUrlHandler(AboutDialog::manualAddress().scheme()); }
 
     QList<QUrl> opened;
 
@@ -53,7 +53,7 @@ QLabel* Label(QDialog& dialog, const QString& text)
 
 }  // namespace
 
-class AboutBoxTest : public QObject {
+class AboutDialogTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -66,7 +66,7 @@ private slots:
             QVERIFY(dialog.isModal());
             QVERIFY(Label(dialog, QStringLiteral("Product Name: Tembrik")));
             QVERIFY(Label(dialog, QStringLiteral("Version 1.5")));
-            QVERIFY(Label(dialog, CAboutBox::ManualLinkText()));
+            QVERIFY(Label(dialog, AboutDialog::manualLinkText()));
             bool copyright = false;
             for (const QLabel* label : dialog.findChildren<QLabel*>())
                 copyright = copyright || label->text().startsWith(QStringLiteral("Copyright"));
@@ -95,7 +95,7 @@ private slots:
         AppFixture f;
         QVERIFY(f.Start());
         WithAboutBox(f, [](QDialog& dialog) {
-            QLabel* link = Label(dialog, CAboutBox::ManualLinkText());
+            QLabel* link = Label(dialog, AboutDialog::manualLinkText());
             QVERIFY(link);
             QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0, 0, 255));
             QVERIFY(!link->font().underline());
@@ -118,8 +118,8 @@ private slots:
         WithAboutBox(f, [&recorder](QDialog& dialog) {
             QTest::mouseClick(Label(dialog, QStringLiteral("Version 1.5")), Qt::LeftButton);
             QVERIFY(recorder.opened.isEmpty());
-            QTest::mouseClick(Label(dialog, CAboutBox::ManualLinkText()), Qt::LeftButton);
-            QCOMPARE(recorder.opened, QList<QUrl>{CAboutBox::ManualAddress()});
+            QTest::mouseClick(Label(dialog, AboutDialog::manualLinkText()), Qt::LeftButton);
+            QCOMPARE(recorder.opened, QList<QUrl>{AboutDialog::manualAddress()});
             QVERIFY(dialog.isVisible());
         });
     }
@@ -132,7 +132,7 @@ private slots:
         QVERIFY(f.Start());
         UrlRecorder recorder;
         WithAboutBox(f, [&recorder](QDialog& dialog) {
-            QLabel* link = Label(dialog, CAboutBox::ManualLinkText());
+            QLabel* link = Label(dialog, AboutDialog::manualLinkText());
             QWidget* ok = dialog.focusWidget();
             QApplication::setActiveWindow(&dialog);
             QVERIFY(QTest::qWaitForWindowActive(&dialog));
@@ -141,9 +141,9 @@ private slots:
             QVERIFY(link->font().underline());
             for (Qt::Key key : {Qt::Key_Return, Qt::Key_Space})
                 QTest::keyClick(link, key);
-            QCOMPARE(recorder.opened, (QList<QUrl>{CAboutBox::ManualAddress(), CAboutBox::ManualAddress()}));
+            QCOMPARE(recorder.opened, (QList<QUrl>{AboutDialog::manualAddress(), AboutDialog::manualAddress()}));
             QVERIFY(dialog.isVisible());
-            QCOMPARE(QAccessible::queryAccessibleInterface(link)->text(QAccessible::Name), CAboutBox::ManualLinkText());
+            QCOMPARE(QAccessible::queryAccessibleInterface(link)->text(QAccessible::Name), AboutDialog::manualLinkText());
             QTest::keyClick(link, Qt::Key_Tab);
             QCOMPARE(dialog.focusWidget(), ok);
             QVERIFY(!link->font().underline());
@@ -161,5 +161,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(AboutBoxTest)
-#include "AboutBoxTest.moc"
+QTEST_MAIN(AboutDialogTest)
+#include "AboutDialogTest.moc"

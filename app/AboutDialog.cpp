@@ -1,14 +1,15 @@
-#include "app/AboutBox.h"
+#include "app/AboutDialog.h"
 
 #include <QDesktopServices>
-#include <QDialog>
 #include <QEvent>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <functional>
 
-#include "resources/Resource.h"
+#include "frame/DialogUnits.h"
 
 namespace {
 
@@ -68,41 +69,58 @@ private:
 
 }  // namespace
 
-CAboutBox::CAboutBox(QWidget* parent) : CDialog(res::IDD_ABOUTBOX, parent) {}
+AboutDialog::AboutDialog(QWidget* owner) : QDialog(owner)
+{
+    setObjectName(QStringLiteral("aboutDialog"));
+    const DialogUnits units(QStringLiteral("System"), 8);
+    units.setUp(this, 161, 100);
 
-QUrl CAboutBox::ManualAddress()
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("okButton"));
+    ok->setDefault(true);
+    units.place(ok, 106, 79, 40, 11);
+    auto* box = new QGroupBox(this);
+    box->setObjectName(QStringLiteral("aboutGroupBox"));
+    units.place(box, 10, 7, 142, 63);
+    box->lower();
+    box->setFocusPolicy(Qt::NoFocus);
+    units.addText(this, QStringLiteral("Version " TEMBRIK_VERSION), 21, 28, 48, 8)->setObjectName(QStringLiteral("versionLabel"));
+    units.addText(this, QStringLiteral("Copyright \u00a9 2026"), 21, 40, 62, 8)->setObjectName(QStringLiteral("copyrightLabel"));
+    units.addText(this, QStringLiteral("Product Name: Tembrik"), 21, 16, 125, 8)
+        ->setObjectName(QStringLiteral("productNameLabel"));
+    QLabel* link = units.addText(this, QString(), 84, 40, 65, 8);
+    link->setObjectName(QStringLiteral("manualLink"));
+    connect(ok, &QPushButton::clicked, this, &AboutDialog::accept);
+
+    link->setText(manualLinkText());
+    FitStaticText(link);
+    // The link is drawn in blue, in the dialog's font, not underlined.
+    QPalette palette = link->palette();
+    palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    link->setPalette(palette);
+    link->setCursor(Qt::PointingHandCursor);
+    link->setAccessibleDescription(QStringLiteral("Opens the manual installed with Tembrik"));
+    new LinkBehaviour(link, [this] { openManual(); });
+    setWindowTitle(QStringLiteral("About"));
+    units.moveIntoOwner(this, owner, 22, 17);
+    ok->setFocus(Qt::TabFocusReason);
+}
+
+QUrl AboutDialog::manualAddress()
 {
     return QUrl::fromLocalFile(QStringLiteral(TEMBRIK_MANUAL_PATH));
 }
 
-QString CAboutBox::ManualLinkText()
+QString AboutDialog::manualLinkText()
 {
     return QStringLiteral("Tembrik manual");
 }
 
-bool CAboutBox::OnInitDialog()
-{
-    CDialog::OnInitDialog();
-    if (auto* link = qobject_cast<QLabel*>(GetDlgItem(res::IDC_WEBLINK))) {
-        link->setText(ManualLinkText());
-        FitStaticText(link);
-        // The link is drawn in blue, in the dialog's font, not underlined.
-        QPalette palette = link->palette();
-        palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
-        link->setPalette(palette);
-        link->setCursor(Qt::PointingHandCursor);
-        link->setAccessibleDescription(QStringLiteral("Opens the manual installed with Tembrik"));
-        new LinkBehaviour(link, [this] { OnWebLink(); });
-    }
-    GetWindow()->setWindowTitle(QStringLiteral("About"));
-    return true;
-}
-
-void CAboutBox::OnWebLink()
+void AboutDialog::openManual()
 {
     // The address goes to the desktop's URL handler; it never becomes part of a
     // command line.
-    const QUrl address = ManualAddress();
+    const QUrl address = manualAddress();
     if (address.isValid())
         QDesktopServices::openUrl(address);
 }
