@@ -8,6 +8,7 @@
 
 #include "app/PictureExport.h"
 #include "app/PlatformStart.h"
+#include "app/SilentBus.h"
 #include "app/TembrikApp.h"
 #include "app/WindowArguments.h"
 #include "cli/CommandLineTool.h"
@@ -28,6 +29,7 @@ int main(int argc, char* argv[])
     // may be called "-title"): it gets the program's name alone.
     int toolkitArgc = 1;
     char* toolkitArgv[] = {argv[0], nullptr};
+    tembrik::LeaveOutSilentBuses();
     WatchPlatformStart();
     QApplication application(toolkitArgc, toolkitArgv);
     EndPlatformStart();

@@ -145,14 +145,35 @@ constexpr int kWeekRows = 6;
 constexpr int kCellsPerMonth = kWeekdays * kWeekRows;
 constexpr int kMonthBlock = 2 * kCellsPerMonth;
 
-// A day cell of the year grid: the month's box, the weekday column (0 = Sunday)
-// and the week row (0 for the week of the 1st).
+// Weekday indexes, as GetWeekday gives them, that a week may be laid out from.
+constexpr int kSunday = 0;
+constexpr int kMonday = 1;
+constexpr int kSaturday = 6;
+
+// The column of a weekday (0..6) in a grid whose weeks start on firstWeekday
+// (0..6), and the weekday that stands in a column.
+constexpr int WeekdayColumn(int weekday, int firstWeekday)
+{
+    return (weekday - firstWeekday + kWeekdays) % kWeekdays;
+}
+constexpr int WeekdayAtColumn(int column, int firstWeekday)
+{
+    return (firstWeekday + column) % kWeekdays;
+}
+
+// A day cell of the year grid: the month's box, the weekday column (0 for the
+// grid's first weekday, Sunday unless it was built otherwise) and the week row
+// (0 for the week of the 1st).
 struct GridCell {
     int monthIndex = 0;  // 0 (January) to 11
     int column = 0;      // 0 to 6
     int row = 0;         // 0 to 5
     friend bool operator==(const GridCell&, const GridCell&) = default;
 };
+
+// The cell of a real date in a year grid whose weeks start on firstWeekday
+// (0..6): whatever the first weekday, a month fills at most six rows.
+GridCell CellOfDate(const Date& date, int firstWeekday = kSunday);
 
 // The shown year laid out by weekday and week, each day with its holiday flag.
 struct YearGrid {
@@ -184,8 +205,31 @@ private:
     static std::size_t HolidayIndex(const GridCell& cell) { return CellIndex(cell) + kCellsPerMonth; }
 };
 
-// Rewrites the whole grid for the year under the rule table.
-void BuildYearGrid(const RuleTable& table, std::int32_t year, YearGrid& grid);
+// Rewrites the whole grid for the year under the rule table, its weeks starting
+// on firstWeekday (0..6).
+void BuildYearGrid(const RuleTable& table, std::int32_t year, YearGrid& grid, int firstWeekday = kSunday);
+
+// ---- Week numbers ----------------------------------------------------------
+
+enum class WeekNumbering {
+    Iso,            // ISO 8601: weeks from Monday; week 1 holds the year's first Thursday
+    NorthAmerican,  // weeks from Sunday; week 1 holds 1 January
+    MiddleEastern,  // weeks from Saturday; week 1 holds 1 January
+};
+
+// The weekday (0..6) that a numbering's weeks start on.
+int FirstWeekdayOf(WeekNumbering numbering);
+
+// A week's number, 1 to 53, and the year it is counted in: around New Year a
+// day may belong to a week of the year before or after its own.
+struct WeekOfYear {
+    std::int32_t year = 0;
+    std::int32_t week = 0;
+    friend bool operator==(const WeekOfYear&, const WeekOfYear&) = default;
+};
+
+// The week that a real date of the years 1..2999 falls in.
+WeekOfYear GetWeekOfYear(const Date& date, WeekNumbering numbering);
 
 // ---- Date text -------------------------------------------------------------
 
@@ -212,12 +256,37 @@ std::string WriteDateFields(const Date& date, std::int32_t dateOrder, char separ
 
 // Reads a date text whose fields end at any character of `boundaries`. With at most
 // three fields the date is written, valid or not; with more it keeps its value.
-// True only for a valid date of the years 1..2999. A date order outside 1..3, or a
-// field whose digits leave the 32-bit range, fails without writing. The text itself
-// is never changed.
+// True only for a valid date of the years 1..2999. A text of the form YYYY-MM-DD
+// that is no valid date in the date order is read as year, month and day (ISO
+// 8601), whatever the order. A date order outside 1..3, or a field whose digits
+// leave the 32-bit range, fails without writing. The text itself is never changed.
 bool ParseDate(std::string_view text, Date& date, std::int32_t dateOrder, std::string_view boundaries);
+
+// The valid date of the years 1..2999 that a text of exactly YYYY-MM-DD (four,
+// two and two digits with hyphens between them) names, or nothing.
+std::optional<Date> ReadIsoDate(std::string_view text);
 
 // The boundaries a calendar reads with: the separator set plus its separator character.
 std::string DateBoundaries(char separator);
+
+// How a locale writes short dates: the date order and the separator.
+struct DateTextFormat {
+    std::int32_t order = kOrderMonthDayYear;
+    char separator = kDefaultSeparator;
+    friend bool operator==(const DateTextFormat&, const DateTextFormat&) = default;
+};
+
+// The date order and separator of a short date pattern in the toolkit's form, as
+// its locale gives it ("dd.MM.yyyy", "M/d/yy", "yyyy-MM-dd"; text in quotes is
+// literal): the order of the day, month and year fields, and the character
+// between the first two. Nothing when a field is missing or the fields stand in
+// an order that no date order has. Spaces and direction marks around the
+// separator are left out; where no single punctuation character remains (a
+// month name, a letter, a space), the separator is the default ".".
+std::optional<DateTextFormat> DateFormatOfPattern(std::string_view pattern);
+
+// The same for a pattern of the C library's strftime, as nl_langinfo(D_FMT)
+// gives it ("%d.%m.%Y", "%m/%d/%y", "%-d.%-m.%Y", "%F").
+std::optional<DateTextFormat> DateFormatOfStrftime(std::string_view pattern);
 
 }  // namespace tembrik

@@ -78,11 +78,16 @@ std::string WriteDateFields(const Date& date, std::int32_t dateOrder, char separ
     return std::to_string(first) + separator + std::to_string(second) + separator + std::to_string(third);
 }
 
-bool ParseDate(std::string_view text, Date& date, std::int32_t dateOrder, std::string_view boundaries)
-{
-    if (!IsValidOrder(dateOrder))
-        return false;
+namespace {
 
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// Reads the text in the date order; true for a valid date.
+bool ReadInOrder(std::string_view text, Date& date, std::int32_t dateOrder, std::string_view boundaries)
+{
     std::array<std::string_view, 3> fields{};
     std::size_t fieldCount = 0;
     std::size_t start = 0;
@@ -115,6 +120,43 @@ bool ParseDate(std::string_view text, Date& date, std::int32_t dateOrder, std::s
         break;
     }
     return IsValidDate(date);
+}
+
+}  // namespace
+
+bool ParseDate(std::string_view text, Date& date, std::int32_t dateOrder, std::string_view boundaries)
+{
+    if (!IsValidOrder(dateOrder))
+        return false;
+    if (ReadInOrder(text, date, dateOrder, boundaries))
+        return true;
+    // Only texts that are no valid date in the order: what read before reads the same.
+    const std::optional<Date> iso = ReadIsoDate(text);
+    if (!iso)
+        return false;
+    date = *iso;
+    return true;
+}
+
+std::optional<Date> ReadIsoDate(std::string_view text)
+{
+    constexpr std::string_view kIsoForm = "YYYY-MM-DD";
+    if (text.size() != kIsoForm.size())
+        return std::nullopt;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (kIsoForm[i] == '-' ? text[i] != '-' : !IsDigit(text[i]))
+            return std::nullopt;
+    }
+    const auto number = [&](std::size_t from, std::size_t length) {
+        std::int32_t value = 0;
+        for (std::size_t i = from; i < from + length; ++i)
+            value = value * 10 + (text[i] - '0');
+        return value;
+    };
+    const Date date{number(0, 4), number(5, 2), number(8, 2)};
+    if (!IsValidDate(date))
+        return std::nullopt;
+    return date;
 }
 
 std::string DateBoundaries(char separator)

@@ -170,7 +170,7 @@ std::optional<GridCell> YearGrid::CellOf(int monthIndex, std::int32_t day) const
     return std::nullopt;
 }
 
-void BuildYearGrid(const RuleTable& table, std::int32_t year, YearGrid& grid)
+void BuildYearGrid(const RuleTable& table, std::int32_t year, YearGrid& grid, int firstWeekday)
 {
     // Day numbers are 32-bit: in years millions away from any real date (only a
     // damaged file brings one) they wrap around within the year, which then runs
@@ -198,6 +198,7 @@ void BuildYearGrid(const RuleTable& table, std::int32_t year, YearGrid& grid)
     });
 
     grid.values.fill(0);
+    const int lastWeekday = WeekdayAtColumn(kWeekdays - 1, firstWeekday);
     std::size_t place = 0;
     std::int32_t dayNumber = yearFirst;
     int weekday = WeekdayOf(dayNumber);
@@ -205,8 +206,8 @@ void BuildYearGrid(const RuleTable& table, std::int32_t year, YearGrid& grid)
         const std::int32_t length = GetMonthLength(year, month);
         int weekRow = 0;
         for (std::int32_t day = 1; day <= length; ++day, ++place) {
-            grid.SetCell({month, weekday, weekRow}, day, holidays[place]);
-            if (weekday == kWeekdays - 1)
+            grid.SetCell({month, WeekdayColumn(weekday, firstWeekday), weekRow}, day, holidays[place]);
+            if (weekday == lastWeekday)
                 ++weekRow;
             // The next day's weekday; where the numbers wrap it is that of the smallest one.
             if (dayNumber == kHighest) {

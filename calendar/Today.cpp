@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <ctime>
 #include <optional>
-#include <string_view>
 
 namespace tembrik {
 
@@ -14,10 +13,7 @@ std::optional<Date> DateFromEnvironment()
     const char* text = std::getenv(kTodayVariable);
     if (!text)
         return std::nullopt;
-    Date date;
-    if (!ParseDate(text, date, kOrderYearMonthDay, "-"))
-        return std::nullopt;
-    return date;
+    return ReadIsoDate(text);
 }
 
 Date SystemToday()

@@ -5,8 +5,10 @@
 #include <cctype>
 #include <charconv>
 #include <string_view>
+#include <utility>
 
 #include "calendar/Calendar.h"
+#include "cli/FileUri.h"
 #include "core/RegularFile.h"
 
 namespace tembrik {
@@ -33,7 +35,9 @@ const char* const kUsage =
     "                   (Sun,Mon,...; - when none), separated by tabs\n"
     "  --year Y         the year to draw or list, 1 to 2999 (default: the file's year, or this year)\n"
     "  --order N        how D1 and D2 are written: 1 day.month.year, 2 month.day.year,\n"
-    "                   3 year.month.day (default: the file's date order, or 2)\n"
+    "                   3 year.month.day (default: the file's date order, or that of\n"
+    "                   the locale's dates: LC_ALL, LC_TIME, LANG; 2 in C and en_US);\n"
+    "                   YYYY-MM-DD is read in every order\n"
     "  --iso            read and write every date as YYYY-MM-DD (ISO 8601), whatever the\n"
     "                   calendar file's date order and separator\n"
     "  --format F       how --period, --holidays and --rules print: text (default), json (dates\n"
@@ -43,9 +47,10 @@ const char* const kUsage =
     "  -V, --version    print the program's name and version\n"
     "\n"
     "A value may also follow its option after '=', as in --year=2024; '--' ends the\n"
-    "options, so that a calendar file's name may begin with '-'.\n"
+    "options, so that a calendar file's name may begin with '-'. A calendar file may\n"
+    "also be a file:// address (file:///home/me/my%20year.cal).\n"
     "Exit status: 0 done, 1 a bad date or a file that cannot be read or written,\n"
-    "2 a command line that is not understood.\n";
+    "2 a command line that is not understood (also a URI that is not a local file).\n";
 
 namespace {
 
@@ -246,7 +251,10 @@ private:
     {
         if (request.calendarFile)
             return "only one calendar file can be given, not also " + Quoted(argument);
-        request.calendarFile = std::string(argument);
+        FileArgument file = ReadFileArgument(argument);
+        if (file.reason)
+            return file.reason;
+        request.calendarFile = std::move(file.path);
         return std::nullopt;
     }
 

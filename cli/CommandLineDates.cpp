@@ -23,23 +23,6 @@ std::string_view OrderName(std::int32_t order)
     }
 }
 
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-// Exactly YYYY-MM-DD: four, two and two digits with hyphens between them.
-bool HasIsoForm(std::string_view text)
-{
-    if (text.size() != kIsoForm.size())
-        return false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (kIsoForm[i] == '-' ? text[i] != '-' : !IsDigit(text[i]))
-            return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 CommandLineDates::CommandLineDates(const CalendarFile& calendar, const Request& request)
@@ -50,15 +33,16 @@ CommandLineDates::CommandLineDates(const CalendarFile& calendar, const Request& 
 std::optional<Date> CommandLineDates::Read(std::string_view text) const
 {
     Date date;
-    const bool valid = m_iso ? HasIsoForm(text) && ParseDate(text, date, kOrderYearMonthDay, "-")
-                             : ParseDate(text, date, m_order, DateBoundaries(m_separator));
-    if (!valid) {
+    const std::optional<Date> iso = ReadIsoDate(text);
+    if (m_iso ? !iso : !ParseDate(text, date, m_order, DateBoundaries(m_separator))) {
         PrintError("\"" + std::string(text) + "\" is not a valid date (" +
                    std::string(m_iso ? kIsoForm : OrderName(m_order)) + ")");
         return std::nullopt;
     }
+    if (m_iso)
+        return iso;
     // An ISO year always has its four digits written out.
-    if (!m_iso)
+    if (date != iso)
         WarnIfShortYear(date.year);
     return date;
 }

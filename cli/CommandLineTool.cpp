@@ -11,6 +11,7 @@
 #include "calendar/RuleList.h"
 #include "cli/CommandLineDates.h"
 #include "cli/Diagnostics.h"
+#include "cli/LocaleDateFormat.h"
 #include "core/CalendarFileLoad.h"
 
 namespace tembrik {
@@ -129,9 +130,15 @@ int Run(const Request& request, char* argv[], PictureExporter exportPicture)
     default:
         break;
     }
-    const std::optional<CalendarFile> calendar = LoadRequestedCalendar(request);
+    std::optional<CalendarFile> calendar = LoadRequestedCalendar(request);
     if (!calendar)
         return kFailed;
+    // A new calendar reads and writes dates in the order of the user's locale; its
+    // separator stays ".", which reads "/" and "-" as well.
+    if (!request.calendarFile) {
+        if (const std::optional<DateTextFormat> format = LocaleDateFormat())
+            calendar->dateOrder = format->order;
+    }
     switch (request.command) {
     case Command::Period:
         return RunPeriod(*calendar, request);
@@ -171,8 +178,7 @@ int RunCommandLineTool(int argc, char* argv[], PictureExporter exportPicture)
 {
     Request request;
     if (const auto error = ReadCommandLine(argc, argv, request)) {
-        PrintError(*error);
-        std::fputs("Try 'tembrik --help' for more information.\n", stderr);
+        PrintUsageError(*error);
         return kUsageError;
     }
     const int status = Run(request, argv, exportPicture);

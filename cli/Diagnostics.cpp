@@ -48,6 +48,12 @@ void PrintError(std::string_view message)
     PrintLine({}, message);
 }
 
+void PrintUsageError(std::string_view reason)
+{
+    PrintError(reason);
+    std::fputs("Try 'tembrik --help' for more information.\n", stderr);
+}
+
 void PrintWarning(std::string_view message)
 {
     PrintLine("warning: ", message);

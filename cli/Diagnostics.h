@@ -12,6 +12,10 @@ namespace tembrik {
 // "tembrik: <message>" on standard error.
 void PrintError(std::string_view message);
 
+// A command line that is not understood: "tembrik: <reason>" and where to
+// look for the usage, on standard error.
+void PrintUsageError(std::string_view reason);
+
 // "tembrik: warning: <message>" on standard error.
 void PrintWarning(std::string_view message);
 

@@ -4,9 +4,12 @@
 #include <climits>
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 #include <unistd.h>
 
 #include "cli/CommandLineTool.h"
+#include "cli/FileUri.h"
 
 namespace tembrik {
 
@@ -40,6 +43,26 @@ int StartWindowProgram(char* argv[])
     ::execv(program.c_str(), argv);
     PrintError("cannot start " + program + ": " + std::strerror(errno));
     return kFailed;
+}
+
+int StartWindow(int argc, char* argv[])
+{
+    // The window's own switches and "--" never look like a URI: every other
+    // word is one of its calendar files and is read as such.
+    std::vector<std::string> words{argv[0]};
+    for (int i = 1; i < argc; ++i) {
+        FileArgument file = ReadFileArgument(argv[i]);
+        if (file.reason) {
+            PrintUsageError(*file.reason);
+            return kUsageError;
+        }
+        words.push_back(std::move(file.path));
+    }
+    std::vector<char*> arguments;
+    for (std::string& word : words)
+        arguments.push_back(word.data());
+    arguments.push_back(nullptr);
+    return StartWindowProgram(arguments.data());
 }
 
 }  // namespace tembrik

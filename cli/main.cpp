@@ -18,6 +18,6 @@ int main(int argc, char* argv[])
 {
     tembrik::IgnoreFileSizeSignal();
     if (!tembrik::IsCommandLineToolRequest(argc, argv))
-        return tembrik::StartWindowProgram(argv);
+        return tembrik::StartWindow(argc, argv);
     return tembrik::RunCommandLineTool(argc, argv, HandOverExport);
 }

@@ -43,6 +43,8 @@ std::string CauseText(int error)
         return "Disk quota exceeded";
     case EACCES:
         return "Permission denied";
+    case EWOULDBLOCK:  // only a lock that is not given up answers this
+        return "Another program keeps the file locked";
     default:
         break;
     }
@@ -73,9 +75,12 @@ FileError WriteError(int error)
 
 std::string FileErrorCause(const FileError& error)
 {
-    if (!error.Failed() || SaysTheCause(error.failure, error.cause))
+    if (!error.Failed())
         return {};
-    return CauseText(error.cause);
+    const std::string cause = SaysTheCause(error.failure, error.cause) ? std::string() : CauseText(error.cause);
+    if (error.detail.empty())
+        return cause;
+    return cause.empty() ? error.detail : cause + "; " + error.detail;
 }
 
 }  // namespace tembrik

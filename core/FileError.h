@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 namespace tembrik {
 
@@ -10,10 +11,18 @@ namespace tembrik {
 enum class FileFailure { None, NotFound, AccessDenied, NotRegular, LinkLoop, DiskFull, BadFormat, ReadError, WriteError };
 
 // A failure with the system's error that caused it (0 when there is none, as
-// for a file of the wrong kind or format).
+// for a file of the wrong kind or format), and what else the user must know
+// about it ("the file may be damaged...") when there is more.
 struct FileError {
+    FileError() = default;
+    FileError(FileFailure kind, int error, std::string more = {})
+        : failure(kind), cause(error), detail(std::move(more))
+    {
+    }
+
     FileFailure failure = FileFailure::None;
     int cause = 0;
+    std::string detail;
 
     bool Failed() const { return failure != FileFailure::None; }
 };
@@ -24,8 +33,8 @@ FileError ReadError(int error);
 FileError WriteError(int error);
 
 // The system's error in words ("Disk quota exceeded"), the same in every
-// locale; empty when the kind of failure says it already (a missing file, a
-// loop of links) or there is none.
+// locale, then the detail after "; "; empty when the kind of failure says it
+// already (a missing file, a loop of links) and there is no detail.
 std::string FileErrorCause(const FileError& error);
 
 }  // namespace tembrik

@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "core/RegularFile.h"
+
 namespace tembrik {
 
 namespace {
@@ -44,20 +46,48 @@ FileError ReadLink(int folder, const std::string& name, std::string& text)
     }
 }
 
+// The file the system reaches through `path`, in `reached`; false, with the
+// failure in `error`, when the system refuses to follow it or reaches a file
+// that is not regular; false without a failure when nothing is there yet.
+bool SystemReaches(const std::string& path, struct stat& reached, FileError& error)
+{
+    if (::stat(path.c_str(), &reached) != 0) {
+        error = errno == ENOENT ? FileError{} : WriteError(errno);
+        return false;
+    }
+    error = TypeFailure(reached.st_mode);
+    return !error.Failed();
+}
+
+bool IsSameFile(const struct stat& one, const struct stat& other)
+{
+    return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+}
+
 }  // namespace
 
 FileError FindLinkTarget(const std::string& path, LinkTarget& target)
 {
     if (path.empty())
         return WriteError(ENOENT);
+    struct stat reached {};
+    FileError refused;
+    const bool exists = SystemReaches(path, reached, refused);
+    if (refused.Failed())
+        return refused;
     if (FileError error = OpenFolderPart(AT_FDCWD, path, target); error.Failed())
         return error;
     for (int links = 0;; ++links) {
         struct stat status {};
-        if (::fstatat(target.folder.Get(), target.name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0)
-            return errno == ENOENT ? FileError{} : WriteError(errno);
+        if (::fstatat(target.folder.Get(), target.name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+            // A file the system reaches but the link's text does not lead to
+            // (a link of /proc to a file removed since) is none to write.
+            if (errno == ENOENT)
+                return exists ? WriteError(ENOENT) : FileError{};
+            return WriteError(errno);
+        }
         if (!S_ISLNK(status.st_mode))
-            return {};
+            return !exists || IsSameFile(status, reached) ? FileError{} : WriteError(ENOENT);
         if (links == kMaxLinks)
             return WriteError(ELOOP);
         std::string text;

@@ -62,6 +62,22 @@ FileError ReadOpenFile(int handle, std::size_t limit, std::string& bytes)
     return error;
 }
 
+int WriteAllAt(int handle, std::string_view bytes, off_t offset)
+{
+    while (!bytes.empty()) {
+        const ssize_t written = ::pwrite(handle, bytes.data(), bytes.size(), offset);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written < 0)
+            return errno;
+        if (written == 0)  // no progress, and no error to say why
+            return EIO;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+        offset += written;
+    }
+    return 0;
+}
+
 FileError ReadRegularFile(const std::string& path, std::size_t limit, std::string& bytes)
 {
     FileError error;

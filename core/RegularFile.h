@@ -4,6 +4,8 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <sys/types.h>
 #include <vector>
 
 #include "core/FileError.h"
@@ -18,6 +20,10 @@ int OpenRegularFile(const std::string& path, FileError& error);
 
 // Reads up to `limit` bytes from an open file handle, from where it stands.
 FileError ReadOpenFile(int handle, std::size_t limit, std::string& bytes);
+
+// Writes all of `bytes` at `offset` of an open file, however many calls it
+// takes; the system's error, or 0.
+int WriteAllAt(int handle, std::string_view bytes, off_t offset);
 
 // Reads up to `limit` bytes from the start of the regular file at `path`.
 FileError ReadRegularFile(const std::string& path, std::size_t limit, std::string& bytes);

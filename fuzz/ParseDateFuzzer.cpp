@@ -1,14 +1,16 @@
 // Reads arbitrary text as a date. The first byte picks the date order (mostly one
 // of the three real ones, sometimes one that only a damaged file brings), the
 // second the separator character; the rest is the text.
-// Checks: a date order outside 1..3 or more than three fields fail without writing
-// the outputs; a successful read gives a valid date, which FormatDate writes and,
+// Checks: a date order outside 1..3 fails without writing the outputs, and so do
+// more than three fields unless the text is a valid YYYY-MM-DD date, which every
+// order reads; a successful read gives a valid date, which FormatDate writes and,
 // unless the separator is a digit or the null character, ParseDate reads back.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <iterator>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -64,7 +66,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Date date = kUnwrittenDate;
     const bool valid = ParseDate(text, date, order, boundaries);
     const bool knownOrder = order >= kOrderDayMonthYear && order <= kOrderYearMonthDay;
-    if (!knownOrder || FieldCount(text, boundaries) > 3) {
+    const std::optional<Date> iso = ReadIsoDate(text);
+    if (knownOrder && iso)
+        Require(valid);
+    if (!knownOrder || (FieldCount(text, boundaries) > 3 && !iso)) {
         Require(!valid && date == kUnwrittenDate);
         std::string untouched = "untouched";
         Require(knownOrder || (!FormatDate(untouched, {2000, 1, 1}, order, separator) && untouched == "untouched"));

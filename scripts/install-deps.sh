@@ -13,11 +13,13 @@ test_packages=(
   googletest libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth xdotool xclip x11-utils imagemagick
-  xfwm4 metacity openbox dbus-daemon weston
+  xfwm4 metacity openbox dbus-daemon weston libegl-mesa0
   poppler-utils librsvg2-bin libxml2-utils
-  desktop-file-utils appstream dpkg-dev file lintian groff-base man-db bash-completion
+  desktop-file-utils appstream shared-mime-info libglib2.0-bin dpkg-dev file lintian groff-base man-db
+  bash-completion
   ncal hyperfine time python3-icalendar
-  acl strace
+  acl strace gdb
+  locales-all
   cups printer-driver-cups-pdf
   at-spi2-core python3-gi gir1.2-atspi-2.0
 )

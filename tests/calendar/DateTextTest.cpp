@@ -167,6 +167,51 @@ TEST(ParseDate, SeparatorCharacterJoinsTheBoundaries)
     EXPECT_EQ(DateBoundaries('\0'), kSeparatorSet);  // a terminator never splits a text
 }
 
+// A date written YYYY-MM-DD reads in every date order and with any separator
+// character; texts that were valid dates in the order before keep their reading,
+// and a text that is no ISO date fails as before.
+TEST(ParseDate, ReadsIsoDatesInEveryOrder)
+{
+    for (const std::string_view boundaries : {kSeparatorSet, std::string_view(";"), std::string_view("2")}) {
+        for (const std::int32_t order : {kOrderDayMonthYear, kOrderMonthDayYear, kOrderYearMonthDay}) {
+            ExpectParses({
+                {"2026-12-24", order, true, 24, 12, 2026},
+                {"2000-02-29", order, true, 29, 2, 2000},
+                {"0001-01-01", order, true, 1, 1, 1},
+                {"2999-12-31", order, true, 31, 12, 2999},
+            }, boundaries);
+        }
+    }
+    ExpectParses({
+        // Valid in the order, so read in the order.
+        {"0012-03-04", kOrderDayMonthYear, true, 12, 3, 4},
+        {"0012-03-04", kOrderMonthDayYear, true, 3, 12, 4},
+        {"0012-03-04", kOrderYearMonthDay, true, 4, 3, 12},
+        // No valid ISO date: the outputs of the reading in the order.
+        {"2026-02-30", kOrderDayMonthYear, false, 2026, 2, 30},
+        {"2026-02-30", kOrderMonthDayYear, false, 2, 2026, 30},
+        {"1900-02-29", kOrderDayMonthYear, false, 1900, 2, 29},
+        {"0000-01-01", kOrderDayMonthYear, false, 0, 1, 1},
+        {"3000-01-01", kOrderMonthDayYear, false, 1, 3000, 1},
+        // Not in the ISO form: four, two and two digits with hyphens, nothing else.
+        {"2026-3-1", kOrderDayMonthYear, false, 2026, 3, 1},
+        {"2026/12/24", kOrderDayMonthYear, false, 2026, 12, 24},
+        {" 2026-12-24", kOrderDayMonthYear, false, 2026, 12, 24},
+        {"2026-12-24 ", kOrderMonthDayYear, false, 12, 2026, 24},
+        {"2026-12-2x", kOrderDayMonthYear, false, 2026, 12, 2},
+        {"2026-12-24", 4, false, kBefore, kBefore, kBefore},
+    });
+}
+
+TEST(ReadIsoDate, ValidDatesOfTheFormOnly)
+{
+    EXPECT_EQ(ReadIsoDate("2026-12-24"), (Date{2026, 12, 24}));
+    EXPECT_EQ(ReadIsoDate("0099-01-31"), (Date{99, 1, 31}));
+    for (const char* text : {"2026-13-01", "2026-00-10", "2026-04-31", "2026-12-24x", "2026-12-2", "20261-12-24",
+                             "2026_12_24", "", "abcd-ef-gh", "२०२६-१२-२४"})
+        EXPECT_EQ(ReadIsoDate(text), std::nullopt) << text;
+}
+
 // What FormatDate writes for a valid date reads back as that date, in every
 // order and with every separator character but a digit or the null character.
 // The years are those where the number of digits changes, and all of 2000.

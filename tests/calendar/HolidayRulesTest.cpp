@@ -135,11 +135,11 @@ std::int32_t FlagAt(const YearGrid& grid, int monthIndex, Weekday weekday, int w
     return grid.HolidayAt({monthIndex, weekday, weekRow});
 }
 
-YearGrid Build(const RuleTable& table, std::int32_t year)
+YearGrid Build(const RuleTable& table, std::int32_t year, Weekday firstWeekday = kSun)
 {
     YearGrid grid;
     grid.values.fill(-7);  // the build must overwrite every integer
-    BuildYearGrid(table, year, grid);
+    BuildYearGrid(table, year, grid, firstWeekday);
     return grid;
 }
 
@@ -166,11 +166,36 @@ TEST(BuildYearGrid, PlacesDaysByWeekdayAndWeekRow)
     }
 }
 
+TEST(BuildYearGrid, WeeksFromMondayOrSaturday)
+{
+    const RuleTable table = TableOf({MakeBaseRule()});
+    // January 2000 begins on a Saturday; October 2000 on a Sunday, so that from
+    // Monday it fills six rows.
+    const YearGrid monday = Build(table, 2000, kMon);
+    EXPECT_EQ(monday.DayAt({0, 5, 0}), 1);
+    EXPECT_EQ(monday.DayAt({0, 6, 0}), 2);
+    EXPECT_EQ(monday.HolidayAt({0, 6, 0}), 1);
+    EXPECT_EQ(monday.DayAt({0, 0, 1}), 3);
+    EXPECT_EQ(monday.HolidayAt({0, 0, 1}), 0);
+    EXPECT_EQ(monday.DayAt({0, 0, 5}), 31);
+    EXPECT_EQ(monday.DayAt({9, 6, 0}), 1);
+    EXPECT_EQ(monday.DayAt({9, 1, 5}), 31);
+
+    const YearGrid saturday = Build(table, 2000, kSat);
+    EXPECT_EQ(saturday.DayAt({0, 0, 0}), 1);
+    EXPECT_EQ(saturday.DayAt({0, 1, 0}), 2);
+    EXPECT_EQ(saturday.HolidayAt({0, 1, 0}), 1);
+    EXPECT_EQ(saturday.DayAt({0, 0, 1}), 8);
+    EXPECT_EQ(saturday.DayAt({0, 2, 4}), 31);
+    for (int row = 0; row < kWeekRows; ++row)
+        EXPECT_EQ(saturday.DayAt({0, 0, row}), row < 5 ? 1 + 7 * row : 0) << row;
+}
+
 // Checks a whole grid against GetWeekday and the plain judge of single days:
-// each day of each month stands exactly once, in its weekday's column, in row 0
-// for the 1st and one row further after each Saturday; its flag is the judge's
-// answer; empty cells hold 0.
-void ExpectConsistentGrid(const RuleTable& table, std::int32_t year, const YearGrid& grid)
+// each day of each month stands exactly once, in its weekday's column counted
+// from the first weekday, in row 0 for the 1st and one row further after each
+// last weekday of a week; its flag is the judge's answer; empty cells hold 0.
+void ExpectConsistentGrid(const RuleTable& table, std::int32_t year, const YearGrid& grid, Weekday first = kSun)
 {
     for (int month = 0; month < kMonths; ++month) {
         std::array<std::array<bool, kWeekRows>, kWeekdays> used{};
@@ -178,13 +203,14 @@ void ExpectConsistentGrid(const RuleTable& table, std::int32_t year, const YearG
         const std::int32_t length = GetMonthLength(year, month);
         for (std::int32_t day = 1; day <= length; ++day) {
             const int weekday = ((GetWeekday(year, month + 1, day) % kWeekdays) + kWeekdays) % kWeekdays;
-            const GridCell cell{month, weekday, weekRow};
+            const int column = (weekday + kWeekdays - first) % kWeekdays;
+            const GridCell cell{month, column, weekRow};
             ASSERT_LT(weekRow, kWeekRows) << year << ' ' << month;
             ASSERT_EQ(grid.DayAt(cell), day) << year << ' ' << month;
             ASSERT_EQ(grid.HolidayAt(cell), JudgeHoliday(table, {year, month + 1, day}) ? 1 : 0)
                 << day << '.' << month + 1 << '.' << year;
-            used[static_cast<std::size_t>(weekday)][static_cast<std::size_t>(weekRow)] = true;
-            if (weekday == kSat)
+            used[static_cast<std::size_t>(column)][static_cast<std::size_t>(weekRow)] = true;
+            if (column == kWeekdays - 1)
                 ++weekRow;
         }
         for (int column = 0; column < kWeekdays; ++column) {
@@ -221,6 +247,36 @@ TEST(BuildYearGrid, AgreesWithTheJudgeOfSingleDaysForEveryYear)
     const RuleTable table = MixedTable();
     for (std::int32_t year = kFirstYear; year <= kLastYear; ++year)
         ASSERT_NO_FATAL_FAILURE(ExpectConsistentGrid(table, year, Build(table, year)));
+}
+
+// Years 1999 to 2030 hold every kind of year: each weekday of 1 January, leap or not.
+TEST(BuildYearGrid, AgreesWithTheJudgeFromEveryFirstWeekday)
+{
+    const RuleTable table = MixedTable();
+    for (const Weekday first : {kSun, kMon, kTue, kWed, kThu, kFri, kSat}) {
+        for (std::int32_t year = 1999; year <= 2030; ++year)
+            ASSERT_NO_FATAL_FAILURE(ExpectConsistentGrid(table, year, Build(table, year, first), first))
+                << "from weekday " << first;
+    }
+}
+
+// The cell of each date, as CellOfDate finds it, holds that date.
+TEST(CellOfDate, AgreesWithTheGrid)
+{
+    const RuleTable table = TableOf({MakeBaseRule()});
+    for (const Weekday first : {kSun, kMon, kSat}) {
+        for (std::int32_t year = 1999; year <= 2030; ++year) {
+            const YearGrid grid = Build(table, year, first);
+            for (int month = 0; month < kMonths; ++month) {
+                for (std::int32_t day = 1; day <= GetMonthLength(year, month); ++day) {
+                    const GridCell cell = CellOfDate({year, month + 1, day}, first);
+                    ASSERT_LT(cell.row, kWeekRows);
+                    ASSERT_EQ(grid.DayAt(cell), day) << day << '.' << month + 1 << '.' << year << ' ' << first;
+                    ASSERT_EQ(grid.CellOf(month, day), cell);
+                }
+            }
+        }
+    }
 }
 
 // Only a damaged file brings such years; they must still lay out without

@@ -23,7 +23,7 @@ TEST_F(TodayTest, NamedDateIsToday)
 {
     Set("2026-12-15");
     EXPECT_EQ(tembrik::Today(), (Date{2026, 12, 15}));
-    Set("2999-2-1");
+    Set("2999-02-01");
     EXPECT_EQ(tembrik::Today(), (Date{2999, 2, 1}));
 }
 
@@ -31,21 +31,33 @@ TEST_F(TodayTest, NewCalendarShowsThisYear)
 {
     Set("2026-12-15");
     EXPECT_EQ(tembrik::NewCalendar().year, 2026);
-    Set("1-01-01");
+    Set("0001-01-01");
     EXPECT_EQ(tembrik::NewCalendar().year, 1);
 }
 
-// Anything but a real date of the years 1 to 2999 leaves the system's clock in
-// charge, whose year is within the calendar's range.
+// The system's local date, read apart from the code under test.
+Date SystemDate()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return Date{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+}
+
+// Anything but a real date of the years 1 to 2999 in the exact form leaves the
+// system's clock in charge.
 TEST_F(TodayTest, OtherTextsArePassedOver)
 {
-    for (const char* text : {"", "2026-02-30", "3000-01-01", "0-01-01", "15.12.2026", "tomorrow"}) {
+    for (const char* text : {"", "2026-02-30", "3000-01-01", "0000-01-01", "15.12.2026", "tomorrow",
+                             // only the exact form counts
+                             "2024-1-1x", "2024-1-1", "2999-2-1", "1-01-01", " 2024-01-01", "2024-01-01 ",
+                             "2024-01-01x", "+024-01-01", "2024/01/01"}) {
         SCOPED_TRACE(text);
         Set(text);
+        const Date before = SystemDate();
         const Date today = tembrik::Today();
-        EXPECT_GE(today.year, 2020);
-        EXPECT_LE(today.year, tembrik::kLastYear);
-        EXPECT_GE(today.day, 1);
+        // Midnight may pass between the two readings.
+        EXPECT_TRUE(today == before || today == SystemDate());
     }
 }
 

@@ -7,6 +7,9 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QTemporaryDir>
+#include <fstream>
+#include <locale.h>
+#include <unistd.h>
 
 #include "ToolProcess.h"
 #include "tests/framework/TestSupport.h"
@@ -95,17 +98,25 @@ QJsonDocument ParseJson(const QString& text)
     return document;
 }
 
+// The same answers in the C locale (the tests' own), in en_US, and with no
+// locale set for dates.
+const QStringList kLocalesOfTheDefaultOrder[] = {
+    {}, {"LANG=en_US.UTF-8"}, {"LC_TIME=en_US.UTF-8"}, {"LANG=", "LC_CTYPE=C.UTF-8"}};
+
 TEST_P(CommandLineToolTest, PrintsAndExits)
 {
     const Case& c = GetParam();
-    const ToolResult result = RunTembrik(c.arguments, s_folder->path());
-    EXPECT_EQ(result.status, c.status);
-    EXPECT_EQ(result.err.toStdString(), c.err.toStdString());
-    if (c.json) {
-        EXPECT_TRUE(result.out.endsWith('\n'));
-        EXPECT_EQ(ParseJson(result.out), ParseJson(c.out)) << result.out.toStdString();
-    } else {
-        EXPECT_EQ(result.out.toStdString(), c.out.toStdString());
+    for (const QStringList& locale : kLocalesOfTheDefaultOrder) {
+        SCOPED_TRACE(locale.join(' ').toStdString());
+        const ToolResult result = RunTembrik(c.arguments, s_folder->path(), QString(), locale);
+        EXPECT_EQ(result.status, c.status);
+        EXPECT_EQ(result.err.toStdString(), c.err.toStdString());
+        if (c.json) {
+            EXPECT_TRUE(result.out.endsWith('\n'));
+            EXPECT_EQ(ParseJson(result.out), ParseJson(c.out)) << result.out.toStdString();
+        } else {
+            EXPECT_EQ(result.out.toStdString(), c.out.toStdString());
+        }
     }
 }
 
@@ -416,6 +427,100 @@ TEST_F(HolidayListTest, NoRulesNoHolidays)
     EXPECT_EQ(List({"--holidays", "none.cal"}), QStringList());
 }
 
+// Without a calendar file, dates are read and written in the order of the
+// locale's short dates (glibc's D_FMT); a date written YYYY-MM-DD reads in every
+// order, and the answers' words and JSON are the same everywhere.
+class LocaleOrderTest : public testing::Test {
+protected:
+    ToolResult Run(const QStringList& arguments, const QStringList& locale)
+    {
+        return RunTembrik(arguments, m_folder.path(), QString(), locale);
+    }
+
+    QTemporaryDir m_folder;
+};
+
+// Whether the system has the locale that a "NAME=locale" entry names.
+bool IsInstalled(const QString& entry)
+{
+    const QByteArray name = entry.section('=', 1).toUtf8();
+    if (name.isEmpty())
+        return true;
+    const locale_t locale = ::newlocale(LC_ALL_MASK, name.constData(), static_cast<locale_t>(nullptr));
+    if (locale == static_cast<locale_t>(nullptr))
+        return false;
+    ::freelocale(locale);
+    return true;
+}
+
+// 24 to 31 December 2026, with Sunday the 27th.
+const QString kChristmasWeek = "Period: 7 Days\nHolidays: 1\nWorking days: 7\n";
+
+TEST_F(LocaleOrderTest, NewCalendarTakesTheLocalesOrder)
+{
+    struct LocaleCase {
+        QStringList locale;
+        QString christmas, newYearsEve, firstSunday;  // 24 and 31 December, 4 January 2026
+        const char* orderName;
+    };
+    const LocaleCase dayFirst{{}, "24.12.2026", "31.12.2026", "4.1.2026", "day.month.year"};
+    const LocaleCase monthFirst{{}, "12.24.2026", "12.31.2026", "1.4.2026", "month.day.year"};
+    const LocaleCase yearFirst{{}, "2026.12.24", "2026.12.31", "2026.1.4", "year.month.day"};
+    const auto in = [](const QStringList& locale, LocaleCase order) {
+        order.locale = locale;
+        return order;
+    };
+    const LocaleCase cases[] = {
+        in({"LANG=C.UTF-8"}, monthFirst),      // %m/%d/%y
+        in({"LANG=en_US.UTF-8"}, monthFirst),  // %m/%d/%Y
+        in({"LANG=en_GB.UTF-8"}, dayFirst),    // %d/%m/%y
+        in({"LANG=de_DE.UTF-8"}, dayFirst),    // %d.%m.%Y
+        in({"LANG=fr_FR.UTF-8"}, dayFirst),    // %d/%m/%Y
+        in({"LANG=pl_PL.UTF-8"}, dayFirst),    // %d.%m.%Y
+        in({"LANG=pt_BR.UTF-8"}, dayFirst),    // %d/%m/%Y
+        in({"LANG=ar_EG.UTF-8"}, dayFirst),    // %d %b, %Y
+        in({"LANG=he_IL.UTF-8"}, dayFirst),    // %d/%m/%y
+        in({"LANG=sv_SE.UTF-8"}, yearFirst),   // %Y-%m-%d
+        in({"LC_TIME=de_DE.UTF-8"}, dayFirst),
+        in({"LANG=de_DE.UTF-8", "LC_TIME=en_US.UTF-8"}, monthFirst),
+        in({"LC_ALL=de_DE.UTF-8", "LC_TIME=en_US.UTF-8"}, dayFirst),
+        in({"LANG=xx_XX.UTF-8"}, monthFirst),  // not a locale of the system
+    };
+    for (const LocaleCase& c : cases) {
+        const std::string where = c.locale.join(' ').toStdString();
+        SCOPED_TRACE(where);
+        if (where != "LANG=xx_XX.UTF-8") {
+            for (const QString& entry : c.locale)
+                ASSERT_TRUE(IsInstalled(entry)) << entry.toStdString() << " is not installed (locales-all)";
+        }
+        ToolResult result = Run({"--period", c.christmas, c.newYearsEve}, c.locale);
+        EXPECT_EQ(result.out, kChristmasWeek);
+        EXPECT_EQ(result.err, QString());
+        EXPECT_EQ(Run({"--period", "2026-12-24", "2026-12-31"}, c.locale).out, kChristmasWeek);
+        EXPECT_EQ(Run({"--period", "2026-12-31", c.christmas, "--format", "json"}, c.locale).out,
+                  R"({"first":"2026-12-24","last":"2026-12-31","days":7,"holidays":1,"working_days":7})" "\n");
+        EXPECT_TRUE(Run({"--holidays", "--year", "2026"}, c.locale).out.startsWith(c.firstSunday + "\n"));
+        EXPECT_TRUE(Run({"--rules"}, c.locale).out.startsWith("0\t"));
+        result = Run({"--period", "31.31.2026", c.christmas}, c.locale);
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.err, Error(QString(R"("31.31.2026" is not a valid date (%1))").arg(c.orderName)));
+    }
+}
+
+// A calendar file's order, --order and --iso come before the locale's.
+TEST_F(LocaleOrderTest, FileOrderAndOptionsComeFirst)
+{
+    ASSERT_TRUE(IsInstalled("LANG=de_DE.UTF-8")) << "de_DE.UTF-8 is not installed (locales-all)";
+    ASSERT_TRUE(WriteFileBytes(m_folder.path() + "/order2.cal", CalendarFileBytes(2026, '.', 2, {kSundaysRule})));
+    const QStringList german{"LANG=de_DE.UTF-8"};
+    EXPECT_EQ(Run({"--period", "12.24.2026", "12.31.2026", "order2.cal"}, german).out, kChristmasWeek);
+    EXPECT_TRUE(Run({"--holidays", "order2.cal"}, german).out.startsWith("1.4.2026\n"));
+    EXPECT_EQ(Run({"--period", "12.24.2026", "12.31.2026", "--order", "2"}, german).out, kChristmasWeek);
+    EXPECT_EQ(Run({"--period", "2026-12-24", "2026-12-31", "--iso"}, german).out, kChristmasWeek);
+    EXPECT_EQ(Run({"--holidays", "--year", "2026", "--iso"}, german).out.section('\n', 0, 0), "2026-01-04");
+    EXPECT_EQ(Run({"--rules"}, german).out, "0\t1.1.1\t31.12.2999\tSun\n");
+}
+
 // The window program hands the toolkit none of the user's arguments: a
 // calendar file named like one of the toolkit's options is opened, and so
 // enters the recent-file list.
@@ -429,6 +534,79 @@ TEST(WindowCommandLineTest, ToolkitTakesNoOptionOfOurs)
     const QByteArray settings =
         ReadFileBytes(folder.path() + "/Local AppWizard-Generated Applications/Tembrik.conf");
     EXPECT_TRUE(settings.contains("File1=" + folder.path().toUtf8() + "/-title")) << settings.toStdString();
+}
+
+// Calendar files given as file URIs, as a desktop passes them: each names the
+// file whose bytes it encodes, for the options and for the window.
+class CalendarFileUri : public testing::Test {
+protected:
+    // The file:// URI of a name in the test's folder, every byte but letters,
+    // digits and "/" percent-encoded.
+    std::string Uri(const std::string& name, const std::string& host = "") const
+    {
+        const QByteArray path = m_folder.path().toUtf8() + "/" + QByteArray::fromStdString(name);
+        return "file://" + host + path.toPercentEncoding("/").toStdString();
+    }
+
+    std::string Folder() const { return m_folder.path().toStdString(); }
+
+    QTemporaryDir m_folder;
+};
+
+TEST_F(CalendarFileUri, OptionsReadTheFileItNames)
+{
+    ASSERT_TRUE(WriteFileBytes(m_folder.path() + "/may 2015%.cal", Weekends2015Calendar()));
+    const ToolResult byPath = RunTembrikBytes({{"--holidays", "may 2015%.cal"}, {}}, Folder());
+    ASSERT_EQ(byPath.status, 0) << byPath.err.toStdString();
+    for (const std::string& uri : {Uri("may 2015%.cal"), Uri("may 2015%.cal", "localhost")}) {
+        const ToolResult byUri = RunTembrikBytes({{"--holidays", uri}, {}}, Folder());
+        EXPECT_EQ(byUri.status, 0) << uri << ": " << byUri.err.toStdString();
+        EXPECT_EQ(byUri.out, byPath.out) << uri;
+    }
+}
+
+// The picture is not drawn over the calendar file that a URI names.
+TEST_F(CalendarFileUri, PictureCannotReplaceTheCalendarItNames)
+{
+    const QByteArray calendar = CalendarFileBytes(2015, '/', 1, {kSundaysRule});
+    ASSERT_TRUE(WriteFileBytes(m_folder.path() + "/year.png", calendar));
+    const ToolResult result = RunTembrikBytes({{"--export", "year.png", Uri("year.png")}, {}}, Folder());
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.err, Usage("the picture cannot replace the calendar file it is drawn from"));
+    EXPECT_EQ(ReadFileBytes(m_folder.path() + "/year.png"), calendar);
+}
+
+// The window opens the file of the URI, byte for byte: a name that is not
+// UTF-8 through its URI is the same entry of the recent-file list as through
+// its path (a name it cannot open would wait on a message box instead).
+TEST_F(CalendarFileUri, WindowOpensTheFileItNames)
+{
+    // The toolkit cannot make or remove a name that is not UTF-8: the system can.
+    const std::string name = "caf\xe9 2015.cal";
+    const std::string path = Folder() + "/" + name;
+    ASSERT_TRUE(std::ofstream(path, std::ios::binary) << Weekends2015Calendar().toStdString());
+    const std::vector<std::string> offscreen{"QT_QPA_PLATFORM=offscreen"};
+    const QString settings = m_folder.path() + "/Local AppWizard-Generated Applications/Tembrik.conf";
+    ToolResult result = RunTembrikBytes({{"--quit-after-first-paint", name}, offscreen}, Folder());
+    ASSERT_EQ(result.status, 0) << result.err.toStdString();
+    const QByteArray byPath = ReadFileBytes(settings);
+    ASSERT_TRUE(byPath.contains("File1=")) << byPath.toStdString();
+    ASSERT_TRUE(QFile::remove(settings));
+    result = RunTembrikBytes({{"--quit-after-first-paint", "--", Uri(name)}, offscreen}, Folder());
+    EXPECT_EQ(result.status, 0) << result.err.toStdString();
+    EXPECT_EQ(ReadFileBytes(settings), byPath);
+    EXPECT_EQ(::unlink(path.c_str()), 0);
+}
+
+// URIs of other schemes or computers are refused before the window starts.
+TEST_F(CalendarFileUri, WindowRefusesOtherUris)
+{
+    for (const std::string uri : {"https://example.org/my.cal", "file://server/my.cal"}) {
+        const ToolResult result = RunTembrikBytes({{uri}, {}}, Folder());
+        EXPECT_EQ(result.status, 2) << uri;
+        EXPECT_TRUE(result.err.startsWith(QString::fromStdString("tembrik: " + uri + ": "))) << result.err.toStdString();
+        EXPECT_TRUE(result.err.endsWith("Try 'tembrik --help' for more information.\n")) << result.err.toStdString();
+    }
 }
 
 }  // namespace

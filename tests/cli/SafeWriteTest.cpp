@@ -4,14 +4,18 @@
 // not the program, and only our own stale temporary files are cleaned up.
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <chrono>
 #include <cerrno>
 #include <dirent.h>
 #include <iostream>
 #include <fcntl.h>
 #include <ftw.h>
 #include <functional>
+#include <future>
+#include <thread>
 #include <grp.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -309,6 +313,83 @@ TEST_F(SafeWriteTest, FileSizeLimitFailsTheWriteNotTheProgram)
             ASSERT_EQ(::unlink(Path(name).c_str()), 0);
         }
     }
+}
+
+// A file with a second name is written in place. A write that fails once it
+// has begun leaves the old bytes under every name; where even they cannot be
+// put back, the message says so and where they are kept.
+struct InPlaceCase {
+    const char* name;
+    bool pictureBefore;                    // the old file: a picture of 2024, or a few bytes
+    std::vector<std::string> environment;  // the file system's settings (FileSystemShim.cpp)
+    long long fileSizeLimit;
+    const char* err;  // a regular expression; its first group, if any, the kept old content
+};
+
+const std::string kShim = std::string("LD_PRELOAD=") + TEMBRIK_FILE_SYSTEM_SHIM;
+
+TEST_F(SafeWriteTest, FailedInPlaceWriteKeepsTheOldBytes)
+{
+    const InPlaceCase cases[] = {
+        {"a file-size limit below the old size", true, {}, 4000,
+         "^tembrik: year.png: write error: File too large\n$"},
+        {"no fallocate, and room for part of the new bytes", false,
+         {kShim, "TEMBRIK_SHIM_FILE=year.png", "TEMBRIK_SHIM_ROOM=4096"}, -1,
+         "^tembrik: year.png: disk full: No space left on the device\n$"},
+        {"the old bytes cannot be put back", false,
+         {kShim, "TEMBRIK_SHIM_FILE=year.png", "TEMBRIK_SHIM_ROOM=4096", "TEMBRIK_SHIM_WRITES=1"}, -1,
+         "^tembrik: year.png: write error: Input/output error; the file may be damaged; its old content is "
+         "kept in (/.*/\\.year\\.png\\.tembrik-[A-Za-z0-9]{6})\n$"},
+    };
+    for (const InPlaceCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartCase(c.name);
+        if (c.pictureBefore)
+            ASSERT_EQ(Run({"--export", "year.png", "--year", "2024"}).status, 0);
+        else
+            ASSERT_TRUE(Write("year.png", kOldBytes));
+        const std::string old = Read("year.png");
+        ASSERT_EQ(::link(Path("year.png").c_str(), Path("other.png").c_str()), 0);
+
+        const ToolResult result = Run({"--export", "year.png", "--year", "2030"}, c.environment, c.fileSizeLimit);
+        EXPECT_EQ(result.status, 1);
+        const QRegularExpressionMatch match = QRegularExpression(c.err).match(result.err);
+        ASSERT_TRUE(match.hasMatch()) << result.err.toStdString();
+        std::vector<std::string> names{"other.png", "year.png"};
+        // Compared whole, not shown: the bytes are a picture.
+        if (match.lastCapturedIndex() == 0) {
+            EXPECT_TRUE(Read("year.png") == old);
+            EXPECT_TRUE(Read("other.png") == old);
+        } else {
+            const std::string kept = match.captured(1).toStdString();
+            ASSERT_TRUE(kept.starts_with(Path("")));
+            names.push_back(kept.substr(Path("").size()));
+            EXPECT_TRUE(Read(names.back()) == old);
+            EXPECT_EQ(Status(names.back()).st_mode & 07777, 0600u);
+        }
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(Names(), names);
+    }
+}
+
+// Two saves of one file at once, written in place, take turns: the second
+// starts while the first is still writing on a slow disk, and the file ends
+// with one picture whole, never a mix of both.
+TEST_F(SafeWriteTest, InPlaceWritesAtOnceTakeTurns)
+{
+    ASSERT_EQ(Run({"--export", "y2024.png", "--year", "2024"}).status, 0);
+    ASSERT_EQ(Run({"--export", "y2030.png", "--year", "2030"}).status, 0);
+    const std::string pictures[] = {Read("y2024.png"), Read("y2030.png")};
+    ASSERT_TRUE(Write("year.png", kOldBytes));
+    ASSERT_EQ(::link(Path("year.png").c_str(), Path("other.png").c_str()), 0);
+    const std::vector<std::string> slow{kShim, "TEMBRIK_SHIM_FILE=year.png", "TEMBRIK_SHIM_SLOW=128"};
+    auto first = std::async(std::launch::async, [&] { return Run({"--export", "year.png", "--year", "2024"}, slow); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const ToolResult second = Run({"--export", "year.png", "--year", "2030"});
+    EXPECT_EQ(first.get().status, 0);
+    EXPECT_EQ(second.status, 0);
+    const std::string now = Read("year.png");
+    EXPECT_TRUE(now == pictures[0] || now == pictures[1]) << "a mix of " << now.size() << " bytes";
 }
 
 // A save that was cut off leaves its temporary file; the next save of that

@@ -3,21 +3,43 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QtEndian>
+#include <algorithm>
 #include <csignal>
+#include <string_view>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+namespace {
+
+// The locale's variables, which the tests set themselves.
+bool IsLocaleVariable(std::string_view name)
+{
+    return name == "LANG" || name == "LANGUAGE" || name.starts_with("LC_");
+}
+
+// The locale a program runs in unless a test gives another: the C locale, in
+// UTF-8 as the toolkit wants it, whatever the machine's.
+constexpr const char* kTestLocale = "LANG=C.UTF-8";
+
+}  // namespace
+
 ToolResult RunProgram(const QString& program, const QStringList& arguments, const QString& workDir,
-                      const QString& outputFile)
+                      const QString& outputFile, const QStringList& extraEnvironment)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     // No runtime folder either, as in a cron job or a bare container: the
     // program prints none of the toolkit's warnings about it.
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"})
         environment.remove(QString::fromLatin1(name));
+    for (const QString& name : environment.keys()) {
+        if (IsLocaleVariable(name.toStdString()))
+            environment.remove(name);
+    }
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), workDir);
+    for (const QString& entry : QStringList{kTestLocale} + extraEnvironment)
+        environment.insert(entry.section('=', 0, 0), entry.section('=', 1));
 
     QProcess process;
     process.setProcessEnvironment(environment);
@@ -34,9 +56,10 @@ ToolResult RunProgram(const QString& program, const QStringList& arguments, cons
     return result;
 }
 
-ToolResult RunTembrik(const QStringList& arguments, const QString& workDir, const QString& outputFile)
+ToolResult RunTembrik(const QStringList& arguments, const QString& workDir, const QString& outputFile,
+                      const QStringList& extraEnvironment)
 {
-    return RunProgram(QStringLiteral(TEMBRIK_EXE), arguments, workDir, outputFile);
+    return RunProgram(QStringLiteral(TEMBRIK_EXE), arguments, workDir, outputFile, extraEnvironment);
 }
 
 namespace {
@@ -48,7 +71,7 @@ std::vector<std::string> ChildEnvironment(const std::string& workDir, const std:
     for (char** entry = environ; *entry; ++entry) {
         const std::string text = *entry;
         const std::string name = text.substr(0, text.find('='));
-        bool dropped = name == "XDG_CONFIG_HOME";
+        bool dropped = name == "XDG_CONFIG_HOME" || IsLocaleVariable(name);
         for (const char* gone : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"})
             dropped = dropped || name == gone;
         for (const std::string& added : extra)
@@ -57,6 +80,8 @@ std::vector<std::string> ChildEnvironment(const std::string& workDir, const std:
             entries.push_back(text);
     }
     entries.push_back("XDG_CONFIG_HOME=" + workDir);
+    if (std::none_of(extra.begin(), extra.end(), [](const std::string& added) { return added.starts_with("LANG="); }))
+        entries.push_back(kTestLocale);
     entries.insert(entries.end(), extra.begin(), extra.end());
     return entries;
 }

@@ -18,12 +18,15 @@ struct ToolResult {
 
 // Runs a program with no DISPLAY, WAYLAND_DISPLAY, QT_QPA_PLATFORM or
 // XDG_RUNTIME_DIR in its environment, in `workDir`, and waits for it; status -1 when it could not be
-// started or crashed. With an output file, its standard output goes there.
+// started or crashed. With an output file, its standard output goes there. The
+// program runs in the C locale (LANG=C.UTF-8, no other locale variable), with
+// the "NAME=value" entries of `extraEnvironment` added over it.
 ToolResult RunProgram(const QString& program, const QStringList& arguments, const QString& workDir,
-                      const QString& outputFile = QString());
+                      const QString& outputFile = QString(), const QStringList& extraEnvironment = {});
 
 // The tembrik program built with the tests.
-ToolResult RunTembrik(const QStringList& arguments, const QString& workDir, const QString& outputFile = QString());
+ToolResult RunTembrik(const QStringList& arguments, const QString& workDir, const QString& outputFile = QString(),
+                      const QStringList& extraEnvironment = {});
 
 // A run of tembrik whose arguments are bytes, handed to the program as they are.
 struct ByteRun {

@@ -7,7 +7,10 @@
 # - on a full file system (a small tmpfs in a mount namespace of its own) a
 #   save fails with "Disk full ... No space left on the device." and the old
 #   bytes stay, whether the file is replaced or (with a second hard link)
-#   written in place.
+#   written in place;
+# - a link that another user planted in a shared sticky folder is not followed
+#   where fs.protected_symlinks forbids it, as the shell's redirection is not
+#   (only where the machine has that protection on).
 # It runs only as root and only when TEMBRIK_SYSTEM_TESTS=1 (CI sets it);
 # otherwise it reports a skip (status 77).
 #   check-as-root.sh TEMBRIK
@@ -45,6 +48,24 @@ after="$(stat -c '%i %U:%g %a' "$work/shared.png")"
 [[ "$after" == "$before" ]] || fail "the shared file was $before, is $after"
 head -c 4 "$work/shared.png" | grep -q PNG || fail "the shared file has not the new picture"
 echo "the shared file kept $after"
+
+# A link in a shared sticky folder, owned by another user, to root's file.
+if [[ "$(cat /proc/sys/fs/protected_symlinks 2>/dev/null)" == 1 ]]; then
+  mkdir "$work/shared"
+  chmod 1777 "$work/shared"
+  printf 'my settings' >"$work/bashrc"
+  ln -s "$work/bashrc" "$work/shared/year.png"
+  chown -h 65534:65534 "$work/shared/year.png"
+  status=0
+  "$tembrik" --export "$work/shared/year.png" 2>"$work/err.txt" || status=$?
+  ((status == 1)) || fail "the planted link: exit status $status"
+  [[ "$(cat "$work/err.txt")" == "tembrik: $work/shared/year.png: access denied: Permission denied" ]] ||
+    fail "the planted link: message '$(cat "$work/err.txt")'"
+  [[ "$(cat "$work/bashrc")" == 'my settings' ]] || fail "the planted link was followed"
+  echo "the planted link: $(cat "$work/err.txt")"
+else
+  echo "not tried: a planted link in a shared folder (fs.protected_symlinks is off on this machine)"
+fi
 
 # A full file system.
 mkdir "$work/small"

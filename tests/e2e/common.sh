@@ -1,11 +1,16 @@
-# Shared by the end-to-end scripts: private settings and state folders (the
-# recovery copies of unsaved changes), the X platform, and a clean end of the
-# program.
+# Shared by the end-to-end scripts: a home and settings, state (the recovery
+# copies of unsaved changes), cache, data and runtime folders of the test's
+# own, the X platform, and a clean end of the program. The display and the
+# session bus are the test's own too (xvfb-run and dbus-run-session in
+# CMakeLists.txt); no accessibility bus is given from outside.
 set -euo pipefail
 tembrik="$1"
 work="$(mktemp -d)"
-export XDG_CONFIG_HOME="$work/config"
-export XDG_STATE_HOME="$work/state"
+export HOME="$work/home"
+export XDG_CONFIG_HOME="$work/config" XDG_STATE_HOME="$work/state" XDG_CACHE_HOME="$work/cache"
+export XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$HOME" "$XDG_RUNTIME_DIR"
+unset AT_SPI_BUS_ADDRESS
 export QT_QPA_PLATFORM=xcb
 pid=""
 cleanup() {
@@ -19,7 +24,55 @@ trap cleanup EXIT
 
 fail() {
   echo "FAIL: $*" >&2
+  report_state >&2
   exit 1
+}
+
+# What the display and the program were doing when a check failed: the
+# program's error output and state, every window with its name, and a
+# screenshot kept in the test's working folder. Each part is left out where
+# it has nothing to show (no display, no program running).
+report_state() {
+  set +e
+  local shot="$PWD/$(basename "$0" .sh)-failure-$$.png"
+  echo "---- state at the failure ($(date +%T.%N))"
+  if [[ -s "$work/stderr" ]]; then
+    echo "-- the program's error output:"
+    cat "$work/stderr"
+  fi
+  if [[ -n "$pid" ]] && ! kill -0 "$pid" 2>/dev/null; then
+    local ended=0
+    wait "$pid" 2>/dev/null || ended=$?
+    echo "-- the program, $pid, has ended (status $ended)"
+  elif [[ -n "$pid" ]]; then
+    echo "-- the program, $pid: $(tr '\0' ' ' <"/proc/$pid/cmdline")"
+    local task
+    for task in /proc/"$pid"/task/*; do
+      echo "thread ${task##*/} $(cat "$task/comm"): $(awk '/^State:/ { print $2 }' "$task/status")" \
+        "in $(cat "$task/wchan")"
+    done
+    if command -v gdb >/dev/null; then
+      echo "-- where its main thread was:"
+      timeout 60 gdb -p "$pid" -batch -nx -ex 'set print frame-arguments none' -ex 'bt 30' 2>/dev/null | grep '^#'
+    fi
+  fi
+  if [[ -n "${DISPLAY:-}" ]] && xdpyinfo >/dev/null 2>&1; then
+    echo "-- visible windows on $DISPLAY (id, geometry, name):"
+    local id
+    for id in $(xdotool search --name '' 2>/dev/null); do
+      xwininfo -id "$id" 2>/dev/null | awk -v id="$id" '
+        /Map State:/ { state = $3 } /Width:/ { w = $2 } /Height:/ { h = $2 }
+        /Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 }
+        NR == 2 { sub(/^[^"]*/, ""); name = $0 }
+        END { if (state == "IsViewable") print id, w "x" h "+" x "+" y, name }'
+    done
+    echo "-- focus: $(xdotool getwindowfocus getwindowname 2>/dev/null)"
+    import -window root "$shot" 2>/dev/null && echo "-- screenshot of the display: $shot"
+  fi
+  if [[ -n "${WAYLAND_DISPLAY:-}" ]] && declare -F weston_shot >/dev/null && weston_shot 2>/dev/null; then
+    mv "$work/shot.png" "$shot" && echo "-- screenshot of the compositor's output: $shot"
+  fi
+  echo "----"
 }
 
 [[ -x "$tembrik" ]] || fail "no program at $tembrik"
@@ -43,14 +96,20 @@ wait_for_end() {
   fi
 }
 
+# Whether the program started last is still running (or none was started).
+running() {
+  [[ -z "$pid" ]] || kill -0 "$pid" 2>/dev/null
+}
+
 # Runs the command $2... until it succeeds, every quarter second, for at most
-# $1 seconds; fails when it never did. Generous limits keep a busy machine from
-# failing a check that only needs time.
+# $1 seconds; fails when it never did, and at once when the program ended on
+# the way. Generous limits keep a busy machine from failing a check that only
+# needs time.
 retry_for() {
   local deadline=$((SECONDS + $1))
   shift
   until "$@"; do
-    ((SECONDS < deadline)) || return 1
+    ((SECONDS < deadline)) && running || return 1
     sleep 0.25
   done
 }
@@ -86,13 +145,13 @@ stop_manager() {
   wait "$wm_pid" 2>/dev/null || true
 }
 
-# The id of the first visible window whose whole name is $1, waiting up to 30 s.
-# A search that fails because a window went away while it looked (a menu
-# closing) is tried again.
+# The id of the first visible window whose whole name is $1, waiting up to 30 s
+# (not when the program has ended). A search that fails because a window went
+# away while it looked (a menu closing) is tried again.
 wait_for_window() {
   local deadline=$((SECONDS + 30)) found=""
   until found="$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)" && [[ -n "$found" ]]; do
-    ((SECONDS < deadline)) || return 1
+    ((SECONDS < deadline)) && running || return 1
     sleep 0.25
   done
   echo "$found"

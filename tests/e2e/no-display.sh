@@ -6,8 +6,6 @@
 # plugin missing (the window program beside a qt.conf that points the toolkit
 # at a folder with no plugins). --export needs no display at all.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM
 
 # An X display number with no server: no socket and no lock file.

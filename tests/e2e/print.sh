@@ -24,12 +24,15 @@ xdotool windowfocus --sync "$window"
 xdotool key --clearmodifiers alt+f v
 preview="$(wait_for_window 'Print Preview')" || fail "no Print Preview dialog"
 [[ -n "$preview" ]] || fail "no Print Preview dialog"
-sleep 1  # the page is drawn after the dialog shows
-import -window "$preview" "$work/shot.png"
-grey="$(convert "$work/shot.png" -alpha off -fill black +opaque '#C0C0C0' -fill white -opaque '#C0C0C0' \
-  -format '%[fx:round(mean*w*h)]' info:)"
+# The page is drawn after the dialog shows.
+page_shown() {
+  import -window "$preview" "$work/shot.png"
+  grey="$(convert "$work/shot.png" -alpha off -fill black +opaque '#C0C0C0' -fill white -opaque '#C0C0C0' \
+    -format '%[fx:round(mean*w*h)]' info:)"
+  ((grey > 20000))
+}
+retry_for 30 page_shown || fail "the preview shows no page of the year ($grey light grey pixels)"
 echo "Print Preview shown; $grey light grey pixels"
-((grey > 20000)) || fail "the preview shows no page of the year ($grey light grey pixels)"
 
 close_with_key "$preview" 'Print Preview' Escape
 exit_from_menu

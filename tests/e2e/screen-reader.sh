@@ -36,11 +36,8 @@ for key in Right Right Down shift+Tab Tab; do
   xdotool key "$key"
   sleep 0.5
 done
-sleep 1
 
 # The focus events from the first time the view had the focus on.
-got="$(awk -F'\t' '$1 == "focus" { print $2 " (" $3 ")" }' "$work/events.txt" |
-  sed -n '/^Year calendar (filler)$/,$p' | tail -n +2)"
 # The view has the focus from the start, with 1 January outlined.
 expected="1 January 2000 (table cell)
 2 January 2000, holiday (table cell)
@@ -49,7 +46,14 @@ expected="1 January 2000 (table cell)
 Calculate Period (push button)
 Year calendar (filler)
 10 January 2000 (table cell)"
-if [[ "$got" != "$expected" ]]; then
+heard() {
+  got="$(awk -F'\t' '$1 == "focus" { print $2 " (" $3 ")" }' "$work/events.txt" |
+    sed -n '/^Year calendar (filler)$/,$p' | tail -n +2)"
+  [[ "$got" == "$expected" ]]
+}
+# The events arrive in their order; a wrong one stays wrong, a missing one may
+# still come.
+if ! retry_for 20 heard; then
   cat "$work/events.txt" >&2
   fail "focus events: got
 $got

@@ -72,7 +72,8 @@ retry_for 20 marked || fail "caption after a change: '$(xdotool getwindowname "$
 echo "the caption names the file and marks the unsaved change"
 # Exit asks whether to save; No ends the program.
 xdotool key --clearmodifiers alt+f x
-sleep 1
+question="$(wait_for_window 'Tembrik')" || fail "no question whether to save the change"
+xdotool windowfocus --sync "$question"
 xdotool key --clearmodifiers alt+n
 wait_for_end
 ((status == 0)) || fail "exit status $status after File, Exit, No"

@@ -2,13 +2,23 @@
 # compositor of its own on the headless backend, the program on the toolkit's
 # Wayland platform with no X display to fall back to, and screenshots.
 
+# The toolkit's Wayland platform draws the window frame only after it has
+# started the EGL client-buffer integration, which loads the machine's GL
+# driver; without one the window has no frame, and weston then restores it
+# from full screen at the full screen's size. So the tests have Mesa's driver
+# (scripts/install-deps.sh) on every machine. A driver that unloads itself at
+# the end leaves its memory unnamed in a sanitizer's leak report: a full
+# stack for each allocation names the toolkit's code that started it, which
+# the leak suppressions (scripts/lsan.supp) know. Programs without the
+# sanitizer ignore the option.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
+
 # Starts weston with one output of $1 (WIDTHxHEIGHT pixels): a plain green
 # background, no panel and no on-screen keyboard, the screenshot protocol
 # enabled (--debug). Returns once the background is drawn.
 start_weston() {
   local size="$1"
-  export XDG_RUNTIME_DIR="$work/runtime"
-  mkdir -m 700 "$XDG_RUNTIME_DIR" "$work/shots"
+  mkdir "$work/shots"
   cat >"$work/weston.ini" <<'EOF'
 [core]
 idle-time=0

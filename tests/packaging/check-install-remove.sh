@@ -2,8 +2,9 @@
 # Installs the Debian package with apt-get, starts the program from its desktop
 # entry's Exec line under Xvfb and under weston (Wayland alone), checks that
 # every file the running program uses comes from the package, from a package it
-# depends on or from an essential one, then removes the package and checks that
-# none of its files is left.
+# depends on or from an essential one, and that the system's MIME database knows
+# the calendar's file type, then removes the package and checks that none of
+# its files, nor the file type, is left.
 #
 # It changes the system: it runs only as root and only when TEMBRIK_SYSTEM_TESTS=1
 # (CI sets it on its throwaway machine); otherwise, or where tembrik is installed
@@ -46,6 +47,33 @@ DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "$d
 dpkg-query -W -f='${Package}\n' | sort >"$work/after"
 echo "packages it brought in: $(comm -13 "$work/before" "$work/after" | xargs)"
 dpkg -L tembrik | sort >"$work/files"
+
+# The calendar's file type, as the desktop sees it in the system's MIME
+# database, rebuilt by shared-mime-info's trigger: by name and, for a calendar
+# saved without the ending, by content; and Tembrik is the program that opens it.
+mime_type=application/x-tembrik-calendar
+mkdir -p "$work/files-by-type"
+printf '\xd0\x07\0\0.\2\0\0\0\0\0\0\0\1\0\0\0\1\0\0\0\1\0\0\0\37\0\0\0\14\0\0\0\xb7\x0b\0\0' \
+  >"$work/files-by-type/new"
+printf '\1\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0' >>"$work/files-by-type/new"
+cp "$work/files-by-type/new" "$work/files-by-type/new.cal"
+desktop() {
+  env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME="$work/desktop-home" XDG_DATA_HOME="$work/desktop-home/.local/share" "$@"
+}
+content_type() {
+  desktop gio info -a standard::content-type "$1" | sed -n 's/^ *standard::content-type: //p'
+}
+file_type_known() {
+  local file
+  for file in new.cal new; do
+    [ "$(content_type "$work/files-by-type/$file")" = "$mime_type" ] || return 1
+  done
+}
+echo "== the file type $mime_type"
+file_type_known || { echo "after the install, gio names a calendar file $(content_type "$work/files-by-type/new.cal")" >&2; exit 1; }
+desktop gio mime "$mime_type" | tee "$work/mime-apps"
+grep -q "^Default application for .$mime_type.: $app_id.desktop$" "$work/mime-apps" ||
+  { echo "Tembrik is not the program that opens $mime_type" >&2; exit 1; }
 
 # The program as the desktop starts it: the Exec line without its field codes,
 # found on the standard PATH, in a fresh home folder.
@@ -169,4 +197,9 @@ while read -r path; do
   left=1
 done <"$work/files"
 [ "$left" -eq 0 ] || exit 1
+# Nor is the file type, which the system's MIME database built from the package.
+if file_type_known || [ -e "/usr/share/mime/${mime_type}.xml" ]; then
+  echo "after the removal the system still knows the file type $mime_type" >&2
+  exit 1
+fi
 echo "none of the $(wc -l <"$work/files") paths of the package is left (folders of other packages stay)"

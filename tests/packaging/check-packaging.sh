@@ -17,15 +17,28 @@ appstreamcli validate --no-net "$build_dir/packaging/$app_id.metainfo.xml"
 # Installed files, relative to the installation prefix.
 installed=(bin/tembrik libexec/tembrik/tembrik-window
            "share/applications/$app_id.desktop" "share/metainfo/$app_id.metainfo.xml"
+           "share/mime/packages/$app_id.xml"
            "share/icons/hicolor/scalable/apps/$app_id.svg" "share/icons/hicolor/48x48/apps/$app_id.png"
            "share/icons/hicolor/256x256/apps/$app_id.png" share/man/man1/tembrik.1.gz
-           share/bash-completion/completions/tembrik share/doc/tembrik/copyright share/doc/tembrik/changelog.gz)
+           share/bash-completion/completions/tembrik share/doc/tembrik/copyright share/doc/tembrik/changelog.gz
+           share/doc/tembrik/screenshot.png)
 
 cmake --install "$build_dir" --prefix "$work/stage" >/dev/null
 for file in "${installed[@]}"; do
   [ -s "$work/stage/$file" ] || { echo "missing from the installation: $file" >&2; exit 1; }
 done
-file "$work/stage/share/icons/hicolor/48x48/apps/$app_id.png" | grep -q '48 x 48'
+for size in 16 22 24 32 48 64 128 256; do
+  file "$work/stage/share/icons/hicolor/${size}x${size}/apps/$app_id.png" | grep -q "$size x $size" ||
+    { echo "no ${size}x${size} icon" >&2; exit 1; }
+done
+# The metainfo's screenshot is the installed image: its name and its size.
+metainfo="$work/stage/share/metainfo/$app_id.metainfo.xml"
+image=$(xmllint --xpath 'string(//screenshot[@type="default"]/image)' "$metainfo")
+size=$(xmllint --xpath 'concat(//screenshot[@type="default"]/image/@width, " x ",
+                               //screenshot[@type="default"]/image/@height)' "$metainfo")
+[ "$(basename "$image")" = screenshot.png ] || { echo "the metainfo's screenshot is $image" >&2; exit 1; }
+file "$work/stage/share/doc/tembrik/screenshot.png" | grep -q "PNG image data, $size," ||
+  { echo "the screenshot is not $size: $(file "$work/stage/share/doc/tembrik/screenshot.png")" >&2; exit 1; }
 
 rm -rf "$package_dir"
 (cd "$work" && cpack --config "$build_dir/CPackConfig.cmake" -B "$package_dir" >/dev/null)
