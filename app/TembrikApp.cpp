@@ -9,12 +9,12 @@
 #include "app/MainMenu.h"
 #include "app/QuitAfterFirstPaint.h"
 #include "app/WindowStateCommands.h"
-#include "document/TembrikDoc.h"
-#include "frame/MainFrame.h"
+#include "document/CalendarDocument.h"
+#include "frame/MainWindow.h"
 #include "resources/AppIcon.h"
 #include "resources/Resource.h"
 #include "resources/StringTable.h"
-#include "view/TembrikView.h"
+#include "view/YearView.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ private:
 
 }  // namespace
 
-CTembrikApp::CTembrikApp()
+TembrikApp::TembrikApp()
 {
     AddCommands({
         {res::ID_APP_ABOUT, [this] { OnAppAbout(); }, {}, {}},
@@ -70,24 +70,24 @@ CTembrikApp::CTembrikApp()
     });
 }
 
-std::unique_ptr<CDocument> CTembrikApp::MakeDocument() const
+std::unique_ptr<Document> TembrikApp::MakeDocument() const
 {
-    return std::make_unique<CTembrikDoc>();
+    return std::make_unique<CalendarDocument>();
 }
 
-std::unique_ptr<CFrameWnd> CTembrikApp::MakeFrame() const
+std::unique_ptr<FrameWindow> TembrikApp::MakeFrame() const
 {
-    auto frame = std::make_unique<CMainFrame>();
+    auto frame = std::make_unique<MainWindow>();
     LoadMainMenu(*frame);
     return frame;
 }
 
-CView* CTembrikApp::MakeView(CFrameWnd& frame) const
+View* TembrikApp::MakeView(FrameWindow& frame) const
 {
-    return new CTembrikView(&frame);
+    return new YearView(&frame);
 }
 
-bool CTembrikApp::InitInstance(const CTembrikCommandLineInfo& info)
+bool TembrikApp::InitInstance(const WindowArguments& info)
 {
     QCoreApplication::setApplicationName(res::LoadString(res::AFX_IDS_APP_TITLE));
     // The desktop entry's name is the window's app id on Wayland and its
@@ -117,9 +117,9 @@ bool CTembrikApp::InitInstance(const CTembrikCommandLineInfo& info)
     return true;
 }
 
-void CTembrikApp::ShowAtLimitSize()
+void TembrikApp::ShowAtLimitSize()
 {
-    CMainFrame* frame = GetMainFrame();
+    MainWindow* frame = GetMainFrame();
     // The window opens exactly as large as its limit, which is also the size it
     // returns to when the user restores it after maximizing. Window managers
     // differ in how they treat a maximize request with a smaller maximum size
@@ -136,9 +136,9 @@ void CTembrikApp::ShowAtLimitSize()
         frame->show();
 }
 
-void CTembrikApp::ApplySizeLimit()
+void TembrikApp::ApplySizeLimit()
 {
-    CMainFrame* frame = GetMainFrame();
+    MainWindow* frame = GetMainFrame();
     // Lay the frame out once to learn what its menu bar, toolbar, status bar and
     // date bar take around the view's edge.
     frame->RecalcLayout();
@@ -148,30 +148,30 @@ void CTembrikApp::ApplySizeLimit()
                            layout.totalHeight + bars.height() + 2 * kBorder + kSpareHeight);
 }
 
-void CTembrikApp::OnViewToday()
+void TembrikApp::OnViewToday()
 {
     const bool shown = !GetView()->IsTodayShown();
     GetView()->ShowToday(shown);
     WriteProfileValue(kSettingsSection, kTodayEntry, shown);
 }
 
-void CTembrikApp::OnAppAbout()
+void TembrikApp::OnAppAbout()
 {
     AboutDialog about(GetMainFrame());
     about.exec();
 }
 
-CMainFrame* CTembrikApp::GetMainFrame() const
+MainWindow* TembrikApp::GetMainFrame() const
 {
-    return static_cast<CMainFrame*>(GetFrame());
+    return static_cast<MainWindow*>(GetFrame());
 }
 
-CTembrikDoc* CTembrikApp::GetTembrikDoc() const
+CalendarDocument* TembrikApp::GetTembrikDoc() const
 {
-    return static_cast<CTembrikDoc*>(GetDocument());
+    return static_cast<CalendarDocument*>(GetDocument());
 }
 
-CTembrikView* CTembrikApp::GetView() const
+YearView* TembrikApp::GetView() const
 {
-    return static_cast<CTembrikView*>(CWinApp::GetView());
+    return static_cast<YearView*>(Application::GetView());
 }

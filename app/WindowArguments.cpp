@@ -9,9 +9,9 @@ const QString kWindowStateCommands = QStringLiteral("--window-state-commands");
 const QString kEndOfOptions = QStringLiteral("--");
 }  // namespace
 
-CTembrikCommandLineInfo ParseWindowArguments(const QStringList& arguments)
+WindowArguments ParseWindowArguments(const QStringList& arguments)
 {
-    CTembrikCommandLineInfo info;
+    WindowArguments info;
     bool optionsEnded = false;
     for (const QString& argument : arguments) {
         if (!optionsEnded && argument == kEndOfOptions) {
@@ -20,9 +20,9 @@ CTembrikCommandLineInfo ParseWindowArguments(const QStringList& arguments)
             info.m_bQuitAfterFirstPaint = true;
         } else if (!optionsEnded && argument == kWindowStateCommands) {
             info.m_bWindowStateCommands = true;
-        } else if (info.m_nShellCommand == CCommandLineInfo::FileNew) {
+        } else if (info.m_nShellCommand == CommandLineInfo::FileNew) {
             // The first other argument names the file to open.
-            info.m_nShellCommand = CCommandLineInfo::FileOpen;
+            info.m_nShellCommand = CommandLineInfo::FileOpen;
             info.m_strFileName = argument;
         }
     }

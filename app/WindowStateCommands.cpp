@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <unistd.h>
 
-#include "frame/MainFrame.h"
+#include "frame/MainWindow.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ QByteArray ScrollText(const QAbstractScrollArea* area)
 
 }  // namespace
 
-WindowStateCommands::WindowStateCommands(CMainFrame* frame)
+WindowStateCommands::WindowStateCommands(MainWindow* frame)
     : QObject(frame), m_pFrame(frame), m_input(STDIN_FILENO, QSocketNotifier::Read)
 {
     connect(&m_input, &QSocketNotifier::activated, this, &WindowStateCommands::ReadInput);

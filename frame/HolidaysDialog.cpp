@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "document/TembrikDoc.h"
+#include "document/CalendarDocument.h"
 #include "frame/DialogUnits.h"
 #include "frame/TextLimit.h"
 #include "framework/Prompts.h"

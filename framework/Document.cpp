@@ -15,7 +15,7 @@ void ReportFailure(const FileError& error, const QString& path)
 
 }  // namespace
 
-CDocument::CDocument()
+Document::Document()
 {
     AddCommands({
         {res::ID_FILE_SAVE, [this] { DoFileSave(); }, {}, {}},
@@ -23,22 +23,22 @@ CDocument::CDocument()
     });
 }
 
-CDocument::~CDocument() = default;
+Document::~Document() = default;
 
-void CDocument::SetPathName(const QString& path)
+void Document::SetPathName(const QString& path)
 {
     m_strPathName = AbsoluteFileName(path);
     SetTitle(FileTitle(m_strPathName));
     emit pathChanged(m_strPathName);
 }
 
-void CDocument::SetTitle(const QString& title)
+void Document::SetTitle(const QString& title)
 {
     m_strTitle = title;
     emit titleChanged(m_strTitle);
 }
 
-void CDocument::SetModifiedFlag(bool modified)
+void Document::SetModifiedFlag(bool modified)
 {
     if (m_bModified != modified) {
         m_bModified = modified;
@@ -48,13 +48,13 @@ void CDocument::SetModifiedFlag(bool modified)
         emit edited();
 }
 
-void CDocument::SetUntitled()
+void Document::SetUntitled()
 {
     m_strPathName.clear();
     SetTitle(QStringLiteral("Untitled"));
 }
 
-bool CDocument::OnNewDocument()
+bool Document::OnNewDocument()
 {
     DeleteContents();
     SetUntitled();
@@ -62,7 +62,7 @@ bool CDocument::OnNewDocument()
     return true;
 }
 
-bool CDocument::RestoreUnsaved(const QString& path, const tembrik::FileStamp& stamp, std::string_view content)
+bool Document::RestoreUnsaved(const QString& path, const tembrik::FileStamp& stamp, std::string_view content)
 {
     // Modified before the content comes: no state of the content is what the
     // file holds, not even the first one.
@@ -80,14 +80,14 @@ bool CDocument::RestoreUnsaved(const QString& path, const tembrik::FileStamp& st
     return true;
 }
 
-bool CDocument::IsSameFile(const QString& path) const
+bool Document::IsSameFile(const QString& path) const
 {
     if (m_strPathName.isEmpty())
         return false;
     return tembrik::IsSameExistingFile(FileNameToBytes(m_strPathName), FileNameToBytes(path));
 }
 
-bool CDocument::IsChangedOnDisk() const
+bool Document::IsChangedOnDisk() const
 {
     if (m_strPathName.isEmpty())
         return false;
@@ -95,12 +95,12 @@ bool CDocument::IsChangedOnDisk() const
     return now.exists && !(now == m_diskStamp);
 }
 
-void CDocument::StampFile(const QString& path)
+void Document::StampFile(const QString& path)
 {
     m_diskStamp = tembrik::StampOf(FileNameToBytes(path));
 }
 
-bool CDocument::OnOpenDocument(const QString& path)
+bool Document::OnOpenDocument(const QString& path)
 {
     if (IsSameFile(path) && !IsChangedOnDisk())
         return true;
@@ -114,7 +114,7 @@ bool CDocument::OnOpenDocument(const QString& path)
     return true;
 }
 
-bool CDocument::OnSaveDocument(const QString& path)
+bool Document::OnSaveDocument(const QString& path)
 {
     // Another window or program may have saved its own changes meanwhile.
     if (IsSameFile(path) && IsChangedOnDisk() &&
@@ -131,7 +131,7 @@ bool CDocument::OnSaveDocument(const QString& path)
     return true;
 }
 
-bool CDocument::SaveModified()
+bool Document::SaveModified()
 {
     if (!IsModified())
         return true;
@@ -142,13 +142,13 @@ bool CDocument::SaveModified()
     return answer == QMessageBox::No;
 }
 
-bool CDocument::DoFileSave()
+bool Document::DoFileSave()
 {
     const bool canReplace = !m_strPathName.isEmpty() && tembrik::IsWritableFile(FileNameToBytes(m_strPathName));
     return DoSave(canReplace ? m_strPathName : QString());
 }
 
-bool CDocument::DoSave(const QString& path)
+bool Document::DoSave(const QString& path)
 {
     QString name = path;
     if (name.isEmpty()) {

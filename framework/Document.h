@@ -8,19 +8,19 @@
 #include <string_view>
 
 #include "core/FileStamp.h"
-#include "framework/CmdTarget.h"
+#include "framework/CommandTarget.h"
 #include "framework/RegularFile.h"
 
 // Whoever shows the document connects to its signals: the view to updated(),
 // the frame to titleChanged(), the application to pathChanged().
-class CDocument : public QObject, public CCmdTarget {
+class Document : public QObject, public CommandTarget {
     Q_OBJECT
 public:
     // Handles ID_FILE_SAVE and ID_FILE_SAVE_AS.
-    CDocument();
-    ~CDocument() override;
-    CDocument(const CDocument&) = delete;
-    CDocument& operator=(const CDocument&) = delete;
+    Document();
+    ~Document() override;
+    Document(const Document&) = delete;
+    Document& operator=(const Document&) = delete;
 
     const QString& GetPathName() const { return m_strPathName; }
     // Sets the full path and the title from it: emits titleChanged, then pathChanged.

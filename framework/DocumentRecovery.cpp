@@ -9,18 +9,18 @@
 #include "framework/Prompts.h"
 #include "framework/RegularFile.h"
 
-CDocumentRecovery::CDocumentRecovery(CDocument* document, std::string folder)
+DocumentRecovery::DocumentRecovery(Document* document, std::string folder)
     : m_pDocument(document), m_file(std::move(folder))
 {
     m_timer.setSingleShot(true);
-    connect(&m_timer, &QTimer::timeout, this, &CDocumentRecovery::OnTimer);
+    connect(&m_timer, &QTimer::timeout, this, &DocumentRecovery::OnTimer);
     // Every change reaches one of these, whichever command made it.
-    connect(document, &CDocument::modifiedChanged, this, [this](bool modified) { modified ? Keep() : Drop(); });
-    connect(document, &CDocument::edited, this, &CDocumentRecovery::Keep);
-    connect(document, &CDocument::updated, this, &CDocumentRecovery::Keep);
+    connect(document, &Document::modifiedChanged, this, [this](bool modified) { modified ? Keep() : Drop(); });
+    connect(document, &Document::edited, this, &DocumentRecovery::Keep);
+    connect(document, &Document::updated, this, &DocumentRecovery::Keep);
 }
 
-void CDocumentRecovery::Keep()
+void DocumentRecovery::Keep()
 {
     if (!m_pDocument->IsModified())
         return;
@@ -30,7 +30,7 @@ void CDocumentRecovery::Keep()
         m_timer.start(0);
 }
 
-void CDocumentRecovery::OnTimer()
+void DocumentRecovery::OnTimer()
 {
     if (!m_bDue || !m_pDocument->IsModified())
         return;
@@ -42,14 +42,14 @@ void CDocumentRecovery::OnTimer()
     m_timer.start(kWriteIntervalMs);
 }
 
-void CDocumentRecovery::Drop()
+void DocumentRecovery::Drop()
 {
     m_timer.stop();
     m_bDue = false;
     m_file.Remove();
 }
 
-void CDocumentRecovery::ReportFailure(const tembrik::FileError& error)
+void DocumentRecovery::ReportFailure(const tembrik::FileError& error)
 {
     if (std::exchange(m_bReported, true))
         return;
@@ -60,7 +60,7 @@ void CDocumentRecovery::ReportFailure(const tembrik::FileError& error)
     std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName().toLower()), qPrintable(message));
 }
 
-bool CDocumentRecovery::OfferOrphans()
+bool DocumentRecovery::OfferOrphans()
 {
     for (tembrik::OrphanRecovery& orphan : tembrik::FindOrphanRecoveries(m_file.GetFolder())) {
         const QString path = FileNameFromBytes(orphan.state.path);

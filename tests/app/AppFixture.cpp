@@ -36,7 +36,7 @@ AppFixture::~AppFixture()
 
 bool AppFixture::Start(const QStringList& arguments)
 {
-    m_pApp = std::make_unique<CTembrikApp>();
+    m_pApp = std::make_unique<TembrikApp>();
     return m_pApp->InitInstance(ParseWindowArguments(arguments));
 }
 

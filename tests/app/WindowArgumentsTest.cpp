@@ -7,8 +7,8 @@
 
 TEST(WindowArgumentsTest, NoArgumentMeansANewCalendar)
 {
-    const CTembrikCommandLineInfo info = ParseWindowArguments({});
-    EXPECT_EQ(info.m_nShellCommand, CCommandLineInfo::FileNew);
+    const WindowArguments info = ParseWindowArguments({});
+    EXPECT_EQ(info.m_nShellCommand, CommandLineInfo::FileNew);
     EXPECT_TRUE(info.m_strFileName.isEmpty());
     EXPECT_FALSE(info.m_bQuitAfterFirstPaint);
 }
@@ -28,8 +28,8 @@ TEST(WindowArgumentsTest, FirstOtherArgumentIsTheFileToOpen)
         {{"--", "--quit-after-first-paint", "--"}, "--quit-after-first-paint", false},
     };
     for (const auto& c : cases) {
-        const CTembrikCommandLineInfo info = ParseWindowArguments(c.arguments);
-        EXPECT_EQ(info.m_nShellCommand, CCommandLineInfo::FileOpen) << c.arguments.join(' ').toStdString();
+        const WindowArguments info = ParseWindowArguments(c.arguments);
+        EXPECT_EQ(info.m_nShellCommand, CommandLineInfo::FileOpen) << c.arguments.join(' ').toStdString();
         EXPECT_EQ(info.m_strFileName, c.file) << c.arguments.join(' ').toStdString();
         EXPECT_EQ(info.m_bQuitAfterFirstPaint, c.quit) << c.arguments.join(' ').toStdString();
     }
@@ -37,7 +37,7 @@ TEST(WindowArgumentsTest, FirstOtherArgumentIsTheFileToOpen)
 
 TEST(WindowArgumentsTest, SwitchAloneStillMeansANewCalendar)
 {
-    const CTembrikCommandLineInfo info = ParseWindowArguments({"--quit-after-first-paint"});
-    EXPECT_EQ(info.m_nShellCommand, CCommandLineInfo::FileNew);
+    const WindowArguments info = ParseWindowArguments({"--quit-after-first-paint"});
+    EXPECT_EQ(info.m_nShellCommand, CommandLineInfo::FileNew);
     EXPECT_TRUE(info.m_bQuitAfterFirstPaint);
 }

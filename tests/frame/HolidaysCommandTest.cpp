@@ -3,7 +3,7 @@
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
-#include "frame/MainFrame.h"
+#include "frame/MainWindow.h"
 #include "tests/document/DocFixture.h"
 #include "tests/framework/TestSupport.h"
 #include "tests/support/Named.h"
@@ -14,7 +14,7 @@ using tembrik::HolidayRule;
 using tembrik::Rule;
 using tembrik::kSundayOnly;
 
-class HolidaysCommandTest : public BasicDocFixture<CMainFrame> {
+class HolidaysCommandTest : public BasicDocFixture<MainWindow> {
 protected:
     // Runs the Holidays command; `act` works the dialog while it is shown and closes it.
     void RunHolidays(const std::function<void(QDialog&)>& act)

@@ -21,12 +21,12 @@ struct YearFixture : FrameFixture {
     UpdateRecorder spy;
 };
 
-QLineEdit* DateField(CMainFrame& frame, const char* name)
+QLineEdit* DateField(MainWindow& frame, const char* name)
 {
     return Named<QLineEdit>(frame, name);
 }
 
-QString DaysText(CMainFrame& frame)
+QString DaysText(MainWindow& frame)
 {
     return qobject_cast<QLabel*>(Named(frame, "daysLabel"))->text();
 }
@@ -254,7 +254,7 @@ private slots:
     void noDocumentNoYearChange()
     {
         YearFixture f;
-        auto* view = qobject_cast<CView*>(f.frame.centralWidget());
+        auto* view = qobject_cast<View*>(f.frame.centralWidget());
         f.frame.SetActiveView(nullptr);
         QTest::mouseClick(Named<QToolButton>(f.frame, "yearUpButton"), Qt::LeftButton);
         QCOMPARE(Named<QLineEdit>(f.frame, "yearEdit")->text(), QStringLiteral("2001"));

@@ -8,7 +8,7 @@
 
 #include "core/RegularFile.h"
 #include "framework/FileName.h"
-#include "framework/FrameWnd.h"
+#include "framework/FrameWindow.h"
 #include "framework/View.h"
 #include "resources/Resource.h"
 #include "tests/framework/TestSupport.h"
@@ -16,7 +16,7 @@
 namespace {
 
 // A document holding one number, as four little-endian bytes.
-class NumberDoc : public CDocument {
+class NumberDoc : public Document {
 public:
     std::int32_t m_nValue = 7;
 
@@ -67,7 +67,7 @@ TEST_F(DocumentTest, NewDocumentIsUntitledAndUnmodified)
 
 TEST_F(DocumentTest, PathNameGivesTitleAndCaption)
 {
-    CFrameWnd frame;
+    FrameWindow frame;
     AfxSetMainWnd(&frame);
     UpdateRecorder view;
     view.SetDocument(&m_doc);

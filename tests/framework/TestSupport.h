@@ -40,7 +40,7 @@ inline constexpr std::chrono::milliseconds kModalDialogDeadline{30000};
                                    std::chrono::milliseconds deadline = kModalDialogDeadline);
 
 // A view that records the updates its document sends it.
-class UpdateRecorder : public CView {
+class UpdateRecorder : public View {
 public:
     void OnUpdate() override { ++updates; }
     int Updates() const { return updates; }

@@ -10,16 +10,16 @@
 
 #include "calendar/Calendar.h"
 
-class CTembrikDoc;
+class CalendarDocument;
 class QLabel;
 class QPushButton;
 class QTreeWidget;
 
-class CHolidayRulesDlg : public QDialog {
+class HolidayRulesDialog : public QDialog {
 public:
     // `day` is the day whose deciding rule is marked, if any.
-    CHolidayRulesDlg(CTembrikDoc& document, std::optional<tembrik::Date> day, QWidget* parent = nullptr);
-    ~CHolidayRulesDlg() override;
+    HolidayRulesDialog(CalendarDocument& document, std::optional<tembrik::Date> day, QWidget* parent = nullptr);
+    ~HolidayRulesDialog() override;
 
     QTreeWidget* RuleList() const { return m_list; }
     // Removes the selected rule; answers whether one was removed.
@@ -36,7 +36,7 @@ protected:
 private:
     void UpdateButtons();
 
-    CTembrikDoc& m_document;
+    CalendarDocument& m_document;
     std::optional<tembrik::Date> m_day;
     QLabel* m_dayLabel;
     QTreeWidget* m_list;

@@ -1,4 +1,4 @@
-#include "frame/HolidayRulesDlg.h"
+#include "frame/HolidayRulesDialog.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -9,9 +9,9 @@
 #include <QVBoxLayout>
 
 #include "calendar/RuleList.h"
-#include "document/TembrikDoc.h"
+#include "document/CalendarDocument.h"
 #include "framework/Prompts.h"
-#include "view/TembrikView.h"
+#include "view/YearView.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ const QString kMark = QStringLiteral("\u25B6");
 
 }  // namespace
 
-CHolidayRulesDlg::CHolidayRulesDlg(CTembrikDoc& document, std::optional<tembrik::Date> day, QWidget* parent)
+HolidayRulesDialog::HolidayRulesDialog(CalendarDocument& document, std::optional<tembrik::Date> day, QWidget* parent)
     : QDialog(parent), m_document(document), m_day(day), m_dayLabel(new QLabel(this)), m_list(new QTreeWidget(this)),
       m_remove(new QPushButton(QStringLiteral("&Remove"), this))
 {
@@ -61,9 +61,9 @@ CHolidayRulesDlg::CHolidayRulesDlg(CTembrikDoc& document, std::optional<tembrik:
     m_list->setFocus();
 }
 
-CHolidayRulesDlg::~CHolidayRulesDlg() = default;
+HolidayRulesDialog::~HolidayRulesDialog() = default;
 
-bool CHolidayRulesDlg::eventFilter(QObject* watched, QEvent* event)
+bool HolidayRulesDialog::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_list && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->matches(QKeySequence::Delete)) {
@@ -73,7 +73,7 @@ bool CHolidayRulesDlg::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-void CHolidayRulesDlg::Fill()
+void HolidayRulesDialog::Fill()
 {
     const tembrik::RuleTable& table = m_document.GetRuleTable();
     const std::int32_t deciding = m_day ? tembrik::DecidingRuleIndex(table, *m_day) : -1;
@@ -101,13 +101,13 @@ void CHolidayRulesDlg::Fill()
     UpdateButtons();
 }
 
-void CHolidayRulesDlg::UpdateButtons()
+void HolidayRulesDialog::UpdateButtons()
 {
     const QTreeWidgetItem* item = m_list->currentItem();
     m_remove->setEnabled(item && item->data(kMarkColumn, kIndexRole).toInt() > 0);
 }
 
-bool CHolidayRulesDlg::RemoveSelected()
+bool HolidayRulesDialog::RemoveSelected()
 {
     const QTreeWidgetItem* item = m_list->currentItem();
     if (!item || !m_document.RemoveRule(item->data(kMarkColumn, kIndexRole).toInt()))
@@ -116,7 +116,7 @@ bool CHolidayRulesDlg::RemoveSelected()
     return true;
 }
 
-bool CHolidayRulesDlg::Reset()
+bool HolidayRulesDialog::Reset()
 {
     if (AfxMessageBox(QStringLiteral("Remove every holiday rule and start again with Sundays as the only holidays?"),
                       QMessageBox::Question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)

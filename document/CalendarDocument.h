@@ -22,10 +22,10 @@
 QString DateTextToField(std::string_view text);
 std::string DateTextFromField(const QString& text);
 
-class CTembrikDoc : public CDocument {
+class CalendarDocument : public Document {
 public:
-    CTembrikDoc();
-    ~CTembrikDoc() override;
+    CalendarDocument();
+    ~CalendarDocument() override;
 
     std::int32_t GetYear() const { return m_calendar.year; }
     std::int32_t GetDateOrder() const { return m_calendar.dateOrder; }

@@ -1,4 +1,4 @@
-#include "framework/FrameWnd.h"
+#include "framework/FrameWindow.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -14,20 +14,20 @@
 #include "resources/StringTable.h"
 
 namespace {
-CFrameWnd* g_pMainWnd = nullptr;
+FrameWindow* g_pMainWnd = nullptr;
 }  // namespace
 
-CFrameWnd* AfxGetMainWnd()
+FrameWindow* AfxGetMainWnd()
 {
     return g_pMainWnd;
 }
 
-void AfxSetMainWnd(CFrameWnd* frame)
+void AfxSetMainWnd(FrameWindow* frame)
 {
     g_pMainWnd = frame;
 }
 
-CFrameWnd::CFrameWnd(QWidget* parent) : QMainWindow(parent)
+FrameWindow::FrameWindow(QWidget* parent) : QMainWindow(parent)
 {
     for (const int barCommand : {res::ID_VIEW_TOOLBAR, res::ID_VIEW_STATUS_BAR}) {
         AddCommands({{barCommand, [this, barCommand] { ToggleControlBar(barCommand); },
@@ -39,13 +39,13 @@ CFrameWnd::CFrameWnd(QWidget* parent) : QMainWindow(parent)
     connect(&m_idleTimer, &QTimer::timeout, this, [this] { OnIdleUpdateCmdUI(); });
 }
 
-CFrameWnd::~CFrameWnd()
+FrameWindow::~FrameWindow()
 {
     if (g_pMainWnd == this)
         g_pMainWnd = nullptr;
 }
 
-QAction* CFrameWnd::CommandAction(int id)
+QAction* FrameWindow::CommandAction(int id)
 {
     if (QAction* existing = FindAction(id))
         return existing;
@@ -63,7 +63,7 @@ QAction* CFrameWnd::CommandAction(int id)
     return action;
 }
 
-QAction* CFrameWnd::FindAction(int id) const
+QAction* FrameWindow::FindAction(int id) const
 {
     const QList<QAction*> own = actions();
     for (QAction* action : own) {
@@ -73,7 +73,7 @@ QAction* CFrameWnd::FindAction(int id) const
     return nullptr;
 }
 
-void CFrameWnd::SetViewWindow(CView* view)
+void FrameWindow::SetViewWindow(View* view)
 {
     auto* edge = new QScrollArea(this);
     edge->setObjectName(QStringLiteral("viewEdge"));
@@ -85,33 +85,33 @@ void CFrameWnd::SetViewWindow(CView* view)
     setCentralWidget(edge);
 }
 
-void CFrameWnd::RecalcLayout()
+void FrameWindow::RecalcLayout()
 {
     layout()->activate();
 }
 
-void CFrameWnd::SetActiveView(CView* view)
+void FrameWindow::SetActiveView(View* view)
 {
     for (const QMetaObject::Connection& connection : m_documentReports)
         disconnect(connection);
     m_documentReports.clear();
     m_pActiveView = view;
-    if (CDocument* document = GetActiveDocument()) {
+    if (Document* document = GetActiveDocument()) {
         m_documentReports = {
-            connect(document, &CDocument::titleChanged, this, &CFrameWnd::OnUpdateFrameTitle),
-            connect(document, &CDocument::updated, this, &CFrameWnd::ScheduleIdleUpdate),
-            connect(document, &CDocument::modifiedChanged, this, &CFrameWnd::ScheduleIdleUpdate),
+            connect(document, &Document::titleChanged, this, &FrameWindow::OnUpdateFrameTitle),
+            connect(document, &Document::updated, this, &FrameWindow::ScheduleIdleUpdate),
+            connect(document, &Document::modifiedChanged, this, &FrameWindow::ScheduleIdleUpdate),
         };
     }
     OnIdleUpdateCmdUI();
 }
 
-CDocument* CFrameWnd::GetActiveDocument() const
+Document* FrameWindow::GetActiveDocument() const
 {
     return m_pActiveView ? m_pActiveView->GetDocument() : nullptr;
 }
 
-bool CFrameWnd::OnCommand(int id, QWidget* control)
+bool FrameWindow::OnCommand(int id, QWidget* control)
 {
     (void)control;
     const bool handled = RouteCommand(id);
@@ -119,43 +119,43 @@ bool CFrameWnd::OnCommand(int id, QWidget* control)
     return handled;
 }
 
-bool CFrameWnd::RouteCommand(int id)
+bool FrameWindow::RouteCommand(int id)
 {
-    CCmdTarget* handler = CommandHandler(id);
+    CommandTarget* handler = CommandHandler(id);
     return handler && handler->OnCmdMsg(id);
 }
 
-void CFrameWnd::OnUpdateFrameTitle()
+void FrameWindow::OnUpdateFrameTitle()
 {
     const QString appTitle = QCoreApplication::applicationName();
-    const CDocument* document = GetActiveDocument();
+    const Document* document = GetActiveDocument();
     // "[*]" is where the toolkit shows the unsaved-changes mark.
     setWindowTitle(document ? document->GetTitle() + QStringLiteral("[*] - ") + appTitle : appTitle);
 }
 
-CCmdTarget* CFrameWnd::CommandHandler(int id) const
+CommandTarget* FrameWindow::CommandHandler(int id) const
 {
     // The frame itself is one of the targets that may carry the command out.
-    CCmdTarget* const route[] = {m_pActiveView, GetActiveDocument(), const_cast<CFrameWnd*>(this), m_pAppTarget};
-    for (CCmdTarget* target : route) {
+    CommandTarget* const route[] = {m_pActiveView, GetActiveDocument(), const_cast<FrameWindow*>(this), m_pAppTarget};
+    for (CommandTarget* target : route) {
         if (target && target->HandlesCommand(id))
             return target;
     }
     return nullptr;
 }
 
-bool CFrameWnd::IsCommandHandled(int id) const
+bool FrameWindow::IsCommandHandled(int id) const
 {
     return CommandHandler(id) != nullptr;
 }
 
-std::optional<bool> CFrameWnd::IsCommandChecked(int id) const
+std::optional<bool> FrameWindow::IsCommandChecked(int id) const
 {
-    const CCmdTarget* handler = CommandHandler(id);
+    const CommandTarget* handler = CommandHandler(id);
     return handler ? handler->IsCommandChecked(id) : std::nullopt;
 }
 
-void CFrameWnd::OnIdleUpdateCmdUI()
+void FrameWindow::OnIdleUpdateCmdUI()
 {
     const QList<QAction*> own = actions();
     for (QAction* action : own) {
@@ -168,28 +168,28 @@ void CFrameWnd::OnIdleUpdateCmdUI()
             action->setChecked(*checked);
         }
     }
-    const CDocument* document = GetActiveDocument();
+    const Document* document = GetActiveDocument();
     setWindowModified(document && document->IsModified());
     UpdateKeyLocks();
 }
 
-void CFrameWnd::ScheduleIdleUpdate()
+void FrameWindow::ScheduleIdleUpdate()
 {
     m_idleTimer.start();
 }
 
-void CFrameWnd::UpdateKeyLocks()
+void FrameWindow::UpdateKeyLocks()
 {
-    if (auto* statusBar = qobject_cast<CStatusBar*>(GetControlBar(res::AFX_IDW_STATUS_BAR)))
+    if (auto* statusBar = qobject_cast<StatusBar*>(GetControlBar(res::AFX_IDW_STATUS_BAR)))
         statusBar->ShowKeyLocks(QueryKeyLocks());
 }
 
-void CFrameWnd::AddControlBar(int barId, QWidget* bar)
+void FrameWindow::AddControlBar(int barId, QWidget* bar)
 {
     m_controlBars.emplace_back(barId, bar);
 }
 
-QWidget* CFrameWnd::GetControlBar(int barId) const
+QWidget* FrameWindow::GetControlBar(int barId) const
 {
     for (const auto& [id, bar] : m_controlBars) {
         if (id == barId && bar)
@@ -198,18 +198,18 @@ QWidget* CFrameWnd::GetControlBar(int barId) const
     return nullptr;
 }
 
-void CFrameWnd::ToggleControlBar(int barId)
+void FrameWindow::ToggleControlBar(int barId)
 {
     QWidget* bar = GetControlBar(barId);
     bar->setVisible(bar->isHidden());
 }
 
-QMenu* CFrameWnd::createPopupMenu()
+QMenu* FrameWindow::createPopupMenu()
 {
     return nullptr;
 }
 
-void CFrameWnd::showEvent(QShowEvent* event)
+void FrameWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
     // The keyboard focus starts in the view, not in the first control of a bar.

@@ -1,4 +1,4 @@
-#include "document/TembrikDoc.h"
+#include "document/CalendarDocument.h"
 
 #include <gtest/gtest.h>
 
@@ -12,15 +12,15 @@ using tembrik::HolidayRule;
 using tembrik::Rule;
 using tembrik::kSundayOnly;
 
-using TembrikDocTest = DocFixture;
+using CalendarDocumentTest = DocFixture;
 
 constexpr std::array<std::int32_t, 7> kMondayOnly{0, 1, 0, 0, 0, 0, 0};
 
 }  // namespace
 
-TEST_F(TembrikDocTest, NewCalendarState)
+TEST_F(CalendarDocumentTest, NewCalendarState)
 {
-    const CTembrikDoc doc;
+    const CalendarDocument doc;
     EXPECT_EQ(doc.GetYear(), 2000);
     EXPECT_EQ(doc.GetDateOrder(), 2);
     EXPECT_EQ(doc.GetSeparator(), '.');
@@ -33,7 +33,7 @@ TEST_F(TembrikDocTest, NewCalendarState)
     EXPECT_EQ(GridHoliday(doc, 3, 1), 0);
 }
 
-TEST_F(TembrikDocTest, DateTextFollowsOrderAndSeparator)
+TEST_F(CalendarDocumentTest, DateTextFollowsOrderAndSeparator)
 {
     std::string text;
     EXPECT_TRUE(m_doc.FormatDate(text, {2000, 3, 5}));
@@ -48,7 +48,7 @@ TEST_F(TembrikDocTest, DateTextFollowsOrderAndSeparator)
     }
 }
 
-TEST_F(TembrikDocTest, DateOrderCommands)
+TEST_F(CalendarDocumentTest, DateOrderCommands)
 {
     struct Case {
         int command;
@@ -73,7 +73,7 @@ TEST_F(TembrikDocTest, DateOrderCommands)
     EXPECT_EQ(m_view.Updates(), 0);
 }
 
-TEST_F(TembrikDocTest, DateOrderCommandWithoutMainWindow)
+TEST_F(CalendarDocumentTest, DateOrderCommandWithoutMainWindow)
 {
     AfxSetMainWnd(nullptr);
     EXPECT_TRUE(m_doc.OnCmdMsg(res::ID_DATEFORMAT_YYYYMMDD));
@@ -82,7 +82,7 @@ TEST_F(TembrikDocTest, DateOrderCommandWithoutMainWindow)
 
 // With the calendar as the active document and nothing else to handle commands,
 // the idle update enables the calendar's menu items and only those.
-TEST_F(TembrikDocTest, IdleUpdateEnablesTheCalendarsCommands)
+TEST_F(CalendarDocumentTest, IdleUpdateEnablesTheCalendarsCommands)
 {
     m_frame.SetActiveView(&m_view);
     const std::pair<int, bool> items[] = {
@@ -106,7 +106,7 @@ TEST_F(TembrikDocTest, IdleUpdateEnablesTheCalendarsCommands)
 
 // A choice the calendar takes is a change to save; one without a scope only
 // redraws; a refused one changes nothing at all.
-TEST_F(TembrikDocTest, HolidayChoiceOutcomes)
+TEST_F(CalendarDocumentTest, HolidayChoiceOutcomes)
 {
     struct Case {
         const char* name;
@@ -141,7 +141,7 @@ TEST_F(TembrikDocTest, HolidayChoiceOutcomes)
 
 // The period of a choice is read in the calendar's date order and with its
 // separator, whatever byte a calendar file gave as separator.
-TEST_F(TembrikDocTest, HolidayPeriodReadsTheCalendarsDateText)
+TEST_F(CalendarDocumentTest, HolidayPeriodReadsTheCalendarsDateText)
 {
     EditCalendar([](tembrik::CalendarFile& calendar) {
         calendar.dateOrder = tembrik::kOrderDayMonthYear;
@@ -155,7 +155,7 @@ TEST_F(TembrikDocTest, HolidayPeriodReadsTheCalendarsDateText)
 }
 
 // New shows the current year and keeps the rules and the date order.
-TEST_F(TembrikDocTest, NewDocumentShowsThisYear)
+TEST_F(CalendarDocumentTest, NewDocumentShowsThisYear)
 {
     const TodayIs today("2026-12-15");
     m_doc.ApplyHolidayChoice({});

@@ -11,20 +11,20 @@
 
 #include "calendar/Calendar.h"
 #include "frame/DateBar.h"
-#include "framework/FrameWnd.h"
+#include "framework/FrameWindow.h"
 #include "framework/StatusBar.h"
 
-class CTembrikDoc;
+class CalendarDocument;
 class YearField;
 
-class CMainFrame : public CFrameWnd {
+class MainWindow : public FrameWindow {
     Q_OBJECT
 public:
     // Builds the frame with its three bars. Handles
     // IDC_CALC_PERIOD, ID_OPTIONS_HOLIDAYS and ID_OPTIONS_HOLIDAY_RULES besides
     // the framework's commands.
-    explicit CMainFrame(QWidget* parent = nullptr);
-    ~CMainFrame() override;
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // The largest size the user may give the window (its menu, bars and view,
     // without the window manager's frame); 700 x 550 until start-up sets it.
@@ -36,7 +36,7 @@ public:
     // Also shows what a year view reports: the date under the pointer in the
     // status bar, picked days in the date bar; the year field shows the year of
     // the view's document whenever the document changes.
-    void SetActiveView(CView* view) override;
+    void SetActiveView(View* view) override;
 
     // ID_OPTIONS_HOLIDAYS: the Holidays dialog, opened with its preset choice
     // and the period texts last confirmed; a confirmed choice goes to the
@@ -55,7 +55,7 @@ public:
     DateBar* m_dateBar = nullptr;      // child of its dock
     std::int32_t m_nMaxTrackWidth = 700;
     std::int32_t m_nMaxTrackHeight = 550;
-    CStatusBar m_wndStatusBar;
+    StatusBar m_wndStatusBar;
     QToolBar m_wndToolBar;
 
 private:
@@ -74,7 +74,7 @@ private:
     // The year field shows the active document's year.
     void ShowDocumentYear();
 
-    CTembrikDoc* GetTembrikDoc() const;
+    CalendarDocument* GetTembrikDoc() const;
     // The rule table is full: says what was not done and how to make room.
     void ExplainFullTable(const QString& notDone);
     // The date bar on the left, which cannot be moved, floated or closed.
@@ -84,7 +84,7 @@ private:
     void CalculatePeriod();
     // The day number of the date in a date-bar field; false (after telling
     // the user) when the field holds no valid date.
-    bool ReadDateField(const CTembrikDoc& document, DateBar::Field field, std::int32_t& dayNumber);
+    bool ReadDateField(const CalendarDocument& document, DateBar::Field field, std::int32_t& dayNumber);
 
     // The keyboard offers no news of its locks: the status bar asks every 100 ms.
     QTimer m_keyLockTimer;

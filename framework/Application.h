@@ -9,27 +9,27 @@
 #include <memory>
 
 #include "core/FileStamp.h"
-#include "framework/CmdTarget.h"
+#include "framework/CommandTarget.h"
 
-class CDocument;
-class CDocumentRecovery;
-class CFrameWnd;
-class CView;
+class Document;
+class DocumentRecovery;
+class FrameWindow;
+class View;
 class QObject;
 
 // What the command line asks for: a new document or the file to open.
-struct CCommandLineInfo {
+struct CommandLineInfo {
     enum ShellCommand { FileNew, FileOpen };
     ShellCommand m_nShellCommand = FileNew;
     QString m_strFileName;
 };
 
-class CWinApp : public CCmdTarget {
+class Application : public CommandTarget {
 public:
-    CWinApp();
-    ~CWinApp() override;
-    CWinApp(const CWinApp&) = delete;
-    CWinApp& operator=(const CWinApp&) = delete;
+    Application();
+    ~Application() override;
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
 
     // The per-user settings go under organisation `key`, application title.
     // Settings files that are not regular files (a pipe, a device, a folder)
@@ -54,19 +54,19 @@ public:
     void UpdateRecentFileMenu() const;
 
     // A new document, or the file named on the command line. False on failure.
-    bool ProcessShellCommand(const CCommandLineInfo& info);
+    bool ProcessShellCommand(const CommandLineInfo& info);
     // Offers back the unsaved changes of windows that ended without a word
-    // (CDocumentRecovery); true when the document took one.
+    // (DocumentRecovery); true when the document took one.
     bool OfferRecovery();
     // An empty path makes the document a new, untitled one; any other path
     // opens that file. The document, frame and view are made on the first
     // call, and New and Open reuse them. nullptr when it failed (the user has
     // seen why).
-    virtual CDocument* OpenDocumentFile(const QString& path);
+    virtual Document* OpenDocumentFile(const QString& path);
 
-    CDocument* GetDocument() const { return m_pDocument.get(); }
-    CFrameWnd* GetFrame() const { return m_pFrame.get(); }
-    CView* GetView() const { return m_pView; }
+    Document* GetDocument() const { return m_pDocument.get(); }
+    FrameWindow* GetFrame() const { return m_pFrame.get(); }
+    View* GetView() const { return m_pView; }
 
     // ID_FILE_NEW: asks to save changes, then makes the document a new, untitled one.
     void OnFileNew();
@@ -90,9 +90,9 @@ public:
 protected:
     // The application's document, its frame with the menu and bars, and its
     // view as a child of the frame.
-    virtual std::unique_ptr<CDocument> MakeDocument() const = 0;
-    virtual std::unique_ptr<CFrameWnd> MakeFrame() const = 0;
-    virtual CView* MakeView(CFrameWnd& frame) const = 0;
+    virtual std::unique_ptr<Document> MakeDocument() const = 0;
+    virtual std::unique_ptr<FrameWindow> MakeFrame() const = 0;
+    virtual View* MakeView(FrameWindow& frame) const = 0;
 
     QStringList m_recentFiles;
 
@@ -112,10 +112,10 @@ private:
 
     QString m_strRegistryKey;
     int m_nMaxRecentFiles = 4;
-    std::unique_ptr<CDocument> m_pDocument;  // outlives the frame and its view
-    std::unique_ptr<CDocumentRecovery> m_pRecovery;
-    std::unique_ptr<CFrameWnd> m_pFrame;
-    CView* m_pView = nullptr;                // owned by the frame
+    std::unique_ptr<Document> m_pDocument;  // outlives the frame and its view
+    std::unique_ptr<DocumentRecovery> m_pRecovery;
+    std::unique_ptr<FrameWindow> m_pFrame;
+    View* m_pView = nullptr;                // owned by the frame
     std::unique_ptr<QObject> m_pCloseGuard;
     bool m_bCheckingDisk = false;
     tembrik::FileStamp m_keptDiskChange;

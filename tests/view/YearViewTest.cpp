@@ -16,13 +16,13 @@
 #include <functional>
 #include <memory>
 
-#include "document/TembrikDoc.h"
-#include "frame/MainFrame.h"
+#include "document/CalendarDocument.h"
+#include "frame/MainWindow.h"
 #include "resources/Resource.h"
 #include "tests/frame/FrameFixture.h"
 #include "tests/framework/TestSupport.h"
 #include "view/CalendarPicture.h"
-#include "view/TembrikView.h"
+#include "view/YearView.h"
 #include "view/ViewFont.h"
 #include "tests/support/Named.h"
 
@@ -52,7 +52,7 @@ QVector<QPoint> OutlinePixels(const CellRect& cell)
 
 }  // namespace
 
-class TembrikViewTest : public QObject {
+class YearViewTest : public QObject {
     Q_OBJECT
 
 private:
@@ -102,7 +102,7 @@ private:
 
     QImage Picture(std::int32_t year) const
     {
-        CTembrikDoc document;
+        CalendarDocument document;
         document.SetYear(year);
         QImage image(PictureSize(Layout()), QImage::Format_RGB32);
         QPainter painter(&image);
@@ -389,7 +389,7 @@ private slots:
     {
         QCOMPARE(Screen(), Picture(2000));
         // The view reads another year from now on without being told.
-        CTembrikDoc other;
+        CalendarDocument other;
         other.SetYear(2015);
         m_f->view->SetDocument(&other);
         const Cell day = CellOfDay(5, 10);
@@ -605,8 +605,8 @@ private slots:
     void dayMenuIsAskedForTheDay()
     {
         // Only the report is checked here: the frame's menu would wait for a person.
-        QObject::disconnect(m_f->view, &CTembrikView::dayMenuRequested, nullptr, nullptr);
-        QSignalSpy asked(m_f->view, &CTembrikView::dayMenuRequested);
+        QObject::disconnect(m_f->view, &YearView::dayMenuRequested, nullptr, nullptr);
+        QSignalSpy asked(m_f->view, &YearView::dayMenuRequested);
         const auto askWith = [&](QContextMenuEvent::Reason reason, const QPoint& point) {
             QContextMenuEvent event(reason, point, m_f->view->mapToGlobal(point));
             QCoreApplication::sendEvent(m_f->view, &event);
@@ -644,7 +644,7 @@ private slots:
     {
         QCOMPARE(AccessibleText(QAccessible::Name), QStringLiteral("Year calendar"));
         QCOMPARE(AccessibleText(QAccessible::Value), QString());
-        QSignalSpy changes(m_f->view, &CTembrikView::outlinedDayChanged);
+        QSignalSpy changes(m_f->view, &YearView::outlinedDayChanged);
 
         MoveTo(CentreOf(CellOfDay(2, 5)));
         QCOMPARE(AccessibleText(QAccessible::Value), QStringLiteral("5 March 2000, holiday"));
@@ -662,7 +662,7 @@ private slots:
     void updateClearsTheValue()
     {
         MoveTo(CentreOf(CellOfDay(2, 6)));
-        QSignalSpy changes(m_f->view, &CTembrikView::outlinedDayChanged);
+        QSignalSpy changes(m_f->view, &YearView::outlinedDayChanged);
         m_f->document.UpdateAllViews();
         QCOMPARE(AccessibleText(QAccessible::Value), QString());
         QCOMPARE(changes.size(), 1);
@@ -815,5 +815,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TembrikViewTest)
-#include "TembrikViewTest.moc"
+QTEST_MAIN(YearViewTest)
+#include "YearViewTest.moc"

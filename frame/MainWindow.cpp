@@ -1,4 +1,4 @@
-#include "frame/MainFrame.h"
+#include "frame/MainWindow.h"
 
 #include <algorithm>
 
@@ -13,14 +13,14 @@
 #include <string>
 
 #include "calendar/Calendar.h"
-#include "document/TembrikDoc.h"
-#include "frame/HolidayRulesDlg.h"
+#include "document/CalendarDocument.h"
+#include "frame/HolidayRulesDialog.h"
 #include "frame/HolidaysDialog.h"
 #include "frame/YearField.h"
 #include "framework/Prompts.h"
 #include "resources/Resource.h"
 #include "resources/ToolbarImages.h"
-#include "view/TembrikView.h"
+#include "view/YearView.h"
 
 namespace {
 
@@ -66,16 +66,16 @@ void ShowDateError()
 
 }  // namespace
 
-CMainFrame::CMainFrame(QWidget* parent) : CFrameWnd(parent)
+MainWindow::MainWindow(QWidget* parent) : FrameWindow(parent)
 {
     setObjectName(QStringLiteral("mainWindow"));
     ApplyMaxTrackSize();
     OnCreate();
 }
 
-CMainFrame::~CMainFrame() = default;
+MainWindow::~MainWindow() = default;
 
-void CMainFrame::OnCreate()
+void MainWindow::OnCreate()
 {
     CreateStatusBar();
     CreateToolBar();
@@ -87,11 +87,11 @@ void CMainFrame::OnCreate()
          [this] { return GetTembrikDoc() != nullptr; }, {}},
     });
 
-    connect(&m_keyLockTimer, &QTimer::timeout, this, &CMainFrame::UpdateKeyLocks);
+    connect(&m_keyLockTimer, &QTimer::timeout, this, &MainWindow::UpdateKeyLocks);
     m_keyLockTimer.start(kKeyLockInterval);
 }
 
-int CMainFrame::DatePaneWidth() const
+int MainWindow::DatePaneWidth() const
 {
     // 100 pixels, or wider when the status bar's font needs more for the longest
     // date the pane shows, so that no date is cut off.
@@ -102,7 +102,7 @@ int CMainFrame::DatePaneWidth() const
     return width;
 }
 
-void CMainFrame::CreateStatusBar()
+void MainWindow::CreateStatusBar()
 {
     m_wndStatusBar.setObjectName(QStringLiteral("statusBar"));
     AddControlBar(res::AFX_IDW_STATUS_BAR, &m_wndStatusBar);
@@ -113,7 +113,7 @@ void CMainFrame::CreateStatusBar()
     m_wndStatusBar.SetPaneText(m_wndStatusBar.CommandToIndex(res::ID_INDICATOR_DATE), QStringLiteral("Date"));
 }
 
-void CMainFrame::CreateToolBar()
+void MainWindow::CreateToolBar()
 {
     m_wndToolBar.setObjectName(QStringLiteral("toolBar"));
     AddControlBar(res::AFX_IDW_TOOLBAR, &m_wndToolBar);
@@ -149,7 +149,7 @@ void CMainFrame::CreateToolBar()
     }
 }
 
-void CMainFrame::CreateDateBar()
+void MainWindow::CreateDateBar()
 {
     m_dateBar = new DateBar;
     // A dock with no features and no title: it stays where the frame's layout
@@ -161,83 +161,83 @@ void CMainFrame::CreateDateBar()
     dock->setTitleBarWidget(new QWidget(dock));
     dock->setWidget(m_dateBar);
     addDockWidget(Qt::LeftDockWidgetArea, dock);
-    connect(m_dateBar, &DateBar::calculateRequested, this, &CMainFrame::CalculatePeriod);
+    connect(m_dateBar, &DateBar::calculateRequested, this, &MainWindow::CalculatePeriod);
 }
 
-QWidget* CMainFrame::CreateYearField(int width)
+QWidget* MainWindow::CreateYearField(int width)
 {
     m_yearField = new YearField;
     m_yearField->setFixedWidth(width);
     connect(m_yearField, &YearField::yearEdited, this, [this](int year) {
-        if (CTembrikDoc* document = GetTembrikDoc())
+        if (CalendarDocument* document = GetTembrikDoc())
             document->SetYear(year);
     });
     return m_yearField;
 }
 
-void CMainFrame::ShowDocumentYear()
+void MainWindow::ShowDocumentYear()
 {
-    if (const CTembrikDoc* document = GetTembrikDoc())
+    if (const CalendarDocument* document = GetTembrikDoc())
         m_yearField->setYear(document->GetYear());
 }
 
-void CMainFrame::SetMaxTrackSize(std::int32_t width, std::int32_t height)
+void MainWindow::SetMaxTrackSize(std::int32_t width, std::int32_t height)
 {
     m_nMaxTrackWidth = width;
     m_nMaxTrackHeight = height;
     ApplyMaxTrackSize();
 }
 
-QSize CMainFrame::GetMaxTrackSize() const
+QSize MainWindow::GetMaxTrackSize() const
 {
     return {m_nMaxTrackWidth, m_nMaxTrackHeight};
 }
 
-void CMainFrame::ApplyMaxTrackSize()
+void MainWindow::ApplyMaxTrackSize()
 {
     if (HasHardMaxTrackSize())
         setMaximumSize(m_nMaxTrackWidth, m_nMaxTrackHeight);
 }
 
-void CMainFrame::SetActiveView(CView* view)
+void MainWindow::SetActiveView(View* view)
 {
-    CFrameWnd::SetActiveView(view);
+    FrameWindow::SetActiveView(view);
     disconnect(m_viewPane);
     disconnect(m_viewPick);
     disconnect(m_viewDayMenu);
     disconnect(m_documentYear);
-    if (CTembrikDoc* document = GetTembrikDoc()) {
-        m_documentYear = connect(document, &CDocument::updated, this, &CMainFrame::ShowDocumentYear);
+    if (CalendarDocument* document = GetTembrikDoc()) {
+        m_documentYear = connect(document, &Document::updated, this, &MainWindow::ShowDocumentYear);
         ShowDocumentYear();
     }
-    if (auto* yearView = qobject_cast<CTembrikView*>(view)) {
-        m_viewPane = connect(yearView, &CTembrikView::datePaneTextChanged, this, &CMainFrame::ShowDatePaneText);
-        m_viewPick = connect(yearView, &CTembrikView::dayPicked, this, &CMainFrame::ShowPickedDay);
-        m_viewDayMenu = connect(yearView, &CTembrikView::dayMenuRequested, this, &CMainFrame::ShowDayMenu);
+    if (auto* yearView = qobject_cast<YearView*>(view)) {
+        m_viewPane = connect(yearView, &YearView::datePaneTextChanged, this, &MainWindow::ShowDatePaneText);
+        m_viewPick = connect(yearView, &YearView::dayPicked, this, &MainWindow::ShowPickedDay);
+        m_viewDayMenu = connect(yearView, &YearView::dayMenuRequested, this, &MainWindow::ShowDayMenu);
     }
 }
 
-void CMainFrame::ShowDatePaneText(const QString& text)
+void MainWindow::ShowDatePaneText(const QString& text)
 {
     m_wndStatusBar.SetPaneText(m_wndStatusBar.CommandToIndex(res::ID_INDICATOR_DATE), text);
 }
 
-void CMainFrame::ShowPickedDay(const std::optional<tembrik::Date>& day)
+void MainWindow::ShowPickedDay(const std::optional<tembrik::Date>& day)
 {
     // The First and Second Date fields take turns; an empty cell takes its turn
     // and writes nothing.
     const DateBar::Field field = m_bFirstDateNext ? DateBar::FirstDate : DateBar::SecondDate;
     m_bFirstDateNext = !m_bFirstDateNext;
-    const CTembrikDoc* document = GetTembrikDoc();
+    const CalendarDocument* document = GetTembrikDoc();
     std::string dateText;
     if (!day || !document || !document->FormatDate(dateText, *day))
         return;
     m_dateBar->setDateText(field, DateTextToField(dateText));
 }
 
-void CMainFrame::OnOptionsHolidays()
+void MainWindow::OnOptionsHolidays()
 {
-    CTembrikDoc* document = GetTembrikDoc();
+    CalendarDocument* document = GetTembrikDoc();
     if (!document)
         return;
     HolidaysDialog dialog(m_holidaysFrom, m_holidaysTo, this);
@@ -258,7 +258,7 @@ void CMainFrame::OnOptionsHolidays()
     }
 }
 
-void CMainFrame::ExplainFullTable(const QString& notDone)
+void MainWindow::ExplainFullTable(const QString& notDone)
 {
     AfxMessageBox(QStringLiteral("The holiday rule table is full: it holds %1 rules. %2\n\n"
                                  "To make room, remove rules you no longer need under "
@@ -269,26 +269,26 @@ void CMainFrame::ExplainFullTable(const QString& notDone)
                   QMessageBox::Warning);
 }
 
-void CMainFrame::OnOptionsHolidayRules()
+void MainWindow::OnOptionsHolidayRules()
 {
-    CTembrikDoc* document = GetTembrikDoc();
+    CalendarDocument* document = GetTembrikDoc();
     if (!document)
         return;
     std::optional<tembrik::Date> day;
-    if (const auto* yearView = qobject_cast<const CTembrikView*>(GetActiveView()))
+    if (const auto* yearView = qobject_cast<const YearView*>(GetActiveView()))
         day = yearView->OutlinedDay() ? yearView->OutlinedDay() : yearView->PickedDay();
-    CHolidayRulesDlg dialog(*document, day, this);
+    HolidayRulesDialog dialog(*document, day, this);
     dialog.exec();
 }
 
-void CMainFrame::SetSingleDay(const tembrik::Date& date, bool holiday)
+void MainWindow::SetSingleDay(const tembrik::Date& date, bool holiday)
 {
-    CTembrikDoc* document = GetTembrikDoc();
+    CalendarDocument* document = GetTembrikDoc();
     if (document && document->SetSingleDay(date, holiday) == tembrik::SingleDayOutcome::kTableFull)
         ExplainFullTable(QStringLiteral("The day was not changed."));
 }
 
-void CMainFrame::ShowDayMenu(const tembrik::Date& date, const QPoint& globalPosition)
+void MainWindow::ShowDayMenu(const tembrik::Date& date, const QPoint& globalPosition)
 {
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("dayMenu"));
@@ -301,14 +301,14 @@ void CMainFrame::ShowDayMenu(const tembrik::Date& date, const QPoint& globalPosi
         SetSingleDay(date, chosen == holiday);
 }
 
-CTembrikDoc* CMainFrame::GetTembrikDoc() const
+CalendarDocument* MainWindow::GetTembrikDoc() const
 {
-    return dynamic_cast<CTembrikDoc*>(GetActiveDocument());
+    return dynamic_cast<CalendarDocument*>(GetActiveDocument());
 }
 
-void CMainFrame::CalculatePeriod()
+void MainWindow::CalculatePeriod()
 {
-    const CTembrikDoc* document = GetTembrikDoc();
+    const CalendarDocument* document = GetTembrikDoc();
     if (!document)
         return;
     std::int32_t first = 0;
@@ -328,7 +328,7 @@ void CMainFrame::CalculatePeriod()
     m_dateBar->showPeriod(days, counts);
 }
 
-bool CMainFrame::ReadDateField(const CTembrikDoc& document, DateBar::Field field, std::int32_t& dayNumber)
+bool MainWindow::ReadDateField(const CalendarDocument& document, DateBar::Field field, std::int32_t& dayNumber)
 {
     const std::string text = DateTextFromField(m_dateBar->dateText(field).left(kMaxDateFieldRead));
     tembrik::Date date;

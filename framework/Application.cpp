@@ -1,4 +1,4 @@
-#include "framework/WinApp.h"
+#include "framework/Application.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -13,7 +13,7 @@
 #include "framework/Document.h"
 #include "framework/DocumentRecovery.h"
 #include "framework/FileName.h"
-#include "framework/FrameWnd.h"
+#include "framework/FrameWindow.h"
 #include "framework/Prompts.h"
 #include "framework/View.h"
 #include "resources/Resource.h"
@@ -85,7 +85,7 @@ void InsertAfter(QAction* previous, QAction* action)
 // the frame open.
 class CloseGuard : public QObject {
 public:
-    explicit CloseGuard(CDocument* document) : m_pDocument(document) {}
+    explicit CloseGuard(Document* document) : m_pDocument(document) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -98,12 +98,12 @@ protected:
     }
 
 private:
-    CDocument* m_pDocument;
+    Document* m_pDocument;
 };
 
 }  // namespace
 
-CWinApp::CWinApp()
+Application::Application()
 {
     AddCommands({
         {res::ID_FILE_NEW, [this] { OnFileNew(); }, {}, {}},
@@ -117,7 +117,7 @@ CWinApp::CWinApp()
     }
 }
 
-CWinApp::~CWinApp()
+Application::~Application()
 {
     m_pCloseGuard.reset();
     m_pRecovery.reset();  // the window ends as the user chose: no copy is left
@@ -127,7 +127,7 @@ CWinApp::~CWinApp()
     m_pDocument.reset();
 }
 
-void CWinApp::SetRegistryKey(const QString& key)
+void Application::SetRegistryKey(const QString& key)
 {
     QCoreApplication::setOrganizationName(key);
     if (const QString file = IrregularSettingsFile(key); !file.isEmpty()) {
@@ -138,7 +138,7 @@ void CWinApp::SetRegistryKey(const QString& key)
     m_strRegistryKey = key;
 }
 
-void CWinApp::LoadStdProfileSettings(int maxFiles)
+void Application::LoadStdProfileSettings(int maxFiles)
 {
     m_nMaxRecentFiles = maxFiles;
     m_recentFiles.clear();
@@ -153,7 +153,7 @@ void CWinApp::LoadStdProfileSettings(int maxFiles)
     }
 }
 
-QVariant CWinApp::GetProfileValue(const QString& section, const QString& entry, const QVariant& fallback) const
+QVariant Application::GetProfileValue(const QString& section, const QString& entry, const QVariant& fallback) const
 {
     if (m_strRegistryKey.isEmpty())
         return fallback;
@@ -161,7 +161,7 @@ QVariant CWinApp::GetProfileValue(const QString& section, const QString& entry, 
     return settings.value(section + QLatin1Char('/') + entry, fallback);
 }
 
-void CWinApp::WriteProfileValue(const QString& section, const QString& entry, const QVariant& value) const
+void Application::WriteProfileValue(const QString& section, const QString& entry, const QVariant& value) const
 {
     if (m_strRegistryKey.isEmpty())
         return;
@@ -169,7 +169,7 @@ void CWinApp::WriteProfileValue(const QString& section, const QString& entry, co
     settings.setValue(section + QLatin1Char('/') + entry, value);
 }
 
-void CWinApp::AddToRecentFileList(const QString& path)
+void Application::AddToRecentFileList(const QString& path)
 {
     const QString fullPath = AbsoluteFileName(path);
     m_recentFiles.removeAll(fullPath);
@@ -180,7 +180,7 @@ void CWinApp::AddToRecentFileList(const QString& path)
     UpdateRecentFileMenu();
 }
 
-void CWinApp::RemoveFromRecentFileList(int index)
+void Application::RemoveFromRecentFileList(int index)
 {
     if (index < 0 || index >= m_recentFiles.size())
         return;
@@ -189,7 +189,7 @@ void CWinApp::RemoveFromRecentFileList(int index)
     UpdateRecentFileMenu();
 }
 
-void CWinApp::WriteRecentFileList() const
+void Application::WriteRecentFileList() const
 {
     if (m_strRegistryKey.isEmpty())
         return;
@@ -203,9 +203,9 @@ void CWinApp::WriteRecentFileList() const
     }
 }
 
-void CWinApp::UpdateRecentFileMenu() const
+void Application::UpdateRecentFileMenu() const
 {
-    CFrameWnd* frame = m_pFrame.get();
+    FrameWindow* frame = m_pFrame.get();
     QAction* first = frame ? frame->FindAction(res::ID_FILE_MRU_FILE1) : nullptr;
     if (!first)
         return;  // the menu has no recent-file list
@@ -225,7 +225,7 @@ void CWinApp::UpdateRecentFileMenu() const
     }
 }
 
-void CWinApp::CreateDocumentObjects()
+void Application::CreateDocumentObjects()
 {
     m_pDocument = MakeDocument();
     m_pFrame = MakeFrame();
@@ -234,13 +234,13 @@ void CWinApp::CreateDocumentObjects()
     m_pFrame->SetAppTarget(this);
     UpdateRecentFileMenu();
     // Opened or saved under a name: the name goes to the top of the list.
-    QObject::connect(m_pDocument.get(), &CDocument::pathChanged, m_pDocument.get(),
+    QObject::connect(m_pDocument.get(), &Document::pathChanged, m_pDocument.get(),
                      [this](const QString& path) { AddToRecentFileList(path); });
     m_pView = MakeView(*m_pFrame);
     m_pView->SetDocument(m_pDocument.get());
     m_pFrame->SetViewWindow(m_pView);
     m_pFrame->SetActiveView(m_pView);
-    m_pRecovery = std::make_unique<CDocumentRecovery>(m_pDocument.get(), tembrik::RecoveryFolder());
+    m_pRecovery = std::make_unique<DocumentRecovery>(m_pDocument.get(), tembrik::RecoveryFolder());
     m_pCloseGuard = std::make_unique<CloseGuard>(m_pDocument.get());
     m_pFrame->installEventFilter(m_pCloseGuard.get());
     // Whenever the user comes back to the window, the document's file is looked
@@ -252,18 +252,18 @@ void CWinApp::CreateDocumentObjects()
                      });
 }
 
-bool CWinApp::ProcessShellCommand(const CCommandLineInfo& info)
+bool Application::ProcessShellCommand(const CommandLineInfo& info)
 {
-    if (info.m_nShellCommand == CCommandLineInfo::FileOpen && info.m_strFileName.isEmpty()) {
+    if (info.m_nShellCommand == CommandLineInfo::FileOpen && info.m_strFileName.isEmpty()) {
         AfxMessageBox(QStringLiteral("The calendar file name is empty."), QMessageBox::Warning);
         return false;
     }
-    if (info.m_nShellCommand == CCommandLineInfo::FileOpen)
+    if (info.m_nShellCommand == CommandLineInfo::FileOpen)
         return OpenDocumentFile(info.m_strFileName) != nullptr;
     return OpenDocumentFile(QString()) != nullptr;
 }
 
-CDocument* CWinApp::OpenDocumentFile(const QString& path)
+Document* Application::OpenDocumentFile(const QString& path)
 {
     if (!m_pDocument)
         CreateDocumentObjects();
@@ -278,13 +278,13 @@ CDocument* CWinApp::OpenDocumentFile(const QString& path)
     return m_pDocument.get();
 }
 
-void CWinApp::ShowDocument() const
+void Application::ShowDocument() const
 {
     m_pView->OnInitialUpdate();
     m_pFrame->OnIdleUpdateCmdUI();
 }
 
-bool CWinApp::OfferRecovery()
+bool Application::OfferRecovery()
 {
     if (!m_pRecovery || !m_pRecovery->OfferOrphans())
         return false;
@@ -292,24 +292,24 @@ bool CWinApp::OfferRecovery()
     return true;
 }
 
-bool CWinApp::SaveModifiedDocument() const
+bool Application::SaveModifiedDocument() const
 {
     return !m_pDocument || m_pDocument->SaveModified();
 }
 
-void CWinApp::OnFileNew()
+void Application::OnFileNew()
 {
     // Nothing to renew before the first document exists.
     if (m_pDocument && SaveModifiedDocument())
         OpenDocumentFile(QString());
 }
 
-bool CWinApp::IsOpenDocument(const QString& path) const
+bool Application::IsOpenDocument(const QString& path) const
 {
     return m_pDocument && m_pDocument->IsSameFile(path);
 }
 
-void CWinApp::OnFileOpen()
+void Application::OnFileOpen()
 {
     const QString path = AfxPromptFileName(true);
     if (path.isEmpty())
@@ -322,7 +322,7 @@ void CWinApp::OnFileOpen()
         OpenDocumentFile(path);
 }
 
-void CWinApp::OfferReload(bool askAlways)
+void Application::OfferReload(bool askAlways)
 {
     if (m_bCheckingDisk || !m_pDocument || !m_pDocument->IsChangedOnDisk())
         return;
@@ -345,7 +345,7 @@ void CWinApp::OfferReload(bool askAlways)
         m_keptDiskChange = now;
 }
 
-void CWinApp::OnOpenRecentFile(int index)
+void Application::OnOpenRecentFile(int index)
 {
     if (index < 0 || index >= m_recentFiles.size())
         return;
@@ -361,7 +361,7 @@ void CWinApp::OnOpenRecentFile(int index)
         RemoveFromRecentFileList(m_recentFiles.indexOf(path));
 }
 
-void CWinApp::OnAppExit()
+void Application::OnAppExit()
 {
     if (m_pFrame)
         m_pFrame->close();

@@ -18,20 +18,20 @@
 #include "view/CalendarLayout.h"
 #include "view/DeviceContext.h"
 
-class CTembrikDoc;
+class CalendarDocument;
 
 // "<day><gap><month name><gap><year>": "5  March  2000" in the date pane,
 // "5 March 2000" for assistive technology. Built without a format parser: the
 // date pane gets it at every pointer move.
 QString DateWords(const tembrik::Date& date, QLatin1StringView gap);
 
-class CTembrikView : public CView {
+class YearView : public View {
     Q_OBJECT
 public:
-    explicit CTembrikView(QWidget* parent = nullptr);
-    ~CTembrikView() override;
+    explicit YearView(QWidget* parent = nullptr);
+    ~YearView() override;
 
-    CTembrikDoc* GetDocument() const;
+    CalendarDocument* GetDocument() const;
     const CalendarLayout& GetLayout() const { return m_layout; }
 
     // Schedules a repaint of the whole calendar; draws nothing itself.

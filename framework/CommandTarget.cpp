@@ -1,8 +1,8 @@
-#include "framework/CmdTarget.h"
+#include "framework/CommandTarget.h"
 
 #include <algorithm>
 
-bool CCmdTarget::OnCmdMsg(int id)
+bool CommandTarget::OnCmdMsg(int id)
 {
     const CommandEntry* entry = HandledEntry(id);
     if (!entry)
@@ -13,12 +13,12 @@ bool CCmdTarget::OnCmdMsg(int id)
     return true;
 }
 
-bool CCmdTarget::HandlesCommand(int id) const
+bool CommandTarget::HandlesCommand(int id) const
 {
     return HandledEntry(id) != nullptr;
 }
 
-std::optional<bool> CCmdTarget::IsCommandChecked(int id) const
+std::optional<bool> CommandTarget::IsCommandChecked(int id) const
 {
     const CommandEntry* entry = HandledEntry(id);
     if (!entry || !entry->checked)
@@ -26,12 +26,12 @@ std::optional<bool> CCmdTarget::IsCommandChecked(int id) const
     return entry->checked();
 }
 
-void CCmdTarget::AddCommands(std::initializer_list<CommandEntry> entries)
+void CommandTarget::AddCommands(std::initializer_list<CommandEntry> entries)
 {
     m_commands.insert(m_commands.end(), entries);
 }
 
-const CommandEntry* CCmdTarget::HandledEntry(int id) const
+const CommandEntry* CommandTarget::HandledEntry(int id) const
 {
     const auto entry =
         std::find_if(m_commands.begin(), m_commands.end(), [id](const CommandEntry& e) { return e.id == id; });

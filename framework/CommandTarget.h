@@ -19,9 +19,9 @@ struct CommandEntry {
     std::function<bool()> checked;
 };
 
-class CCmdTarget {
+class CommandTarget {
 public:
-    virtual ~CCmdTarget() = default;
+    virtual ~CommandTarget() = default;
 
     // Carries out command `id` when this object handles it now; false otherwise.
     bool OnCmdMsg(int id);

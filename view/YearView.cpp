@@ -1,4 +1,4 @@
-#include "view/TembrikView.h"
+#include "view/YearView.h"
 
 #include <QContextMenuEvent>
 #include <QEnterEvent>
@@ -13,7 +13,7 @@
 #include <string>
 
 #include "calendar/Today.h"
-#include "document/TembrikDoc.h"
+#include "document/CalendarDocument.h"
 #include "resources/Resource.h"
 #include "view/CalendarPicture.h"
 #include "view/YearViewAccessible.h"
@@ -62,7 +62,7 @@ QString DateWords(const tembrik::Date& date, QLatin1StringView gap)
            QString::number(date.year);
 }
 
-CTembrikView::CTembrikView(QWidget* parent) : CView(parent)
+YearView::YearView(QWidget* parent) : View(parent)
 {
     setObjectName(QStringLiteral("yearView"));
     // Paints cover the whole area they are asked for, so Qt need not erase first.
@@ -72,57 +72,57 @@ CTembrikView::CTembrikView(QWidget* parent) : CView(parent)
     setFocusPolicy(Qt::StrongFocus);
     InstallYearViewAccessible();
     setAccessibleName(QStringLiteral("Year calendar"));
-    connect(this, &CTembrikView::outlinedDayChanged, this, [this] { NotifyOutlinedDayChanged(this); });
+    connect(this, &YearView::outlinedDayChanged, this, [this] { NotifyOutlinedDayChanged(this); });
     m_midnightTimer.setSingleShot(true);
-    connect(&m_midnightTimer, &QTimer::timeout, this, &CTembrikView::RefreshToday);
+    connect(&m_midnightTimer, &QTimer::timeout, this, &YearView::RefreshToday);
     OnCreate();
 }
 
-CTembrikView::~CTembrikView() = default;
+YearView::~YearView() = default;
 
-void CTembrikView::OnCreate()
+void YearView::OnCreate()
 {
     const ViewGeometry geometry;
     m_font = geometry.font;
     m_layout = geometry.layout;
 }
 
-CTembrikDoc* CTembrikView::GetDocument() const
+CalendarDocument* YearView::GetDocument() const
 {
-    return static_cast<CTembrikDoc*>(CView::GetDocument());
+    return static_cast<CalendarDocument*>(View::GetDocument());
 }
 
-std::int32_t CTembrikView::ShownYear() const
+std::int32_t YearView::ShownYear() const
 {
-    const CTembrikDoc* document = GetDocument();
+    const CalendarDocument* document = GetDocument();
     return document ? document->GetYear() : 0;
 }
 
-tembrik::Date CTembrikView::DateAt(const tembrik::GridCell& cell) const
+tembrik::Date YearView::DateAt(const tembrik::GridCell& cell) const
 {
     return {ShownYear(), cell.monthIndex + 1, Grid().DayAt(cell)};
 }
 
-const tembrik::YearGrid& CTembrikView::Grid() const
+const tembrik::YearGrid& YearView::Grid() const
 {
     static const tembrik::YearGrid empty{};
-    const CTembrikDoc* document = GetDocument();
+    const CalendarDocument* document = GetDocument();
     return document ? document->GetYearGrid() : empty;
 }
 
-QSize CTembrikView::sizeHint() const
+QSize YearView::sizeHint() const
 {
     return PictureSize(m_layout);
 }
 
-QSize CTembrikView::minimumSizeHint() const
+QSize YearView::minimumSizeHint() const
 {
     return {m_layout.totalWidth, m_layout.totalHeight};
 }
 
 // ---- Drawing -----------------------------------------------------------------
 
-void CTembrikView::OnUpdate()
+void YearView::OnUpdate()
 {
     // The next paint draws the calendar anew, without the hover frame; the
     // pointer state stays as it is.
@@ -134,7 +134,7 @@ void CTembrikView::OnUpdate()
     update();
 }
 
-void CTembrikView::OnDraw(QPainter& painter, const QRect& area)
+void YearView::OnDraw(QPainter& painter, const QRect& area)
 {
     // Drawn straight into the window's back buffer, which reaches the screen in
     // one piece; a small update (the hover frame) draws only the months it meets.
@@ -152,7 +152,7 @@ void CTembrikView::OnDraw(QPainter& painter, const QRect& area)
         DrawCellOutline(painter, *m_hoverCell, m_outlineColor);
 }
 
-void CTembrikView::ShowToday(bool shown)
+void YearView::ShowToday(bool shown)
 {
     if (shown == m_bTodayShown)
         return;
@@ -166,7 +166,7 @@ void CTembrikView::ShowToday(bool shown)
     update();
 }
 
-void CTembrikView::RefreshToday()
+void YearView::RefreshToday()
 {
     if (!m_bTodayShown)
         return;
@@ -179,7 +179,7 @@ void CTembrikView::RefreshToday()
     ScheduleMidnight();
 }
 
-void CTembrikView::ScheduleMidnight()
+void YearView::ScheduleMidnight()
 {
     // Half a second after midnight, and at least once an hour, so that a
     // machine woken from sleep or a changed clock is caught up soon.
@@ -189,20 +189,20 @@ void CTembrikView::ScheduleMidnight()
     m_midnightTimer.start(static_cast<int>(std::clamp<qint64>(untilMidnight, 1000, kHour)));
 }
 
-std::optional<tembrik::GridCell> CTembrikView::TodayCell() const
+std::optional<tembrik::GridCell> YearView::TodayCell() const
 {
     if (!m_bTodayShown || m_today.year != ShownYear())
         return std::nullopt;
     return Grid().CellOf(m_today.month - 1, m_today.day);
 }
 
-QRegion CTembrikView::TodayMarkPixels() const
+QRegion YearView::TodayMarkPixels() const
 {
     const std::optional<tembrik::GridCell> today = TodayCell();
     return today ? OutlinePixels(*today) : QRegion();
 }
 
-void CTembrikView::paintEvent(QPaintEvent* event)
+void YearView::paintEvent(QPaintEvent* event)
 {
     // Qt clips the painter to the region that needs painting.
     QPainter painter(this);
@@ -211,7 +211,7 @@ void CTembrikView::paintEvent(QPaintEvent* event)
 
 // ---- Pointer and keyboard tracking ---------------------------------------------
 
-void CTembrikView::DrawCellOutline(QPainter& painter, const tembrik::GridCell& gridCell, const QColor& color) const
+void YearView::DrawCellOutline(QPainter& painter, const tembrik::GridCell& gridCell, const QColor& color) const
 {
     const CellRect cell = m_layout.GetDayCellRect(gridCell);
     CDC dc(painter);
@@ -223,14 +223,14 @@ void CTembrikView::DrawCellOutline(QPainter& painter, const tembrik::GridCell& g
     dc.LineTo(cell.left, cell.top);
 }
 
-QRegion CTembrikView::OutlinePixels(const tembrik::GridCell& cell) const
+QRegion YearView::OutlinePixels(const tembrik::GridCell& cell) const
 {
     const CellRect rect = m_layout.GetDayCellRect(cell);
     const QRect outline(rect.left, rect.top, rect.right - rect.left + 1, rect.bottom - rect.top + 1);
     return QRegion(outline).subtracted(outline.adjusted(1, 1, -1, -1));
 }
 
-QRegion CTembrikView::TakeOffHoverFrame()
+QRegion YearView::TakeOffHoverFrame()
 {
     // The window shows the picture again along the outline: light grey there,
     // as no text reaches the edge pixels of a day cell.
@@ -240,7 +240,7 @@ QRegion CTembrikView::TakeOffHoverFrame()
     return drawn;
 }
 
-void CTembrikView::DrawHoverFrame(const tembrik::GridCell& cell)
+void YearView::DrawHoverFrame(const tembrik::GridCell& cell)
 {
     const bool moved = m_hoverCell != cell;
     if (moved) {
@@ -256,7 +256,7 @@ void CTembrikView::DrawHoverFrame(const tembrik::GridCell& cell)
         emit outlinedDayChanged();
 }
 
-void CTembrikView::EraseHoverFrame()
+void YearView::EraseHoverFrame()
 {
     const bool shown = m_bOutlineShown;
     update(TakeOffHoverFrame());
@@ -264,7 +264,7 @@ void CTembrikView::EraseHoverFrame()
         emit outlinedDayChanged();
 }
 
-QString CTembrikView::TrackCell(const tembrik::GridCell& cell)
+QString YearView::TrackCell(const tembrik::GridCell& cell)
 {
     if (Grid().DayAt(cell) < 1) {
         EraseHoverFrame();
@@ -274,7 +274,7 @@ QString CTembrikView::TrackCell(const tembrik::GridCell& cell)
     return DateWords(DateAt(cell), QLatin1StringView("  "));
 }
 
-void CTembrikView::PickCell(const tembrik::GridCell& cell)
+void YearView::PickCell(const tembrik::GridCell& cell)
 {
     std::optional<tembrik::Date> day;
     if (Grid().DayAt(cell) > 0) {
@@ -284,14 +284,14 @@ void CTembrikView::PickCell(const tembrik::GridCell& cell)
     emit dayPicked(day);
 }
 
-std::optional<tembrik::Date> CTembrikView::OutlinedDay() const
+std::optional<tembrik::Date> YearView::OutlinedDay() const
 {
     if (!m_bOutlineShown)
         return std::nullopt;
     return DateAt(*m_hoverCell);
 }
 
-void CTembrikView::OnMouseMove(std::int32_t x, std::int32_t y)
+void YearView::OnMouseMove(std::int32_t x, std::int32_t y)
 {
     QString text;
     for (int month = 0; month < tembrik::kMonths; ++month) {
@@ -308,13 +308,13 @@ void CTembrikView::OnMouseMove(std::int32_t x, std::int32_t y)
     emit datePaneTextChanged(text);
 }
 
-void CTembrikView::OnLButtonUp(std::int32_t x, std::int32_t y)
+void YearView::OnLButtonUp(std::int32_t x, std::int32_t y)
 {
     if (const std::optional<tembrik::GridCell> cell = CellAtPoint(x, y))
         PickCell(*cell);
 }
 
-std::optional<tembrik::GridCell> CTembrikView::CellAtPoint(std::int32_t x, std::int32_t y) const
+std::optional<tembrik::GridCell> YearView::CellAtPoint(std::int32_t x, std::int32_t y) const
 {
     for (int month = 0; month < tembrik::kMonths; ++month) {
         int column = 0;
@@ -325,7 +325,7 @@ std::optional<tembrik::GridCell> CTembrikView::CellAtPoint(std::int32_t x, std::
     return std::nullopt;
 }
 
-void CTembrikView::MoveOutline(int key, Qt::KeyboardModifiers modifiers)
+void YearView::MoveOutline(int key, Qt::KeyboardModifiers modifiers)
 {
     if (!GetDocument())
         return;  // no days to outline
@@ -344,13 +344,13 @@ void CTembrikView::MoveOutline(int key, Qt::KeyboardModifiers modifiers)
         emit datePaneTextChanged(TrackCell(*cell));
 }
 
-void CTembrikView::ShowKeyboardStart()
+void YearView::ShowKeyboardStart()
 {
     if (!m_bOutlineShown)
         MoveOutline(0, Qt::NoModifier);
 }
 
-bool CTembrikView::OnKeyDown(int key, Qt::KeyboardModifiers modifiers)
+bool YearView::OnKeyDown(int key, Qt::KeyboardModifiers modifiers)
 {
     switch (key) {
     case Qt::Key_Left:
@@ -374,42 +374,42 @@ bool CTembrikView::OnKeyDown(int key, Qt::KeyboardModifiers modifiers)
     }
 }
 
-void CTembrikView::mouseMoveEvent(QMouseEvent* event)
+void YearView::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint position = event->position().toPoint();
     OnMouseMove(position.x(), position.y());
-    CView::mouseMoveEvent(event);
+    View::mouseMoveEvent(event);
 }
 
-void CTembrikView::enterEvent(QEnterEvent* event)
+void YearView::enterEvent(QEnterEvent* event)
 {
     const QPoint position = event->position().toPoint();
     OnMouseMove(position.x(), position.y());
-    CView::enterEvent(event);
+    View::enterEvent(event);
 }
 
-void CTembrikView::mouseReleaseEvent(QMouseEvent* event)
+void YearView::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton) {
         const QPoint position = event->position().toPoint();
         OnLButtonUp(position.x(), position.y());
     }
-    CView::mouseReleaseEvent(event);
+    View::mouseReleaseEvent(event);
 }
 
-void CTembrikView::focusInEvent(QFocusEvent* event)
+void YearView::focusInEvent(QFocusEvent* event)
 {
     // Reached with Tab: the outline shows where the arrow keys start.
     const Qt::FocusReason reason = event->reason();
     if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
         ShowKeyboardStart();
-    CView::focusInEvent(event);
+    View::focusInEvent(event);
     // Qt tells listeners that the view has the focus after this returns; the
     // outlined day takes it back from the view once that is done.
     QMetaObject::invokeMethod(this, [this] { NotifyOutlinedDayChanged(this); }, Qt::QueuedConnection);
 }
 
-void CTembrikView::contextMenuEvent(QContextMenuEvent* event)
+void YearView::contextMenuEvent(QContextMenuEvent* event)
 {
     const std::optional<tembrik::Date> day = event->reason() == QContextMenuEvent::Mouse
                                                  ? DayAtPoint(event->pos().x(), event->pos().y())
@@ -419,7 +419,7 @@ void CTembrikView::contextMenuEvent(QContextMenuEvent* event)
     event->accept();
 }
 
-std::optional<tembrik::Date> CTembrikView::DayAtPoint(std::int32_t x, std::int32_t y) const
+std::optional<tembrik::Date> YearView::DayAtPoint(std::int32_t x, std::int32_t y) const
 {
     const std::optional<tembrik::GridCell> cell = CellAtPoint(x, y);
     if (!cell || Grid().DayAt(*cell) < 1)
@@ -427,8 +427,8 @@ std::optional<tembrik::Date> CTembrikView::DayAtPoint(std::int32_t x, std::int32
     return DateAt(*cell);
 }
 
-void CTembrikView::keyPressEvent(QKeyEvent* event)
+void YearView::keyPressEvent(QKeyEvent* event)
 {
     if (!OnKeyDown(event->key(), event->modifiers()))
-        CView::keyPressEvent(event);
+        View::keyPressEvent(event);
 }

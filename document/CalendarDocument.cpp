@@ -1,4 +1,4 @@
-#include "document/TembrikDoc.h"
+#include "document/CalendarDocument.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -58,7 +58,7 @@ std::string DateTextFromField(const QString& text)
     return bytes;
 }
 
-CTembrikDoc::CTembrikDoc() : m_calendar(tembrik::NewCalendar())
+CalendarDocument::CalendarDocument() : m_calendar(tembrik::NewCalendar())
 {
     tembrik::BuildYearGrid(m_calendar.table, m_calendar.year, m_yearGrid);
     const auto orderCommand = [this](int id, std::int32_t order) {
@@ -75,34 +75,34 @@ CTembrikDoc::CTembrikDoc() : m_calendar(tembrik::NewCalendar())
     // Undo and redo back to what the file holds leave nothing unsaved; a save,
     // an open or New makes the calendar as it is now the file's state.
     connect(&m_undoStack, &QUndoStack::cleanChanged, this, [this](bool clean) { SetModifiedFlag(!clean); });
-    connect(this, &CDocument::modifiedChanged, this, [this](bool modified) {
+    connect(this, &Document::modifiedChanged, this, [this](bool modified) {
         if (!modified)
             m_undoStack.setClean();
     });
 }
 
-CTembrikDoc::~CTembrikDoc() = default;
+CalendarDocument::~CalendarDocument() = default;
 
-void CTembrikDoc::ShowCalendar()
+void CalendarDocument::ShowCalendar()
 {
     tembrik::BuildYearGrid(m_calendar.table, m_calendar.year, m_yearGrid);
     UpdateAllViews();
 }
 
-void CTembrikDoc::SetYear(std::int32_t year)
+void CalendarDocument::SetYear(std::int32_t year)
 {
     m_calendar.year = year;
     ShowCalendar();
 }
 
-void CTembrikDoc::SetDateOrder(std::int32_t order)
+void CalendarDocument::SetDateOrder(std::int32_t order)
 {
     if (m_calendar.dateOrder == order)
         return;
     Edit(QStringLiteral("Date Format"), m_calendar.table, order);
 }
 
-void CTembrikDoc::SetCalendar(const tembrik::CalendarFile& calendar)
+void CalendarDocument::SetCalendar(const tembrik::CalendarFile& calendar)
 {
     m_calendar = calendar;
     {
@@ -116,13 +116,13 @@ void CTembrikDoc::SetCalendar(const tembrik::CalendarFile& calendar)
     ShowCalendar();
 }
 
-void CTembrikDoc::Edit(const QString& what, const tembrik::RuleTable& table, std::int32_t order)
+void CalendarDocument::Edit(const QString& what, const tembrik::RuleTable& table, std::int32_t order)
 {
     m_undoStack.push(new CalendarEdit(what, {m_calendar.table, m_calendar.dateOrder}, {table, order},
                                       [this](const CalendarEdit::State& state) { Restore(state.table, state.order); }));
 }
 
-void CTembrikDoc::Restore(const tembrik::RuleTable& table, std::int32_t order)
+void CalendarDocument::Restore(const tembrik::RuleTable& table, std::int32_t order)
 {
     const bool rulesChange = !SameRules(m_calendar.table, table);
     m_calendar.table = table;
@@ -136,7 +136,7 @@ void CTembrikDoc::Restore(const tembrik::RuleTable& table, std::int32_t order)
         ShowCalendar();
 }
 
-void CTembrikDoc::UndoOrRedo(bool undo)
+void CalendarDocument::UndoOrRedo(bool undo)
 {
     // The frame takes these keys before a text field can: give them back to it.
     if (auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget())) {
@@ -146,7 +146,7 @@ void CTembrikDoc::UndoOrRedo(bool undo)
     undo ? m_undoStack.undo() : m_undoStack.redo();
 }
 
-bool CTembrikDoc::RemoveRule(std::int32_t index)
+bool CalendarDocument::RemoveRule(std::int32_t index)
 {
     tembrik::RuleTable table = m_calendar.table;
     if (!tembrik::RemoveRule(table, index))
@@ -155,14 +155,14 @@ bool CTembrikDoc::RemoveRule(std::int32_t index)
     return true;
 }
 
-void CTembrikDoc::ResetRules()
+void CalendarDocument::ResetRules()
 {
     tembrik::RuleTable table = m_calendar.table;
     tembrik::ResetRules(table);
     Edit(QStringLiteral("Reset Rules"), table, m_calendar.dateOrder);
 }
 
-tembrik::SingleDayOutcome CTembrikDoc::SetSingleDay(const tembrik::Date& date, bool holiday)
+tembrik::SingleDayOutcome CalendarDocument::SetSingleDay(const tembrik::Date& date, bool holiday)
 {
     tembrik::RuleTable table = m_calendar.table;
     const tembrik::SingleDayOutcome outcome = tembrik::SetSingleDay(table, date, holiday);
@@ -171,7 +171,7 @@ tembrik::SingleDayOutcome CTembrikDoc::SetSingleDay(const tembrik::Date& date, b
     return outcome;
 }
 
-tembrik::HolidayChoiceOutcome CTembrikDoc::ApplyHolidayChoice(const tembrik::HolidayChoice& choice)
+tembrik::HolidayChoiceOutcome CalendarDocument::ApplyHolidayChoice(const tembrik::HolidayChoice& choice)
 {
     tembrik::RuleTable table = m_calendar.table;
     const tembrik::HolidayChoiceOutcome outcome =
@@ -197,25 +197,25 @@ tembrik::HolidayChoiceOutcome CTembrikDoc::ApplyHolidayChoice(const tembrik::Hol
     return outcome;
 }
 
-bool CTembrikDoc::FormatDate(std::string& out, const tembrik::Date& date) const
+bool CalendarDocument::FormatDate(std::string& out, const tembrik::Date& date) const
 {
     return tembrik::FormatDate(out, date, m_calendar.dateOrder, m_calendar.separator);
 }
 
-bool CTembrikDoc::ParseDate(std::string_view text, tembrik::Date& date) const
+bool CalendarDocument::ParseDate(std::string_view text, tembrik::Date& date) const
 {
     return tembrik::ParseDate(text, date, m_calendar.dateOrder, tembrik::DateBoundaries(m_calendar.separator));
 }
 
-bool CTembrikDoc::OnNewDocument()
+bool CalendarDocument::OnNewDocument()
 {
-    if (!CDocument::OnNewDocument())
+    if (!Document::OnNewDocument())
         return false;
     SetYear(tembrik::Today().year);
     return true;
 }
 
-FileError CTembrikDoc::ReadFile(const QString& path)
+FileError CalendarDocument::ReadFile(const QString& path)
 {
     tembrik::CalendarFile calendar = m_calendar;
     bool loaded = false;
@@ -225,17 +225,17 @@ FileError CTembrikDoc::ReadFile(const QString& path)
     return error;
 }
 
-FileError CTembrikDoc::WriteFile(const QString& path) const
+FileError CalendarDocument::WriteFile(const QString& path) const
 {
     return WriteRegularFile(path, QByteArray::fromStdString(GetContent()));
 }
 
-std::string CTembrikDoc::GetContent() const
+std::string CalendarDocument::GetContent() const
 {
     return tembrik::WriteCalendarFile(m_calendar);
 }
 
-bool CTembrikDoc::SetContent(std::string_view content)
+bool CalendarDocument::SetContent(std::string_view content)
 {
     tembrik::CalendarFile calendar = m_calendar;
     if (tembrik::ReadCalendarFile(content, calendar) != tembrik::CalendarFileError::kNone)

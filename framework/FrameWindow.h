@@ -8,20 +8,20 @@
 #include <utility>
 #include <vector>
 
-#include "framework/CmdTarget.h"
+#include "framework/CommandTarget.h"
 
 class QAction;
-class CDocument;
-class CView;
+class Document;
+class View;
 
-class CFrameWnd : public QMainWindow, public CCmdTarget {
+class FrameWindow : public QMainWindow, public CommandTarget {
     Q_OBJECT
 public:
     // Handles ID_VIEW_TOOLBAR and ID_VIEW_STATUS_BAR: each hides and shows the
     // bar whose bar id is the command id, and its item is checked while the bar
     // is shown; a bar shown again comes back in its old place.
-    explicit CFrameWnd(QWidget* parent = nullptr);
-    ~CFrameWnd() override;
+    explicit FrameWindow(QWidget* parent = nullptr);
+    ~FrameWindow() override;
 
     // The one action of command `id`, shared by the menu, the toolbar and the
     // accelerators; made on first use, with the command string's prompt as its
@@ -38,7 +38,7 @@ public:
     // application, in that order, until one handles it.
     bool RouteCommand(int id);
     // The application whose commands come last on the route (none until set).
-    void SetAppTarget(CCmdTarget* app) { m_pAppTarget = app; }
+    void SetAppTarget(CommandTarget* app) { m_pAppTarget = app; }
     // True when the active view, its document, this frame or the application
     // handles command `id`.
     bool IsCommandHandled(int id) const;
@@ -49,17 +49,17 @@ public:
     // it from the bars around it. The view fills the edge, but never shrinks
     // below its minimum size hint: where the edge is smaller, scroll bars reach
     // the rest.
-    void SetViewWindow(CView* view);
+    void SetViewWindow(View* view);
     // Lays out the bars and the view now rather than at the next pass of the
     // event loop, so that their sizes can be read.
     void RecalcLayout();
 
-    CView* GetActiveView() const { return m_pActiveView; }
+    View* GetActiveView() const { return m_pActiveView; }
     // Makes `view` (or none) the view that commands reach first; its
     // document's title becomes the caption's, and its changes update the
     // command states. A frame may also connect the view's reports to its bars.
-    virtual void SetActiveView(CView* view);
-    CDocument* GetActiveDocument() const;
+    virtual void SetActiveView(View* view);
+    Document* GetActiveDocument() const;
 
     // Rewrites the caption as "<document title> - <application title>", with
     // the toolkit's unsaved-changes mark after the document title while the
@@ -92,17 +92,17 @@ protected:
 private:
     // The first of the active view, its document, this frame and the
     // application that handles command `id` now, or nullptr.
-    CCmdTarget* CommandHandler(int id) const;
+    CommandTarget* CommandHandler(int id) const;
     // Shows or hides the bar of a bar command.
     void ToggleControlBar(int barId);
 
-    CView* m_pActiveView = nullptr;
-    CCmdTarget* m_pAppTarget = nullptr;
+    View* m_pActiveView = nullptr;
+    CommandTarget* m_pAppTarget = nullptr;
     std::vector<QMetaObject::Connection> m_documentReports;  // of the active view's document
     QTimer m_idleTimer;
     std::vector<std::pair<int, QPointer<QWidget>>> m_controlBars;
 };
 
 // The application's main window, or nullptr before it exists.
-CFrameWnd* AfxGetMainWnd();
-void AfxSetMainWnd(CFrameWnd* frame);
+FrameWindow* AfxGetMainWnd();
+void AfxSetMainWnd(FrameWindow* frame);
