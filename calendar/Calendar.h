@@ -81,6 +81,9 @@ Date GetDateOfDayNumber(std::int32_t dayNumber);
 // step through days. The date and the result must be real dates of year 1 or later.
 Date AddDays(const Date& date, std::int32_t days);
 
+// True for a real date of the years 1..2999.
+bool IsValidDate(const Date& date);
+
 // Weekday index 0 (Sunday) to 6 (Saturday) for any real date.
 std::int32_t GetWeekday(std::int32_t year, std::int32_t month, std::int32_t day);
 

@@ -45,7 +45,20 @@ public:
         return value;
     }
 
+    std::string Bytes(std::size_t size)
+    {
+        if (m_bytes.size() < size) {
+            m_cutShort = true;
+            return {};
+        }
+        std::string value(m_bytes.substr(0, size));
+        m_bytes.remove_prefix(size);
+        return value;
+    }
+
     bool CutShort() const { return m_cutShort; }
+    bool AtEnd() const { return m_bytes.empty(); }
+    std::string_view Rest() const { return m_bytes; }
 
 private:
     std::string_view m_bytes;
@@ -73,6 +86,139 @@ HolidayRule ReadRule(FieldReader& in)
     for (std::int32_t& flag : rule.weekdays)
         flag = in.Int();
     return rule;
+}
+
+// ---- Blocks after the rules ----
+
+constexpr std::array<char, 4> kRegionTag = {'R', 'E', 'G', 'N'};
+constexpr std::array<char, 4> kNamedDaysTag = {'D', 'A', 'Y', 'S'};
+constexpr std::size_t kBlockFrame = 12;  // tag, length and checksum
+
+constexpr std::array<std::uint32_t, 256> kCrcTable = [] {
+    std::array<std::uint32_t, 256> table{};
+    for (std::uint32_t n = 0; n < 256; ++n) {
+        std::uint32_t c = n;
+        for (int k = 0; k < 8; ++k)
+            c = (c & 1) != 0 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+        table[n] = c;
+    }
+    return table;
+}();
+
+// CRC-32 (as zlib and PNG compute it) of the tag and the content.
+std::uint32_t BlockChecksum(const std::array<char, 4>& tag, std::string_view content)
+{
+    std::uint32_t crc = 0xFFFFFFFFu;
+    const auto add = [&crc](std::string_view bytes) {
+        for (const char c : bytes)
+            crc = kCrcTable[(crc ^ static_cast<unsigned char>(c)) & 0xFF] ^ (crc >> 8);
+    };
+    add(std::string_view(tag.data(), tag.size()));
+    add(content);
+    return crc ^ 0xFFFFFFFFu;
+}
+
+void PutBlock(std::string& out, const std::array<char, 4>& tag, std::string_view content)
+{
+    out.append(tag.data(), tag.size());
+    PutInt(out, static_cast<std::int32_t>(content.size()));
+    out += content;
+    PutInt(out, static_cast<std::int32_t>(BlockChecksum(tag, content)));
+}
+
+std::string RegionContent(const CalendarFile& calendar)
+{
+    return static_cast<char>(calendar.regionTypes) + calendar.region;
+}
+
+std::string NamedDaysContent(const std::vector<NamedHoliday>& days)
+{
+    std::string out;
+    PutInt(out, static_cast<std::int32_t>(days.size()));
+    for (const NamedHoliday& day : days) {
+        PutInt(out, day.date.year);
+        out += static_cast<char>(day.date.month);
+        out += static_cast<char>(day.date.day);
+        const std::size_t length = std::min(day.name.size(), kLongestDayName);
+        out += static_cast<char>(length & 0xFF);
+        out += static_cast<char>(length >> 8);
+        out.append(day.name, 0, length);
+    }
+    return out;
+}
+
+bool ReadRegion(std::string_view content, CalendarFile& calendar)
+{
+    if (content.empty())
+        return false;
+    const auto types = static_cast<std::uint8_t>(content.front());
+    const std::string_view code = content.substr(1);
+    if (types == 0 || (types & ~kEveryHolidayType) != 0 || !IsRegionCode(code))
+        return false;
+    calendar.regionTypes = types;
+    calendar.region = code;
+    return true;
+}
+
+bool ReadNamedDays(std::string_view content, std::vector<NamedHoliday>& days)
+{
+    FieldReader in(content);
+    const std::int32_t count = in.Int();
+    if (in.CutShort() || count < 0 || static_cast<std::size_t>(count) > kMostNamedDays)
+        return false;
+    std::vector<NamedHoliday> read;
+    read.reserve(static_cast<std::size_t>(count));
+    for (std::int32_t i = 0; i < count; ++i) {
+        NamedHoliday day;
+        day.date.year = in.Int();
+        day.date.month = static_cast<unsigned char>(in.Byte());
+        day.date.day = static_cast<unsigned char>(in.Byte());
+        const std::size_t length = static_cast<unsigned char>(in.Byte()) | (static_cast<unsigned char>(in.Byte()) << 8);
+        day.name = in.Bytes(length);
+        if (in.CutShort() || !IsValidDate(day.date) || length > kLongestDayName ||
+            (!read.empty() && day.date < read.back().date))
+            return false;
+        read.push_back(std::move(day));
+    }
+    if (!in.AtEnd())
+        return false;
+    days = std::move(read);
+    return true;
+}
+
+// Reads the blocks after the rules into `calendar` up to the first damaged
+// one; false when there was one.
+bool ReadBlocks(std::string_view bytes, CalendarFile& calendar)
+{
+    bool regionSeen = false;
+    bool daysSeen = false;
+    while (!bytes.empty()) {
+        if (bytes.size() < kBlockFrame)
+            return false;
+        FieldReader frame(bytes.substr(4));
+        std::array<char, 4> tag;
+        std::copy_n(bytes.begin(), 4, tag.begin());
+        const auto length = static_cast<std::uint32_t>(frame.Int());
+        if (length > bytes.size() - kBlockFrame)
+            return false;
+        const std::string_view content = bytes.substr(8, length);
+        FieldReader sum(bytes.substr(8 + length));
+        if (static_cast<std::uint32_t>(sum.Int()) != BlockChecksum(tag, content))
+            return false;
+        bytes.remove_prefix(kBlockFrame + length);
+        if (tag == kRegionTag) {
+            if (regionSeen || !ReadRegion(content, calendar))
+                return false;
+            regionSeen = true;
+        } else if (tag == kNamedDaysTag) {
+            if (daysSeen || !ReadNamedDays(content, calendar.namedDays))
+                return false;
+            daysSeen = true;
+        } else {
+            calendar.otherBlocks.push_back({tag, std::string(content)});
+        }
+    }
+    return true;
 }
 
 bool IsUsableSeparator(char separator)
@@ -110,10 +256,33 @@ std::string WriteCalendarFile(const CalendarFile& calendar)
     PutInt(out, last);
     for (std::int32_t i = 0; i < stored; ++i)
         PutRule(out, calendar.table.rules[static_cast<std::size_t>(i)]);
+    if (!calendar.region.empty())
+        PutBlock(out, kRegionTag, RegionContent(calendar));
+    if (!calendar.namedDays.empty())
+        PutBlock(out, kNamedDaysTag, NamedDaysContent(calendar.namedDays));
+    for (const FileBlock& block : calendar.otherBlocks)
+        PutBlock(out, block.tag, block.content);
     return out;
 }
 
-CalendarFileError ReadCalendarFile(std::string_view bytes, CalendarFile& calendar)
+std::span<const NamedHoliday> NamedDaysOn(const std::vector<NamedHoliday>& days, const Date& date)
+{
+    const auto first = std::lower_bound(days.begin(), days.end(), date,
+                                        [](const NamedHoliday& day, const Date& d) { return day.date < d; });
+    auto last = first;
+    while (last != days.end() && last->date == date)
+        ++last;
+    return {first, last};
+}
+
+bool IsRegionCode(std::string_view code)
+{
+    return !code.empty() && code.size() <= 16 && std::ranges::all_of(code, [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-';
+    });
+}
+
+CalendarFileError ReadCalendarFile(std::string_view bytes, CalendarFile& calendar, bool* damagedBlocks)
 {
     FieldReader in(bytes);
     CalendarFile header;
@@ -131,12 +300,19 @@ CalendarFileError ReadCalendarFile(std::string_view bytes, CalendarFile& calenda
         rules[static_cast<std::size_t>(i)] = ReadRule(in);
     if (in.CutShort())
         return CalendarFileError::kCutShort;
+    const bool blocksRead = ReadBlocks(in.Rest(), header);
+    if (damagedBlocks)
+        *damagedBlocks = !blocksRead;
 
     calendar.year = header.year;
     calendar.separator = header.separator;
     calendar.dateOrder = header.dateOrder;
     calendar.table.lastRuleIndex = last;
     std::copy_n(rules.begin(), last + 1, calendar.table.rules.begin());
+    calendar.region = std::move(header.region);
+    calendar.regionTypes = header.regionTypes;
+    calendar.namedDays = std::move(header.namedDays);
+    calendar.otherBlocks = std::move(header.otherBlocks);
     return CalendarFileError::kNone;
 }
 

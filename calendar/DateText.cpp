@@ -42,6 +42,8 @@ std::optional<std::int32_t> ReadNumber(std::string_view field)
     return static_cast<std::int32_t>(negative ? -value : value);
 }
 
+}  // namespace
+
 bool IsValidDate(const Date& date)
 {
     if (date.day < 1 || date.month < 1 || date.year < kFirstYear)
@@ -50,8 +52,6 @@ bool IsValidDate(const Date& date)
         return false;
     return date.day <= GetMonthLength(date.year, date.month - 1);
 }
-
-}  // namespace
 
 bool FormatDate(std::string& out, const Date& date, std::int32_t dateOrder, char separator)
 {

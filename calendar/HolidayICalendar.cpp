@@ -142,6 +142,15 @@ std::string FoldICalendarLine(std::string_view line)
 
 std::string WriteHolidayICalendar(const RuleTable& table, std::int32_t year, const HolidaySource& source)
 {
+    std::vector<HolidayEntry> holidays;
+    for (const Date& date : HolidaysOfYear(table, year))
+        holidays.push_back({date, {}, {}, "rule"});
+    return WriteHolidayICalendar(holidays, year, source);
+}
+
+std::string WriteHolidayICalendar(const std::vector<HolidayEntry>& holidays, std::int32_t year,
+                                  const HolidaySource& source)
+{
     std::string out;
     const auto line = [&out](std::string_view content) { out += FoldICalendarLine(content); };
     const std::string name = EscapeICalendarText(CalendarName(year, source));
@@ -155,14 +164,14 @@ std::string WriteHolidayICalendar(const RuleTable& table, std::int32_t year, con
     char hash[20];
     std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(StableHash(source.identity)));
     const std::string stamp = UtcDateTimeValue(source.revised);
-    for (const Date& holiday : HolidaysOfYear(table, year)) {
-        const std::string date = DateValue(holiday);
+    for (const HolidayEntry& holiday : holidays) {
+        const std::string date = DateValue(holiday.date);
         line("BEGIN:VEVENT");
         line("UID:" + date + "-" + hash + "@tembrik");
         line("DTSTAMP:" + stamp);
         line("DTSTART;VALUE=DATE:" + date);
-        line("DTEND;VALUE=DATE:" + DateValue(AddDays(holiday, 1)));
-        line("SUMMARY:Holiday");
+        line("DTEND;VALUE=DATE:" + DateValue(AddDays(holiday.date, 1)));
+        line("SUMMARY:" + (holiday.name.empty() ? std::string("Holiday") : EscapeICalendarText(holiday.name)));
         line("END:VEVENT");
     }
     line("END:VCALENDAR");

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "calendar/Calendar.h"
+#include "calendar/CalendarHolidays.h"
 
 namespace tembrik {
 
@@ -36,6 +36,11 @@ HolidaySource DescribeHolidaySource(std::string_view path);
 // identity is made of its date and a hash of the source's identity; its time
 // stamp is the source's revision time. Lines end in CRLF and are folded.
 std::string WriteHolidayICalendar(const RuleTable& table, std::int32_t year, const HolidaySource& source);
+
+// The same for holidays with names: each event's summary is the holiday's
+// name, "Holiday" where it has none.
+std::string WriteHolidayICalendar(const std::vector<HolidayEntry>& holidays, std::int32_t year,
+                                  const HolidaySource& source);
 
 // Text as an iCalendar TEXT value: backslash, semicolon and comma escaped, line
 // breaks (LF, CR or CRLF) written as "\n", other control characters and bytes

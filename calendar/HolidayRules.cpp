@@ -198,24 +198,23 @@ void BuildYearGrid(const RuleTable& table, std::int32_t year, YearGrid& grid, in
     });
 
     grid.values.fill(0);
-    const int lastWeekday = WeekdayAtColumn(kWeekdays - 1, firstWeekday);
     std::size_t place = 0;
     std::int32_t dayNumber = yearFirst;
-    int weekday = WeekdayOf(dayNumber);
+    int column = WeekdayColumn(WeekdayOf(dayNumber), firstWeekday);
     for (int month = 0; month < kMonths; ++month) {
         const std::int32_t length = GetMonthLength(year, month);
         int weekRow = 0;
         for (std::int32_t day = 1; day <= length; ++day, ++place) {
-            grid.SetCell({month, WeekdayColumn(weekday, firstWeekday), weekRow}, day, holidays[place]);
-            if (weekday == lastWeekday)
+            grid.SetCell({month, column, weekRow}, day, holidays[place]);
+            if (column == kWeekdays - 1)
                 ++weekRow;
-            // The next day's weekday; where the numbers wrap it is that of the smallest one.
+            // The next day's column; where the numbers wrap it is that of the smallest one.
             if (dayNumber == kHighest) {
                 dayNumber = static_cast<std::int32_t>(kLowest);
-                weekday = WeekdayOf(dayNumber);
+                column = WeekdayColumn(WeekdayOf(dayNumber), firstWeekday);
             } else {
                 ++dayNumber;
-                weekday = weekday == kWeekdays - 1 ? 0 : weekday + 1;
+                column = column == kWeekdays - 1 ? 0 : column + 1;
             }
         }
     }

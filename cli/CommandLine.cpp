@@ -8,6 +8,8 @@
 #include <utility>
 
 #include "calendar/Calendar.h"
+#include "calendar/CalendarFile.h"
+#include "calendar/PublicHolidays.h"
 #include "cli/FileUri.h"
 #include "core/RegularFile.h"
 
@@ -16,9 +18,13 @@ namespace tembrik {
 const char* const kUsage =
     "Usage: tembrik [CALENDAR-FILE]\n"
     "       tembrik --export OUT [--year Y] [CALENDAR-FILE]\n"
-    "       tembrik --period DATE1 DATE2 [--order 1|2|3 | --iso] [--format text|json] [CALENDAR-FILE]\n"
-    "       tembrik --holidays [--year Y] [--iso] [--format text|ics|json] [CALENDAR-FILE]\n"
+    "       tembrik --period DATE1 DATE2 [--order 1|2|3 | --iso] [--region CODE] [--types LIST] "
+    "[--format text|json] [CALENDAR-FILE]\n"
+    "       tembrik --holidays [--year Y] [--region CODE] [--types LIST] [--names] [--iso] "
+    "[--format text|ics|json] [CALENDAR-FILE]\n"
     "       tembrik --rules [--iso] [--format text|json] [CALENDAR-FILE]\n"
+    "       tembrik --regions [--format text|json]\n"
+    "       tembrik --import-ics ICS-FILE [--year Y] CALENDAR-FILE\n"
     "       tembrik --help | --version\n"
     "\n"
     "Without an option, Tembrik opens the calendar file, or a new calendar, in its window.\n"
@@ -33,6 +39,17 @@ const char* const kUsage =
     "  --rules          print the holiday rules, newest first, one a line: the index,\n"
     "                   the first and the last date, and the holiday weekdays\n"
     "                   (Sun,Mon,...; - when none), separated by tabs\n"
+    "  --regions        print the countries and regions with public holidays: the code,\n"
+    "                   the name in English and in the local language, the years\n"
+    "  --import-ics F   add the all-day events of the iCalendar file F to CALENDAR-FILE\n"
+    "                   as named holidays (yearly ones for the file's year, or --year)\n"
+    "  --region CODE    count the public holidays of CODE (DE, DE-BY, US-CA; see --regions)\n"
+    "                   with --period and --holidays, in place of the file's region\n"
+    "  --types LIST     which of the region's days count: public (default), bank,\n"
+    "                   optional, school, observance, separated by commas\n"
+    "  --names          with --holidays, after each date its type (public, bank, ...,\n"
+    "                   named for an imported day, rule for one of the weekday rules alone)\n"
+    "                   and its name\n"
     "  --year Y         the year to draw or list, 1 to 2999 (default: the file's year, or this year)\n"
     "  --order N        how D1 and D2 are written: 1 day.month.year, 2 month.day.year,\n"
     "                   3 year.month.day (default: the file's date order, or that of\n"
@@ -77,7 +94,10 @@ std::optional<std::int32_t> ReadBoundedNumber(std::string_view text, std::int32_
     return value;
 }
 
-enum class OptionId { Help, Version, Export, Period, Holidays, Rules, Year, Order, Format, Iso };
+enum class OptionId {
+    Help, Version, Export, Period, Holidays, Rules, Regions, ImportICalendar, Year, Order, Format, Iso, Region, Types,
+    Names
+};
 
 // A long option, the number of values that follow it, and how a message names
 // them when they are missing.
@@ -95,6 +115,11 @@ constexpr OptionSpec kOptions[] = {
     {"--period", OptionId::Period, 2, "two dates"},
     {"--holidays", OptionId::Holidays, 0, ""},
     {"--rules", OptionId::Rules, 0, ""},
+    {"--regions", OptionId::Regions, 0, ""},
+    {"--import-ics", OptionId::ImportICalendar, 1, "an iCalendar file"},
+    {"--region", OptionId::Region, 1, "a region code"},
+    {"--types", OptionId::Types, 1, "a list of holiday types"},
+    {"--names", OptionId::Names, 0, ""},
     {"--year", OptionId::Year, 1, "a year"},
     {"--order", OptionId::Order, 1, "a date order"},
     {"--format", OptionId::Format, 1, "a format"},
@@ -197,6 +222,18 @@ private:
             return SetCommand(request, Command::Holidays, "--holidays");
         case OptionId::Rules:
             return SetCommand(request, Command::Rules, "--rules");
+        case OptionId::Regions:
+            return SetCommand(request, Command::Regions, "--regions");
+        case OptionId::ImportICalendar:
+            request.importPath = values[0];
+            return SetCommand(request, Command::ImportICalendar, "--import-ics");
+        case OptionId::Region:
+            return SetRegion(values[0], request.region);
+        case OptionId::Types:
+            return SetTypes(values[0], request.holidayTypes);
+        case OptionId::Names:
+            request.names = true;
+            return std::nullopt;
         case OptionId::Year:
             return SetNumber("--year", values[0], kFirstYear, kLastYear, request.year);
         case OptionId::Order:
@@ -215,7 +252,7 @@ private:
         if (request.command == command)
             return std::string(option) + " can be given only once";
         if (request.command != Command::None)
-            return "--export, --period, --holidays and --rules cannot be combined";
+            return "--export, --period, --holidays, --rules, --regions and --import-ics cannot be combined";
         request.command = command;
         return std::nullopt;
     }
@@ -229,6 +266,27 @@ private:
         if (!number)
             return std::string(option) + " takes a number from " + std::to_string(min) + " to " +
                    std::to_string(max) + ", not " + Quoted(value);
+        return std::nullopt;
+    }
+
+    static UsageError SetRegion(std::string_view value, std::optional<std::string>& region)
+    {
+        if (region)
+            return "--region can be given only once";
+        if (!IsRegionCode(value))
+            return "--region takes a code such as DE or DE-BY, not " + Quoted(value);
+        region = std::string(value);
+        return std::nullopt;
+    }
+
+    static UsageError SetTypes(std::string_view value, std::optional<std::uint8_t>& types)
+    {
+        if (types)
+            return "--types can be given only once";
+        types = ReadHolidayTypes(value);
+        if (!types)
+            return "--types takes public, bank, optional, school or observance, separated by commas, not " +
+                   Quoted(value);
         return std::nullopt;
     }
 
@@ -264,20 +322,31 @@ private:
         const Command command = request.command;
         const bool listsOrCounts =
             command == Command::Period || command == Command::Holidays || command == Command::Rules;
-        if (request.year && command != Command::Export && command != Command::Holidays)
-            return "--year goes with --export or --holidays";
+        if (request.year && command != Command::Export && command != Command::Holidays &&
+            command != Command::ImportICalendar)
+            return "--year goes with --export, --holidays or --import-ics";
+        if ((request.region || request.holidayTypes) && command != Command::Period && command != Command::Holidays)
+            return std::string(request.region ? "--region" : "--types") + " goes with --period or --holidays";
+        if (request.names && command != Command::Holidays)
+            return "--names goes with --holidays";
+        if (command == Command::ImportICalendar && !request.calendarFile)
+            return "--import-ics needs the calendar file to add the holidays to";
+        if (command == Command::Regions && request.calendarFile)
+            return "--regions reads no calendar file";
+        if (command == Command::ImportICalendar && IsSameExistingFile(request.importPath, *request.calendarFile))
+            return "the iCalendar file and the calendar file must be two files";
         if (request.order && command != Command::Period)
             return "--order goes with --period";
         if (request.isoDates && !listsOrCounts)
             return "--iso goes with --period, --holidays or --rules";
         if (request.order && request.isoDates)
             return "--order and --iso cannot be combined";
-        if (request.outputFormat && !listsOrCounts)
-            return "--format goes with --period, --holidays or --rules";
+        if (request.outputFormat && !listsOrCounts && command != Command::Regions)
+            return "--format goes with --period, --holidays, --rules or --regions";
         if (request.outputFormat == OutputFormat::ICalendar && command != Command::Holidays)
             return "--format ics goes with --holidays";
         if (command == Command::None)
-            return "nothing to do: give --export, --period, --holidays or --rules";
+            return "nothing to do: give --export, --period, --holidays, --rules, --regions or --import-ics";
         if (command != Command::Export)
             return std::nullopt;
         const std::optional<PictureFormat> format = PictureFormatOf(request.outPath);

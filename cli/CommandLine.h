@@ -8,7 +8,7 @@
 
 namespace tembrik {
 
-enum class Command { None, Help, Version, Export, Period, Holidays, Rules };
+enum class Command { None, Help, Version, Export, Period, Holidays, Rules, Regions, ImportICalendar };
 enum class PictureFormat { Png, Svg, Pdf };
 // How --period, --holidays and --rules print: text for people, an iCalendar
 // file (--holidays only) or JSON for programs.
@@ -24,6 +24,10 @@ struct Request {
     std::optional<std::int32_t> order;
     std::optional<OutputFormat> outputFormat;
     bool isoDates = false;  // dates read and written as YYYY-MM-DD
+    std::optional<std::string> region;        // public holidays of this code, not the file's
+    std::optional<std::uint8_t> holidayTypes;  // the kinds of them that count, not the file's
+    bool names = false;                        // --holidays with the holidays' names
+    std::string importPath;                    // the iCalendar file of --import-ics
     std::optional<std::string> calendarFile;  // none: a new calendar
 };
 

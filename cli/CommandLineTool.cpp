@@ -7,18 +7,22 @@
 #include <vector>
 
 #include "calendar/Calendar.h"
+#include "calendar/CalendarHolidays.h"
 #include "calendar/HolidayICalendar.h"
 #include "calendar/RuleList.h"
 #include "cli/CommandLineDates.h"
 #include "cli/Diagnostics.h"
+#include "cli/HolidayQueries.h"
+#include "cli/JsonText.h"
 #include "cli/LocaleDateFormat.h"
 #include "core/CalendarFileLoad.h"
+#include "core/FileName.h"
 
 namespace tembrik {
 
 namespace {
 
-int RunPeriod(const CalendarFile& calendar, const Request& request)
+int RunPeriod(const CalendarFile& calendar, const CalendarHolidays& calendarHolidays, const Request& request)
 {
     const CommandLineDates dates(calendar, request);
     // The second date is read only when the first is valid, as in the window.
@@ -29,7 +33,7 @@ int RunPeriod(const CalendarFile& calendar, const Request& request)
     if (*second < *first)
         std::swap(first, second);
     const std::int32_t days = GetDayNumber(*second) - GetDayNumber(*first);
-    const DayCounts counts = CountDays(calendar.table, GetDayNumber(*first), GetDayNumber(*second));
+    const DayCounts counts = CountDays(calendar.table, calendarHolidays.Dated(), GetDayNumber(*first), GetDayNumber(*second));
     const auto holidays = static_cast<long long>(counts.holidays);
     const auto workingDays = static_cast<long long>(counts.workingDays);
     if (request.outputFormat == OutputFormat::Json)
@@ -40,33 +44,42 @@ int RunPeriod(const CalendarFile& calendar, const Request& request)
     return kDone;
 }
 
-// The holidays as a JSON array of YYYY-MM-DD texts.
-std::string HolidaysAsJson(const std::vector<Date>& holidays)
+// The holidays as a JSON array of YYYY-MM-DD texts, or with --names of objects
+// with the date, the names and the type.
+std::string HolidaysAsJson(const std::vector<HolidayEntry>& holidays, bool names)
 {
     std::string text = "[";
-    for (const Date& holiday : holidays) {
+    for (const HolidayEntry& holiday : holidays) {
         if (text.size() > 1)
             text += ',';
-        text += '"' + WriteIsoDate(holiday) + '"';
+        const std::string date = '"' + WriteIsoDate(holiday.date) + '"';
+        text += names ? "{\"date\":" + date + ",\"name\":" + JsonString(holiday.name) +
+                            ",\"local_name\":" + JsonString(holiday.localName) +
+                            ",\"type\":" + JsonString(holiday.type) + "}"
+                      : date;
     }
     return text + "]\n";
 }
 
-int RunHolidays(const CalendarFile& calendar, const Request& request)
+int RunHolidays(const CalendarFile& calendar, const CalendarHolidays& holidays, const Request& request)
 {
+    const std::vector<HolidayEntry> entries = holidays.HolidaysOfYear(calendar.year);
     std::string text;
     switch (request.outputFormat.value_or(OutputFormat::Text)) {
     case OutputFormat::ICalendar:
-        text = WriteHolidayICalendar(calendar.table, calendar.year,
-                                     DescribeHolidaySource(request.calendarFile.value_or("")));
+        text = WriteHolidayICalendar(entries, calendar.year, DescribeHolidaySource(request.calendarFile.value_or("")));
         break;
     case OutputFormat::Json:
-        text = HolidaysAsJson(HolidaysOfYear(calendar.table, calendar.year));
+        text = HolidaysAsJson(entries, request.names);
         break;
     case OutputFormat::Text: {
         const CommandLineDates dates(calendar, request);
-        for (const Date& holiday : HolidaysOfYear(calendar.table, calendar.year))
-            text += dates.Write(holiday) + '\n';
+        for (const HolidayEntry& holiday : entries) {
+            text += dates.Write(holiday.date);
+            if (request.names)
+                text += '\t' + std::string(holiday.type) + '\t' + holiday.name;
+            text += '\n';
+        }
         break;
     }
     }
@@ -127,6 +140,10 @@ int Run(const Request& request, char* argv[], PictureExporter exportPicture)
         return kDone;
     case Command::Export:
         return exportPicture(request, argv);
+    case Command::Regions:
+        return RunRegions(request);
+    case Command::ImportICalendar:
+        return RunImportICalendar(request);
     default:
         break;
     }
@@ -139,14 +156,15 @@ int Run(const Request& request, char* argv[], PictureExporter exportPicture)
         if (const std::optional<DateTextFormat> format = LocaleDateFormat())
             calendar->dateOrder = format->order;
     }
-    switch (request.command) {
-    case Command::Period:
-        return RunPeriod(*calendar, request);
-    case Command::Rules:
+    if (request.command == Command::Rules)
         return RunRules(*calendar, request);
-    default:
-        return RunHolidays(*calendar, request);
-    }
+    std::optional<RegionHolidays> regionDays;
+    if (!LoadRegionOfRequest(*calendar, request, regionDays))
+        return kFailed;
+    const CalendarHolidays holidays(*calendar, regionDays ? &*regionDays : nullptr);
+    if (request.command == Command::Period)
+        return RunPeriod(*calendar, holidays, request);
+    return RunHolidays(*calendar, holidays, request);
 }
 
 }  // namespace
@@ -161,10 +179,13 @@ std::optional<CalendarFile> LoadRequestedCalendar(const Request& request)
             return std::nullopt;
         }
         // An empty file loads nothing: the new calendar stays.
-        if (const FileError error = LoadCalendarFile(path, calendar); error.Failed()) {
+        bool damaged = false;
+        if (const FileError error = LoadCalendarFile(path, calendar, nullptr, &damaged); error.Failed()) {
             PrintError(FileErrorMessage(error, path));
             return std::nullopt;
         }
+        if (damaged)
+            PrintWarning(ShowableName(path) + ": the blocks after its rules are damaged; its rules are read without them");
     }
     // --year replaces the shown year, as the window's year field does.
     if (request.year) {

@@ -1,7 +1,6 @@
 #include "cli/WindowProgram.h"
 
 #include <cerrno>
-#include <climits>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -10,6 +9,7 @@
 
 #include "cli/CommandLineTool.h"
 #include "cli/FileUri.h"
+#include "cli/ProgramFolder.h"
 
 namespace tembrik {
 
@@ -19,22 +19,11 @@ namespace {
 // the same in the build tree and when installed (bin/ beside libexec/).
 constexpr const char* kWindowProgram = "/../libexec/tembrik/tembrik-window";
 
-// This program's own folder, from the system rather than from argv[0] or PATH.
-std::string OwnFolder()
-{
-    char path[PATH_MAX];
-    const ssize_t length = ::readlink("/proc/self/exe", path, sizeof path - 1);
-    if (length <= 0)
-        return {};
-    const std::string self(path, static_cast<std::size_t>(length));
-    return self.substr(0, self.rfind('/'));
-}
-
 }  // namespace
 
 int StartWindowProgram(char* argv[])
 {
-    const std::string folder = OwnFolder();
+    const std::string folder = ProgramFolder();
     if (folder.empty()) {
         PrintError("cannot find where this program is installed");
         return kFailed;

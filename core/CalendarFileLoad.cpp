@@ -2,7 +2,7 @@
 
 namespace tembrik {
 
-FileError LoadCalendarFile(const std::string& path, CalendarFile& calendar, bool* loaded)
+FileError LoadCalendarFile(const std::string& path, CalendarFile& calendar, bool* loaded, bool* damagedBlocks)
 {
     if (loaded)
         *loaded = false;
@@ -10,7 +10,7 @@ FileError LoadCalendarFile(const std::string& path, CalendarFile& calendar, bool
     const FileError error = ReadRegularFile(path, kLargestCalendarFile, bytes);
     if (error.Failed() || bytes.empty())
         return error;
-    if (ReadCalendarFile(bytes, calendar) != CalendarFileError::kNone)
+    if (ReadCalendarFile(bytes, calendar, damagedBlocks) != CalendarFileError::kNone)
         return {FileFailure::BadFormat, 0};
     if (loaded)
         *loaded = true;

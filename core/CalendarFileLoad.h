@@ -12,7 +12,9 @@ namespace tembrik {
 // regular file is read, and a file that is cut short or holds a value no
 // calendar can take is refused as BadFormat. An empty file holds no calendar
 // and loads nothing: `calendar` stays as it was, and that is no failure.
-// `loaded`, when given, tells whether the file held a calendar.
-FileError LoadCalendarFile(const std::string& path, CalendarFile& calendar, bool* loaded = nullptr);
+// `loaded`, when given, tells whether the file held a calendar, and
+// `damagedBlocks` whether blocks after its rules were damaged and dropped.
+FileError LoadCalendarFile(const std::string& path, CalendarFile& calendar, bool* loaded = nullptr,
+                           bool* damagedBlocks = nullptr);
 
 }  // namespace tembrik

@@ -1,8 +1,8 @@
 // Loads arbitrary bytes as a calendar file into a new document, once from
 // memory and once as a real file through the document's Open, as the window and
 // the command line open it.
-// Checks: an accepted load holds values in range and stores back the bytes it
-// read; a refused load leaves the document exactly as it was. Open agrees with
+// Checks: an accepted load holds values in range and stores back the header
+// and rules it read, with blocks that read back the same; a refused load leaves the document exactly as it was. Open agrees with
 // the load from memory (an empty file opens and changes nothing), shows a
 // message exactly when it fails and clears the modified flag exactly when it
 // succeeds. Then the year grid is built from a copy of the rule table that has
@@ -91,9 +91,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool loaded = Load(doc, bytes);
     if (loaded) {
         RequireInRange(doc);
+        // The header and the rules are stored back as they were read; the
+        // blocks after them, as this version writes them, read back the same.
         const QByteArray after = Stored(doc);
-        Require(after.size() == kHeaderSize + kRecordSize * (doc.GetRuleTable().lastRuleIndex + 1));
-        Require(bytes.startsWith(after));
+        const qsizetype rules = kHeaderSize + kRecordSize * (doc.GetRuleTable().lastRuleIndex + 1);
+        Require(after.size() >= rules && bytes.startsWith(after.left(rules)));
+        CTembrikDoc again;
+        Require(Load(again, after) && Stored(again) == after);
     } else {
         Require(Stored(doc) == before);
         Require(doc.GetYearGrid() == gridBefore);

@@ -44,7 +44,7 @@ std::size_t FieldCount(std::string_view text, std::string_view boundaries)
     return count;
 }
 
-bool IsValidDate(const Date& date)
+bool IsRealDate(const Date& date)
 {
     return date.year >= kFirstYear && date.year <= kLastYear && date.month >= 1 && date.month <= kMonths &&
            date.day >= 1 && date.day <= GetMonthLength(date.year, date.month - 1);
@@ -77,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (!valid)
         return 0;
-    Require(IsValidDate(date));
+    Require(IsRealDate(date));
 
     std::string written;
     Require(FormatDate(written, date, order, separator));

@@ -3,7 +3,8 @@
 # - every test has a TIMEOUT, so that a hang fails that test by name instead
 #   of the whole run;
 # - every fuzz test (label "fuzz") runs alone (RUN_SERIAL);
-# - every test that starts an X server (xvfb-run) holds the resource lock "xvfb".
+# - every test that starts an X server (xvfb-run, own-x-server.sh) holds the
+#   resource lock "xvfb".
 # Fails with the names of the tests that break a rule.
 if(NOT DEFINED BUILD_DIR)
   message(FATAL_ERROR "CheckTestProperties.cmake: -DBUILD_DIR=... is missing")
@@ -53,7 +54,7 @@ foreach(index RANGE ${last})
   if(labels MATCHES "\"fuzz\"" AND NOT serial)
     list(APPEND faults "${name}: a fuzz test without RUN_SERIAL")
   endif()
-  if(command MATCHES "xvfb-run" AND NOT locks MATCHES "\"xvfb\"")
+  if(command MATCHES "xvfb-run|own-x-server" AND NOT locks MATCHES "\"xvfb\"")
     list(APPEND faults "${name}: starts an X server without the resource lock xvfb")
   endif()
 endforeach()

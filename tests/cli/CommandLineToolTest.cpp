@@ -210,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(Options, CommandLineToolTest, testing::Values(
     Case{"rules_file_not_found", {"--rules", "missing.cal"}, "", Error("missing.cal: not found"), 1},
     Case{"rules_file_cut_short", {"--rules", "short.cal"}, "",
          Error("short.cal: not a calendar file (unexpected file format)"), 1},
-    Case{"rules_with_year", {"--rules", "--year", "2015"}, "", Usage("--year goes with --export or --holidays"), 2},
+    Case{"rules_with_year", {"--rules", "--year", "2015"}, "", Usage("--year goes with --export, --holidays or --import-ics"), 2},
     Case{"rules_as_icalendar", {"--rules", "--format", "ics"}, "", Usage("--format ics goes with --holidays"), 2},
     Case{"rules_twice", {"--rules", "--rules"}, "", Usage("--rules can be given only once"), 2},
 
@@ -271,14 +271,14 @@ INSTANTIATE_TEST_SUITE_P(Options, CommandLineToolTest, testing::Values(
     Case{"period_with_equals_needs_two_dates", {"--period=1/1/2026"}, "", Usage("--period needs two dates"), 2},
     Case{"export_needs_a_file", {"--export"}, "", Usage("--export needs a file name"), 2},
     Case{"two_commands", {"--holidays", "--period", "1.1.2000", "1.1.2000"}, "",
-         Usage("--export, --period, --holidays and --rules cannot be combined"), 2},
+         Usage("--export, --period, --holidays, --rules, --regions and --import-ics cannot be combined"), 2},
     Case{"command_twice", {"--holidays", "--holidays"}, "", Usage("--holidays can be given only once"), 2},
     Case{"year_twice", {"--holidays", "--year", "2000", "--year=2000"}, "", Usage("--year can be given only once"), 2},
     Case{"order_twice", {"--period", "1.1.2000", "1.1.2000", "--order", "1", "--order", "2"}, "",
          Usage("--order can be given only once"), 2},
     Case{"format_twice", {"--holidays", "--format", "json", "--format", "json"}, "",
          Usage("--format can be given only once"), 2},
-    Case{"option_without_command", {"--year", "2000"}, "", Usage("--year goes with --export or --holidays"), 2},
+    Case{"option_without_command", {"--year", "2000"}, "", Usage("--year goes with --export, --holidays or --import-ics"), 2},
     Case{"iso_alone", {"--iso"}, "", Usage("--iso goes with --period, --holidays or --rules"), 2},
     Case{"two_calendar_files", {"--holidays", "empty.cal", "empty.cal"}, "",
          Usage("only one calendar file can be given, not also 'empty.cal'"), 2},
@@ -297,7 +297,7 @@ INSTANTIATE_TEST_SUITE_P(Options, CommandLineToolTest, testing::Values(
          Usage("--order and --iso cannot be combined"), 2},
     Case{"iso_with_export", {"--export", "year.png", "--iso"}, "", Usage("--iso goes with --period, --holidays or --rules"), 2},
     Case{"year_with_period", {"--period", "1.1.2000", "1.1.2000", "--year", "2000"}, "",
-         Usage("--year goes with --export or --holidays"), 2},
+         Usage("--year goes with --export, --holidays or --import-ics"), 2},
     Case{"picture_format_unknown", {"--export", "year.gif"}, "",
          Usage("the picture's file name must end in .png, .svg or .pdf"), 2},
     Case{"picture_without_extension", {"--export=year"}, "",
@@ -308,11 +308,11 @@ INSTANTIATE_TEST_SUITE_P(Options, CommandLineToolTest, testing::Values(
          Usage("the picture cannot replace the calendar file it is drawn from"), 2},
     Case{"format_unknown", {"--holidays", "--format", "csv"}, "", Usage("--format takes text, ics or json, not 'csv'"), 2},
     Case{"format_missing", {"--holidays", "--format"}, "", Usage("--format needs a format"), 2},
-    Case{"format_without_command", {"--format", "ics"}, "", Usage("--format goes with --period, --holidays or --rules"), 2},
+    Case{"format_without_command", {"--format", "ics"}, "", Usage("--format goes with --period, --holidays, --rules or --regions"), 2},
     Case{"format_ics_with_period", {"--period", "1.1.2000", "1.1.2000", "--format", "ics"}, "",
          Usage("--format ics goes with --holidays"), 2},
     Case{"format_with_export", {"--export", "year.png", "--format", "ics"}, "",
-         Usage("--format goes with --period, --holidays or --rules"), 2}
+         Usage("--format goes with --period, --holidays, --rules or --regions"), 2}
 ), [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 // clang-format on
 

@@ -372,6 +372,24 @@ TEST_F(SafeWriteTest, FailedInPlaceWriteKeepsTheOldBytes)
     }
 }
 
+// A write in place cut off (kill -9) once it has begun leaves the old bytes
+// in the synced temporary file beside the file, for the user to find.
+TEST_F(SafeWriteTest, InPlaceWriteCutOffLeavesTheOldBytesBesideIt)
+{
+    ASSERT_TRUE(Write("year.png", kOldBytes));
+    ASSERT_EQ(::link(Path("year.png").c_str(), Path("other.png").c_str()), 0);
+    const ByteRun run{{"--export", "year.png"}, {kShim, "TEMBRIK_SHIM_FILE=year.png", "TEMBRIK_SHIM_SLOW=128"}, -1};
+    EXPECT_EQ(RunTembrikBytes(run, Path(""), [&] { return IsPicture("year.png"); }).status, -1);
+    ASSERT_TRUE(IsPicture("year.png"));
+    std::vector<std::string> names = Names();
+    ASSERT_EQ(names.size(), 3u);
+    EXPECT_EQ(names[1], "other.png");
+    EXPECT_EQ(names[2], "year.png");
+    EXPECT_TRUE(names[0].starts_with(".year.png.tembrik-")) << names[0];
+    EXPECT_EQ(Read(names[0]), kOldBytes);
+    EXPECT_EQ(Status(names[0]).st_mode & 07777, 0600u);
+}
+
 // Two saves of one file at once, written in place, take turns: the second
 // starts while the first is still writing on a slow disk, and the file ends
 // with one picture whole, never a mix of both.

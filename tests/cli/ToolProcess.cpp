@@ -106,7 +106,7 @@ void Drain(int pipe, std::string& text)
 
 }  // namespace
 
-ToolResult RunTembrikBytes(const ByteRun& run, const std::string& workDir)
+ToolResult RunTembrikBytes(const ByteRun& run, const std::string& workDir, const std::function<bool()>& cutOffWhen)
 {
     std::vector<std::string> arguments{TEMBRIK_EXE};
     arguments.insert(arguments.end(), run.arguments.begin(), run.arguments.end());
@@ -138,6 +138,8 @@ ToolResult RunTembrikBytes(const ByteRun& run, const std::string& workDir)
     for (int waited = 0; waited < 6000 && (ended = ::waitpid(child, &status, WNOHANG)) == 0; ++waited) {
         Drain(out[0], outText);
         Drain(err[0], errText);
+        if (cutOffWhen && cutOffWhen())
+            break;
         ::usleep(10000);
     }
     if (ended == 0) {

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,8 +36,10 @@ struct ByteRun {
     long long fileSizeLimit = -1;          // set on the program alone, when not negative
 };
 
-// Runs tembrik as RunTembrik does, in `workDir` (bytes as well).
-ToolResult RunTembrikBytes(const ByteRun& run, const std::string& workDir);
+// Runs tembrik as RunTembrik does, in `workDir` (bytes as well). `cutOffWhen`
+// is asked while it runs: once it is true, the program is killed (kill -9).
+ToolResult RunTembrikBytes(const ByteRun& run, const std::string& workDir,
+                           const std::function<bool()>& cutOffWhen = {});
 
 // One holiday rule as the calendar file holds it: start day, month, year, end
 // day, month, year, then the weekday flags Sunday to Saturday.

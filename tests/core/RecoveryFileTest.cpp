@@ -310,7 +310,7 @@ TEST_F(RecoveryFileTest, WhatCannotBeOfferedStays)
     ASSERT_TRUE(newer.starts_with("Tembrik recovery 2\n"));
     Put("1-1.recovery", newer);
     Put("2-1.recovery", "not a copy");
-    Put("3-1.recovery", copy + std::string(70000, 'x'));  // longer than any copy of this version
+    Put("3-1.recovery", copy + std::string(tembrik::kLargestCalendarFile + 70000, 'x'));  // longer than any copy
     Put("notes.recovery", copy);                          // not a name of the copies' pattern
     Put("4-1x.recovery", copy);
     Put("notes.lock", "");

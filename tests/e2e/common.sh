@@ -1,7 +1,7 @@
 # Shared by the end-to-end scripts: a home and settings, state (the recovery
 # copies of unsaved changes), cache, data and runtime folders of the test's
 # own, the X platform, and a clean end of the program. The display and the
-# session bus are the test's own too (xvfb-run and dbus-run-session in
+# session bus are the test's own too (own-x-server.sh and dbus-run-session in
 # CMakeLists.txt); no accessibility bus is given from outside.
 set -euo pipefail
 tembrik="$1"

@@ -21,7 +21,7 @@ installed=(bin/tembrik libexec/tembrik/tembrik-window
            "share/icons/hicolor/scalable/apps/$app_id.svg" "share/icons/hicolor/48x48/apps/$app_id.png"
            "share/icons/hicolor/256x256/apps/$app_id.png" share/man/man1/tembrik.1.gz
            share/bash-completion/completions/tembrik share/doc/tembrik/copyright share/doc/tembrik/changelog.gz
-           share/doc/tembrik/screenshot.png)
+           share/doc/tembrik/screenshot.png share/tembrik/public-holidays.bin)
 
 cmake --install "$build_dir" --prefix "$work/stage" >/dev/null
 for file in "${installed[@]}"; do
