@@ -96,7 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const QByteArray after = Stored(doc);
         const qsizetype rules = kHeaderSize + kRecordSize * (doc.GetRuleTable().lastRuleIndex + 1);
         Require(after.size() >= rules && bytes.startsWith(after.left(rules)));
-        CTembrikDoc again;
+        CalendarDocument again;
         Require(Load(again, after) && Stored(again) == after);
     } else {
         Require(Stored(doc) == before);
