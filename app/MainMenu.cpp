@@ -40,7 +40,7 @@ bool IsTextEditingKey(const QKeyEvent& event)
 class AcceleratorFilter : public QObject {
 public:
     AcceleratorFilter(FrameWindow* frame, QSet<QKeySequence> keys)
-        : QObject(frame), m_pFrame(frame), m_keys(std::move(keys))
+        : QObject(frame), m_frame(frame), m_keys(std::move(keys))
     {
     }
 
@@ -50,7 +50,7 @@ protected:
         if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
             return false;
         const auto* widget = qobject_cast<QWidget*>(watched);
-        if (!widget || widget->window() != m_pFrame)
+        if (!widget || widget->window() != m_frame)
             return false;
         auto* keyEvent = static_cast<QKeyEvent*>(event);
         if (qobject_cast<const QLineEdit*>(widget) && IsTextEditingKey(*keyEvent))
@@ -63,7 +63,7 @@ protected:
     }
 
 private:
-    FrameWindow* m_pFrame;
+    FrameWindow* m_frame;
     QSet<QKeySequence> m_keys;
 };
 

@@ -34,14 +34,14 @@ constexpr int kSpareHeight = 10;
 // started later (the web browser) do not inherit it.
 class ScopedInstanceName {
 public:
-    explicit ScopedInstanceName(const char* name) : m_bSet(!qEnvironmentVariableIsSet(kVariable))
+    explicit ScopedInstanceName(const char* name) : m_set(!qEnvironmentVariableIsSet(kVariable))
     {
-        if (m_bSet)
+        if (m_set)
             qputenv(kVariable, name);
     }
     ~ScopedInstanceName()
     {
-        if (m_bSet)
+        if (m_set)
             qunsetenv(kVariable);
     }
     ScopedInstanceName(const ScopedInstanceName&) = delete;
@@ -49,7 +49,7 @@ public:
 
 private:
     static constexpr const char* kVariable = "RESOURCE_NAME";
-    bool m_bSet;
+    bool m_set;
 };
 
 }  // namespace
@@ -103,9 +103,9 @@ bool TembrikApp::InitInstance(const WindowArguments& info)
     GetView()->ShowToday(GetProfileValue(kSettingsSection, kTodayEntry, true).toBool());
     GetMainFrame()->OnIdleUpdateCmdUI();  // View > Today's check mark
     ApplySizeLimit();
-    if (info.m_bQuitAfterFirstPaint)
+    if (info.m_quitAfterFirstPaint)
         new QuitAfterFirstPaint(GetView());
-    if (info.m_bWindowStateCommands)
+    if (info.m_windowStateCommands)
         new WindowStateCommands(GetMainFrame());
     ShowAtLimitSize();
     // The keys work the calendar from the start, and the outline shows where.

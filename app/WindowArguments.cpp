@@ -17,13 +17,13 @@ WindowArguments ParseWindowArguments(const QStringList& arguments)
         if (!optionsEnded && argument == kEndOfOptions) {
             optionsEnded = true;
         } else if (!optionsEnded && argument == kQuitAfterFirstPaint) {
-            info.m_bQuitAfterFirstPaint = true;
+            info.m_quitAfterFirstPaint = true;
         } else if (!optionsEnded && argument == kWindowStateCommands) {
-            info.m_bWindowStateCommands = true;
-        } else if (info.m_nShellCommand == CommandLineInfo::FileNew) {
+            info.m_windowStateCommands = true;
+        } else if (info.m_shellCommand == CommandLineInfo::FileNew) {
             // The first other argument names the file to open.
-            info.m_nShellCommand = CommandLineInfo::FileOpen;
-            info.m_strFileName = argument;
+            info.m_shellCommand = CommandLineInfo::FileOpen;
+            info.m_fileName = argument;
         }
     }
     return info;

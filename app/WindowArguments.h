@@ -9,10 +9,10 @@
 struct WindowArguments : CommandLineInfo {
     // Ends the program once its window has been painted the first time (used to
     // time the start-up).
-    bool m_bQuitAfterFirstPaint = false;
+    bool m_quitAfterFirstPaint = false;
     // Takes window state commands on standard input (a test hook, see
     // WindowStateCommands).
-    bool m_bWindowStateCommands = false;
+    bool m_windowStateCommands = false;
 };
 
 // Reads the window's arguments that follow the program's name; after "--"

@@ -30,7 +30,7 @@ private:
     void Run(const QByteArray& command);
     QByteArray Report() const;
 
-    MainWindow* m_pFrame;
+    MainWindow* m_frame;
     QSocketNotifier m_input;
     QByteArray m_pending;
 };

@@ -95,7 +95,7 @@ int MainWindow::DatePaneWidth() const
 {
     // 100 pixels, or wider when the status bar's font needs more for the longest
     // date the pane shows, so that no date is cut off.
-    const QFontMetrics metrics(m_wndStatusBar.font());
+    const QFontMetrics metrics(m_statusBar.font());
     int width = 100;
     for (const char* month : tembrik::kMonthNames)
         width = std::max(width, metrics.horizontalAdvance(QStringLiteral("30  %1  2999").arg(QLatin1String(month))) + 4);
@@ -104,33 +104,33 @@ int MainWindow::DatePaneWidth() const
 
 void MainWindow::CreateStatusBar()
 {
-    m_wndStatusBar.setObjectName(QStringLiteral("statusBar"));
-    AddControlBar(res::AFX_IDW_STATUS_BAR, &m_wndStatusBar);
-    setStatusBar(&m_wndStatusBar);
-    m_wndStatusBar.SetIndicators({res::ID_SEPARATOR, res::ID_INDICATOR_DATE, res::ID_INDICATOR_CAPS,
+    m_statusBar.setObjectName(QStringLiteral("statusBar"));
+    AddControlBar(res::AFX_IDW_STATUS_BAR, &m_statusBar);
+    setStatusBar(&m_statusBar);
+    m_statusBar.SetIndicators({res::ID_SEPARATOR, res::ID_INDICATOR_DATE, res::ID_INDICATOR_CAPS,
                                   res::ID_INDICATOR_NUM, res::ID_INDICATOR_SCRL});
-    m_wndStatusBar.SetPaneInfo(1, res::ID_INDICATOR_DATE, DatePaneWidth());
-    m_wndStatusBar.SetPaneText(m_wndStatusBar.CommandToIndex(res::ID_INDICATOR_DATE), QStringLiteral("Date"));
+    m_statusBar.SetPaneInfo(1, res::ID_INDICATOR_DATE, DatePaneWidth());
+    m_statusBar.SetPaneText(m_statusBar.CommandToIndex(res::ID_INDICATOR_DATE), QStringLiteral("Date"));
 }
 
 void MainWindow::CreateToolBar()
 {
-    m_wndToolBar.setObjectName(QStringLiteral("toolBar"));
-    AddControlBar(res::AFX_IDW_TOOLBAR, &m_wndToolBar);
-    m_wndToolBar.setMovable(false);
-    m_wndToolBar.setFloatable(false);
-    m_wndToolBar.setIconSize(QSize(res::kToolbarImageWidth, res::kToolbarImageHeight));
+    m_toolBar.setObjectName(QStringLiteral("toolBar"));
+    AddControlBar(res::AFX_IDW_TOOLBAR, &m_toolBar);
+    m_toolBar.setMovable(false);
+    m_toolBar.setFloatable(false);
+    m_toolBar.setIconSize(QSize(res::kToolbarImageWidth, res::kToolbarImageHeight));
     // The gaps of the item table alone part the buttons.
-    m_wndToolBar.layout()->setSpacing(0);
-    addToolBar(Qt::TopToolBarArea, &m_wndToolBar);
+    m_toolBar.layout()->setSpacing(0);
+    addToolBar(Qt::TopToolBarArea, &m_toolBar);
 
     const QImage images = res::LoadToolbarBitmap();
     int nextImage = 0;
     for (const ToolbarItem& item : kToolbarItems) {
         if (item.id == res::IDC_YEAR_SPIN) {
-            m_wndToolBar.addWidget(CreateYearField(item.width));
+            m_toolBar.addWidget(CreateYearField(item.width));
         } else if (item.id == 0) {
-            m_wndToolBar.addWidget(MakeGap(item.width));
+            m_toolBar.addWidget(MakeGap(item.width));
         } else {
             QAction* action = CommandAction(item.id);
             const QImage image = images.copy(nextImage++ * res::kToolbarImageWidth, 0, res::kToolbarImageWidth,
@@ -138,10 +138,10 @@ void MainWindow::CreateToolBar()
             action->setIcon(QIcon(QPixmap::fromImage(image)));
             // The image belongs to the toolbar: the menus show the text alone.
             action->setIconVisibleInMenu(false);
-            m_wndToolBar.addAction(action);
+            m_toolBar.addAction(action);
             // Reachable with Tab (a click leaves the focus where it was), and
             // named by its tooltip, as it shows no text.
-            QWidget* button = m_wndToolBar.widgetForAction(action);
+            QWidget* button = m_toolBar.widgetForAction(action);
             button->setObjectName(action->objectName().replace(QLatin1String("action_"), QLatin1String("toolButton_")));
             button->setFocusPolicy(Qt::TabFocus);
             button->setAccessibleName(action->toolTip());
@@ -183,20 +183,20 @@ void MainWindow::ShowDocumentYear()
 
 void MainWindow::SetMaxTrackSize(std::int32_t width, std::int32_t height)
 {
-    m_nMaxTrackWidth = width;
-    m_nMaxTrackHeight = height;
+    m_maxTrackWidth = width;
+    m_maxTrackHeight = height;
     ApplyMaxTrackSize();
 }
 
 QSize MainWindow::GetMaxTrackSize() const
 {
-    return {m_nMaxTrackWidth, m_nMaxTrackHeight};
+    return {m_maxTrackWidth, m_maxTrackHeight};
 }
 
 void MainWindow::ApplyMaxTrackSize()
 {
     if (HasHardMaxTrackSize())
-        setMaximumSize(m_nMaxTrackWidth, m_nMaxTrackHeight);
+        setMaximumSize(m_maxTrackWidth, m_maxTrackHeight);
 }
 
 void MainWindow::SetActiveView(View* view)
@@ -219,15 +219,15 @@ void MainWindow::SetActiveView(View* view)
 
 void MainWindow::ShowDatePaneText(const QString& text)
 {
-    m_wndStatusBar.SetPaneText(m_wndStatusBar.CommandToIndex(res::ID_INDICATOR_DATE), text);
+    m_statusBar.SetPaneText(m_statusBar.CommandToIndex(res::ID_INDICATOR_DATE), text);
 }
 
 void MainWindow::ShowPickedDay(const std::optional<tembrik::Date>& day)
 {
     // The First and Second Date fields take turns; an empty cell takes its turn
     // and writes nothing.
-    const DateBar::Field field = m_bFirstDateNext ? DateBar::FirstDate : DateBar::SecondDate;
-    m_bFirstDateNext = !m_bFirstDateNext;
+    const DateBar::Field field = m_firstDateNext ? DateBar::FirstDate : DateBar::SecondDate;
+    m_firstDateNext = !m_firstDateNext;
     const CalendarDocument* document = GetTembrikDoc();
     std::string dateText;
     if (!day || !document || !document->FormatDate(dateText, *day))

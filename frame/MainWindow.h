@@ -53,10 +53,10 @@ public:
 
     YearField* m_yearField = nullptr;  // child of the toolbar
     DateBar* m_dateBar = nullptr;      // child of its dock
-    std::int32_t m_nMaxTrackWidth = 700;
-    std::int32_t m_nMaxTrackHeight = 550;
-    StatusBar m_wndStatusBar;
-    QToolBar m_wndToolBar;
+    std::int32_t m_maxTrackWidth = 700;
+    std::int32_t m_maxTrackHeight = 550;
+    StatusBar m_statusBar;
+    QToolBar m_toolBar;
 
 private:
     void OnCreate();
@@ -93,7 +93,7 @@ private:
     QMetaObject::Connection m_viewDayMenu;
     QMetaObject::Connection m_documentYear;
     // Which date field the next picked day goes to: First Date, then Second Date.
-    bool m_bFirstDateNext = true;
+    bool m_firstDateNext = true;
     // The period texts of the last confirmed Holidays dialog.
     QString m_holidaysFrom;
     QString m_holidaysTo;

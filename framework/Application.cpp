@@ -85,12 +85,12 @@ void InsertAfter(QAction* previous, QAction* action)
 // the frame open.
 class CloseGuard : public QObject {
 public:
-    explicit CloseGuard(Document* document) : m_pDocument(document) {}
+    explicit CloseGuard(Document* document) : m_document(document) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Close && !m_pDocument->SaveModified()) {
+        if (event->type() == QEvent::Close && !m_document->SaveModified()) {
             event->ignore();
             return true;
         }
@@ -98,7 +98,7 @@ protected:
     }
 
 private:
-    Document* m_pDocument;
+    Document* m_document;
 };
 
 }  // namespace
@@ -119,12 +119,12 @@ Application::Application()
 
 Application::~Application()
 {
-    m_pCloseGuard.reset();
-    m_pRecovery.reset();  // the window ends as the user chose: no copy is left
-    if (m_pFrame && AfxGetMainWnd() == m_pFrame.get())
+    m_closeGuard.reset();
+    m_recovery.reset();  // the window ends as the user chose: no copy is left
+    if (m_frame && AfxGetMainWnd() == m_frame.get())
         AfxSetMainWnd(nullptr);
-    m_pFrame.reset();  // the frame and its view go before the document they show
-    m_pDocument.reset();
+    m_frame.reset();  // the frame and its view go before the document they show
+    m_document.reset();
 }
 
 void Application::SetRegistryKey(const QString& key)
@@ -135,16 +135,16 @@ void Application::SetRegistryKey(const QString& key)
                      qPrintable(QCoreApplication::applicationName().toLower()), qPrintable(ShowableFileName(file)));
         return;
     }
-    m_strRegistryKey = key;
+    m_registryKey = key;
 }
 
 void Application::LoadStdProfileSettings(int maxFiles)
 {
-    m_nMaxRecentFiles = maxFiles;
+    m_maxRecentFiles = maxFiles;
     m_recentFiles.clear();
-    if (m_strRegistryKey.isEmpty())
+    if (m_registryKey.isEmpty())
         return;
-    QSettings settings(m_strRegistryKey, QCoreApplication::applicationName());
+    QSettings settings(m_registryKey, QCoreApplication::applicationName());
     settings.beginGroup(kRecentFileSection);
     for (int number = 1; number <= maxFiles; ++number) {
         const QString path = RecentFileFromSetting(settings.value(kRecentFileEntry.arg(number)));
@@ -155,17 +155,17 @@ void Application::LoadStdProfileSettings(int maxFiles)
 
 QVariant Application::GetProfileValue(const QString& section, const QString& entry, const QVariant& fallback) const
 {
-    if (m_strRegistryKey.isEmpty())
+    if (m_registryKey.isEmpty())
         return fallback;
-    QSettings settings(m_strRegistryKey, QCoreApplication::applicationName());
+    QSettings settings(m_registryKey, QCoreApplication::applicationName());
     return settings.value(section + QLatin1Char('/') + entry, fallback);
 }
 
 void Application::WriteProfileValue(const QString& section, const QString& entry, const QVariant& value) const
 {
-    if (m_strRegistryKey.isEmpty())
+    if (m_registryKey.isEmpty())
         return;
-    QSettings settings(m_strRegistryKey, QCoreApplication::applicationName());
+    QSettings settings(m_registryKey, QCoreApplication::applicationName());
     settings.setValue(section + QLatin1Char('/') + entry, value);
 }
 
@@ -174,7 +174,7 @@ void Application::AddToRecentFileList(const QString& path)
     const QString fullPath = AbsoluteFileName(path);
     m_recentFiles.removeAll(fullPath);
     m_recentFiles.prepend(fullPath);
-    while (m_recentFiles.size() > m_nMaxRecentFiles)
+    while (m_recentFiles.size() > m_maxRecentFiles)
         m_recentFiles.removeLast();
     WriteRecentFileList();
     UpdateRecentFileMenu();
@@ -191,11 +191,11 @@ void Application::RemoveFromRecentFileList(int index)
 
 void Application::WriteRecentFileList() const
 {
-    if (m_strRegistryKey.isEmpty())
+    if (m_registryKey.isEmpty())
         return;
-    QSettings settings(m_strRegistryKey, QCoreApplication::applicationName());
+    QSettings settings(m_registryKey, QCoreApplication::applicationName());
     settings.beginGroup(kRecentFileSection);
-    for (int number = 1; number <= m_nMaxRecentFiles; ++number) {
+    for (int number = 1; number <= m_maxRecentFiles; ++number) {
         if (number <= m_recentFiles.size())
             settings.setValue(kRecentFileEntry.arg(number), RecentFileSetting(m_recentFiles.at(number - 1)));
         else
@@ -205,14 +205,14 @@ void Application::WriteRecentFileList() const
 
 void Application::UpdateRecentFileMenu() const
 {
-    FrameWindow* frame = m_pFrame.get();
+    FrameWindow* frame = m_frame.get();
     QAction* first = frame ? frame->FindAction(res::ID_FILE_MRU_FILE1) : nullptr;
     if (!first)
         return;  // the menu has no recent-file list
     if (!first->property(kPlaceholderProperty).isValid())
         first->setProperty(kPlaceholderProperty, first->text());
     QAction* previous = nullptr;
-    for (int index = 0; index < m_nMaxRecentFiles; ++index) {
+    for (int index = 0; index < m_maxRecentFiles; ++index) {
         QAction* action = frame->CommandAction(res::ID_FILE_MRU_FILE1 + index);
         if (previous)
             InsertAfter(previous, action);
@@ -227,25 +227,25 @@ void Application::UpdateRecentFileMenu() const
 
 void Application::CreateDocumentObjects()
 {
-    m_pDocument = MakeDocument();
-    m_pFrame = MakeFrame();
+    m_document = MakeDocument();
+    m_frame = MakeFrame();
     if (!AfxGetMainWnd())
-        AfxSetMainWnd(m_pFrame.get());
-    m_pFrame->SetAppTarget(this);
+        AfxSetMainWnd(m_frame.get());
+    m_frame->SetAppTarget(this);
     UpdateRecentFileMenu();
     // Opened or saved under a name: the name goes to the top of the list.
-    QObject::connect(m_pDocument.get(), &Document::pathChanged, m_pDocument.get(),
+    QObject::connect(m_document.get(), &Document::pathChanged, m_document.get(),
                      [this](const QString& path) { AddToRecentFileList(path); });
-    m_pView = MakeView(*m_pFrame);
-    m_pView->SetDocument(m_pDocument.get());
-    m_pFrame->SetViewWindow(m_pView);
-    m_pFrame->SetActiveView(m_pView);
-    m_pRecovery = std::make_unique<DocumentRecovery>(m_pDocument.get(), tembrik::RecoveryFolder());
-    m_pCloseGuard = std::make_unique<CloseGuard>(m_pDocument.get());
-    m_pFrame->installEventFilter(m_pCloseGuard.get());
+    m_view = MakeView(*m_frame);
+    m_view->SetDocument(m_document.get());
+    m_frame->SetViewWindow(m_view);
+    m_frame->SetActiveView(m_view);
+    m_recovery = std::make_unique<DocumentRecovery>(m_document.get(), tembrik::RecoveryFolder());
+    m_closeGuard = std::make_unique<CloseGuard>(m_document.get());
+    m_frame->installEventFilter(m_closeGuard.get());
     // Whenever the user comes back to the window, the document's file is looked
     // at for changes by another program.
-    QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, m_pCloseGuard.get(),
+    QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, m_closeGuard.get(),
                      [this](Qt::ApplicationState state) {
                          if (state == Qt::ApplicationActive)
                              OfferReload(false);
@@ -254,39 +254,39 @@ void Application::CreateDocumentObjects()
 
 bool Application::ProcessShellCommand(const CommandLineInfo& info)
 {
-    if (info.m_nShellCommand == CommandLineInfo::FileOpen && info.m_strFileName.isEmpty()) {
+    if (info.m_shellCommand == CommandLineInfo::FileOpen && info.m_fileName.isEmpty()) {
         AfxMessageBox(QStringLiteral("The calendar file name is empty."), QMessageBox::Warning);
         return false;
     }
-    if (info.m_nShellCommand == CommandLineInfo::FileOpen)
-        return OpenDocumentFile(info.m_strFileName) != nullptr;
+    if (info.m_shellCommand == CommandLineInfo::FileOpen)
+        return OpenDocumentFile(info.m_fileName) != nullptr;
     return OpenDocumentFile(QString()) != nullptr;
 }
 
 Document* Application::OpenDocumentFile(const QString& path)
 {
-    if (!m_pDocument)
+    if (!m_document)
         CreateDocumentObjects();
     if (path.isEmpty()) {
-        if (!m_pDocument->OnNewDocument())
+        if (!m_document->OnNewDocument())
             return nullptr;
-    } else if (!m_pDocument->OnOpenDocument(AbsoluteFileName(path))) {
+    } else if (!m_document->OnOpenDocument(AbsoluteFileName(path))) {
         // The document refuses a file it cannot read whole and stays as it was.
         return nullptr;
     }
     ShowDocument();
-    return m_pDocument.get();
+    return m_document.get();
 }
 
 void Application::ShowDocument() const
 {
-    m_pView->OnInitialUpdate();
-    m_pFrame->OnIdleUpdateCmdUI();
+    m_view->OnInitialUpdate();
+    m_frame->OnIdleUpdateCmdUI();
 }
 
 bool Application::OfferRecovery()
 {
-    if (!m_pRecovery || !m_pRecovery->OfferOrphans())
+    if (!m_recovery || !m_recovery->OfferOrphans())
         return false;
     ShowDocument();
     return true;
@@ -294,19 +294,19 @@ bool Application::OfferRecovery()
 
 bool Application::SaveModifiedDocument() const
 {
-    return !m_pDocument || m_pDocument->SaveModified();
+    return !m_document || m_document->SaveModified();
 }
 
 void Application::OnFileNew()
 {
     // Nothing to renew before the first document exists.
-    if (m_pDocument && SaveModifiedDocument())
+    if (m_document && SaveModifiedDocument())
         OpenDocumentFile(QString());
 }
 
 bool Application::IsOpenDocument(const QString& path) const
 {
-    return m_pDocument && m_pDocument->IsSameFile(path);
+    return m_document && m_document->IsSameFile(path);
 }
 
 void Application::OnFileOpen()
@@ -324,21 +324,21 @@ void Application::OnFileOpen()
 
 void Application::OfferReload(bool askAlways)
 {
-    if (m_bCheckingDisk || !m_pDocument || !m_pDocument->IsChangedOnDisk())
+    if (m_checkingDisk || !m_document || !m_document->IsChangedOnDisk())
         return;
-    const QString path = m_pDocument->GetPathName();
+    const QString path = m_document->GetPathName();
     const tembrik::FileStamp now = tembrik::StampOf(FileNameToBytes(path));
-    const bool ask = askAlways || m_pDocument->IsModified();
+    const bool ask = askAlways || m_document->IsModified();
     // A change the user chose to keep his own work over is not asked about again.
     if (ask && !askAlways && now == m_keptDiskChange)
         return;
-    m_bCheckingDisk = true;  // the question itself changes which window is active
-    QString question = QStringLiteral("%1 has been changed by another program. Reload it?").arg(m_pDocument->GetTitle());
-    if (m_pDocument->IsModified())
+    m_checkingDisk = true;  // the question itself changes which window is active
+    QString question = QStringLiteral("%1 has been changed by another program. Reload it?").arg(m_document->GetTitle());
+    if (m_document->IsModified())
         question += QStringLiteral(" Your changes would be lost.");
     const bool reload =
         !ask || AfxMessageBox(question, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
-    m_bCheckingDisk = false;
+    m_checkingDisk = false;
     if (reload)
         OpenDocumentFile(path);
     else
@@ -363,6 +363,6 @@ void Application::OnOpenRecentFile(int index)
 
 void Application::OnAppExit()
 {
-    if (m_pFrame)
-        m_pFrame->close();
+    if (m_frame)
+        m_frame->close();
 }

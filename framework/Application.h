@@ -20,8 +20,8 @@ class QObject;
 // What the command line asks for: a new document or the file to open.
 struct CommandLineInfo {
     enum ShellCommand { FileNew, FileOpen };
-    ShellCommand m_nShellCommand = FileNew;
-    QString m_strFileName;
+    ShellCommand m_shellCommand = FileNew;
+    QString m_fileName;
 };
 
 class Application : public CommandTarget {
@@ -64,9 +64,9 @@ public:
     // seen why).
     virtual Document* OpenDocumentFile(const QString& path);
 
-    Document* GetDocument() const { return m_pDocument.get(); }
-    FrameWindow* GetFrame() const { return m_pFrame.get(); }
-    View* GetView() const { return m_pView; }
+    Document* GetDocument() const { return m_document.get(); }
+    FrameWindow* GetFrame() const { return m_frame.get(); }
+    View* GetView() const { return m_view; }
 
     // ID_FILE_NEW: asks to save changes, then makes the document a new, untitled one.
     void OnFileNew();
@@ -110,13 +110,13 @@ private:
     bool IsOpenDocument(const QString& path) const;
     void WriteRecentFileList() const;
 
-    QString m_strRegistryKey;
-    int m_nMaxRecentFiles = 4;
-    std::unique_ptr<Document> m_pDocument;  // outlives the frame and its view
-    std::unique_ptr<DocumentRecovery> m_pRecovery;
-    std::unique_ptr<FrameWindow> m_pFrame;
-    View* m_pView = nullptr;                // owned by the frame
-    std::unique_ptr<QObject> m_pCloseGuard;
-    bool m_bCheckingDisk = false;
+    QString m_registryKey;
+    int m_maxRecentFiles = 4;
+    std::unique_ptr<Document> m_document;  // outlives the frame and its view
+    std::unique_ptr<DocumentRecovery> m_recovery;
+    std::unique_ptr<FrameWindow> m_frame;
+    View* m_view = nullptr;                // owned by the frame
+    std::unique_ptr<QObject> m_closeGuard;
+    bool m_checkingDisk = false;
     tembrik::FileStamp m_keptDiskChange;
 };

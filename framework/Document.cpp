@@ -27,22 +27,22 @@ Document::~Document() = default;
 
 void Document::SetPathName(const QString& path)
 {
-    m_strPathName = AbsoluteFileName(path);
-    SetTitle(FileTitle(m_strPathName));
-    emit pathChanged(m_strPathName);
+    m_pathName = AbsoluteFileName(path);
+    SetTitle(FileTitle(m_pathName));
+    emit pathChanged(m_pathName);
 }
 
 void Document::SetTitle(const QString& title)
 {
-    m_strTitle = title;
-    emit titleChanged(m_strTitle);
+    m_title = title;
+    emit titleChanged(m_title);
 }
 
 void Document::SetModifiedFlag(bool modified)
 {
-    if (m_bModified != modified) {
-        m_bModified = modified;
-        emit modifiedChanged(m_bModified);
+    if (m_modified != modified) {
+        m_modified = modified;
+        emit modifiedChanged(m_modified);
     }
     if (modified)
         emit edited();
@@ -50,7 +50,7 @@ void Document::SetModifiedFlag(bool modified)
 
 void Document::SetUntitled()
 {
-    m_strPathName.clear();
+    m_pathName.clear();
     SetTitle(QStringLiteral("Untitled"));
 }
 
@@ -82,16 +82,16 @@ bool Document::RestoreUnsaved(const QString& path, const tembrik::FileStamp& sta
 
 bool Document::IsSameFile(const QString& path) const
 {
-    if (m_strPathName.isEmpty())
+    if (m_pathName.isEmpty())
         return false;
-    return tembrik::IsSameExistingFile(FileNameToBytes(m_strPathName), FileNameToBytes(path));
+    return tembrik::IsSameExistingFile(FileNameToBytes(m_pathName), FileNameToBytes(path));
 }
 
 bool Document::IsChangedOnDisk() const
 {
-    if (m_strPathName.isEmpty())
+    if (m_pathName.isEmpty())
         return false;
-    const tembrik::FileStamp now = tembrik::StampOf(FileNameToBytes(m_strPathName));
+    const tembrik::FileStamp now = tembrik::StampOf(FileNameToBytes(m_pathName));
     return now.exists && !(now == m_diskStamp);
 }
 
@@ -118,7 +118,7 @@ bool Document::OnSaveDocument(const QString& path)
 {
     // Another window or program may have saved its own changes meanwhile.
     if (IsSameFile(path) && IsChangedOnDisk() &&
-        AfxMessageBox(QStringLiteral("%1 has been changed by another program. Overwrite it?").arg(m_strTitle),
+        AfxMessageBox(QStringLiteral("%1 has been changed by another program. Overwrite it?").arg(m_title),
                       QMessageBox::Question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return false;
     // The previous file stays until the new one is complete.
@@ -135,7 +135,7 @@ bool Document::SaveModified()
 {
     if (!IsModified())
         return true;
-    const auto answer = AfxMessageBox(QStringLiteral("Save changes to %1?").arg(m_strTitle), QMessageBox::Question,
+    const auto answer = AfxMessageBox(QStringLiteral("Save changes to %1?").arg(m_title), QMessageBox::Question,
                                       QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     if (answer == QMessageBox::Yes)
         return DoFileSave();
@@ -144,15 +144,15 @@ bool Document::SaveModified()
 
 bool Document::DoFileSave()
 {
-    const bool canReplace = !m_strPathName.isEmpty() && tembrik::IsWritableFile(FileNameToBytes(m_strPathName));
-    return DoSave(canReplace ? m_strPathName : QString());
+    const bool canReplace = !m_pathName.isEmpty() && tembrik::IsWritableFile(FileNameToBytes(m_pathName));
+    return DoSave(canReplace ? m_pathName : QString());
 }
 
 bool Document::DoSave(const QString& path)
 {
     QString name = path;
     if (name.isEmpty()) {
-        name = AfxPromptFileName(false, m_strPathName.isEmpty() ? m_strTitle : m_strPathName);
+        name = AfxPromptFileName(false, m_pathName.isEmpty() ? m_title : m_pathName);
         if (name.isEmpty())
             return false;
     }

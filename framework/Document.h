@@ -22,14 +22,14 @@ public:
     Document(const Document&) = delete;
     Document& operator=(const Document&) = delete;
 
-    const QString& GetPathName() const { return m_strPathName; }
+    const QString& GetPathName() const { return m_pathName; }
     // Sets the full path and the title from it: emits titleChanged, then pathChanged.
     void SetPathName(const QString& path);
-    const QString& GetTitle() const { return m_strTitle; }
+    const QString& GetTitle() const { return m_title; }
     // Sets the title: emits titleChanged.
     void SetTitle(const QString& title);
 
-    bool IsModified() const { return m_bModified; }
+    bool IsModified() const { return m_modified; }
     // Emits modifiedChanged when the flag changes, and edited for every change
     // marked, also of a document that was modified already.
     void SetModifiedFlag(bool modified = true);
@@ -93,10 +93,10 @@ private:
     // Remembers what the file at `path` is now, as this document read or wrote it.
     void StampFile(const QString& path);
 
-    QString m_strPathName;
+    QString m_pathName;
     tembrik::FileStamp m_diskStamp;
-    QString m_strTitle;
-    bool m_bModified = false;
+    QString m_title;
+    bool m_modified = false;
 
 signals:
     // What the document shows changed.

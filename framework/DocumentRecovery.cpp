@@ -10,7 +10,7 @@
 #include "framework/RegularFile.h"
 
 DocumentRecovery::DocumentRecovery(Document* document, std::string folder)
-    : m_pDocument(document), m_file(std::move(folder))
+    : m_document(document), m_file(std::move(folder))
 {
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &DocumentRecovery::OnTimer);
@@ -22,9 +22,9 @@ DocumentRecovery::DocumentRecovery(Document* document, std::string folder)
 
 void DocumentRecovery::Keep()
 {
-    if (!m_pDocument->IsModified())
+    if (!m_document->IsModified())
         return;
-    m_bDue = true;
+    m_due = true;
     // Written once the change is complete, when the event loop runs again.
     if (!m_timer.isActive())
         m_timer.start(0);
@@ -32,11 +32,11 @@ void DocumentRecovery::Keep()
 
 void DocumentRecovery::OnTimer()
 {
-    if (!m_bDue || !m_pDocument->IsModified())
+    if (!m_due || !m_document->IsModified())
         return;
-    m_bDue = false;
-    const tembrik::RecoveryState state{FileNameToBytes(m_pDocument->GetPathName()), m_pDocument->GetDiskStamp(),
-                                       m_pDocument->GetContent()};
+    m_due = false;
+    const tembrik::RecoveryState state{FileNameToBytes(m_document->GetPathName()), m_document->GetDiskStamp(),
+                                       m_document->GetContent()};
     if (const tembrik::FileError error = m_file.Write(state); error.Failed())
         ReportFailure(error);
     m_timer.start(kWriteIntervalMs);
@@ -45,13 +45,13 @@ void DocumentRecovery::OnTimer()
 void DocumentRecovery::Drop()
 {
     m_timer.stop();
-    m_bDue = false;
+    m_due = false;
     m_file.Remove();
 }
 
 void DocumentRecovery::ReportFailure(const tembrik::FileError& error)
 {
-    if (std::exchange(m_bReported, true))
+    if (std::exchange(m_reported, true))
         return;
     const QString folder = FileNameFromBytes(m_file.GetFolder());
     const QString message =
@@ -68,7 +68,7 @@ bool DocumentRecovery::OfferOrphans()
                                      .arg(QCoreApplication::applicationName(),
                                           path.isEmpty() ? QStringLiteral("Untitled") : FileTitle(path));
         if (AfxMessageBox(question, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes ||
-            !m_pDocument->RestoreUnsaved(path, orphan.state.stamp, orphan.state.content)) {
+            !m_document->RestoreUnsaved(path, orphan.state.stamp, orphan.state.content)) {
             orphan.Discard();
             continue;
         }

@@ -38,9 +38,9 @@ private:
     // One line on standard error the first time a copy cannot be written.
     void ReportFailure(const tembrik::FileError& error);
 
-    Document* m_pDocument;
+    Document* m_document;
     tembrik::RecoveryFile m_file;
     QTimer m_timer;
-    bool m_bDue = false;
-    bool m_bReported = false;
+    bool m_due = false;
+    bool m_reported = false;
 };

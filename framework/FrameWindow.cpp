@@ -95,7 +95,7 @@ void FrameWindow::SetActiveView(View* view)
     for (const QMetaObject::Connection& connection : m_documentReports)
         disconnect(connection);
     m_documentReports.clear();
-    m_pActiveView = view;
+    m_activeView = view;
     if (Document* document = GetActiveDocument()) {
         m_documentReports = {
             connect(document, &Document::titleChanged, this, &FrameWindow::OnUpdateFrameTitle),
@@ -108,7 +108,7 @@ void FrameWindow::SetActiveView(View* view)
 
 Document* FrameWindow::GetActiveDocument() const
 {
-    return m_pActiveView ? m_pActiveView->GetDocument() : nullptr;
+    return m_activeView ? m_activeView->GetDocument() : nullptr;
 }
 
 bool FrameWindow::OnCommand(int id, QWidget* control)
@@ -136,7 +136,7 @@ void FrameWindow::OnUpdateFrameTitle()
 CommandTarget* FrameWindow::CommandHandler(int id) const
 {
     // The frame itself is one of the targets that may carry the command out.
-    CommandTarget* const route[] = {m_pActiveView, GetActiveDocument(), const_cast<FrameWindow*>(this), m_pAppTarget};
+    CommandTarget* const route[] = {m_activeView, GetActiveDocument(), const_cast<FrameWindow*>(this), m_appTarget};
     for (CommandTarget* target : route) {
         if (target && target->HandlesCommand(id))
             return target;
@@ -213,7 +213,7 @@ void FrameWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
     // The keyboard focus starts in the view, not in the first control of a bar.
-    if (m_pActiveView && !focusWidget())
-        m_pActiveView->setFocus();
+    if (m_activeView && !focusWidget())
+        m_activeView->setFocus();
     ScheduleIdleUpdate();
 }

@@ -38,7 +38,7 @@ public:
     // application, in that order, until one handles it.
     bool RouteCommand(int id);
     // The application whose commands come last on the route (none until set).
-    void SetAppTarget(CommandTarget* app) { m_pAppTarget = app; }
+    void SetAppTarget(CommandTarget* app) { m_appTarget = app; }
     // True when the active view, its document, this frame or the application
     // handles command `id`.
     bool IsCommandHandled(int id) const;
@@ -54,7 +54,7 @@ public:
     // event loop, so that their sizes can be read.
     void RecalcLayout();
 
-    View* GetActiveView() const { return m_pActiveView; }
+    View* GetActiveView() const { return m_activeView; }
     // Makes `view` (or none) the view that commands reach first; its
     // document's title becomes the caption's, and its changes update the
     // command states. A frame may also connect the view's reports to its bars.
@@ -96,8 +96,8 @@ private:
     // Shows or hides the bar of a bar command.
     void ToggleControlBar(int barId);
 
-    View* m_pActiveView = nullptr;
-    CommandTarget* m_pAppTarget = nullptr;
+    View* m_activeView = nullptr;
+    CommandTarget* m_appTarget = nullptr;
     std::vector<QMetaObject::Connection> m_documentReports;  // of the active view's document
     QTimer m_idleTimer;
     std::vector<std::pair<int, QPointer<QWidget>>> m_controlBars;

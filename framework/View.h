@@ -12,7 +12,7 @@ class View : public QWidget, public CommandTarget {
 public:
     explicit View(QWidget* parent = nullptr);
 
-    Document* GetDocument() const { return m_pDocument; }
+    Document* GetDocument() const { return m_document; }
     // Shows `document` (or none): its updates reach OnUpdate from now on.
     void SetDocument(Document* document);
 
@@ -21,6 +21,6 @@ public:
     virtual void OnUpdate() = 0;
 
 private:
-    QPointer<Document> m_pDocument;
+    QPointer<Document> m_document;
     QMetaObject::Connection m_update;
 };

@@ -127,8 +127,8 @@ void YearView::OnUpdate()
     // The next paint draws the calendar anew, without the hover frame; the
     // pointer state stays as it is.
     NotifyDaysChanged(this);
-    if (m_bOutlineShown) {
-        m_bOutlineShown = false;
+    if (m_outlineShown) {
+        m_outlineShown = false;
         emit outlinedDayChanged();
     }
     update();
@@ -148,15 +148,15 @@ void YearView::OnDraw(QPainter& painter, const QRect& area)
     // Today's mark lies under the hover frame, which stays whole on top of it.
     if (const std::optional<tembrik::GridCell> today = TodayCell())
         DrawCellOutline(painter, *today, kBlue);
-    if (m_bOutlineShown)
+    if (m_outlineShown)
         DrawCellOutline(painter, *m_hoverCell, m_outlineColor);
 }
 
 void YearView::ShowToday(bool shown)
 {
-    if (shown == m_bTodayShown)
+    if (shown == m_todayShown)
         return;
-    m_bTodayShown = shown;
+    m_todayShown = shown;
     if (shown) {
         m_today = tembrik::Today();
         ScheduleMidnight();
@@ -168,7 +168,7 @@ void YearView::ShowToday(bool shown)
 
 void YearView::RefreshToday()
 {
-    if (!m_bTodayShown)
+    if (!m_todayShown)
         return;
     const tembrik::Date today = tembrik::Today();
     if (today != m_today) {
@@ -191,7 +191,7 @@ void YearView::ScheduleMidnight()
 
 std::optional<tembrik::GridCell> YearView::TodayCell() const
 {
-    if (!m_bTodayShown || m_today.year != ShownYear())
+    if (!m_todayShown || m_today.year != ShownYear())
         return std::nullopt;
     return Grid().CellOf(m_today.month - 1, m_today.day);
 }
@@ -235,7 +235,7 @@ QRegion YearView::TakeOffHoverFrame()
     // The window shows the picture again along the outline: light grey there,
     // as no text reaches the edge pixels of a day cell.
     const QRegion drawn = m_hoverCell ? OutlinePixels(*m_hoverCell) : QRegion();
-    m_bOutlineShown = false;
+    m_outlineShown = false;
     m_hoverCell.reset();
     return drawn;
 }
@@ -247,18 +247,18 @@ void YearView::DrawHoverFrame(const tembrik::GridCell& cell)
         // One repaint covers the old outline and the new one, and nothing else.
         const QRegion changed = TakeOffHoverFrame();
         m_outlineColor = Grid().HolidayAt(cell) != 0 ? kRed : kBlack;
-        m_bOutlineShown = true;
+        m_outlineShown = true;
         update(changed.united(OutlinePixels(cell)));
     }
     m_hoverCell = cell;
-    m_nLastHoverMonth = cell.monthIndex;
+    m_lastHoverMonth = cell.monthIndex;
     if (moved)
         emit outlinedDayChanged();
 }
 
 void YearView::EraseHoverFrame()
 {
-    const bool shown = m_bOutlineShown;
+    const bool shown = m_outlineShown;
     update(TakeOffHoverFrame());
     if (shown)
         emit outlinedDayChanged();
@@ -286,7 +286,7 @@ void YearView::PickCell(const tembrik::GridCell& cell)
 
 std::optional<tembrik::Date> YearView::OutlinedDay() const
 {
-    if (!m_bOutlineShown)
+    if (!m_outlineShown)
         return std::nullopt;
     return DateAt(*m_hoverCell);
 }
@@ -330,8 +330,8 @@ void YearView::MoveOutline(int key, Qt::KeyboardModifiers modifiers)
     if (!GetDocument())
         return;  // no days to outline
     const std::int32_t year = ShownYear();
-    tembrik::Date target{year, m_nLastHoverMonth + 1, 1};
-    if (m_bOutlineShown) {
+    tembrik::Date target{year, m_lastHoverMonth + 1, 1};
+    if (m_outlineShown) {
         // The outline stops at the first and last day of the year.
         target = std::clamp(KeyTarget(DateAt(*m_hoverCell), key, modifiers.testFlag(Qt::ControlModifier)),
                             tembrik::Date{year, 1, 1}, tembrik::Date{year, tembrik::kMonths, 31});
@@ -346,7 +346,7 @@ void YearView::MoveOutline(int key, Qt::KeyboardModifiers modifiers)
 
 void YearView::ShowKeyboardStart()
 {
-    if (!m_bOutlineShown)
+    if (!m_outlineShown)
         MoveOutline(0, Qt::NoModifier);
 }
 
@@ -366,7 +366,7 @@ bool YearView::OnKeyDown(int key, Qt::KeyboardModifiers modifiers)
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (m_bOutlineShown)
+        if (m_outlineShown)
             PickCell(*m_hoverCell);
         return true;
     default:

@@ -62,7 +62,7 @@ public:
     // Whether today's date carries its mark (a blue outline) while the shown
     // year is this year; off until turned on.
     void ShowToday(bool shown);
-    bool IsTodayShown() const { return m_bTodayShown; }
+    bool IsTodayShown() const { return m_todayShown; }
     // Takes today's date from the clock again and moves the mark when the day
     // changed; runs by itself just after each midnight.
     void RefreshToday();
@@ -143,11 +143,11 @@ private:
     TextRunCache m_textRuns;
     // Whether paints draw the hover frame, and in which colour. An update hides
     // the frame until the pointer moves to another day.
-    bool m_bOutlineShown = false;
+    bool m_outlineShown = false;
     QColor m_outlineColor = kBlack;
     // Where the arrow keys start when no day is outlined.
-    int m_nLastHoverMonth = 0;
-    bool m_bTodayShown = false;
+    int m_lastHoverMonth = 0;
+    bool m_todayShown = false;
     tembrik::Date m_today;
     QTimer m_midnightTimer;
 };

@@ -30,10 +30,10 @@ public:
     // Shows the frame and waits until it is the active window.
     bool Activate();
 
-    TembrikApp& App() { return *m_pApp; }
-    MainWindow& Frame() { return *m_pApp->GetMainFrame(); }
-    CalendarDocument& Doc() { return *m_pApp->GetTembrikDoc(); }
-    YearView& View() { return *m_pApp->GetView(); }
+    TembrikApp& App() { return *m_app; }
+    MainWindow& Frame() { return *m_app->GetMainFrame(); }
+    CalendarDocument& Doc() { return *m_app->GetTembrikDoc(); }
+    YearView& View() { return *m_app->GetView(); }
 
     // Triggers the window's action with this object name, as its menu item would.
     void Command(const char* action);
@@ -60,5 +60,5 @@ private:
     QTemporaryDir m_settingsDir;
     QTemporaryDir m_stateDir;
     QTemporaryDir m_filesDir;
-    std::unique_ptr<TembrikApp> m_pApp;
+    std::unique_ptr<TembrikApp> m_app;
 };

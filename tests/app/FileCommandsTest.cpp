@@ -142,7 +142,7 @@ private slots:
         AppFixture f;
         QVERIFY(f.Start());
         const CalendarLayout& layout = f.View().GetLayout();
-        const QSize limit(f.Frame().m_nMaxTrackWidth, f.Frame().m_nMaxTrackHeight);
+        const QSize limit(f.Frame().m_maxTrackWidth, f.Frame().m_maxTrackHeight);
         QCOMPARE(f.Frame().maximumSize(), limit);
         // At its largest the frame shows the whole picture, with only the few
         // spare pixels around it.

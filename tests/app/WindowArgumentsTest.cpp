@@ -8,9 +8,9 @@
 TEST(WindowArgumentsTest, NoArgumentMeansANewCalendar)
 {
     const WindowArguments info = ParseWindowArguments({});
-    EXPECT_EQ(info.m_nShellCommand, CommandLineInfo::FileNew);
-    EXPECT_TRUE(info.m_strFileName.isEmpty());
-    EXPECT_FALSE(info.m_bQuitAfterFirstPaint);
+    EXPECT_EQ(info.m_shellCommand, CommandLineInfo::FileNew);
+    EXPECT_TRUE(info.m_fileName.isEmpty());
+    EXPECT_FALSE(info.m_quitAfterFirstPaint);
 }
 
 TEST(WindowArgumentsTest, FirstOtherArgumentIsTheFileToOpen)
@@ -29,15 +29,15 @@ TEST(WindowArgumentsTest, FirstOtherArgumentIsTheFileToOpen)
     };
     for (const auto& c : cases) {
         const WindowArguments info = ParseWindowArguments(c.arguments);
-        EXPECT_EQ(info.m_nShellCommand, CommandLineInfo::FileOpen) << c.arguments.join(' ').toStdString();
-        EXPECT_EQ(info.m_strFileName, c.file) << c.arguments.join(' ').toStdString();
-        EXPECT_EQ(info.m_bQuitAfterFirstPaint, c.quit) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(info.m_shellCommand, CommandLineInfo::FileOpen) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(info.m_fileName, c.file) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(info.m_quitAfterFirstPaint, c.quit) << c.arguments.join(' ').toStdString();
     }
 }
 
 TEST(WindowArgumentsTest, SwitchAloneStillMeansANewCalendar)
 {
     const WindowArguments info = ParseWindowArguments({"--quit-after-first-paint"});
-    EXPECT_EQ(info.m_nShellCommand, CommandLineInfo::FileNew);
-    EXPECT_TRUE(info.m_bQuitAfterFirstPaint);
+    EXPECT_EQ(info.m_shellCommand, CommandLineInfo::FileNew);
+    EXPECT_TRUE(info.m_quitAfterFirstPaint);
 }
