@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The two test builds of run-tests. Needs the packages of install-deps.sh test.
+# The two test builds of run-tests, and the comparison of the normal build's
+# program with the pinned base's. Needs the packages of install-deps.sh test.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 jobs="$(nproc)"
@@ -20,6 +21,8 @@ cmake -S "$here" -B "$here/build/test" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 cmake --build "$here/build/test" -j"$jobs"
 section "Tests of the normal build"
 run_tests "$here/build/test"
+section "Snapshot of the normal build against the pinned base"
+"$here/scripts/snapshot-compare.sh" --current-build "$here/build/test"
 
 # The sanitizer options hold from the build on: the build itself runs the
 # sanitized test programs to list their test cases, and a leak report there

@@ -8,6 +8,7 @@
 #include <QJsonParseError>
 #include <QTemporaryDir>
 #include <fstream>
+#include <iterator>
 #include <locale.h>
 #include <unistd.h>
 
@@ -106,9 +107,11 @@ const QStringList kLocalesOfTheDefaultOrder[] = {
 TEST_P(CommandLineToolTest, PrintsAndExits)
 {
     const Case& c = GetParam();
-    for (const QStringList& locale : kLocalesOfTheDefaultOrder) {
+    for (std::size_t i = 0; i < std::size(kLocalesOfTheDefaultOrder); ++i) {
+        const QStringList& locale = kLocalesOfTheDefaultOrder[i];
         SCOPED_TRACE(locale.join(' ').toStdString());
         const ToolResult result = RunTembrik(c.arguments, s_folder->path(), QString(), locale);
+        RecordForSnapshot(QStringLiteral("%1.locale%2").arg(QLatin1String(c.name)).arg(i), result);
         EXPECT_EQ(result.status, c.status);
         EXPECT_EQ(result.err.toStdString(), c.err.toStdString());
         if (c.json) {
@@ -320,6 +323,7 @@ TEST(CommandLineToolHelp, HelpGoesToStandardOutput)
 {
     const QTemporaryDir folder;
     const ToolResult result = RunTembrik({"--help"}, folder.path());
+    RecordForSnapshot(QStringLiteral("help"), result);
     EXPECT_EQ(result.status, 0);
     EXPECT_TRUE(result.out.startsWith("Usage: tembrik")) << result.out.toStdString();
     for (const char* option :

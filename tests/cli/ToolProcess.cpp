@@ -1,5 +1,6 @@
 #include "ToolProcess.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QtEndian>
@@ -56,10 +57,30 @@ ToolResult RunProgram(const QString& program, const QStringList& arguments, cons
     return result;
 }
 
+namespace {
+QByteArray TembrikProgram()
+{
+    const QByteArray chosen = qgetenv("TEMBRIK_TEST_PROGRAM");
+    return chosen.isEmpty() ? QByteArray(TEMBRIK_EXE) : chosen;
+}
+}  // namespace
+
 ToolResult RunTembrik(const QStringList& arguments, const QString& workDir, const QString& outputFile,
                       const QStringList& extraEnvironment)
 {
-    return RunProgram(QStringLiteral(TEMBRIK_EXE), arguments, workDir, outputFile, extraEnvironment);
+    return RunProgram(QString::fromLocal8Bit(TembrikProgram()), arguments, workDir, outputFile, extraEnvironment);
+}
+
+void RecordForSnapshot(const QString& name, const ToolResult& result)
+{
+    const QString folder = qEnvironmentVariable("TEMBRIK_SNAPSHOT_OUT");
+    if (folder.isEmpty())
+        return;
+    QFile file(folder + '/' + name + ".txt");
+    const QByteArray text = "status " + QByteArray::number(result.status) + "\n--- standard output\n" +
+                            result.out.toUtf8() + "--- standard error\n" + result.err.toUtf8();
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text) != text.size() || !file.flush())
+        qFatal("cannot write the snapshot of %s", qPrintable(name));
 }
 
 namespace {
@@ -108,7 +129,7 @@ void Drain(int pipe, std::string& text)
 
 ToolResult RunTembrikBytes(const ByteRun& run, const std::string& workDir, const std::function<bool()>& cutOffWhen)
 {
-    std::vector<std::string> arguments{TEMBRIK_EXE};
+    std::vector<std::string> arguments{TembrikProgram().toStdString()};
     arguments.insert(arguments.end(), run.arguments.begin(), run.arguments.end());
     std::vector<std::string> environment = ChildEnvironment(workDir, run.environment);
     std::vector<char*> argv = Pointers(arguments);

@@ -25,9 +25,14 @@ struct ToolResult {
 ToolResult RunProgram(const QString& program, const QStringList& arguments, const QString& workDir,
                       const QString& outputFile = QString(), const QStringList& extraEnvironment = {});
 
-// The tembrik program built with the tests.
+// The tembrik program built with the tests, or the one TEMBRIK_TEST_PROGRAM
+// names (the snapshot runs the tests' command lines through another build).
 ToolResult RunTembrik(const QStringList& arguments, const QString& workDir, const QString& outputFile = QString(),
                       const QStringList& extraEnvironment = {});
+
+// With TEMBRIK_SNAPSHOT_OUT set, writes what the run `name` printed and its
+// status into that folder, for the snapshot's comparison with another build.
+void RecordForSnapshot(const QString& name, const ToolResult& result);
 
 // A run of tembrik whose arguments are bytes, handed to the program as they are.
 struct ByteRun {

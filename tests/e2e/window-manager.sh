@@ -21,29 +21,45 @@ client_geometry() {
     /Width/ { w = $2 } /Height/ { h = $2 }
     END { print x + 0, y + 0, w + 0, h + 0 }'
 }
-# The window manager may place and size the window in several steps: wait
-# until two looks half a second apart agree.
-previous=""
-for _ in $(seq 1 20); do
-  sleep 0.5
-  geometry="$(client_geometry)"
-  [[ "$geometry" == "$previous" ]] && break
-  previous="$geometry"
-done
-read -r left top width height <<<"$geometry"
+# The window manager frames the window first (it then sets _NET_FRAME_EXTENTS).
+framed() {
+  xprop -id "$window" _NET_FRAME_EXTENTS | grep -q ' = '
+}
+retry_for 20 framed || fail "$manager did not frame the window"
 read -r max_w max_h < <(xprop -id "$window" WM_NORMAL_HINTS |
   awk '/program specified maximum size/ { print $5, $7 }')
 [[ -n "${max_h:-}" ]] || fail "the window gives no maximum size"
 read -r area_x area_y area_w area_h < <(xprop -root _NET_WORKAREA | tr -d ',' | awk '{ print $3, $4, $5, $6 }')
-read -r frame_l frame_r frame_t frame_b < <(xprop -id "$window" _NET_FRAME_EXTENTS | tr -d ',' |
-  awk '{ print $3 + 0, $4 + 0, $5 + 0, $6 + 0 }')
-state="$(xprop -id "$window" _NET_WM_STATE)"
+frame_extents() {
+  read -r frame_l frame_r frame_t frame_b < <(xprop -id "$window" _NET_FRAME_EXTENTS | tr -d ',' |
+    awk '{ print $3 + 0, $4 + 0, $5 + 0, $6 + 0 }')
+}
+frame_extents
+too_small=0
+((max_w + frame_l + frame_r > area_w || max_h + frame_t + frame_b > area_h)) && too_small=1
+maximized() {
+  [[ "$state" == *_NET_WM_STATE_MAXIMIZED_VERT* && "$state" == *_NET_WM_STATE_MAXIMIZED_HORZ* ]]
+}
+# It may then place and size the window in several steps: wait until the
+# window is maximized where the screen is too small for it, and two looks half
+# a second apart agree.
+previous=""
+settled() {
+  geometry="$(client_geometry)"
+  state="$(xprop -id "$window" _NET_WM_STATE)"
+  ((!too_small)) || maximized || return 1
+  [[ "$geometry $state" == "$previous" ]] && return 0
+  previous="$geometry $state"
+  sleep 0.5
+  return 1
+}
+retry_for 20 settled || fail "the window did not settle: last at $geometry, $state"
+read -r left top width height <<<"$geometry"
+frame_extents  # a maximized window may have a frame of its own
 echo "$manager: client ${width}x${height} at ($left,$top), size limit ${max_w}x${max_h}," \
   "work area ${area_w}x${area_h}, frame $frame_l $frame_r $frame_t $frame_b; $state"
 
-if ((max_w + frame_l + frame_r > area_w || max_h + frame_t + frame_b > area_h)); then
-  [[ "$state" == *_NET_WM_STATE_MAXIMIZED_VERT* && "$state" == *_NET_WM_STATE_MAXIMIZED_HORZ* ]] ||
-    fail "the size limit exceeds the work area, but the window is not maximized"
+if ((too_small)); then
   ((width + frame_l + frame_r == area_w && height + frame_t + frame_b == area_h)) ||
     fail "the maximized window does not fill the ${area_w}x${area_h} work area"
   echo "maximized on a screen too small for the whole calendar"
