@@ -328,3 +328,23 @@ TEST_F(CalendarFileTest, FailedSaveKeepsNameAndFlag)
     EXPECT_EQ(m_doc.GetPathName(), PathOf("mine"));
     EXPECT_TRUE(m_doc.IsModified());
 }
+
+// The region, the named days and blocks of later versions after the rules go
+// through an open, an edit of the rules and a save as they were.
+TEST_F(CalendarFileTest, BlocksAfterTheRulesAreKeptThroughEditAndSave)
+{
+    tembrik::CalendarFile calendar = tembrik::NewCalendar();
+    calendar.year = 2026;
+    calendar.region = "DE-BY";
+    calendar.namedDays = {{{2026, 12, 24}, "Betriebsruhe"}};
+    calendar.otherBlocks = {{{'X', 'T', 'R', 'A'}, "later"}};
+    const QByteArray bytes = QByteArray::fromStdString(tembrik::WriteCalendarFile(calendar));
+    const qsizetype blocks = bytes.size() - 65;
+    ASSERT_GT(blocks, 0);
+    ASSERT_TRUE(m_doc.OnOpenDocument(FileWith("with blocks", bytes)));
+    ASSERT_EQ(m_doc.SetSingleDay({2026, 6, 1}, true), tembrik::SingleDayOutcome::kApplied);
+    ASSERT_TRUE(m_doc.OnSaveDocument(PathOf("with blocks")));
+    const QByteArray saved = ReadFileBytes(PathOf("with blocks"));
+    EXPECT_EQ(saved.size(), 65 + 52 + blocks);
+    EXPECT_EQ(saved.right(blocks), bytes.right(blocks));
+}
