@@ -32,24 +32,6 @@ constexpr ScopeButton kScopeButtons[] = {
     {"periodRadioButton", "Apply to a period", 50, 69},
 };
 
-// A scope button that leaves every button of its group a tab stop: the
-// toolkit would take Tab from the unchecked ones as soon as one of them has
-// the focus.
-class ScopeButtonWidget : public QRadioButton {
-public:
-    using QRadioButton::QRadioButton;
-
-protected:
-    void focusInEvent(QFocusEvent* event) override
-    {
-        QRadioButton::focusInEvent(event);
-        if (group()) {
-            for (QAbstractButton* button : group()->buttons())
-                button->setFocusPolicy(Qt::StrongFocus);
-        }
-    }
-};
-
 QPushButton* MakeButton(const char* name, const QString& text, const DialogUnits& units, int x, QWidget* parent)
 {
     auto* button = new QPushButton(text, parent);
@@ -107,7 +89,7 @@ HolidaysDialog::HolidaysDialog(const QString& from, const QString& to, QWidget* 
     auto* scopes = new QButtonGroup(this);
     for (std::size_t index = 0; index < m_scopes.size(); ++index) {
         const ScopeButton& scope = kScopeButtons[index];
-        auto* radio = new ScopeButtonWidget(QLatin1String(scope.text), this);
+        auto* radio = new QRadioButton(QLatin1String(scope.text), this);
         radio->setObjectName(QLatin1String(scope.name));
         units.place(radio, 110, scope.y, scope.cx, 10);
         scopes->addButton(radio);

@@ -219,7 +219,8 @@ TEST(HolidaysDialog, LongerTextSetByTheProgramIsRefusedAtOk)
     EXPECT_EQ(messages.Texts(), std::vector<QString>{"Please enter no more than 10 characters."});
 }
 
-// Tab visits every enabled control in reading order; Space on "Apply to a
+// Tab visits every enabled control in reading order, the scope buttons through
+// the checked one (the arrow keys move within them); Space on "Apply to a
 // period" enables From and To, which Tab then reaches too.
 TEST(HolidaysDialog, KeyboardReachesEveryControl)
 {
@@ -228,13 +229,15 @@ TEST(HolidaysDialog, KeyboardReachesEveryControl)
         std::vector<QWidget*> expected = {Named(dialog, "cancelButton")};
         for (const char* name : kWeekdayBoxes)
             expected.push_back(Named(dialog, name));
-        for (const char* name : kScopeButtons)
-            expected.push_back(Named(dialog, name));
+        expected.push_back(Named(dialog, "currentYearRadioButton"));
         expected.push_back(Named(dialog, "okButton"));
         EXPECT_EQ(TabCycle(dialog), expected);
 
-        while (dialog.focusWidget() != Named(dialog, "periodRadioButton"))
+        while (dialog.focusWidget() != Named(dialog, "currentYearRadioButton"))
             QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(dialog.focusWidget(), Qt::Key_Down);
+        QTest::keyClick(dialog.focusWidget(), Qt::Key_Down);
+        EXPECT_EQ(dialog.focusWidget(), Named(dialog, "periodRadioButton"));
         QTest::keyClick(dialog.focusWidget(), Qt::Key_Space);
         EXPECT_TRUE(Button(dialog, "periodRadioButton")->isChecked());
         QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab);
