@@ -10,7 +10,7 @@
 #include <QMenuBar>
 #include <QSet>
 
-#include "framework/FrameWnd.h"
+#include "framework/FrameWindow.h"
 #include "resources/MenuResource.h"
 #include "resources/Resource.h"
 
@@ -39,8 +39,8 @@ bool IsTextEditingKey(const QKeyEvent& event)
 // text and Ctrl+V pastes into it.
 class AcceleratorFilter : public QObject {
 public:
-    AcceleratorFilter(CFrameWnd* frame, QSet<QKeySequence> keys)
-        : QObject(frame), m_pFrame(frame), m_keys(std::move(keys))
+    AcceleratorFilter(FrameWindow* frame, QSet<QKeySequence> keys)
+        : QObject(frame), m_frame(frame), m_keys(std::move(keys))
     {
     }
 
@@ -50,7 +50,7 @@ protected:
         if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
             return false;
         const auto* widget = qobject_cast<QWidget*>(watched);
-        if (!widget || widget->window() != m_pFrame)
+        if (!widget || widget->window() != m_frame)
             return false;
         auto* keyEvent = static_cast<QKeyEvent*>(event);
         if (qobject_cast<const QLineEdit*>(widget) && IsTextEditingKey(*keyEvent))
@@ -63,7 +63,7 @@ protected:
     }
 
 private:
-    CFrameWnd* m_pFrame;
+    FrameWindow* m_frame;
     QSet<QKeySequence> m_keys;
 };
 
@@ -78,7 +78,7 @@ QMenu* AddMenu(Parent* parent, const QString& text)
 
 // Adds the items to `menu`; collects in `keysUnlisted` the commands whose item
 // lists no keys after its text.
-void AddItems(CFrameWnd& frame, QMenu* menu, const std::vector<res::MenuItem>& items, QSet<int>& keysUnlisted)
+void AddItems(FrameWindow& frame, QMenu* menu, const std::vector<res::MenuItem>& items, QSet<int>& keysUnlisted)
 {
     QActionGroup* dateFormats = nullptr;
     for (const res::MenuItem& item : items) {
@@ -113,7 +113,7 @@ void AddItems(CFrameWnd& frame, QMenu* menu, const std::vector<res::MenuItem>& i
 
 // A second action of command `id` that carries only its keys: a menu writes the
 // keys of the actions it shows beside their texts.
-QAction* KeyAction(CFrameWnd& frame, int id)
+QAction* KeyAction(FrameWindow& frame, int id)
 {
     frame.CommandAction(id);  // the command's own action stays the one FindAction answers
     auto* action = new QAction(&frame);
@@ -126,7 +126,7 @@ QAction* KeyAction(CFrameWnd& frame, int id)
 
 }  // namespace
 
-void LoadMainMenu(CFrameWnd& frame)
+void LoadMainMenu(FrameWindow& frame)
 {
     QMenuBar* menuBar = frame.menuBar();
     menuBar->setObjectName(QStringLiteral("menuBar"));

@@ -5,16 +5,16 @@
 #include <QPixmap>
 #include <QScreen>
 
-#include "app/AboutBox.h"
+#include "app/AboutDialog.h"
 #include "app/MainMenu.h"
 #include "app/QuitAfterFirstPaint.h"
 #include "app/WindowStateCommands.h"
-#include "document/TembrikDoc.h"
-#include "frame/MainFrame.h"
+#include "document/CalendarDocument.h"
+#include "frame/MainWindow.h"
 #include "resources/AppIcon.h"
 #include "resources/Resource.h"
 #include "resources/StringTable.h"
-#include "view/TembrikView.h"
+#include "view/YearView.h"
 
 namespace {
 
@@ -34,14 +34,14 @@ constexpr int kSpareHeight = 10;
 // started later (the web browser) do not inherit it.
 class ScopedInstanceName {
 public:
-    explicit ScopedInstanceName(const char* name) : m_bSet(!qEnvironmentVariableIsSet(kVariable))
+    explicit ScopedInstanceName(const char* name) : m_set(!qEnvironmentVariableIsSet(kVariable))
     {
-        if (m_bSet)
+        if (m_set)
             qputenv(kVariable, name);
     }
     ~ScopedInstanceName()
     {
-        if (m_bSet)
+        if (m_set)
             qunsetenv(kVariable);
     }
     ScopedInstanceName(const ScopedInstanceName&) = delete;
@@ -49,12 +49,12 @@ public:
 
 private:
     static constexpr const char* kVariable = "RESOURCE_NAME";
-    bool m_bSet;
+    bool m_set;
 };
 
 }  // namespace
 
-CTembrikApp::CTembrikApp()
+TembrikApp::TembrikApp()
 {
     AddCommands({
         {res::ID_APP_ABOUT, [this] { OnAppAbout(); }, {}, {}},
@@ -70,24 +70,24 @@ CTembrikApp::CTembrikApp()
     });
 }
 
-std::unique_ptr<CDocument> CTembrikApp::MakeDocument() const
+std::unique_ptr<Document> TembrikApp::MakeDocument() const
 {
-    return std::make_unique<CTembrikDoc>();
+    return std::make_unique<CalendarDocument>();
 }
 
-std::unique_ptr<CFrameWnd> CTembrikApp::MakeFrame() const
+std::unique_ptr<FrameWindow> TembrikApp::MakeFrame() const
 {
-    auto frame = std::make_unique<CMainFrame>();
+    auto frame = std::make_unique<MainWindow>();
     LoadMainMenu(*frame);
     return frame;
 }
 
-CView* CTembrikApp::MakeView(CFrameWnd& frame) const
+View* TembrikApp::MakeView(FrameWindow& frame) const
 {
-    return new CTembrikView(&frame);
+    return new YearView(&frame);
 }
 
-bool CTembrikApp::InitInstance(const CTembrikCommandLineInfo& info)
+bool TembrikApp::InitInstance(const WindowArguments& info)
 {
     QCoreApplication::setApplicationName(res::LoadString(res::AFX_IDS_APP_TITLE));
     // The desktop entry's name is the window's app id on Wayland and its
@@ -103,9 +103,9 @@ bool CTembrikApp::InitInstance(const CTembrikCommandLineInfo& info)
     GetView()->ShowToday(GetProfileValue(kSettingsSection, kTodayEntry, true).toBool());
     GetMainFrame()->OnIdleUpdateCmdUI();  // View > Today's check mark
     ApplySizeLimit();
-    if (info.m_bQuitAfterFirstPaint)
+    if (info.m_quitAfterFirstPaint)
         new QuitAfterFirstPaint(GetView());
-    if (info.m_bWindowStateCommands)
+    if (info.m_windowStateCommands)
         new WindowStateCommands(GetMainFrame());
     ShowAtLimitSize();
     // The keys work the calendar from the start, and the outline shows where.
@@ -113,14 +113,13 @@ bool CTembrikApp::InitInstance(const CTembrikCommandLineInfo& info)
     GetView()->ShowKeyboardStart();
     // Unsaved changes of a window that ended without a word are offered back
     // over the shown window.
-    if (OfferRecovery())
-        GetMainFrame()->SyncYearField();
+    OfferRecovery();
     return true;
 }
 
-void CTembrikApp::ShowAtLimitSize()
+void TembrikApp::ShowAtLimitSize()
 {
-    CMainFrame* frame = GetMainFrame();
+    MainWindow* frame = GetMainFrame();
     // The window opens exactly as large as its limit, which is also the size it
     // returns to when the user restores it after maximizing. Window managers
     // differ in how they treat a maximize request with a smaller maximum size
@@ -137,9 +136,9 @@ void CTembrikApp::ShowAtLimitSize()
         frame->show();
 }
 
-void CTembrikApp::ApplySizeLimit()
+void TembrikApp::ApplySizeLimit()
 {
-    CMainFrame* frame = GetMainFrame();
+    MainWindow* frame = GetMainFrame();
     // Lay the frame out once to learn what its menu bar, toolbar, status bar and
     // date bar take around the view's edge.
     frame->RecalcLayout();
@@ -149,38 +148,30 @@ void CTembrikApp::ApplySizeLimit()
                            layout.totalHeight + bars.height() + 2 * kBorder + kSpareHeight);
 }
 
-CDocument* CTembrikApp::OpenDocumentFile(const QString& path)
-{
-    CDocument* document = CWinApp::OpenDocumentFile(path);
-    if (document)
-        GetMainFrame()->SyncYearField();
-    return document;
-}
-
-void CTembrikApp::OnViewToday()
+void TembrikApp::OnViewToday()
 {
     const bool shown = !GetView()->IsTodayShown();
     GetView()->ShowToday(shown);
     WriteProfileValue(kSettingsSection, kTodayEntry, shown);
 }
 
-void CTembrikApp::OnAppAbout()
+void TembrikApp::OnAppAbout()
 {
-    CAboutBox aboutBox;
-    aboutBox.DoModal();
+    AboutDialog about(GetMainFrame());
+    about.exec();
 }
 
-CMainFrame* CTembrikApp::GetMainFrame() const
+MainWindow* TembrikApp::GetMainFrame() const
 {
-    return static_cast<CMainFrame*>(GetFrame());
+    return static_cast<MainWindow*>(GetFrame());
 }
 
-CTembrikDoc* CTembrikApp::GetTembrikDoc() const
+CalendarDocument* TembrikApp::GetTembrikDoc() const
 {
-    return static_cast<CTembrikDoc*>(GetDocument());
+    return static_cast<CalendarDocument*>(GetDocument());
 }
 
-CTembrikView* CTembrikApp::GetView() const
+YearView* TembrikApp::GetView() const
 {
-    return static_cast<CTembrikView*>(CWinApp::GetView());
+    return static_cast<YearView*>(Application::GetView());
 }

@@ -5,27 +5,24 @@
 
 #include "app/WindowArguments.h"
 #include "app/YearPrinting.h"
-#include "framework/WinApp.h"
+#include "framework/Application.h"
 
-class CMainFrame;
-class CTembrikDoc;
-class CTembrikView;
+class MainWindow;
+class CalendarDocument;
+class YearView;
 
-class CTembrikApp : public CWinApp {
+class TembrikApp : public Application {
 public:
     // Handles ID_APP_ABOUT, ID_VIEW_TODAY and the print commands besides the
     // framework's commands.
-    CTembrikApp();
+    TembrikApp();
 
     // Settings, a new calendar or the file named on the command line, the
     // window's size limit and caption, and the window shown at that limit (maximized on a screen too small for it),
     // then the offer of unsaved changes a window left when it ended without a
     // word. False ends the program at once: the calendar file could not be
     // opened (the user has been told why).
-    bool InitInstance(const CTembrikCommandLineInfo& info);
-
-    // After a successful open the year field shows the loaded year.
-    CDocument* OpenDocumentFile(const QString& path) override;
+    bool InitInstance(const WindowArguments& info);
 
     // ID_VIEW_TODAY: turns today's mark on or off, and keeps the choice in
     // the settings for the next start (on when none is kept).
@@ -42,15 +39,15 @@ public:
     // adds around the window: a title bar and thin borders.
     static constexpr QSize kWindowFrameAllowance{8, 40};
 
-    CMainFrame* GetMainFrame() const;
-    CTembrikDoc* GetTembrikDoc() const;
-    CTembrikView* GetView() const;
+    MainWindow* GetMainFrame() const;
+    CalendarDocument* GetTembrikDoc() const;
+    YearView* GetView() const;
 
 protected:
     // The calendar, the main frame with its menu, and the year view.
-    std::unique_ptr<CDocument> MakeDocument() const override;
-    std::unique_ptr<CFrameWnd> MakeFrame() const override;
-    CView* MakeView(CFrameWnd& frame) const override;
+    std::unique_ptr<Document> MakeDocument() const override;
+    std::unique_ptr<FrameWindow> MakeFrame() const override;
+    View* MakeView(FrameWindow& frame) const override;
 
 private:
     // The largest size of the frame: the calendar picture with the date bar,

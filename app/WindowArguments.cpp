@@ -9,21 +9,21 @@ const QString kWindowStateCommands = QStringLiteral("--window-state-commands");
 const QString kEndOfOptions = QStringLiteral("--");
 }  // namespace
 
-CTembrikCommandLineInfo ParseWindowArguments(const QStringList& arguments)
+WindowArguments ParseWindowArguments(const QStringList& arguments)
 {
-    CTembrikCommandLineInfo info;
+    WindowArguments info;
     bool optionsEnded = false;
     for (const QString& argument : arguments) {
         if (!optionsEnded && argument == kEndOfOptions) {
             optionsEnded = true;
         } else if (!optionsEnded && argument == kQuitAfterFirstPaint) {
-            info.m_bQuitAfterFirstPaint = true;
+            info.m_quitAfterFirstPaint = true;
         } else if (!optionsEnded && argument == kWindowStateCommands) {
-            info.m_bWindowStateCommands = true;
-        } else if (info.m_nShellCommand == CCommandLineInfo::FileNew) {
+            info.m_windowStateCommands = true;
+        } else if (info.m_shellCommand == CommandLineInfo::FileNew) {
             // The first other argument names the file to open.
-            info.m_nShellCommand = CCommandLineInfo::FileOpen;
-            info.m_strFileName = argument;
+            info.m_shellCommand = CommandLineInfo::FileOpen;
+            info.m_fileName = argument;
         }
     }
     return info;

@@ -4,20 +4,20 @@
 
 #include <QStringList>
 
-#include "framework/WinApp.h"
+#include "framework/Application.h"
 
-struct CTembrikCommandLineInfo : CCommandLineInfo {
+struct WindowArguments : CommandLineInfo {
     // Ends the program once its window has been painted the first time (used to
     // time the start-up).
-    bool m_bQuitAfterFirstPaint = false;
+    bool m_quitAfterFirstPaint = false;
     // Takes window state commands on standard input (a test hook, see
     // WindowStateCommands).
-    bool m_bWindowStateCommands = false;
+    bool m_windowStateCommands = false;
 };
 
 // Reads the window's arguments that follow the program's name; after "--"
 // every one is a file name.
-CTembrikCommandLineInfo ParseWindowArguments(const QStringList& arguments);
+WindowArguments ParseWindowArguments(const QStringList& arguments);
 
 // The arguments after the program's name as the window's file names, each
 // keeping its bytes (framework/FileName.h).

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <unistd.h>
 
-#include "frame/MainFrame.h"
+#include "frame/MainWindow.h"
 
 namespace {
 
@@ -35,8 +35,8 @@ QByteArray ScrollText(const QAbstractScrollArea* area)
 
 }  // namespace
 
-WindowStateCommands::WindowStateCommands(CMainFrame* frame)
-    : QObject(frame), m_pFrame(frame), m_input(STDIN_FILENO, QSocketNotifier::Read)
+WindowStateCommands::WindowStateCommands(MainWindow* frame)
+    : QObject(frame), m_frame(frame), m_input(STDIN_FILENO, QSocketNotifier::Read)
 {
     connect(&m_input, &QSocketNotifier::activated, this, &WindowStateCommands::ReadInput);
 }
@@ -62,13 +62,13 @@ void WindowStateCommands::Run(const QByteArray& command)
 {
     QByteArray answer;
     if (command == "maximize")
-        m_pFrame->showMaximized();
+        m_frame->showMaximized();
     else if (command == "fullscreen")
-        m_pFrame->showFullScreen();
+        m_frame->showFullScreen();
     else if (command == "restore")
-        m_pFrame->showNormal();
+        m_frame->showNormal();
     else if (command == "close")
-        m_pFrame->close();
+        m_frame->close();
     else if (command != "report")
         answer = "unknown command " + command;
     if (answer.isEmpty())
@@ -79,12 +79,12 @@ void WindowStateCommands::Run(const QByteArray& command)
 
 QByteArray WindowStateCommands::Report() const
 {
-    const QWindow* window = m_pFrame->windowHandle();
+    const QWindow* window = m_frame->windowHandle();
     const QMargins frame = window ? window->frameMargins() : QMargins();
-    const auto* edge = qobject_cast<const QAbstractScrollArea*>(m_pFrame->centralWidget());
-    const QWidget* statusBar = m_pFrame->statusBar();
-    return StateText(m_pFrame->windowState()) + ' ' + SizeText(m_pFrame->size()) + " limit " +
-           SizeText(m_pFrame->GetMaxTrackSize()) + " frame " + QByteArray::number(frame.left()) + ',' +
+    const auto* edge = qobject_cast<const QAbstractScrollArea*>(m_frame->centralWidget());
+    const QWidget* statusBar = m_frame->statusBar();
+    return StateText(m_frame->windowState()) + ' ' + SizeText(m_frame->size()) + " limit " +
+           SizeText(m_frame->GetMaxTrackSize()) + " frame " + QByteArray::number(frame.left()) + ',' +
            QByteArray::number(frame.top()) + ',' + QByteArray::number(frame.right()) + ',' +
            QByteArray::number(frame.bottom()) + " scroll " + ScrollText(edge) + " status-bar " +
            QByteArray::number(statusBar->isVisible() ? statusBar->geometry().bottom() : -1);

@@ -18,19 +18,19 @@
 #include <QObject>
 #include <QSocketNotifier>
 
-class CMainFrame;
+class MainWindow;
 
 class WindowStateCommands : public QObject {
 public:
     // Reads standard input for as long as `frame` lives.
-    explicit WindowStateCommands(CMainFrame* frame);
+    explicit WindowStateCommands(MainWindow* frame);
 
 private:
     void ReadInput();
     void Run(const QByteArray& command);
     QByteArray Report() const;
 
-    CMainFrame* m_pFrame;
+    MainWindow* m_frame;
     QSocketNotifier m_input;
     QByteArray m_pending;
 };

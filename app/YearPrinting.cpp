@@ -19,11 +19,11 @@ YearPrinting::~YearPrinting() = default;
 
 QPrinter& YearPrinting::Printer()
 {
-    if (!m_pPrinter) {
-        m_pPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        m_pPrinter->setPageOrientation(QPageLayout::Landscape);
+    if (!m_printer) {
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        m_printer->setPageOrientation(QPageLayout::Landscape);
     }
-    return *m_pPrinter;
+    return *m_printer;
 }
 
 void YearPrinting::Print(QWidget* parent, const tembrik::YearGrid& grid, std::int32_t year)

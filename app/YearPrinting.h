@@ -47,5 +47,5 @@ public:
     static bool HasPrinters();
 
 private:
-    std::unique_ptr<QPrinter> m_pPrinter;
+    std::unique_ptr<QPrinter> m_printer;
 };

@@ -33,8 +33,8 @@ int main(int argc, char* argv[])
     WatchPlatformStart();
     QApplication application(toolkitArgc, toolkitArgv);
     EndPlatformStart();
-    const CTembrikCommandLineInfo info = ParseWindowArguments(ArgumentsAsFileNames(argc, argv));
-    CTembrikApp app;
+    const WindowArguments info = ParseWindowArguments(ArgumentsAsFileNames(argc, argv));
+    TembrikApp app;
     if (!app.InitInstance(info))
         return EXIT_FAILURE;
     return QApplication::exec();

@@ -1,20 +1,15 @@
-// Costs of the main frame's 100 ms year timer: a tick with nothing to do, the
-// idle update of the command states it includes, the keyboard lock query, and
-// a tick that moves the calendar to another year (grid rebuilt, views told).
+// Costs of the main frame's own work between the user's actions: the idle
+// update of the command states, the keyboard lock query the status bar makes
+// every 100 ms, and a step of the year field to another year (grid rebuilt,
+// views told, the field shown again).
 #include <benchmark/benchmark.h>
 
-#include "frame/SpinButtonCtrl.h"
+#include <QToolButton>
+
 #include "tests/frame/FrameFixture.h"
+#include "tests/support/Named.h"
 
 namespace {
-
-void BM_IdleTick(benchmark::State& state)
-{
-    FrameFixture fixture;
-    for (auto _ : state)
-        fixture.frame.OnTimer();
-}
-BENCHMARK(BM_IdleTick);
 
 void BM_IdleUpdateCmdUI(benchmark::State& state)
 {
@@ -31,17 +26,18 @@ void BM_QueryKeyLocks(benchmark::State& state)
 }
 BENCHMARK(BM_QueryKeyLocks);
 
-// Each tick finds the year field one year away from the shown year.
-void BM_TickToAnotherYear(benchmark::State& state)
+// Each step goes one year up or down from the shown year.
+void BM_StepToAnotherYear(benchmark::State& state)
 {
     FrameFixture fixture;
-    int year = 2000;
+    QToolButton* up = Named<QToolButton>(fixture.frame, "yearUpButton");
+    QToolButton* down = Named<QToolButton>(fixture.frame, "yearDownButton");
+    bool upward = true;
     for (auto _ : state) {
-        year = year == 2000 ? 2001 : 2000;
-        fixture.frame.m_wndYearSpin->SetPos(year);
-        fixture.frame.OnTimer();
+        (upward ? up : down)->click();
+        upward = !upward;
     }
 }
-BENCHMARK(BM_TickToAnotherYear);
+BENCHMARK(BM_StepToAnotherYear);
 
 }  // namespace

@@ -10,10 +10,10 @@
 #include <QPainter>
 #include <QWindow>
 
-#include "document/TembrikDoc.h"
+#include "document/CalendarDocument.h"
 #include "view/CalendarPicture.h"
 #include "view/DeviceContext.h"
-#include "view/TembrikView.h"
+#include "view/YearView.h"
 #include "view/ViewFont.h"
 
 namespace {
@@ -21,7 +21,7 @@ namespace {
 struct PictureFixture {
     QFont font = CreateViewFont();
     CalendarLayout layout;
-    CTembrikDoc document;
+    CalendarDocument document;
     QImage picture;
 
     PictureFixture()
@@ -73,8 +73,8 @@ public:
 };
 
 struct ViewFixture {
-    CTembrikDoc document;
-    CTembrikView view;
+    CalendarDocument document;
+    YearView view;
     PaintCounter counter;
 
     ViewFixture()

@@ -32,7 +32,7 @@ public:
     std::uint64_t Number(int bytes)
     {
         if (m_bytes.size() < static_cast<std::size_t>(bytes)) {
-            m_bFailed = true;
+            m_failed = true;
             return 0;
         }
         std::uint64_t value = 0;
@@ -46,8 +46,8 @@ public:
     std::string_view Text(std::size_t limit)
     {
         const std::uint64_t size = Number(4);
-        if (m_bFailed || size > limit || size > m_bytes.size()) {
-            m_bFailed = true;
+        if (m_failed || size > limit || size > m_bytes.size()) {
+            m_failed = true;
             return {};
         }
         const std::string_view text = m_bytes.substr(0, size);
@@ -55,12 +55,12 @@ public:
         return text;
     }
 
-    bool Failed() const { return m_bFailed; }
+    bool Failed() const { return m_failed; }
     bool AtEnd() const { return m_bytes.empty(); }
 
 private:
     std::string_view m_bytes;
-    bool m_bFailed = false;
+    bool m_failed = false;
 };
 
 }  // namespace

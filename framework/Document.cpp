@@ -15,7 +15,7 @@ void ReportFailure(const FileError& error, const QString& path)
 
 }  // namespace
 
-CDocument::CDocument()
+Document::Document()
 {
     AddCommands({
         {res::ID_FILE_SAVE, [this] { DoFileSave(); }, {}, {}},
@@ -23,38 +23,38 @@ CDocument::CDocument()
     });
 }
 
-CDocument::~CDocument() = default;
+Document::~Document() = default;
 
-void CDocument::SetPathName(const QString& path)
+void Document::SetPathName(const QString& path)
 {
-    m_strPathName = AbsoluteFileName(path);
-    SetTitle(FileTitle(m_strPathName));
-    emit pathChanged(m_strPathName);
+    m_pathName = AbsoluteFileName(path);
+    SetTitle(FileTitle(m_pathName));
+    emit pathChanged(m_pathName);
 }
 
-void CDocument::SetTitle(const QString& title)
+void Document::SetTitle(const QString& title)
 {
-    m_strTitle = title;
-    emit titleChanged(m_strTitle);
+    m_title = title;
+    emit titleChanged(m_title);
 }
 
-void CDocument::SetModifiedFlag(bool modified)
+void Document::SetModifiedFlag(bool modified)
 {
-    if (m_bModified != modified) {
-        m_bModified = modified;
-        emit modifiedChanged(m_bModified);
+    if (m_modified != modified) {
+        m_modified = modified;
+        emit modifiedChanged(m_modified);
     }
     if (modified)
         emit edited();
 }
 
-void CDocument::SetUntitled()
+void Document::SetUntitled()
 {
-    m_strPathName.clear();
+    m_pathName.clear();
     SetTitle(QStringLiteral("Untitled"));
 }
 
-bool CDocument::OnNewDocument()
+bool Document::OnNewDocument()
 {
     DeleteContents();
     SetUntitled();
@@ -62,7 +62,7 @@ bool CDocument::OnNewDocument()
     return true;
 }
 
-bool CDocument::RestoreUnsaved(const QString& path, const tembrik::FileStamp& stamp, std::string_view content)
+bool Document::RestoreUnsaved(const QString& path, const tembrik::FileStamp& stamp, std::string_view content)
 {
     // Modified before the content comes: no state of the content is what the
     // file holds, not even the first one.
@@ -80,27 +80,27 @@ bool CDocument::RestoreUnsaved(const QString& path, const tembrik::FileStamp& st
     return true;
 }
 
-bool CDocument::IsSameFile(const QString& path) const
+bool Document::IsSameFile(const QString& path) const
 {
-    if (m_strPathName.isEmpty())
+    if (m_pathName.isEmpty())
         return false;
-    return tembrik::IsSameExistingFile(FileNameToBytes(m_strPathName), FileNameToBytes(path));
+    return tembrik::IsSameExistingFile(FileNameToBytes(m_pathName), FileNameToBytes(path));
 }
 
-bool CDocument::IsChangedOnDisk() const
+bool Document::IsChangedOnDisk() const
 {
-    if (m_strPathName.isEmpty())
+    if (m_pathName.isEmpty())
         return false;
-    const tembrik::FileStamp now = tembrik::StampOf(FileNameToBytes(m_strPathName));
+    const tembrik::FileStamp now = tembrik::StampOf(FileNameToBytes(m_pathName));
     return now.exists && !(now == m_diskStamp);
 }
 
-void CDocument::StampFile(const QString& path)
+void Document::StampFile(const QString& path)
 {
     m_diskStamp = tembrik::StampOf(FileNameToBytes(path));
 }
 
-bool CDocument::OnOpenDocument(const QString& path)
+bool Document::OnOpenDocument(const QString& path)
 {
     if (IsSameFile(path) && !IsChangedOnDisk())
         return true;
@@ -114,11 +114,11 @@ bool CDocument::OnOpenDocument(const QString& path)
     return true;
 }
 
-bool CDocument::OnSaveDocument(const QString& path)
+bool Document::OnSaveDocument(const QString& path)
 {
     // Another window or program may have saved its own changes meanwhile.
     if (IsSameFile(path) && IsChangedOnDisk() &&
-        AfxMessageBox(QStringLiteral("%1 has been changed by another program. Overwrite it?").arg(m_strTitle),
+        AfxMessageBox(QStringLiteral("%1 has been changed by another program. Overwrite it?").arg(m_title),
                       QMessageBox::Question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return false;
     // The previous file stays until the new one is complete.
@@ -131,28 +131,28 @@ bool CDocument::OnSaveDocument(const QString& path)
     return true;
 }
 
-bool CDocument::SaveModified()
+bool Document::SaveModified()
 {
     if (!IsModified())
         return true;
-    const auto answer = AfxMessageBox(QStringLiteral("Save changes to %1?").arg(m_strTitle), QMessageBox::Question,
+    const auto answer = AfxMessageBox(QStringLiteral("Save changes to %1?").arg(m_title), QMessageBox::Question,
                                       QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     if (answer == QMessageBox::Yes)
         return DoFileSave();
     return answer == QMessageBox::No;
 }
 
-bool CDocument::DoFileSave()
+bool Document::DoFileSave()
 {
-    const bool canReplace = !m_strPathName.isEmpty() && tembrik::IsWritableFile(FileNameToBytes(m_strPathName));
-    return DoSave(canReplace ? m_strPathName : QString());
+    const bool canReplace = !m_pathName.isEmpty() && tembrik::IsWritableFile(FileNameToBytes(m_pathName));
+    return DoSave(canReplace ? m_pathName : QString());
 }
 
-bool CDocument::DoSave(const QString& path)
+bool Document::DoSave(const QString& path)
 {
     QString name = path;
     if (name.isEmpty()) {
-        name = AfxPromptFileName(false, m_strPathName.isEmpty() ? m_strTitle : m_strPathName);
+        name = AfxPromptFileName(false, m_pathName.isEmpty() ? m_title : m_pathName);
         if (name.isEmpty())
             return false;
     }

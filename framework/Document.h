@@ -8,28 +8,28 @@
 #include <string_view>
 
 #include "core/FileStamp.h"
-#include "framework/CmdTarget.h"
+#include "framework/CommandTarget.h"
 #include "framework/RegularFile.h"
 
 // Whoever shows the document connects to its signals: the view to updated(),
 // the frame to titleChanged(), the application to pathChanged().
-class CDocument : public QObject, public CCmdTarget {
+class Document : public QObject, public CommandTarget {
     Q_OBJECT
 public:
     // Handles ID_FILE_SAVE and ID_FILE_SAVE_AS.
-    CDocument();
-    ~CDocument() override;
-    CDocument(const CDocument&) = delete;
-    CDocument& operator=(const CDocument&) = delete;
+    Document();
+    ~Document() override;
+    Document(const Document&) = delete;
+    Document& operator=(const Document&) = delete;
 
-    const QString& GetPathName() const { return m_strPathName; }
+    const QString& GetPathName() const { return m_pathName; }
     // Sets the full path and the title from it: emits titleChanged, then pathChanged.
     void SetPathName(const QString& path);
-    const QString& GetTitle() const { return m_strTitle; }
+    const QString& GetTitle() const { return m_title; }
     // Sets the title: emits titleChanged.
     void SetTitle(const QString& title);
 
-    bool IsModified() const { return m_bModified; }
+    bool IsModified() const { return m_modified; }
     // Emits modifiedChanged when the flag changes, and edited for every change
     // marked, also of a document that was modified already.
     void SetModifiedFlag(bool modified = true);
@@ -93,10 +93,10 @@ private:
     // Remembers what the file at `path` is now, as this document read or wrote it.
     void StampFile(const QString& path);
 
-    QString m_strPathName;
+    QString m_pathName;
     tembrik::FileStamp m_diskStamp;
-    QString m_strTitle;
-    bool m_bModified = false;
+    QString m_title;
+    bool m_modified = false;
 
 signals:
     // What the document shows changed.

@@ -9,49 +9,49 @@
 #include "framework/Prompts.h"
 #include "framework/RegularFile.h"
 
-CDocumentRecovery::CDocumentRecovery(CDocument* document, std::string folder)
-    : m_pDocument(document), m_file(std::move(folder))
+DocumentRecovery::DocumentRecovery(Document* document, std::string folder)
+    : m_document(document), m_file(std::move(folder))
 {
     m_timer.setSingleShot(true);
-    connect(&m_timer, &QTimer::timeout, this, &CDocumentRecovery::OnTimer);
+    connect(&m_timer, &QTimer::timeout, this, &DocumentRecovery::OnTimer);
     // Every change reaches one of these, whichever command made it.
-    connect(document, &CDocument::modifiedChanged, this, [this](bool modified) { modified ? Keep() : Drop(); });
-    connect(document, &CDocument::edited, this, &CDocumentRecovery::Keep);
-    connect(document, &CDocument::updated, this, &CDocumentRecovery::Keep);
+    connect(document, &Document::modifiedChanged, this, [this](bool modified) { modified ? Keep() : Drop(); });
+    connect(document, &Document::edited, this, &DocumentRecovery::Keep);
+    connect(document, &Document::updated, this, &DocumentRecovery::Keep);
 }
 
-void CDocumentRecovery::Keep()
+void DocumentRecovery::Keep()
 {
-    if (!m_pDocument->IsModified())
+    if (!m_document->IsModified())
         return;
-    m_bDue = true;
+    m_due = true;
     // Written once the change is complete, when the event loop runs again.
     if (!m_timer.isActive())
         m_timer.start(0);
 }
 
-void CDocumentRecovery::OnTimer()
+void DocumentRecovery::OnTimer()
 {
-    if (!m_bDue || !m_pDocument->IsModified())
+    if (!m_due || !m_document->IsModified())
         return;
-    m_bDue = false;
-    const tembrik::RecoveryState state{FileNameToBytes(m_pDocument->GetPathName()), m_pDocument->GetDiskStamp(),
-                                       m_pDocument->GetContent()};
+    m_due = false;
+    const tembrik::RecoveryState state{FileNameToBytes(m_document->GetPathName()), m_document->GetDiskStamp(),
+                                       m_document->GetContent()};
     if (const tembrik::FileError error = m_file.Write(state); error.Failed())
         ReportFailure(error);
     m_timer.start(kWriteIntervalMs);
 }
 
-void CDocumentRecovery::Drop()
+void DocumentRecovery::Drop()
 {
     m_timer.stop();
-    m_bDue = false;
+    m_due = false;
     m_file.Remove();
 }
 
-void CDocumentRecovery::ReportFailure(const tembrik::FileError& error)
+void DocumentRecovery::ReportFailure(const tembrik::FileError& error)
 {
-    if (std::exchange(m_bReported, true))
+    if (std::exchange(m_reported, true))
         return;
     const QString folder = FileNameFromBytes(m_file.GetFolder());
     const QString message =
@@ -60,7 +60,7 @@ void CDocumentRecovery::ReportFailure(const tembrik::FileError& error)
     std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName().toLower()), qPrintable(message));
 }
 
-bool CDocumentRecovery::OfferOrphans()
+bool DocumentRecovery::OfferOrphans()
 {
     for (tembrik::OrphanRecovery& orphan : tembrik::FindOrphanRecoveries(m_file.GetFolder())) {
         const QString path = FileNameFromBytes(orphan.state.path);
@@ -68,7 +68,7 @@ bool CDocumentRecovery::OfferOrphans()
                                      .arg(QCoreApplication::applicationName(),
                                           path.isEmpty() ? QStringLiteral("Untitled") : FileTitle(path));
         if (AfxMessageBox(question, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes ||
-            !m_pDocument->RestoreUnsaved(path, orphan.state.stamp, orphan.state.content)) {
+            !m_document->RestoreUnsaved(path, orphan.state.stamp, orphan.state.content)) {
             orphan.Discard();
             continue;
         }

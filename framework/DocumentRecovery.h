@@ -9,9 +9,9 @@
 
 #include "core/RecoveryFile.h"
 
-class CDocument;
+class Document;
 
-class CDocumentRecovery : public QObject {
+class DocumentRecovery : public QObject {
     Q_OBJECT
 public:
     // A copy is written as soon as the document is changed and then at most
@@ -19,7 +19,7 @@ public:
     static constexpr int kWriteIntervalMs = 2000;
 
     // Keeps the copies of `document` in `folder` (none when it is empty).
-    CDocumentRecovery(CDocument* document, std::string folder);
+    DocumentRecovery(Document* document, std::string folder);
 
     // Offers back the copies of windows that are gone, the newest first:
     // "<application> was closed with unsaved changes to <name>. Restore them?"
@@ -38,9 +38,9 @@ private:
     // One line on standard error the first time a copy cannot be written.
     void ReportFailure(const tembrik::FileError& error);
 
-    CDocument* m_pDocument;
+    Document* m_document;
     tembrik::RecoveryFile m_file;
     QTimer m_timer;
-    bool m_bDue = false;
-    bool m_bReported = false;
+    bool m_due = false;
+    bool m_reported = false;
 };

@@ -8,7 +8,7 @@
 #include <QStyle>
 #include <algorithm>
 
-#include "framework/FrameWnd.h"
+#include "framework/FrameWindow.h"
 
 namespace {
 

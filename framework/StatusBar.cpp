@@ -90,9 +90,9 @@ KeyLocks QueryKeyLocks()
     return {};
 }
 
-CStatusBar::CStatusBar(QWidget* parent) : QStatusBar(parent) {}
+StatusBar::StatusBar(QWidget* parent) : QStatusBar(parent) {}
 
-bool CStatusBar::SetIndicators(const std::vector<int>& ids)
+bool StatusBar::SetIndicators(const std::vector<int>& ids)
 {
     for (QLabel* pane : m_panes)
         delete pane;
@@ -119,7 +119,7 @@ bool CStatusBar::SetIndicators(const std::vector<int>& ids)
     return true;
 }
 
-int CStatusBar::CommandToIndex(int id) const
+int StatusBar::CommandToIndex(int id) const
 {
     for (std::size_t index = 0; index < m_ids.size(); ++index) {
         if (m_ids[index] == id)
@@ -128,13 +128,13 @@ int CStatusBar::CommandToIndex(int id) const
     return -1;
 }
 
-void CStatusBar::SetPaneText(int index, const QString& text)
+void StatusBar::SetPaneText(int index, const QString& text)
 {
     if (QLabel* pane = GetPane(index))
         pane->setText(text);
 }
 
-QString CStatusBar::GetPaneText(int index) const
+QString StatusBar::GetPaneText(int index) const
 {
     if (index == 0 && !currentMessage().isEmpty())
         return currentMessage();
@@ -142,7 +142,7 @@ QString CStatusBar::GetPaneText(int index) const
     return pane ? pane->text() : QString();
 }
 
-void CStatusBar::SetPaneInfo(int index, int id, int width)
+void StatusBar::SetPaneInfo(int index, int id, int width)
 {
     if (QLabel* pane = GetPane(index)) {
         m_ids[static_cast<std::size_t>(index)] = id;
@@ -150,21 +150,21 @@ void CStatusBar::SetPaneInfo(int index, int id, int width)
     }
 }
 
-QLabel* CStatusBar::GetPane(int index) const
+QLabel* StatusBar::GetPane(int index) const
 {
     if (index < 0 || static_cast<std::size_t>(index) >= m_panes.size())
         return nullptr;
     return m_panes[static_cast<std::size_t>(index)];
 }
 
-void CStatusBar::ShowKeyLocks(const KeyLocks& locks)
+void StatusBar::ShowKeyLocks(const KeyLocks& locks)
 {
     ShowLock(res::ID_INDICATOR_CAPS, locks.caps);
     ShowLock(res::ID_INDICATOR_NUM, locks.num);
     ShowLock(res::ID_INDICATOR_SCRL, locks.scroll);
 }
 
-void CStatusBar::ShowLock(int id, bool on)
+void StatusBar::ShowLock(int id, bool on)
 {
     const int index = CommandToIndex(id);
     if (index > 0)

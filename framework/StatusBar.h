@@ -18,10 +18,10 @@ struct KeyLocks {
 // indicators; where the platform offers no way to ask, every lock reads as off.
 KeyLocks QueryKeyLocks();
 
-class CStatusBar : public QStatusBar {
+class StatusBar : public QStatusBar {
     Q_OBJECT
 public:
-    explicit CStatusBar(QWidget* parent = nullptr);
+    explicit StatusBar(QWidget* parent = nullptr);
 
     // One pane per id; id 0 is the stretching message pane, without a border,
     // showing the idle text "Ready" whenever no prompt covers it. Every other pane

@@ -1,11 +1,11 @@
 #include "framework/View.h"
 
-CView::CView(QWidget* parent) : QWidget(parent) {}
+View::View(QWidget* parent) : QWidget(parent) {}
 
-void CView::SetDocument(CDocument* document)
+void View::SetDocument(Document* document)
 {
     disconnect(m_update);
-    m_pDocument = document;
+    m_document = document;
     if (document)
-        m_update = connect(document, &CDocument::updated, this, &CView::OnUpdate);
+        m_update = connect(document, &Document::updated, this, &View::OnUpdate);
 }

@@ -4,23 +4,23 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "framework/CmdTarget.h"
+#include "framework/CommandTarget.h"
 #include "framework/Document.h"
 
-class CView : public QWidget, public CCmdTarget {
+class View : public QWidget, public CommandTarget {
     Q_OBJECT
 public:
-    explicit CView(QWidget* parent = nullptr);
+    explicit View(QWidget* parent = nullptr);
 
-    CDocument* GetDocument() const { return m_pDocument; }
+    Document* GetDocument() const { return m_document; }
     // Shows `document` (or none): its updates reach OnUpdate from now on.
-    void SetDocument(CDocument* document);
+    void SetDocument(Document* document);
 
     // Called once after the document is attached, and whenever it is updated.
     virtual void OnInitialUpdate() { OnUpdate(); }
     virtual void OnUpdate() = 0;
 
 private:
-    QPointer<CDocument> m_pDocument;
+    QPointer<Document> m_document;
     QMetaObject::Connection m_update;
 };

@@ -16,7 +16,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "document/TembrikDoc.h"
+#include "document/CalendarDocument.h"
 #include "framework/Prompts.h"
 
 namespace {
@@ -30,13 +30,13 @@ void Require(bool holds)
         std::abort();
 }
 
-QByteArray Stored(const CTembrikDoc& doc)
+QByteArray Stored(const CalendarDocument& doc)
 {
     return QByteArray::fromStdString(tembrik::WriteCalendarFile(doc.GetCalendar()));
 }
 
 // Loads the bytes as the document's file loader does; false when they were refused.
-bool Load(CTembrikDoc& doc, const QByteArray& bytes)
+bool Load(CalendarDocument& doc, const QByteArray& bytes)
 {
     tembrik::CalendarFile calendar = doc.GetCalendar();
     if (tembrik::ReadCalendarFile(bytes.toStdString(), calendar) != tembrik::CalendarFileError::kNone)
@@ -49,7 +49,7 @@ bool Load(CTembrikDoc& doc, const QByteArray& bytes)
 int g_nMessages = 0;
 
 // Writes the bytes to a file and opens it; false when Open refused it.
-bool Open(CTembrikDoc& doc, const QByteArray& bytes)
+bool Open(CalendarDocument& doc, const QByteArray& bytes)
 {
     static const QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("calendar"));
@@ -62,7 +62,7 @@ bool Open(CTembrikDoc& doc, const QByteArray& bytes)
     return opened;
 }
 
-void RequireInRange(const CTembrikDoc& doc)
+void RequireInRange(const CalendarDocument& doc)
 {
     Require(doc.GetYear() >= tembrik::kFirstYear && doc.GetYear() <= tembrik::kLastYear);
     Require(doc.GetDateOrder() >= tembrik::kOrderDayMonthYear && doc.GetDateOrder() <= tembrik::kOrderYearMonthDay);
@@ -84,7 +84,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    CTembrikDoc doc;
+    CalendarDocument doc;
     const QByteArray before = Stored(doc);
     const tembrik::YearGrid gridBefore = doc.GetYearGrid();
 
@@ -96,14 +96,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const QByteArray after = Stored(doc);
         const qsizetype rules = kHeaderSize + kRecordSize * (doc.GetRuleTable().lastRuleIndex + 1);
         Require(after.size() >= rules && bytes.startsWith(after.left(rules)));
-        CTembrikDoc again;
+        CalendarDocument again;
         Require(Load(again, after) && Stored(again) == after);
     } else {
         Require(Stored(doc) == before);
         Require(doc.GetYearGrid() == gridBefore);
     }
 
-    CTembrikDoc opened;
+    CalendarDocument opened;
     opened.SetModifiedFlag();
     const bool fileOpened = Open(opened, bytes);
     Require(fileOpened == (bytes.isEmpty() || loaded));

@@ -3,45 +3,8 @@
 
 namespace res {
 
-// Shared resources
-constexpr int IDD_ABOUTBOX = 100;
-constexpr int IDD_DATEBAR = 130;
-constexpr int IDD_HOLIDAYS = 131;
-
-// Dialog results and the standard buttons
-constexpr int IDOK = 1;
-constexpr int IDCANCEL = 2;
-constexpr int IDC_STATIC = -1;
-
-// Date bar
-constexpr int IDC_FIRST_DATE = 1000;
-constexpr int IDC_CALC_PERIOD = 1002;
-constexpr int IDC_DAYS = 1003;
-constexpr int IDC_SECOND_DATE = 1004;
-constexpr int IDC_HOLIDAYS_COUNTER = 1025;
-
-// Holidays dialog
-constexpr int IDC_FROM = 1000;
-constexpr int IDC_FROM_LABEL = 1003;
-constexpr int IDC_TO = 1004;
-constexpr int IDC_SUNDAY = 1005;
-constexpr int IDC_MONDAY = 1006;
-constexpr int IDC_TUESDAY = 1007;
-constexpr int IDC_WEDNESDAY = 1008;
-constexpr int IDC_THURSDAY = 1009;
-constexpr int IDC_FRIDAY = 1010;
-constexpr int IDC_SATURDAY = 1011;
-constexpr int IDC_APPLY_CURRENT_YEAR = 1012;
-constexpr int IDC_APPLY_ALL_YEARS = 1013;
-constexpr int IDC_APPLY_PERIOD = 1014;
-constexpr int IDC_TO_LABEL = 1025;
-
-// About box
-constexpr int IDC_WEBLINK = 1003;
-
 // Toolbar year field
 constexpr int IDC_YEAR_SPIN = 101;
-constexpr int IDC_YEAR_EDIT = 102;
 
 // Status bar panes
 constexpr int ID_SEPARATOR = 0;

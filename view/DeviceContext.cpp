@@ -65,8 +65,8 @@ CDC::CDC(QPainter& painter, TextRunCache* cache) : m_painter(painter), m_cache(c
 void CDC::SelectFont(const QFont& font)
 {
     m_metrics.emplace(font, m_painter.device());
-    m_nHeight = m_metrics->height();
-    m_nAscent = m_metrics->ascent();
+    m_height = m_metrics->height();
+    m_ascent = m_metrics->ascent();
     m_painter.setFont(font);
     // The painter's font is `font` as the device resolves it, as plain text
     // drawing uses it.
@@ -123,7 +123,7 @@ QPoint CDC::PlaceText(int width, const CellRect& rect, unsigned flags) const
         x = rect.right - width;
     else if (flags & DT_CENTER)
         x = rect.left + (rect.right - rect.left - width) / 2;
-    const std::int32_t y = (flags & DT_BOTTOM) ? rect.bottom - m_nHeight : rect.top;
+    const std::int32_t y = (flags & DT_BOTTOM) ? rect.bottom - m_height : rect.top;
     return {x, y};
 }
 
@@ -131,8 +131,8 @@ template <typename DrawInk>
 void CDC::DrawOpaque(const TextExtent& extent, const CellRect& rect, unsigned flags, DrawInk drawInk)
 {
     const QPoint topLeft = PlaceText(extent.width, rect, flags);
-    QRect background(topLeft, QSize(extent.width, m_nHeight));
-    const QRect ink = extent.ink.translated(topLeft.x(), topLeft.y() + m_nAscent);
+    QRect background(topLeft, QSize(extent.width, m_height));
+    const QRect ink = extent.ink.translated(topLeft.x(), topLeft.y() + m_ascent);
     const bool clipped = !(flags & DT_NOCLIP);
     const QRect bounds = PixelRect(rect);
     if (clipped)
@@ -146,7 +146,7 @@ void CDC::DrawOpaque(const TextExtent& extent, const CellRect& rect, unsigned fl
         m_painter.save();
         m_painter.setClipRect(bounds, Qt::IntersectClip);
     }
-    drawInk(QPointF(topLeft.x(), topLeft.y() + m_nAscent));
+    drawInk(QPointF(topLeft.x(), topLeft.y() + m_ascent));
     if (mustClip)
         m_painter.restore();
 }

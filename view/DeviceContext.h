@@ -107,8 +107,8 @@ private:
     TextRunCache* m_cache;
     std::optional<QRect> m_area;
     std::optional<QFontMetrics> m_metrics;  // of the selected font
-    int m_nHeight = 0;
-    int m_nAscent = 0;
+    int m_height = 0;
+    int m_ascent = 0;
     QColor m_text = kBlack;
     QColor m_pen = kBlack;
     QColor m_brush = Qt::white;

@@ -3,7 +3,7 @@
 #include <QFontMetrics>
 #include <QStringList>
 
-#include "framework/FontFamily.h"
+#include "view/FontFamily.h"
 
 QFont CreateViewFont()
 {

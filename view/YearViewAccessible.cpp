@@ -5,8 +5,8 @@
 #include <array>
 #include <optional>
 
-#include "document/TembrikDoc.h"
-#include "view/TembrikView.h"
+#include "document/CalendarDocument.h"
+#include "view/YearView.h"
 
 namespace {
 
@@ -19,9 +19,9 @@ struct ShownDay {
     bool holiday;
 };
 
-int DayCount(const CTembrikView& view)
+int DayCount(const YearView& view)
 {
-    const CTembrikDoc* document = view.GetDocument();
+    const CalendarDocument* document = view.GetDocument();
     return document ? (tembrik::IsLeapYear(document->GetYear()) ? kMostDays : kMostDays - 1) : 0;
 }
 
@@ -32,9 +32,9 @@ int DayIndex(const tembrik::Date& date)
 }
 
 // Day `index` of the shown year (0 = 1 January), if the view shows it.
-std::optional<ShownDay> ShownDayAt(const CTembrikView& view, int index)
+std::optional<ShownDay> ShownDayAt(const YearView& view, int index)
 {
-    const CTembrikDoc* document = view.GetDocument();
+    const CalendarDocument* document = view.GetDocument();
     if (!document || index < 0 || index >= DayCount(view))
         return std::nullopt;
     const tembrik::Date date = tembrik::AddDays({document->GetYear(), 1, 1}, index);
@@ -45,7 +45,7 @@ std::optional<ShownDay> ShownDayAt(const CTembrikView& view, int index)
     return ShownDay{date, *cell, grid.HolidayAt(*cell) != 0};
 }
 
-std::optional<int> OutlinedDayIndex(const CTembrikView& view)
+std::optional<int> OutlinedDayIndex(const YearView& view)
 {
     const std::optional<tembrik::Date> outlined = view.OutlinedDay();
     return outlined ? std::optional<int>(DayIndex(*outlined)) : std::nullopt;
@@ -62,7 +62,7 @@ QString DayName(const ShownDay& day)
 // and the view has the keyboard focus.
 class DayAccessible : public QAccessibleInterface {
 public:
-    DayAccessible(CTembrikView* view, int index) : m_view(view), m_index(index) {}
+    DayAccessible(YearView* view, int index) : m_view(view), m_index(index) {}
 
     bool isValid() const override { return m_view && m_index < DayCount(*m_view); }
     QObject* object() const override { return nullptr; }
@@ -109,13 +109,13 @@ public:
         return state;
     }
 
-    const CTembrikView* View() const { return m_view; }
+    const YearView* View() const { return m_view; }
     int Index() const { return m_index; }
 
 private:
     std::optional<ShownDay> Day() const { return m_view ? ShownDayAt(*m_view, m_index) : std::nullopt; }
 
-    QPointer<CTembrikView> m_view;
+    QPointer<YearView> m_view;
     int m_index;
 };
 
@@ -123,7 +123,7 @@ private:
 // children and the outlined day as its value.
 class YearViewAccessible : public QAccessibleWidget {
 public:
-    explicit YearViewAccessible(CTembrikView* view) : QAccessibleWidget(view, QAccessible::Client) {}
+    explicit YearViewAccessible(YearView* view) : QAccessibleWidget(view, QAccessible::Client) {}
     ~YearViewAccessible() override { ForgetDays(); }
 
     QString text(QAccessible::Text kind) const override
@@ -145,7 +145,7 @@ public:
             return nullptr;
         QAccessible::Id& id = m_dayIds[static_cast<std::size_t>(index)];
         if (id == 0)
-            id = QAccessible::registerAccessibleInterface(new DayAccessible(const_cast<CTembrikView*>(&View()), index));
+            id = QAccessible::registerAccessibleInterface(new DayAccessible(const_cast<YearView*>(&View()), index));
         return QAccessible::accessibleInterface(id);
     }
 
@@ -175,7 +175,7 @@ public:
     }
 
 private:
-    const CTembrikView& View() const { return *static_cast<const CTembrikView*>(widget()); }
+    const YearView& View() const { return *static_cast<const YearView*>(widget()); }
 
     // Qt's identities of the day children made so far; 0 where none was made.
     mutable std::array<QAccessible::Id, kMostDays> m_dayIds{};
@@ -183,8 +183,8 @@ private:
 
 QAccessibleInterface* CreateYearViewAccessible(const QString& className, QObject* object)
 {
-    if (className == QLatin1String(CTembrikView::staticMetaObject.className()) && object->isWidgetType())
-        return new YearViewAccessible(static_cast<CTembrikView*>(object));
+    if (className == QLatin1String(YearView::staticMetaObject.className()) && object->isWidgetType())
+        return new YearViewAccessible(static_cast<YearView*>(object));
     return nullptr;
 }
 
@@ -199,7 +199,7 @@ void InstallYearViewAccessible()
     (void)installed;
 }
 
-void NotifyOutlinedDayChanged(CTembrikView* view)
+void NotifyOutlinedDayChanged(YearView* view)
 {
     // Pointer moves come often: nothing is made unless someone listens.
     if (!QAccessible::isActive() || !view->hasFocus())
@@ -211,7 +211,7 @@ void NotifyOutlinedDayChanged(CTembrikView* view)
     }
 }
 
-void NotifyDaysChanged(CTembrikView* view)
+void NotifyDaysChanged(YearView* view)
 {
     if (auto* accessible = dynamic_cast<YearViewAccessible*>(QAccessible::queryAccessibleInterface(view)))
         accessible->ForgetDays();

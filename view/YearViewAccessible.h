@@ -3,7 +3,7 @@
 // value and, while the view has the keyboard focus, as its focused child.
 #pragma once
 
-class CTembrikView;
+class YearView;
 
 // Makes Qt describe every year view this way. Calling it again changes nothing.
 void InstallYearViewAccessible();
@@ -11,8 +11,8 @@ void InstallYearViewAccessible();
 // Tells assistive technology, when one listens, that the outlined day of
 // `view` changed: the day's child takes the focus while the view has it, so
 // that a screen reader announces the day.
-void NotifyOutlinedDayChanged(CTembrikView* view);
+void NotifyOutlinedDayChanged(YearView* view);
 
 // The view shows other days (another year or other holidays): the day children
 // handed out so far are dropped, so that no listener keeps their old names.
-void NotifyDaysChanged(CTembrikView* view);
+void NotifyDaysChanged(YearView* view);

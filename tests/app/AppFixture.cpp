@@ -29,20 +29,20 @@ AppFixture::AppFixture()
 
 AppFixture::~AppFixture()
 {
-    m_pApp.reset();
+    m_app.reset();
     SetMessageBoxHandler({});
     SetFileNameHandler({});
 }
 
 bool AppFixture::Start(const QStringList& arguments)
 {
-    m_pApp = std::make_unique<CTembrikApp>();
-    return m_pApp->InitInstance(ParseWindowArguments(arguments));
+    m_app = std::make_unique<TembrikApp>();
+    return m_app->InitInstance(ParseWindowArguments(arguments));
 }
 
 bool AppFixture::Restart(const QStringList& arguments)
 {
-    m_pApp.reset();
+    m_app.reset();
     return Start(arguments);
 }
 

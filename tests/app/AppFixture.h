@@ -10,9 +10,9 @@
 #include <memory>
 
 #include "app/TembrikApp.h"
-#include "document/TembrikDoc.h"
-#include "frame/MainFrame.h"
-#include "view/TembrikView.h"
+#include "document/CalendarDocument.h"
+#include "frame/MainWindow.h"
+#include "view/YearView.h"
 
 class AppFixture {
 public:
@@ -30,10 +30,10 @@ public:
     // Shows the frame and waits until it is the active window.
     bool Activate();
 
-    CTembrikApp& App() { return *m_pApp; }
-    CMainFrame& Frame() { return *m_pApp->GetMainFrame(); }
-    CTembrikDoc& Doc() { return *m_pApp->GetTembrikDoc(); }
-    CTembrikView& View() { return *m_pApp->GetView(); }
+    TembrikApp& App() { return *m_app; }
+    MainWindow& Frame() { return *m_app->GetMainFrame(); }
+    CalendarDocument& Doc() { return *m_app->GetTembrikDoc(); }
+    YearView& View() { return *m_app->GetView(); }
 
     // Triggers the window's action with this object name, as its menu item would.
     void Command(const char* action);
@@ -60,5 +60,5 @@ private:
     QTemporaryDir m_settingsDir;
     QTemporaryDir m_stateDir;
     QTemporaryDir m_filesDir;
-    std::unique_ptr<CTembrikApp> m_pApp;
+    std::unique_ptr<TembrikApp> m_app;
 };

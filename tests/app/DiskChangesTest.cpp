@@ -66,7 +66,7 @@ private slots:
         QVERIFY(f.Start());
         const QString path = f.SaveCalendarAs(QStringLiteral("kept.cal"), 2000, 2);
         // The other window: a document of its own, saving through the same path.
-        CTembrikDoc other;
+        CalendarDocument other;
         QVERIFY(other.OnOpenDocument(path));
         other.SetYear(1999);
         QVERIFY(other.OnSaveDocument(path));

@@ -14,7 +14,7 @@
 #include <QWindow>
 
 #include "AppFixture.h"
-#include "framework/FrameWnd.h"
+#include "framework/FrameWindow.h"
 #include "framework/Prompts.h"
 #include "resources/Resource.h"
 #include "tests/framework/TestSupport.h"
@@ -142,7 +142,7 @@ private slots:
         AppFixture f;
         QVERIFY(f.Start());
         const CalendarLayout& layout = f.View().GetLayout();
-        const QSize limit(f.Frame().m_nMaxTrackWidth, f.Frame().m_nMaxTrackHeight);
+        const QSize limit(f.Frame().m_maxTrackWidth, f.Frame().m_maxTrackHeight);
         QCOMPARE(f.Frame().maximumSize(), limit);
         // At its largest the frame shows the whole picture, with only the few
         // spare pixels around it.
@@ -161,10 +161,10 @@ private slots:
     {
         AppFixture f;
         QVERIFY(f.Start());
-        CMainFrame& frame = f.Frame();
+        MainWindow& frame = f.Frame();
         const QSize limit = frame.GetMaxTrackSize();
         const QRect available = frame.screen()->availableGeometry();
-        const QSize fits = available.size() - CTembrikApp::kWindowFrameAllowance;
+        const QSize fits = available.size() - TembrikApp::kWindowFrameAllowance;
         const bool room = limit.width() <= fits.width() && limit.height() <= fits.height();
         QVERIFY(frame.isVisible());
         QCOMPARE(frame.isMaximized(), !room);
@@ -248,8 +248,8 @@ private slots:
         QVERIFY(f.Start());
         const QString path = f.SaveCalendarAs(QStringLiteral("kept.cal"), 2024, 1);
         QCOMPARE(Caption(f), QStringLiteral("kept.cal - Tembrik"));
-        CTembrikDoc* document = &f.Doc();
-        CTembrikView* view = &f.View();
+        CalendarDocument* document = &f.Doc();
+        YearView* view = &f.View();
 
         f.Command("action_FileNew");
 

@@ -87,7 +87,7 @@ private slots:
         QTRY_COMPARE(KeptDateOrder(f), 1);
         // A change of a calendar that is modified already is kept too.
         f.Command("action_DateFormatYMD");
-        QTRY_COMPARE_WITH_TIMEOUT(KeptDateOrder(f), 3, 3 * CDocumentRecovery::kWriteIntervalMs);
+        QTRY_COMPARE_WITH_TIMEOUT(KeptDateOrder(f), 3, 3 * DocumentRecovery::kWriteIntervalMs);
 
         switch (step) {
         case Step::Save:

@@ -7,10 +7,10 @@
 
 TEST(WindowArgumentsTest, NoArgumentMeansANewCalendar)
 {
-    const CTembrikCommandLineInfo info = ParseWindowArguments({});
-    EXPECT_EQ(info.m_nShellCommand, CCommandLineInfo::FileNew);
-    EXPECT_TRUE(info.m_strFileName.isEmpty());
-    EXPECT_FALSE(info.m_bQuitAfterFirstPaint);
+    const WindowArguments info = ParseWindowArguments({});
+    EXPECT_EQ(info.m_shellCommand, CommandLineInfo::FileNew);
+    EXPECT_TRUE(info.m_fileName.isEmpty());
+    EXPECT_FALSE(info.m_quitAfterFirstPaint);
 }
 
 TEST(WindowArgumentsTest, FirstOtherArgumentIsTheFileToOpen)
@@ -28,16 +28,16 @@ TEST(WindowArgumentsTest, FirstOtherArgumentIsTheFileToOpen)
         {{"--", "--quit-after-first-paint", "--"}, "--quit-after-first-paint", false},
     };
     for (const auto& c : cases) {
-        const CTembrikCommandLineInfo info = ParseWindowArguments(c.arguments);
-        EXPECT_EQ(info.m_nShellCommand, CCommandLineInfo::FileOpen) << c.arguments.join(' ').toStdString();
-        EXPECT_EQ(info.m_strFileName, c.file) << c.arguments.join(' ').toStdString();
-        EXPECT_EQ(info.m_bQuitAfterFirstPaint, c.quit) << c.arguments.join(' ').toStdString();
+        const WindowArguments info = ParseWindowArguments(c.arguments);
+        EXPECT_EQ(info.m_shellCommand, CommandLineInfo::FileOpen) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(info.m_fileName, c.file) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(info.m_quitAfterFirstPaint, c.quit) << c.arguments.join(' ').toStdString();
     }
 }
 
 TEST(WindowArgumentsTest, SwitchAloneStillMeansANewCalendar)
 {
-    const CTembrikCommandLineInfo info = ParseWindowArguments({"--quit-after-first-paint"});
-    EXPECT_EQ(info.m_nShellCommand, CCommandLineInfo::FileNew);
-    EXPECT_TRUE(info.m_bQuitAfterFirstPaint);
+    const WindowArguments info = ParseWindowArguments({"--quit-after-first-paint"});
+    EXPECT_EQ(info.m_shellCommand, CommandLineInfo::FileNew);
+    EXPECT_TRUE(info.m_quitAfterFirstPaint);
 }

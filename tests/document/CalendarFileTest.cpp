@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <gtest/gtest.h>
 
-#include "document/TembrikDoc.h"
+#include "document/CalendarDocument.h"
 #include "tests/document/DocFixture.h"
 #include "tests/framework/TestSupport.h"
 
@@ -38,13 +38,13 @@ void AppendRecord(Bytes& bytes, const HolidayRule& rule)
 
 // Everything a load may change, to show that a refused file changed nothing.
 struct Snapshot {
-    explicit Snapshot(const CTembrikDoc& doc)
+    explicit Snapshot(const CalendarDocument& doc)
         : year(doc.GetYear()), order(doc.GetDateOrder()), separator(doc.GetSeparator()), table(doc.GetRuleTable()),
           grid(doc.GetYearGrid()), path(doc.GetPathName()), title(doc.GetTitle()), modified(doc.IsModified())
     {
     }
 
-    void ExpectSame(const CTembrikDoc& doc) const
+    void ExpectSame(const CalendarDocument& doc) const
     {
         EXPECT_EQ(doc.GetYear(), year);
         EXPECT_EQ(doc.GetDateOrder(), order);
@@ -145,7 +145,7 @@ TEST_F(CalendarFileTest, FullTableRoundTrip)
     AppendRecord(lastRecord, m_doc.GetRuleTable().rules[99]);
     EXPECT_EQ(bytes.right(52), lastRecord.Data());
 
-    CTembrikDoc loaded;
+    CalendarDocument loaded;
     ASSERT_TRUE(loaded.OnOpenDocument(path));
     EXPECT_EQ(loaded.GetYear(), 2999);
     EXPECT_EQ(loaded.GetDateOrder(), 3);
@@ -220,7 +220,7 @@ TEST_F(CalendarFileTest, EdgeValuesAreAccepted)
 
     // Without rules in use every day of the year is a working day, and saving drops extra bytes.
     ASSERT_TRUE(m_doc.OnOpenDocument(PathOf("no rules in use")));
-    CTembrikDoc sameYear;
+    CalendarDocument sameYear;
     sameYear.SetYear(2999);
     for (int month = 0; month < tembrik::kMonths; ++month) {
         for (int column = 0; column < tembrik::kWeekdays; ++column) {

@@ -9,8 +9,8 @@
 #include <ostream>
 #include <gtest/gtest.h>
 
-#include "document/TembrikDoc.h"
-#include "framework/FrameWnd.h"
+#include "document/CalendarDocument.h"
+#include "framework/FrameWindow.h"
 #include "resources/Resource.h"
 #include "tests/calendar/RuleFixture.h"
 #include "tests/framework/TestSupport.h"
@@ -18,7 +18,7 @@
 
 // The holiday flag of a date in the document's year grid, or -1 when the month
 // has no such day.
-inline std::int32_t GridHoliday(const CTembrikDoc& doc, std::int32_t day, std::int32_t month)
+inline std::int32_t GridHoliday(const CalendarDocument& doc, std::int32_t day, std::int32_t month)
 {
     const tembrik::YearGrid& grid = doc.GetYearGrid();
     const std::optional<tembrik::GridCell> cell = grid.CellOf(month - 1, day);
@@ -64,7 +64,7 @@ protected:
 
     Frame m_frame;
     UpdateRecorder m_view;
-    CTembrikDoc m_doc;
+    CalendarDocument m_doc;
 };
 
-using DocFixture = BasicDocFixture<CFrameWnd>;
+using DocFixture = BasicDocFixture<FrameWindow>;

@@ -11,7 +11,6 @@
 #include <QToolButton>
 
 #include "FrameFixture.h"
-#include "frame/SpinButtonCtrl.h"
 #include "resources/ToolbarImages.h"
 #include "tests/framework/TestSupport.h"
 #include "tests/support/Named.h"
@@ -19,7 +18,7 @@
 namespace {
 
 // The widget of toolbar item `index`.
-QWidget* ToolbarItem(const CMainFrame& frame, int index)
+QWidget* ToolbarItem(const MainWindow& frame, int index)
 {
     return Named<QToolBar>(frame, "toolBar")->widgetForAction(Named<QToolBar>(frame, "toolBar")->actions().at(index));
 }
@@ -54,7 +53,7 @@ private slots:
     void keyLockPanesShowOnlyWhileTheLockIsOn()
     {
         FrameFixture f;
-        CStatusBar& bar = *Named<CStatusBar>(f.frame, "statusBar");
+        StatusBar& bar = *Named<StatusBar>(f.frame, "statusBar");
         bar.ShowKeyLocks({true, false, true});
         QCOMPARE(PaneText(f.frame, "capsLockPane"), QStringLiteral("CAP"));
         QCOMPARE(PaneText(f.frame, "numLockPane"), QString());

@@ -9,23 +9,23 @@
 
 #include <memory>
 
-#include "document/TembrikDoc.h"
-#include "frame/MainFrame.h"
-#include "framework/WinApp.h"
+#include "document/CalendarDocument.h"
+#include "frame/MainWindow.h"
+#include "framework/Application.h"
 #include "resources/Resource.h"
 #include "view/CalendarPicture.h"
-#include "view/TembrikView.h"
+#include "view/YearView.h"
 
 // The application's part of the command routing: the framework's commands
 // plus About, which the real application handles.
-class TestApp : public CWinApp {
+class TestApp : public Application {
 public:
     TestApp() { AddCommands({{res::ID_APP_ABOUT, [] {}, {}, {}}}); }
 
 protected:
-    std::unique_ptr<CDocument> MakeDocument() const override { return std::make_unique<CTembrikDoc>(); }
-    std::unique_ptr<CFrameWnd> MakeFrame() const override { return std::make_unique<CMainFrame>(); }
-    CView* MakeView(CFrameWnd& frame) const override { return new CTembrikView(&frame); }
+    std::unique_ptr<Document> MakeDocument() const override { return std::make_unique<CalendarDocument>(); }
+    std::unique_ptr<FrameWindow> MakeFrame() const override { return std::make_unique<MainWindow>(); }
+    View* MakeView(FrameWindow& frame) const override { return new YearView(&frame); }
 };
 
 // Where the fixture puts the year view.
@@ -43,10 +43,10 @@ struct FrameFixture {
                              res::ID_DATEFORMAT_MMDDYYYY, res::ID_DATEFORMAT_YYYYMMDD})
             frame.CommandAction(id);
         if (place == ViewPlace::InFrame) {
-            view = new CTembrikView(&frame);
+            view = new YearView(&frame);
             frame.setCentralWidget(view);
         } else {
-            ownWindow = std::make_unique<CTembrikView>();
+            ownWindow = std::make_unique<YearView>();
             view = ownWindow.get();
         }
         view->SetDocument(&document);
@@ -68,10 +68,10 @@ struct FrameFixture {
     }
 
     TestApp app;
-    CTembrikDoc document;
+    CalendarDocument document;
     // The view in its own window; declared before the frame so that, as a
     // central view, it goes after the frame's reports and before the document.
-    std::unique_ptr<CTembrikView> ownWindow;
-    CMainFrame frame;
-    CTembrikView* view = nullptr;
+    std::unique_ptr<YearView> ownWindow;
+    MainWindow frame;
+    YearView* view = nullptr;
 };

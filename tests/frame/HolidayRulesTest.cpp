@@ -6,8 +6,8 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
-#include "frame/HolidayRulesDlg.h"
-#include "frame/MainFrame.h"
+#include "frame/HolidayRulesDialog.h"
+#include "frame/MainWindow.h"
 #include "tests/document/DocFixture.h"
 #include "tests/framework/TestSupport.h"
 
@@ -41,7 +41,7 @@ void PrintTo(const Row& row, std::ostream* out)
 
 const QString kMark = QStringLiteral("\u25B6");
 
-std::vector<Row> Rows(const CHolidayRulesDlg& dialog)
+std::vector<Row> Rows(const HolidayRulesDialog& dialog)
 {
     std::vector<Row> rows;
     const QTreeWidget* list = dialog.RuleList();
@@ -66,7 +66,7 @@ QByteArray FileBytes(const std::vector<HolidayRule>& rules, std::int32_t order =
     return bytes.Data();
 }
 
-class HolidayRulesTest : public BasicDocFixture<CMainFrame> {
+class HolidayRulesTest : public BasicDocFixture<MainWindow> {
 protected:
     void Load(const std::vector<HolidayRule>& rules)
     {
@@ -124,7 +124,7 @@ TEST_F(HolidayRulesTest, ListShowsTheRulesNewestFirstAndMarksTheDecidingOne)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Load(c.rules);
-        const CHolidayRulesDlg dialog(m_doc, c.day);
+        const HolidayRulesDialog dialog(m_doc, c.day);
         EXPECT_EQ(Rows(dialog), c.rows);
     }
 }
@@ -133,7 +133,7 @@ TEST_F(HolidayRulesTest, RemoveMendsTheJourneyAndSavesTheRulesLeft)
 {
     Load({kWeekendAllYears, kChristmas2026, kMondays2026});
     ASSERT_EQ(Holiday(26, 12), 0);  // a Saturday of Christmas that the Monday rule hides
-    CHolidayRulesDlg dialog(m_doc, tembrik::Date{2026, 12, 26});
+    HolidayRulesDialog dialog(m_doc, tembrik::Date{2026, 12, 26});
     m_view.updates = 0;
     dialog.RuleList()->setCurrentItem(dialog.RuleList()->topLevelItem(0));
     EXPECT_TRUE(dialog.RemoveSelected());
@@ -163,7 +163,7 @@ TEST_F(HolidayRulesTest, RemoveMendsTheJourneyAndSavesTheRulesLeft)
 TEST_F(HolidayRulesTest, ResetAsksFirst)
 {
     Load({kWeekendAllYears, kChristmas2026, kMondays2026});
-    CHolidayRulesDlg dialog(m_doc, std::nullopt);
+    HolidayRulesDialog dialog(m_doc, std::nullopt);
     {
         const MessageBoxRecorder no(QMessageBox::No);
         EXPECT_FALSE(dialog.Reset());

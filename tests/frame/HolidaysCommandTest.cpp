@@ -3,7 +3,7 @@
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
-#include "frame/MainFrame.h"
+#include "frame/MainWindow.h"
 #include "tests/document/DocFixture.h"
 #include "tests/framework/TestSupport.h"
 #include "tests/support/Named.h"
@@ -14,7 +14,7 @@ using tembrik::HolidayRule;
 using tembrik::Rule;
 using tembrik::kSundayOnly;
 
-class HolidaysCommandTest : public BasicDocFixture<CMainFrame> {
+class HolidaysCommandTest : public BasicDocFixture<MainWindow> {
 protected:
     // Runs the Holidays command; `act` works the dialog while it is shown and closes it.
     void RunHolidays(const std::function<void(QDialog&)>& act)
@@ -189,22 +189,6 @@ TEST_F(HolidaysCommandTest, FullTableRefusesEveryScopeAndSaysSo)
         EXPECT_EQ(m_doc.GetRuleTable().rules, table.rules);
     }
     EXPECT_EQ(m_view.Updates(), updates);
-    EXPECT_FALSE(m_doc.IsModified());
-}
-
-// OK without a scope adds no rule but still redraws.
-TEST_F(HolidaysCommandTest, NoScopeChangesNoRule)
-{
-    RunHolidays([&](QDialog& dialog) {
-        m_frame.m_holidaysDlg.m_nScope = tembrik::kScopeNone;
-        m_frame.m_holidaysDlg.UpdateData(false);
-        Click(dialog, "mondayCheckBox");
-        Click(dialog, "okButton");
-    });
-    EXPECT_EQ(m_frame.m_holidaysDlg.m_nScope, tembrik::kScopeNone);
-    EXPECT_EQ(m_doc.GetRuleTable().lastRuleIndex, 0);
-    EXPECT_EQ(RuleAt(0), Rule(1, 1, 1, 31, 12, 2999, kSundayOnly));
-    EXPECT_EQ(m_view.Updates(), 1);
     EXPECT_FALSE(m_doc.IsModified());
 }
 

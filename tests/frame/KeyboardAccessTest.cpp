@@ -9,7 +9,6 @@
 #include <QToolButton>
 
 #include "FrameFixture.h"
-#include "frame/SpinButtonCtrl.h"
 #include "tests/support/Named.h"
 
 namespace {
@@ -44,12 +43,12 @@ class KeyboardAccessTest : public QObject {
     Q_OBJECT
 
 private:
-    static QWidget* ToolbarButton(CMainFrame& frame, const char* id)
+    static QWidget* ToolbarButton(MainWindow& frame, const char* id)
     {
         return Named<QToolBar>(frame, "toolBar")->widgetForAction(NamedAction(frame, id));
     }
 
-    static QWidget* DateBarItem(CMainFrame& frame, const char* id) { return Named(frame, id); }
+    static QWidget* DateBarItem(MainWindow& frame, const char* id) { return Named(frame, id); }
 
 private slots:
     // From the view, Tab goes through the toolbar (Print is disabled), the date

@@ -1,4 +1,4 @@
-// The year field drives the shown year (timer and Enter); "Calculate Period"
+// The year field shows and chooses the shown year; "Calculate Period"
 // writes the days between the two dates of the date bar, and the holidays and
 // working days among them.
 #include <QApplication>
@@ -10,15 +10,10 @@
 #include <vector>
 
 #include "FrameFixture.h"
-#include "frame/SpinButtonCtrl.h"
 #include "tests/framework/TestSupport.h"
 #include "tests/support/Named.h"
 
 namespace {
-
-// How long a test waits for the 100 ms year timer to act: generous, for a
-// sanitizer build on a busy machine.
-constexpr int kTimerDeadline = 20000;
 
 // The frame fixture with a view that records the document's updates.
 struct YearFixture : FrameFixture {
@@ -26,12 +21,12 @@ struct YearFixture : FrameFixture {
     UpdateRecorder spy;
 };
 
-QLineEdit* DateField(CMainFrame& frame, const char* name)
+QLineEdit* DateField(MainWindow& frame, const char* name)
 {
     return Named<QLineEdit>(frame, name);
 }
 
-QString DaysText(CMainFrame& frame)
+QString DaysText(MainWindow& frame)
 {
     return qobject_cast<QLabel*>(Named(frame, "daysLabel"))->text();
 }
@@ -59,24 +54,22 @@ class YearPeriodTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // The running timer, not a call of the test, shows the next year.
-    void upArrowShowsTheNextYearOnATick()
+    void upArrowShowsTheNextYear()
     {
         YearFixture f;
         QVERIFY(f.ShowActive());
         // The focus starts in the view, not in the year text.
         QTRY_VERIFY(f.frame.centralWidget()->hasFocus());
         QTest::mouseClick(Named<QToolButton>(f.frame, "yearUpButton"), Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(f.document.GetYear(), 2001, kTimerDeadline);
+        QCOMPARE(f.document.GetYear(), 2001);
         QCOMPARE(f.spy.Updates(), 1);
         QVERIFY(!f.document.IsModified());
 
         // The year grid follows: 1 January 2001 is a Monday, the first cell of its column.
         QCOMPARE(f.document.GetYearGrid().DayAt({0, 1, 0}), 1);
 
-        // A tick with nothing to do changes nothing.
-        f.frame.OnTimer();
-        f.frame.OnTimer();
+        // Nothing more happens while nobody does anything.
+        QTest::qWait(300);
         QCOMPARE(f.spy.Updates(), 1);
     }
 
@@ -106,7 +99,6 @@ private slots:
         YearFixture f;
         QVERIFY(f.ShowActive());
         f.document.SetYear(start);
-        f.frame.OnTimer();
         f.spy.updates = 0;
         Named<QLineEdit>(f.frame, "yearEdit")->setFocus();
         QTRY_VERIFY(Named<QLineEdit>(f.frame, "yearEdit")->hasFocus());
@@ -142,8 +134,8 @@ private slots:
         QCOMPARE(Named<QLineEdit>(f.frame, "yearEdit")->text(), QStringLiteral("1999"));
     }
 
-    // A tick leaves a typed year alone while the focus is in the year text;
-    // Enter applies it at once, or the next tick once the focus has left.
+    // A typed year waits while the focus is in the year text; Enter applies it,
+    // and so does the focus leaving the text.
     void typedYearWaitsForEnterOrTheFocusToLeave_data()
     {
         QTest::addColumn<bool>("pressEnter");
@@ -157,30 +149,17 @@ private slots:
         YearFixture f;
         QVERIFY(f.ShowActive());
         TypeYear(f, QStringLiteral("1999"));
-        f.frame.OnTimer();
+        QTest::qWait(300);
         QCOMPARE(f.document.GetYear(), 2000);
         QCOMPARE(f.spy.Updates(), 0);
 
-        if (pressEnter) {
+        if (pressEnter)
             QTest::keyClick(Named<QLineEdit>(f.frame, "yearEdit"), Qt::Key_Return);
-        } else {
+        else
             LeaveYearText(f);
-            f.frame.OnTimer();
-        }
         QCOMPARE(f.document.GetYear(), 1999);
         QCOMPARE(f.spy.Updates(), 1);
         QVERIFY(!f.document.IsModified());
-    }
-
-    // The running timer applies the typed year once the focus has left.
-    void typedYearFollowsWhenTheFocusLeaves()
-    {
-        YearFixture f;
-        QVERIFY(f.ShowActive());
-        TypeYear(f, QStringLiteral("1999"));
-        LeaveYearText(f);
-        QTRY_COMPARE_WITH_TIMEOUT(f.document.GetYear(), 1999, kTimerDeadline);
-        QCOMPARE(f.spy.Updates(), 1);
     }
 
     void enterWithTheSameYearRedraws()
@@ -194,8 +173,8 @@ private slots:
     }
 
     // Invalid texts are put back to the shown year and never applied; a valid
-    // text typed and left the same way is applied, at once by Enter or by the
-    // next tick.
+    // text typed and left the same way is applied, by Enter or as the focus
+    // leaves.
     void yearTextIsAppliedOnlyWhenValid_data()
     {
         QTest::addColumn<QString>("typed");
@@ -224,7 +203,6 @@ private slots:
             QTest::keyClick(Named<QLineEdit>(f.frame, "yearEdit"), Qt::Key_Return);
         else
             LeaveYearText(f);
-        f.frame.OnTimer();
         QCOMPARE(Named<QLineEdit>(f.frame, "yearEdit")->text(), QString::number(year));
         QCOMPARE(f.document.GetYear(), year);
         QCOMPARE(f.spy.Updates(), updates);
@@ -243,7 +221,7 @@ private slots:
         // The arrows step from the last valid year.
         LeaveYearText(f);
         QTest::mouseClick(Named<QToolButton>(f.frame, "yearUpButton"), Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(f.document.GetYear(), 1813, kTimerDeadline);
+        QCOMPARE(f.document.GetYear(), 1813);
     }
 
     void yearFieldShowsAYearSetElsewhere()
@@ -251,37 +229,40 @@ private slots:
         // Opening a file or New writes the document's year; the field follows it
         // instead of putting its own year back.
         YearFixture f;
+        QVERIFY(f.ShowActive());
+        f.spy.updates = 0;
         f.document.SetYear(1850);
-        f.spy.updates = 0;
-        f.frame.OnTimer();
         QCOMPARE(Named<QLineEdit>(f.frame, "yearEdit")->text(), QStringLiteral("1850"));
+        QTest::qWait(300);
         QCOMPARE(f.document.GetYear(), 1850);
-        f.frame.OnTimer();
-        QCOMPARE(f.document.GetYear(), 1850);
+        // The field redraws nothing of its own.
+        QCOMPARE(f.spy.Updates(), 1);
 
+        // A year typed and not taken yet stays while the shown year does not
+        // change (the rules changed), and goes when it does.
+        TypeYear(f, QStringLiteral("1999"));
+        f.document.ResetRules();
+        QCOMPARE(Named<QLineEdit>(f.frame, "yearEdit")->text(), QStringLiteral("1999"));
         f.document.SetYear(2400);
-        f.spy.updates = 0;
-        f.frame.SyncYearField();
         QCOMPARE(Named<QLineEdit>(f.frame, "yearEdit")->text(), QStringLiteral("2400"));
-        f.frame.OnTimer();
+        LeaveYearText(f);
         QCOMPARE(f.document.GetYear(), 2400);
-        // The field and the ticks redraw nothing.
-        QCOMPARE(f.spy.Updates(), 0);
     }
 
+    // Without a document the field changes no year; a document that comes
+    // back is shown with its own year.
     void noDocumentNoYearChange()
     {
         YearFixture f;
-        auto* view = qobject_cast<CView*>(f.frame.centralWidget());
+        auto* view = qobject_cast<View*>(f.frame.centralWidget());
         f.frame.SetActiveView(nullptr);
-        Named<CSpinButtonCtrl>(f.frame, "yearSpin")->SetPos(1900);
-        f.frame.OnTimer();
+        QTest::mouseClick(Named<QToolButton>(f.frame, "yearUpButton"), Qt::LeftButton);
+        QCOMPARE(Named<QLineEdit>(f.frame, "yearEdit")->text(), QStringLiteral("2001"));
         QCOMPARE(f.document.GetYear(), 2000);
 
-        // With the view active again the same tick shows the year.
         f.frame.SetActiveView(view);
-        f.frame.OnTimer();
-        QCOMPARE(f.document.GetYear(), 1900);
+        QCOMPARE(Named<QLineEdit>(f.frame, "yearEdit")->text(), QStringLiteral("2000"));
+        QCOMPARE(f.document.GetYear(), 2000);
     }
 
     void enterInADateFieldDoesNothing()
@@ -399,8 +380,9 @@ private slots:
         DateField(f.frame, "secondDateEdit")->setText(QStringLiteral("11.1.2000"));
         Named<QPushButton>(f.frame, "calculatePeriodButton")->click();
         QCOMPARE(DaysText(f.frame), QStringLiteral("Period: 10 Days"));
-        Named<CSpinButtonCtrl>(f.frame, "yearSpin")->SetPos(1990);
-        f.frame.OnTimer();
+        QVERIFY(f.ShowActive());
+        TypeYear(f, QStringLiteral("1990"));
+        QTest::keyClick(Named<QLineEdit>(f.frame, "yearEdit"), Qt::Key_Return);
         f.document.SetDateOrder(tembrik::kOrderMonthDayYear);
         QCOMPARE(DaysText(f.frame), QStringLiteral("Period: 10 Days"));
     }

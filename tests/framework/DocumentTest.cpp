@@ -8,7 +8,7 @@
 
 #include "core/RegularFile.h"
 #include "framework/FileName.h"
-#include "framework/FrameWnd.h"
+#include "framework/FrameWindow.h"
 #include "framework/View.h"
 #include "resources/Resource.h"
 #include "tests/framework/TestSupport.h"
@@ -16,9 +16,9 @@
 namespace {
 
 // A document holding one number, as four little-endian bytes.
-class NumberDoc : public CDocument {
+class NumberDoc : public Document {
 public:
-    std::int32_t m_nValue = 7;
+    std::int32_t m_value = 7;
 
 protected:
     FileError ReadFile(const QString& path) override
@@ -32,16 +32,16 @@ protected:
         std::uint32_t bits = 0;
         for (int i = 3; i >= 0; --i)
             bits = (bits << 8) | static_cast<unsigned char>(bytes[static_cast<std::size_t>(i)]);
-        m_nValue = static_cast<std::int32_t>(bits);
+        m_value = static_cast<std::int32_t>(bits);
         return {};
     }
 
     FileError WriteFile(const QString& path) const override
     {
-        return WriteRegularFile(path, Bytes().Int(m_nValue).Data());
+        return WriteRegularFile(path, Bytes().Int(m_value).Data());
     }
 
-    std::string GetContent() const override { return Bytes().Int(m_nValue).Data().toStdString(); }
+    std::string GetContent() const override { return Bytes().Int(m_value).Data().toStdString(); }
     bool SetContent(std::string_view) override { return false; }
 };
 
@@ -67,7 +67,7 @@ TEST_F(DocumentTest, NewDocumentIsUntitledAndUnmodified)
 
 TEST_F(DocumentTest, PathNameGivesTitleAndCaption)
 {
-    CFrameWnd frame;
+    FrameWindow frame;
     AfxSetMainWnd(&frame);
     UpdateRecorder view;
     view.SetDocument(&m_doc);
@@ -108,7 +108,7 @@ TEST_F(DocumentTest, SaveAndOpenRoundTrip)
 {
     MessageBoxRecorder messages;
     const QString path = PathOf("number");
-    m_doc.m_nValue = 0x01020304;
+    m_doc.m_value = 0x01020304;
     m_doc.SetModifiedFlag();
     ASSERT_TRUE(m_doc.DoSave(path));
     EXPECT_EQ(ReadFileBytes(path), Bytes().Int(0x01020304).Data());
@@ -118,7 +118,7 @@ TEST_F(DocumentTest, SaveAndOpenRoundTrip)
     NumberDoc other;
     other.SetModifiedFlag();
     ASSERT_TRUE(other.OnOpenDocument(path));
-    EXPECT_EQ(other.m_nValue, 0x01020304);
+    EXPECT_EQ(other.m_value, 0x01020304);
     EXPECT_EQ(other.GetTitle(), "number");
     EXPECT_FALSE(other.IsModified());
     EXPECT_TRUE(messages.Requests().empty());
@@ -151,7 +151,7 @@ TEST_F(DocumentTest, OpenFailuresNameTheFileAndChangeNothing)
         ASSERT_EQ(messages.Requests().size(), 1u);
         EXPECT_EQ(messages.Requests()[0].text, c.message);
         EXPECT_EQ(messages.Requests()[0].icon, QMessageBox::Warning);
-        EXPECT_EQ(m_doc.m_nValue, 7);
+        EXPECT_EQ(m_doc.m_value, 7);
         EXPECT_EQ(m_doc.GetPathName(), PathOf("mine"));
     }
 }

@@ -78,7 +78,7 @@ std::vector<QString> MessageBoxRecorder::Texts() const
 FileNameAnswer::FileNameAnswer(QString answer) : m_answer(std::move(answer))
 {
     m_previous = SetFileNameHandler([this](bool, const QString&) {
-        ++m_nPrompts;
+        ++m_prompts;
         return m_answer;
     });
 }
@@ -89,14 +89,14 @@ FileNameAnswer::~FileNameAnswer()
 }
 
 TodayIs::TodayIs(const char* isoDate)
-    : m_previous(qgetenv(tembrik::kTodayVariable)), m_bWasSet(qEnvironmentVariableIsSet(tembrik::kTodayVariable))
+    : m_previous(qgetenv(tembrik::kTodayVariable)), m_wasSet(qEnvironmentVariableIsSet(tembrik::kTodayVariable))
 {
     qputenv(tembrik::kTodayVariable, isoDate);
 }
 
 TodayIs::~TodayIs()
 {
-    if (m_bWasSet)
+    if (m_wasSet)
         qputenv(tembrik::kTodayVariable, m_previous);
     else
         qunsetenv(tembrik::kTodayVariable);

@@ -40,7 +40,7 @@ inline constexpr std::chrono::milliseconds kModalDialogDeadline{30000};
                                    std::chrono::milliseconds deadline = kModalDialogDeadline);
 
 // A view that records the updates its document sends it.
-class UpdateRecorder : public CView {
+class UpdateRecorder : public View {
 public:
     void OnUpdate() override { ++updates; }
     int Updates() const { return updates; }
@@ -74,11 +74,11 @@ public:
     FileNameAnswer(const FileNameAnswer&) = delete;
     FileNameAnswer& operator=(const FileNameAnswer&) = delete;
 
-    int Prompts() const { return m_nPrompts; }
+    int Prompts() const { return m_prompts; }
 
 private:
     QString m_answer;
-    int m_nPrompts = 0;
+    int m_prompts = 0;
     FileNameHandler m_previous;
 };
 
@@ -93,7 +93,7 @@ public:
 
 private:
     QByteArray m_previous;
-    bool m_bWasSet;
+    bool m_wasSet;
 };
 
 QByteArray ReadFileBytes(const QString& path);

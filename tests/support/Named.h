@@ -3,7 +3,7 @@
 //
 // The object names of the window. They are kept as the program is
 // restructured; the Qt class each widget is or derives from stays, the
-// program's own class names (CMainFrame, CSpinButtonCtrl, ...) do not.
+// program's own class names do not.
 //   mainWindow                         the main window
 //   menuBar                            its menu bar; menus menu_File, menu_View,
 //                                      menu_Options, menu_DateFormat, menu_Help

@@ -6,10 +6,10 @@
 #include <QPainter>
 #include <QtTest>
 
-#include "document/TembrikDoc.h"
+#include "document/CalendarDocument.h"
 #include "view/CalendarPicture.h"
 #include "view/DeviceContext.h"
-#include "view/TembrikView.h"
+#include "view/YearView.h"
 #include "view/ViewFont.h"
 
 namespace {
@@ -65,7 +65,7 @@ class HighDpiTest : public QObject {
     Q_OBJECT
 
 private:
-    CTembrikDoc m_doc;
+    CalendarDocument m_doc;
     CalendarLayout m_layout;
 
 private slots:
@@ -122,7 +122,7 @@ private slots:
     // The view draws at the screen's ratio; the layout stays in pixels.
     void viewShowsThePictureAndOutlinesAtRatioTwo()
     {
-        CTembrikView view;
+        YearView view;
         view.SetDocument(&m_doc);
         view.resize(PictureSize(view.GetLayout()));
         view.show();

@@ -1,0 +1,175 @@
+#include "document/CalendarDocument.h"
+
+#include <gtest/gtest.h>
+
+#include "resources/MenuResource.h"
+#include "tests/document/DocFixture.h"
+#include "tests/framework/TestSupport.h"
+
+namespace {
+
+using tembrik::HolidayRule;
+using tembrik::Rule;
+using tembrik::kSundayOnly;
+
+using CalendarDocumentTest = DocFixture;
+
+constexpr std::array<std::int32_t, 7> kMondayOnly{0, 1, 0, 0, 0, 0, 0};
+
+}  // namespace
+
+TEST_F(CalendarDocumentTest, NewCalendarState)
+{
+    const CalendarDocument doc;
+    EXPECT_EQ(doc.GetYear(), 2000);
+    EXPECT_EQ(doc.GetDateOrder(), 2);
+    EXPECT_EQ(doc.GetSeparator(), '.');
+    EXPECT_EQ(doc.GetRuleTable().lastRuleIndex, 0);
+    EXPECT_EQ(doc.GetRuleTable().rules[0], Rule(1, 1, 1, 31, 12, 2999, kSundayOnly));
+    EXPECT_FALSE(doc.IsModified());
+    // The grid holds 2000: 1 January, a Saturday, at row 0; 2 January, a Sunday, is a holiday.
+    EXPECT_EQ(doc.GetYearGrid().DayAt({0, 6, 0}), 1);
+    EXPECT_EQ(GridHoliday(doc, 2, 1), 1);
+    EXPECT_EQ(GridHoliday(doc, 3, 1), 0);
+}
+
+TEST_F(CalendarDocumentTest, DateTextFollowsOrderAndSeparator)
+{
+    std::string text;
+    EXPECT_TRUE(m_doc.FormatDate(text, {2000, 3, 5}));
+    EXPECT_EQ(text, "3.5.2000");
+    EditCalendar([](tembrik::CalendarFile& calendar) { calendar.separator = ';'; });
+    EXPECT_TRUE(m_doc.FormatDate(text, {2000, 3, 5}));
+    EXPECT_EQ(text, "3;5;2000");
+    for (const char* written : {"3;5;2000", "3/5.2000"}) {
+        tembrik::Date date;
+        EXPECT_TRUE(m_doc.ParseDate(written, date)) << written;
+        EXPECT_EQ(date, (tembrik::Date{2000, 3, 5})) << written;
+    }
+}
+
+TEST_F(CalendarDocumentTest, DateOrderCommands)
+{
+    struct Case {
+        int command;
+        std::int32_t order;
+        bool modifies;
+    };
+    const Case cases[] = {
+        {res::ID_DATEFORMAT_MMDDYYYY, 2, false},
+        {res::ID_DATEFORMAT_DDMMYYYY, 1, true},
+        {res::ID_DATEFORMAT_YYYYMMDD, 3, true},
+        {res::ID_DATEFORMAT_MMDDYYYY, 2, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        m_doc.SetModifiedFlag(false);
+        EXPECT_TRUE(m_doc.HandlesCommand(c.command));
+        EXPECT_TRUE(m_doc.OnCmdMsg(c.command));
+        EXPECT_EQ(m_doc.GetDateOrder(), c.order);
+        EXPECT_EQ(CheckedDateOrderItem(), res::CommandName(c.command));
+        EXPECT_EQ(m_doc.IsModified(), c.modifies);
+    }
+    EXPECT_EQ(m_view.Updates(), 0);
+}
+
+TEST_F(CalendarDocumentTest, DateOrderCommandWithoutMainWindow)
+{
+    AfxSetMainWnd(nullptr);
+    EXPECT_TRUE(m_doc.OnCmdMsg(res::ID_DATEFORMAT_YYYYMMDD));
+    EXPECT_EQ(m_doc.GetDateOrder(), 3);
+}
+
+// With the calendar as the active document and nothing else to handle commands,
+// the idle update enables the calendar's menu items and only those.
+TEST_F(CalendarDocumentTest, IdleUpdateEnablesTheCalendarsCommands)
+{
+    m_frame.SetActiveView(&m_view);
+    const std::pair<int, bool> items[] = {
+        {res::ID_DATEFORMAT_DDMMYYYY, true}, {res::ID_DATEFORMAT_MMDDYYYY, true},
+        {res::ID_DATEFORMAT_YYYYMMDD, true}, {res::ID_OPTIONS_HOLIDAYS, false},
+        {res::ID_FILE_SAVE, true},           {res::ID_FILE_SAVE_AS, true},
+        {res::ID_FILE_OPEN, false},          {res::ID_FILE_NEW, false},
+        {res::ID_FILE_PRINT, false},         {res::ID_APP_ABOUT, false},
+    };
+    for (const auto& [id, enabled] : items)
+        m_frame.CommandAction(id)->setEnabled(!enabled);
+    m_frame.OnIdleUpdateCmdUI();
+    for (const auto& [id, enabled] : items)
+        EXPECT_EQ(m_frame.FindAction(id)->isEnabled(), enabled) << id;
+
+    // A command the calendar does not handle leaves it as it was.
+    EXPECT_FALSE(m_doc.OnCmdMsg(res::ID_FILE_NEW));
+    EXPECT_FALSE(m_doc.IsModified());
+    EXPECT_EQ(m_view.Updates(), 0);
+}
+
+// A choice the calendar takes is a change to save; one without a scope only
+// redraws; a refused one changes nothing at all.
+TEST_F(CalendarDocumentTest, HolidayChoiceOutcomes)
+{
+    struct Case {
+        const char* name;
+        tembrik::HolidayChoice choice;
+        std::int32_t lastRuleIndex;
+        tembrik::HolidayChoiceOutcome outcome;
+        bool modifies;
+        int updates;
+    };
+    const Case cases[] = {
+        {"shown year", {kMondayOnly, tembrik::kScopeShownYear, {}, {}}, 0, tembrik::HolidayChoiceOutcome::kApplied,
+         true, 1},
+        {"no scope", {kMondayOnly, tembrik::kScopeNone, {}, {}}, 0, tembrik::HolidayChoiceOutcome::kNoScope, false,
+         1},
+        {"bad period", {kMondayOnly, tembrik::kScopePeriod, "2.1.2000", "1.1.2000"}, 0,
+         tembrik::HolidayChoiceOutcome::kBadPeriod, false, 0},
+        {"full table", {kMondayOnly, tembrik::kScopeAllYears, {}, {}}, tembrik::kLastRuleSlot,
+         tembrik::HolidayChoiceOutcome::kTableFull, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EditCalendar([&](tembrik::CalendarFile& calendar) { calendar.table.lastRuleIndex = c.lastRuleIndex; });
+        m_doc.SetModifiedFlag(false);
+        m_view.updates = 0;
+        const tembrik::YearGrid grid = m_doc.GetYearGrid();
+        EXPECT_EQ(m_doc.ApplyHolidayChoice(c.choice), c.outcome);
+        EXPECT_EQ(m_doc.IsModified(), c.modifies);
+        EXPECT_EQ(m_view.Updates(), c.updates);
+        EXPECT_EQ(m_doc.GetYearGrid() != grid, c.modifies);
+    }
+}
+
+// The period of a choice is read in the calendar's date order and with its
+// separator, whatever byte a calendar file gave as separator.
+TEST_F(CalendarDocumentTest, HolidayPeriodReadsTheCalendarsDateText)
+{
+    EditCalendar([](tembrik::CalendarFile& calendar) {
+        calendar.dateOrder = tembrik::kOrderDayMonthYear;
+        calendar.separator = '\xFF';
+    });
+    const tembrik::HolidayChoice choice{kMondayOnly, tembrik::kScopePeriod, "1\xFF" "3\xFF" "2000", "31/3\xFF" "2000"};
+    EXPECT_EQ(m_doc.ApplyHolidayChoice(choice), tembrik::HolidayChoiceOutcome::kApplied);
+    EXPECT_EQ(m_doc.GetRuleTable().rules[1], Rule(1, 3, 2000, 31, 3, 2000, kMondayOnly));
+    EXPECT_EQ(GridHoliday(m_doc, 6, 3), 1);  // a Monday of March
+    EXPECT_EQ(GridHoliday(m_doc, 5, 3), 0);  // a Sunday of March
+}
+
+// New shows the current year and keeps the rules and the date order.
+TEST_F(CalendarDocumentTest, NewDocumentShowsThisYear)
+{
+    const TodayIs today("2026-12-15");
+    m_doc.ApplyHolidayChoice({});
+    m_doc.SetDateOrder(tembrik::kOrderDayMonthYear);
+    m_doc.SetYear(1999);
+    m_doc.SetPathName("/tmp/some-calendar");
+
+    EXPECT_TRUE(m_doc.OnNewDocument());
+    EXPECT_EQ(m_doc.GetTitle(), "Untitled");
+    EXPECT_TRUE(m_doc.GetPathName().isEmpty());
+    EXPECT_FALSE(m_doc.IsModified());
+    EXPECT_EQ(m_doc.GetYear(), 2026);
+    EXPECT_EQ(m_doc.GetDateOrder(), 1);
+    EXPECT_EQ(m_doc.GetRuleTable().lastRuleIndex, 1);
+    // The grid holds 2026: 1 January is a Thursday.
+    EXPECT_EQ(m_doc.GetYearGrid().DayAt({0, 4, 0}), 1);
+}
