@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "core/Utf8.h"
+#include "calendar/Utf8.h"
 
 namespace tembrik {
 

@@ -4,7 +4,7 @@
 #include <cctype>
 #include <charconv>
 
-#include "core/Utf8.h"
+#include "calendar/Utf8.h"
 
 namespace tembrik {
 

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "core/Utf8.h"
+#include "calendar/Utf8.h"
 
 namespace tembrik {
 

@@ -1,6 +1,6 @@
 #include "core/FileName.h"
 
-#include "core/Utf8.h"
+#include "calendar/Utf8.h"
 
 #include <cstdio>
 #include <cstdlib>

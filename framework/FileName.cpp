@@ -1,7 +1,7 @@
 #include "framework/FileName.h"
 
 #include "core/FileName.h"
-#include "core/Utf8.h"
+#include "calendar/Utf8.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "core/Utf8.h"
+#include "calendar/Utf8.h"
 
 namespace tembrik {
 
