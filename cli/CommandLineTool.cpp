@@ -12,6 +12,7 @@
 #include "calendar/RuleList.h"
 #include "cli/CommandLineDates.h"
 #include "cli/Diagnostics.h"
+#include "cli/HolidaySource.h"
 #include "cli/HolidayQueries.h"
 #include "cli/JsonText.h"
 #include "cli/LocaleDateFormat.h"
