@@ -26,10 +26,6 @@ struct HolidaySource {
     std::int64_t revised = 0;
 };
 
-// The source for the calendar file at `path` (as given on the command line;
-// the file is not read), or for a new calendar when `path` is empty.
-HolidaySource DescribeHolidaySource(std::string_view path);
-
 // The year's holidays under the table as the text of an iCalendar file: the
 // calendar "Holidays <year>" (with the file's name in brackets after it), one
 // all-day event "Holiday" a holiday from its date to the next day. Each event's

@@ -13,6 +13,7 @@
 #include "calendar/WorkingDays.h"
 #include "cli/CommandLineDates.h"
 #include "cli/Diagnostics.h"
+#include "cli/HolidaySource.h"
 #include "cli/HolidayQueries.h"
 #include "cli/JsonText.h"
 #include "cli/LocaleDateFormat.h"

@@ -7,10 +7,6 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -255,57 +251,12 @@ TEST(HolidayICalendarTest, FileNameIsEscapedAndFolded)
         EXPECT_LE(line.size(), 75u) << line;
 }
 
-// ---- A calendar file on disk -------------------------------------------------
-
-class HolidaySourceTest : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tembrik-ics-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_folder = pattern;
-    }
-
-    void TearDown() override { std::filesystem::remove_all(m_folder); }
-
-    std::filesystem::path m_folder;
-};
-
-TEST_F(HolidaySourceTest, NewCalendar)
+// A calendar file's name goes into the calendar's name, and its time of saving
+// is every event's stamp.
+TEST(HolidayICalendar, FileNameAndSavingTime)
 {
-    const HolidaySource source = tembrik::DescribeHolidaySource("");
-    EXPECT_EQ(source.fileName, "");
-    EXPECT_EQ(source.identity, "");
-    EXPECT_EQ(source.revised, 0);
-}
-
-// The same file reached by its full path, a relative path and a symbolic link
-// is one source; its modification time is the revision time.
-TEST_F(HolidaySourceTest, SameFileHoweverReached)
-{
-    using namespace std::chrono;
-    const std::filesystem::path file = m_folder / "my.cal";
-    std::ofstream(file) << "rules";
-    const sys_seconds saved = sys_days{2024y / 3 / 5} + 13h + 7min + 9s;
-    std::filesystem::last_write_time(file, file_clock::from_sys(saved));
-    std::filesystem::create_symlink(file, m_folder / "link.cal");
-
-    const HolidaySource full = tembrik::DescribeHolidaySource(file.string());
-    EXPECT_EQ(full.fileName, "my.cal");
-    EXPECT_EQ(full.identity, std::filesystem::canonical(file).string());
-    EXPECT_EQ(full.revised, saved.time_since_epoch().count());
-
-    const std::filesystem::path before = std::filesystem::current_path();
-    std::filesystem::current_path(m_folder);
-    const HolidaySource relative = tembrik::DescribeHolidaySource("./my.cal");
-    const HolidaySource linked = tembrik::DescribeHolidaySource("link.cal");
-    std::filesystem::current_path(before);
-    EXPECT_EQ(relative.identity, full.identity);
-    EXPECT_EQ(linked.identity, full.identity);
-    EXPECT_EQ(linked.fileName, "link.cal");
-    EXPECT_EQ(linked.revised, full.revised);
-
-    const std::string text = WriteHolidayICalendar(kSundays, 2024, full);
+    const HolidaySource source{"my.cal", "/home/u/my.cal", 1709644029};  // 2024-03-05 13:07:09 UTC
+    const std::string text = WriteHolidayICalendar(kSundays, 2024, source);
     EXPECT_EQ(Values(text, "DTSTAMP:").front(), "20240305T130709Z");
     EXPECT_EQ(Values(text, "X-WR-CALNAME:").front(), "Holidays 2024 (my.cal)");
 }
