@@ -12,8 +12,6 @@
 #include "document/CalendarDocument.h"
 #include "frame/MainWindow.h"
 #include "resources/AppIcon.h"
-#include "resources/Resource.h"
-#include "resources/StringTable.h"
 #include "view/YearView.h"
 
 namespace {
@@ -54,42 +52,60 @@ private:
 
 }  // namespace
 
-TembrikApp::TembrikApp()
-{
-    AddCommands({
-        {res::ID_APP_ABOUT, [this] { OnAppAbout(); }, {}, {}},
-        {res::ID_VIEW_TODAY, [this] { OnViewToday(); }, [this] { return GetView() != nullptr; },
-         [this] { return GetView()->IsTodayShown(); }},
-        {res::ID_FILE_PRINT,
-         [this] { m_printing.Print(GetMainFrame(), GetTembrikDoc()->GetYearGrid(), GetTembrikDoc()->GetYear()); },
-         [this] { return GetDocument() != nullptr; }, {}},
-        {res::ID_FILE_PRINT_PREVIEW,
-         [this] { m_printing.Preview(GetMainFrame(), GetTembrikDoc()->GetYearGrid(), GetTembrikDoc()->GetYear()); },
-         [this] { return GetDocument() != nullptr; }, {}},
-        {res::ID_FILE_PRINT_SETUP, [this] { m_printing.Setup(GetMainFrame()); }, {}, {}},
-    });
-}
+TembrikApp::TembrikApp() = default;
 
 std::unique_ptr<Document> TembrikApp::MakeDocument() const
 {
     return std::make_unique<CalendarDocument>();
 }
 
-std::unique_ptr<FrameWindow> TembrikApp::MakeFrame() const
+std::unique_ptr<QMainWindow> TembrikApp::MakeFrame(Document& document)
 {
     auto frame = std::make_unique<MainWindow>();
     LoadMainMenu(*frame);
+    auto* view = new YearView(frame.get());
+    view->SetDocument(static_cast<CalendarDocument*>(&document));
+    frame->SetViewWindow(view);
+    frame->SetActiveView(view);
+
+    // The application's commands; the window carries out the others itself.
+    const MainActions& actions = frame->Actions();
+    MainWindow* window = frame.get();
+    QObject::connect(actions.fileNew, &QAction::triggered, window, [this] { OnFileNew(); });
+    QObject::connect(actions.fileOpen, &QAction::triggered, window, [this] { OnFileOpen(); });
+    QObject::connect(actions.appExit, &QAction::triggered, window, [this] { OnAppExit(); });
+    QObject::connect(window, &MainWindow::recentFileChosen, window, [this](int index) { OnOpenRecentFile(index); });
+    QObject::connect(actions.viewToday, &QAction::triggered, window, [this] { OnViewToday(); });
+    QObject::connect(actions.appAbout, &QAction::triggered, window, [this] { OnAppAbout(); });
+    ConnectPrinting(*window);
     return frame;
 }
 
-View* TembrikApp::MakeView(FrameWindow& frame) const
+void TembrikApp::ConnectPrinting(MainWindow& window)
 {
-    return new YearView(&frame);
+    const MainActions& actions = window.Actions();
+    QObject::connect(actions.filePrint, &QAction::triggered, &window,
+                     [this] { m_printing.Print(GetMainFrame(), GetTembrikDoc()->GetYearGrid(), GetTembrikDoc()->GetYear()); });
+    QObject::connect(actions.filePrintPreview, &QAction::triggered, &window, [this] {
+        m_printing.Preview(GetMainFrame(), GetTembrikDoc()->GetYearGrid(), GetTembrikDoc()->GetYear());
+    });
+    QObject::connect(actions.filePrintSetup, &QAction::triggered, &window, [this] { m_printing.Setup(GetMainFrame()); });
+}
+
+void TembrikApp::ShowDocument() const
+{
+    GetView()->OnUpdate();
+}
+
+void TembrikApp::UpdateRecentFileMenu() const
+{
+    if (MainWindow* frame = GetMainFrame())
+        frame->ShowRecentFiles(GetRecentFiles());
 }
 
 bool TembrikApp::InitInstance(const WindowArguments& info)
 {
-    QCoreApplication::setApplicationName(res::LoadString(res::AFX_IDS_APP_TITLE));
+    QCoreApplication::setApplicationName(QStringLiteral("Tembrik"));
     // The desktop entry's name is the window's app id on Wayland and its
     // instance name on X11, so that the desktop finds its icon and launcher.
     QGuiApplication::setDesktopFileName(QStringLiteral(TEMBRIK_APP_ID));
@@ -101,7 +117,6 @@ bool TembrikApp::InitInstance(const WindowArguments& info)
         return false;
 
     GetView()->ShowToday(GetProfileValue(kSettingsSection, kTodayEntry, true).toBool());
-    GetMainFrame()->OnIdleUpdateCmdUI();  // View > Today's check mark
     ApplySizeLimit();
     if (info.m_quitAfterFirstPaint)
         new QuitAfterFirstPaint(GetView());
@@ -173,5 +188,5 @@ CalendarDocument* TembrikApp::GetTembrikDoc() const
 
 YearView* TembrikApp::GetView() const
 {
-    return static_cast<YearView*>(Application::GetView());
+    return GetMainFrame()->GetActiveView();
 }

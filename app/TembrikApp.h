@@ -13,8 +13,6 @@ class YearView;
 
 class TembrikApp : public Application {
 public:
-    // Handles ID_APP_ABOUT, ID_VIEW_TODAY and the print commands besides the
-    // framework's commands.
     TembrikApp();
 
     // Settings, a new calendar or the file named on the command line, the
@@ -24,15 +22,15 @@ public:
     // opened (the user has been told why).
     bool InitInstance(const WindowArguments& info);
 
-    // ID_VIEW_TODAY: turns today's mark on or off, and keeps the choice in
+    // View > Today: turns today's mark on or off, and keeps the choice in
     // the settings for the next start (on when none is kept).
     void OnViewToday();
 
-    // ID_APP_ABOUT: runs the About box.
+    // Help > About: runs the About box.
     void OnAppAbout();
 
-    // ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_SETUP: the shown
-    // year on one page, through the toolkit's print dialogs.
+    // Print, Print Preview and Print Setup: the shown year on one page,
+    // through the toolkit's print dialogs.
     YearPrinting& Printing() { return m_printing; }
 
     // About what a window manager's frame, or the toolkit's own on Wayland,
@@ -44,10 +42,12 @@ public:
     YearView* GetView() const;
 
 protected:
-    // The calendar, the main frame with its menu, and the year view.
+    // The calendar, and the main frame with its menu and the year view, its
+    // commands connected to the application's functions.
     std::unique_ptr<Document> MakeDocument() const override;
-    std::unique_ptr<FrameWindow> MakeFrame() const override;
-    View* MakeView(FrameWindow& frame) const override;
+    std::unique_ptr<QMainWindow> MakeFrame(Document& document) override;
+    void ShowDocument() const override;
+    void UpdateRecentFileMenu() const override;
 
 private:
     // The largest size of the frame: the calendar picture with the date bar,
@@ -56,6 +56,9 @@ private:
     // Shows the frame at its size limit, or maximized when the screen's
     // available area has no room for the limit with a window frame around it.
     void ShowAtLimitSize();
+
+    // The print commands, on the shown year.
+    void ConnectPrinting(MainWindow& window);
 
     YearPrinting m_printing;
 };

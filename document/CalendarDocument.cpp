@@ -10,7 +10,6 @@
 #include "calendar/Today.h"
 #include "core/CalendarFileLoad.h"
 #include "framework/FileName.h"
-#include "resources/Resource.h"
 
 namespace {
 
@@ -61,17 +60,6 @@ std::string DateTextFromField(const QString& text)
 CalendarDocument::CalendarDocument() : m_calendar(tembrik::NewCalendar())
 {
     tembrik::BuildYearGrid(m_calendar.table, m_calendar.year, m_yearGrid);
-    const auto orderCommand = [this](int id, std::int32_t order) {
-        return CommandEntry{id, [this, order] { SetDateOrder(order); }, {},
-                            [this, order] { return m_calendar.dateOrder == order; }};
-    };
-    AddCommands({
-        orderCommand(res::ID_DATEFORMAT_DDMMYYYY, tembrik::kOrderDayMonthYear),
-        orderCommand(res::ID_DATEFORMAT_MMDDYYYY, tembrik::kOrderMonthDayYear),
-        orderCommand(res::ID_DATEFORMAT_YYYYMMDD, tembrik::kOrderYearMonthDay),
-        CommandEntry{res::ID_EDIT_UNDO, [this] { UndoOrRedo(true); }, {}, {}},
-        CommandEntry{res::ID_EDIT_REDO, [this] { UndoOrRedo(false); }, {}, {}},
-    });
     // Undo and redo back to what the file holds leave nothing unsaved; a save,
     // an open or New makes the calendar as it is now the file's state.
     connect(&m_undoStack, &QUndoStack::cleanChanged, this, [this](bool clean) { SetModifiedFlag(!clean); });
@@ -104,6 +92,7 @@ void CalendarDocument::SetDateOrder(std::int32_t order)
 
 void CalendarDocument::SetCalendar(const tembrik::CalendarFile& calendar)
 {
+    const std::int32_t oldOrder = m_calendar.dateOrder;
     m_calendar = calendar;
     {
         // A new history, without touching the modified flag; a calendar taken
@@ -114,6 +103,8 @@ void CalendarDocument::SetCalendar(const tembrik::CalendarFile& calendar)
             m_undoStack.resetClean();
     }
     ShowCalendar();
+    if (m_calendar.dateOrder != oldOrder)
+        emit dateOrderChanged(m_calendar.dateOrder);
 }
 
 void CalendarDocument::Edit(const QString& what, const tembrik::RuleTable& table, std::int32_t order)
@@ -125,6 +116,7 @@ void CalendarDocument::Edit(const QString& what, const tembrik::RuleTable& table
 void CalendarDocument::Restore(const tembrik::RuleTable& table, std::int32_t order)
 {
     const bool rulesChange = !SameRules(m_calendar.table, table);
+    const bool orderChange = m_calendar.dateOrder != order;
     m_calendar.table = table;
     m_calendar.dateOrder = order;
     // Leaving the history's clean state marks the document modified; where
@@ -134,6 +126,8 @@ void CalendarDocument::Restore(const tembrik::RuleTable& table, std::int32_t ord
     // The date order shows nowhere in the grid.
     if (rulesChange)
         ShowCalendar();
+    if (orderChange)
+        emit dateOrderChanged(order);
 }
 
 void CalendarDocument::UndoOrRedo(bool undo)

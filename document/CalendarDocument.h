@@ -23,6 +23,7 @@ QString DateTextToField(std::string_view text);
 std::string DateTextFromField(const QString& text);
 
 class CalendarDocument : public Document {
+    Q_OBJECT
 public:
     CalendarDocument();
     ~CalendarDocument() override;
@@ -53,6 +54,10 @@ public:
     void ResetRules();
     tembrik::SingleDayOutcome SetSingleDay(const tembrik::Date& date, bool holiday);
 
+    // Carries out Undo or Redo: in a text field with the focus on its text,
+    // elsewhere on the calendar.
+    void UndoOrRedo(bool undo);
+
     // Date text in the document's date order and separators.
     bool FormatDate(std::string& out, const tembrik::Date& date) const;
     bool ParseDate(std::string_view text, tembrik::Date& date) const;
@@ -63,6 +68,10 @@ public:
     // The calendar file's bytes; and a calendar taken from them, all or nothing.
     std::string GetContent() const override;
     bool SetContent(std::string_view content) override;
+
+signals:
+    // The date order changed: by an edit, its undo or redo, or a calendar taken whole.
+    void dateOrderChanged(std::int32_t order);
 
 protected:
     // The calendar file, loaded as the command line loads it; an empty file
@@ -77,10 +86,6 @@ private:
     void Edit(const QString& what, const tembrik::RuleTable& table, std::int32_t order);
     // Takes the rules and the date order of a step of the undo history.
     void Restore(const tembrik::RuleTable& table, std::int32_t order);
-    // Carries out Undo or Redo: in a text field with the focus on its text,
-    // elsewhere on the calendar.
-    void UndoOrRedo(bool undo);
-
     tembrik::CalendarFile m_calendar;
     tembrik::YearGrid m_yearGrid{};
     // The rule and date-order changes since the file was read; the shown year

@@ -1,14 +1,19 @@
 #include "frame/MainWindow.h"
 
 #include <algorithm>
+#include <utility>
 
+#include <QAction>
+#include <QCoreApplication>
 #include <QDockWidget>
 #include <QFontMetrics>
+#include <QFrame>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLayout>
 #include <QMenu>
 #include <QPixmap>
+#include <QScrollArea>
 #include <cstdlib>
 #include <string>
 
@@ -17,8 +22,8 @@
 #include "frame/HolidayRulesDialog.h"
 #include "frame/HolidaysDialog.h"
 #include "frame/YearField.h"
+#include "framework/FileName.h"
 #include "framework/Prompts.h"
-#include "resources/Resource.h"
 #include "resources/ToolbarImages.h"
 #include "view/YearView.h"
 
@@ -28,19 +33,11 @@ constexpr int kKeyLockInterval = 100;  // milliseconds
 // The most characters taken from a date field.
 constexpr int kMaxDateFieldRead = 98;
 
-// One entry of the toolbar: a button with the next image of the toolbar
-// bitmap, or a gap of `width` pixels; the gap with id IDC_YEAR_SPIN is the
-// year field.
-struct ToolbarItem {
-    int id;
-    int width;
-};
-
-constexpr ToolbarItem kToolbarItems[] = {
-    {res::ID_FILE_OPEN, 0}, {0, 8},  {res::ID_FILE_SAVE, 0},      {0, 8},
-    {res::ID_FILE_PRINT, 0}, {0, 12}, {res::IDC_YEAR_SPIN, 100}, {0, 12},
-    {res::ID_APP_ABOUT, 0},
-};
+constexpr int kYearFieldWidth = 100;
+// The gaps of the toolbar: between Open, Save and Print, and on either side
+// of the year field.
+constexpr int kButtonGap = 8;
+constexpr int kYearFieldGap = 12;
 
 // Under Wayland's xdg-shell a maximized or full-screen window must take the
 // size the compositor configures: a maximum size below it is a protocol error
@@ -66,36 +63,122 @@ void ShowDateError()
 
 }  // namespace
 
-MainWindow::MainWindow(QWidget* parent) : FrameWindow(parent)
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), m_actions(*this)
 {
     setObjectName(QStringLiteral("mainWindow"));
     ApplyMaxTrackSize();
-    OnCreate();
-}
-
-MainWindow::~MainWindow() = default;
-
-void MainWindow::OnCreate()
-{
     CreateStatusBar();
     CreateToolBar();
     CreateDateBar();
-
-    AddCommands({
-        {res::ID_OPTIONS_HOLIDAYS, [this] { OnOptionsHolidays(); }, [this] { return GetTembrikDoc() != nullptr; }, {}},
-        {res::ID_OPTIONS_HOLIDAY_RULES, [this] { OnOptionsHolidayRules(); },
-         [this] { return GetTembrikDoc() != nullptr; }, {}},
-    });
+    UpdateKeyLocks();
+    ConnectCommands();
+    ShowRecentFiles({});
+    FollowDocument(nullptr);
 
     connect(&m_keyLockTimer, &QTimer::timeout, this, &MainWindow::UpdateKeyLocks);
     m_keyLockTimer.start(kKeyLockInterval);
+}
+
+MainWindow::~MainWindow()
+{
+    if (AfxGetMainWnd() == this)
+        AfxSetMainWnd(nullptr);
+}
+
+std::array<std::pair<QAction*, std::int32_t>, 3> MainWindow::DateOrderActions() const
+{
+    return {{{m_actions.dateFormatDMY, tembrik::kOrderDayMonthYear},
+             {m_actions.dateFormatMDY, tembrik::kOrderMonthDayYear},
+             {m_actions.dateFormatYMD, tembrik::kOrderYearMonthDay}}};
+}
+
+void MainWindow::ConnectCommands()
+{
+    connect(m_actions.fileSave, &QAction::triggered, this, [this] {
+        if (CalendarDocument* document = GetTembrikDoc())
+            document->DoFileSave();
+    });
+    connect(m_actions.fileSaveAs, &QAction::triggered, this, [this] {
+        if (CalendarDocument* document = GetTembrikDoc())
+            document->DoSave(QString());
+    });
+    for (const auto& [action, undo] : {std::pair{m_actions.editUndo, true}, std::pair{m_actions.editRedo, false}}) {
+        connect(action, &QAction::triggered, this, [this, undo = undo] {
+            if (CalendarDocument* document = GetTembrikDoc())
+                document->UndoOrRedo(undo);
+        });
+    }
+    for (const auto& [action, order] : DateOrderActions()) {
+        connect(action, &QAction::triggered, this, [this, order = order] {
+            if (CalendarDocument* document = GetTembrikDoc())
+                document->SetDateOrder(order);
+        });
+    }
+    // A bar shown again comes back in its old place.
+    for (const auto& [action, bar] : {std::pair<QAction*, QWidget*>{m_actions.viewToolbar, &m_toolBar},
+                                      std::pair<QAction*, QWidget*>{m_actions.viewStatusBar, m_statusBar}}) {
+        action->setChecked(true);
+        connect(action, &QAction::toggled, bar, &QWidget::setVisible);
+    }
+    connect(m_actions.optionsHolidays, &QAction::triggered, this, &MainWindow::OnOptionsHolidays);
+    connect(m_actions.optionsHolidayRules, &QAction::triggered, this, &MainWindow::OnOptionsHolidayRules);
+}
+
+void MainWindow::SetViewWindow(YearView* view)
+{
+    auto* edge = new QScrollArea(this);
+    edge->setObjectName(QStringLiteral("viewEdge"));
+    edge->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    // The view takes the keyboard focus, not its edge.
+    edge->setFocusPolicy(Qt::NoFocus);
+    edge->setWidgetResizable(true);
+    edge->setWidget(view);
+    setCentralWidget(edge);
+}
+
+void MainWindow::RecalcLayout()
+{
+    layout()->activate();
+}
+
+void MainWindow::ShowCaption()
+{
+    const QString appTitle = QCoreApplication::applicationName();
+    const CalendarDocument* document = GetTembrikDoc();
+    // "[*]" is where the toolkit shows the unsaved-changes mark.
+    setWindowTitle(document ? document->GetTitle() + QStringLiteral("[*] - ") + appTitle : appTitle);
+}
+
+void MainWindow::ShowDateOrder(std::int32_t order)
+{
+    for (const auto& [action, itsOrder] : DateOrderActions())
+        action->setChecked(itsOrder == order);
+}
+
+void MainWindow::FollowDocument(CalendarDocument* document)
+{
+    for (QAction* action : {m_actions.fileSave, m_actions.fileSaveAs, m_actions.editUndo, m_actions.editRedo,
+                            m_actions.dateFormatDMY, m_actions.dateFormatMDY, m_actions.dateFormatYMD,
+                            m_actions.optionsHolidays, m_actions.optionsHolidayRules})
+        action->setEnabled(document != nullptr);
+    setWindowModified(document && document->IsModified());
+    if (!document)
+        return;
+    ShowDateOrder(document->GetDateOrder());
+    m_viewReports.insert(
+        m_viewReports.end(),
+        {connect(document, &Document::titleChanged, this, &MainWindow::ShowCaption),
+         connect(document, &Document::modifiedChanged, this, &QWidget::setWindowModified),
+         connect(document, &CalendarDocument::dateOrderChanged, this, &MainWindow::ShowDateOrder),
+         connect(document, &Document::updated, this, &MainWindow::ShowDocumentYear)});
+    ShowDocumentYear();
 }
 
 int MainWindow::DatePaneWidth() const
 {
     // 100 pixels, or wider when the status bar's font needs more for the longest
     // date the pane shows, so that no date is cut off.
-    const QFontMetrics metrics(m_statusBar.font());
+    const QFontMetrics metrics(m_statusBar->font());
     int width = 100;
     for (const char* month : tembrik::kMonthNames)
         width = std::max(width, metrics.horizontalAdvance(QStringLiteral("30  %1  2999").arg(QLatin1String(month))) + 4);
@@ -104,19 +187,15 @@ int MainWindow::DatePaneWidth() const
 
 void MainWindow::CreateStatusBar()
 {
-    m_statusBar.setObjectName(QStringLiteral("statusBar"));
-    AddControlBar(res::AFX_IDW_STATUS_BAR, &m_statusBar);
-    setStatusBar(&m_statusBar);
-    m_statusBar.SetIndicators({res::ID_SEPARATOR, res::ID_INDICATOR_DATE, res::ID_INDICATOR_CAPS,
-                                  res::ID_INDICATOR_NUM, res::ID_INDICATOR_SCRL});
-    m_statusBar.SetPaneInfo(1, res::ID_INDICATOR_DATE, DatePaneWidth());
-    m_statusBar.SetPaneText(m_statusBar.CommandToIndex(res::ID_INDICATOR_DATE), QStringLiteral("Date"));
+    m_statusBar = new StatusBar(this);
+    m_statusBar->setObjectName(QStringLiteral("statusBar"));
+    setStatusBar(m_statusBar);
+    m_statusBar->SetDateWidth(DatePaneWidth());
 }
 
 void MainWindow::CreateToolBar()
 {
     m_toolBar.setObjectName(QStringLiteral("toolBar"));
-    AddControlBar(res::AFX_IDW_TOOLBAR, &m_toolBar);
     m_toolBar.setMovable(false);
     m_toolBar.setFloatable(false);
     m_toolBar.setIconSize(QSize(res::kToolbarImageWidth, res::kToolbarImageHeight));
@@ -126,27 +205,30 @@ void MainWindow::CreateToolBar()
 
     const QImage images = res::LoadToolbarBitmap();
     int nextImage = 0;
-    for (const ToolbarItem& item : kToolbarItems) {
-        if (item.id == res::IDC_YEAR_SPIN) {
-            m_toolBar.addWidget(CreateYearField(item.width));
-        } else if (item.id == 0) {
-            m_toolBar.addWidget(MakeGap(item.width));
-        } else {
-            QAction* action = CommandAction(item.id);
-            const QImage image = images.copy(nextImage++ * res::kToolbarImageWidth, 0, res::kToolbarImageWidth,
-                                             res::kToolbarImageHeight);
-            action->setIcon(QIcon(QPixmap::fromImage(image)));
-            // The image belongs to the toolbar: the menus show the text alone.
-            action->setIconVisibleInMenu(false);
-            m_toolBar.addAction(action);
-            // Reachable with Tab (a click leaves the focus where it was), and
-            // named by its tooltip, as it shows no text.
-            QWidget* button = m_toolBar.widgetForAction(action);
-            button->setObjectName(action->objectName().replace(QLatin1String("action_"), QLatin1String("toolButton_")));
-            button->setFocusPolicy(Qt::TabFocus);
-            button->setAccessibleName(action->toolTip());
-        }
-    }
+    // A button with the next image of the toolbar bitmap.
+    const auto addButton = [&](QAction* action) {
+        const QImage image =
+            images.copy(nextImage++ * res::kToolbarImageWidth, 0, res::kToolbarImageWidth, res::kToolbarImageHeight);
+        action->setIcon(QIcon(QPixmap::fromImage(image)));
+        // The image belongs to the toolbar: the menus show the text alone.
+        action->setIconVisibleInMenu(false);
+        m_toolBar.addAction(action);
+        // Reachable with Tab (a click leaves the focus where it was), and
+        // named by its tooltip, as it shows no text.
+        QWidget* button = m_toolBar.widgetForAction(action);
+        button->setObjectName(action->objectName().replace(QLatin1String("action_"), QLatin1String("toolButton_")));
+        button->setFocusPolicy(Qt::TabFocus);
+        button->setAccessibleName(action->toolTip());
+    };
+    addButton(m_actions.fileOpen);
+    m_toolBar.addWidget(MakeGap(kButtonGap));
+    addButton(m_actions.fileSave);
+    m_toolBar.addWidget(MakeGap(kButtonGap));
+    addButton(m_actions.filePrint);
+    m_toolBar.addWidget(MakeGap(kYearFieldGap));
+    m_toolBar.addWidget(CreateYearField(kYearFieldWidth));
+    m_toolBar.addWidget(MakeGap(kYearFieldGap));
+    addButton(m_actions.appAbout);
 }
 
 void MainWindow::CreateDateBar()
@@ -199,27 +281,84 @@ void MainWindow::ApplyMaxTrackSize()
         setMaximumSize(m_maxTrackWidth, m_maxTrackHeight);
 }
 
-void MainWindow::SetActiveView(View* view)
+void MainWindow::SetActiveView(YearView* view)
 {
-    FrameWindow::SetActiveView(view);
-    disconnect(m_viewPane);
-    disconnect(m_viewPick);
-    disconnect(m_viewDayMenu);
-    disconnect(m_documentYear);
-    if (CalendarDocument* document = GetTembrikDoc()) {
-        m_documentYear = connect(document, &Document::updated, this, &MainWindow::ShowDocumentYear);
-        ShowDocumentYear();
+    for (const QMetaObject::Connection& report : m_viewReports)
+        disconnect(report);
+    m_viewReports.clear();
+    m_activeView = view;
+    m_actions.viewToday->setEnabled(view != nullptr);
+    if (view) {
+        m_actions.viewToday->setChecked(view->IsTodayShown());
+        m_viewReports = {
+            connect(view, &YearView::todayShownChanged, m_actions.viewToday, &QAction::setChecked),
+            connect(view, &YearView::datePaneTextChanged, this, &MainWindow::ShowDatePaneText),
+            connect(view, &YearView::dayPicked, this, &MainWindow::ShowPickedDay),
+            connect(view, &YearView::dayMenuRequested, this, &MainWindow::ShowDayMenu),
+        };
     }
-    if (auto* yearView = qobject_cast<YearView*>(view)) {
-        m_viewPane = connect(yearView, &YearView::datePaneTextChanged, this, &MainWindow::ShowDatePaneText);
-        m_viewPick = connect(yearView, &YearView::dayPicked, this, &MainWindow::ShowPickedDay);
-        m_viewDayMenu = connect(yearView, &YearView::dayMenuRequested, this, &MainWindow::ShowDayMenu);
-    }
+    FollowDocument(GetTembrikDoc());
 }
 
 void MainWindow::ShowDatePaneText(const QString& text)
 {
-    m_statusBar.SetPaneText(m_statusBar.CommandToIndex(res::ID_INDICATOR_DATE), text);
+    m_statusBar->ShowDate(text);
+}
+
+void MainWindow::SetRecentFileMenu(QMenu* menu, QAction* before)
+{
+    m_recentFileMenu = menu;
+    m_recentFilesBefore = before;
+    for (QAction* action : m_recentFiles)
+        menu->insertAction(before, action);
+}
+
+void MainWindow::ShowRecentFiles(const QStringList& paths)
+{
+    const std::size_t shown = std::max<std::size_t>(static_cast<std::size_t>(paths.size()), 1);
+    while (m_recentFiles.size() > shown) {
+        delete m_recentFiles.back();
+        m_recentFiles.pop_back();
+    }
+    while (m_recentFiles.size() < shown) {
+        const int index = static_cast<int>(m_recentFiles.size());
+        auto* action = new QAction(this);
+        action->setObjectName(QStringLiteral("action_RecentFile%1").arg(index + 1));
+        action->setStatusTip(QString::fromUtf8(kRecentFilePrompt));
+        connect(action, &QAction::triggered, this, [this, index] { emit recentFileChosen(index); });
+        addAction(action);
+        if (m_recentFileMenu)
+            m_recentFileMenu->insertAction(m_recentFilesBefore, action);
+        m_recentFiles.push_back(action);
+    }
+    for (qsizetype index = 0; index < static_cast<qsizetype>(shown); ++index) {
+        QAction* action = m_recentFiles[static_cast<std::size_t>(index)];
+        const bool listed = index < paths.size();
+        // "&" in a path stands for itself, not for a mnemonic.
+        QString text = listed ? ShowableFileName(paths.at(index)) : QString();
+        text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        action->setText(listed ? QStringLiteral("&%1 %2").arg(index + 1).arg(text) : QStringLiteral("Recent File"));
+        action->setEnabled(listed);
+    }
+}
+
+void MainWindow::UpdateKeyLocks()
+{
+    m_statusBar->ShowKeyLocks(QueryKeyLocks());
+}
+
+QMenu* MainWindow::createPopupMenu()
+{
+    return nullptr;
+}
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // The keyboard focus starts in the view, not in the first control of a bar.
+    if (m_activeView && !focusWidget())
+        m_activeView->setFocus();
+    UpdateKeyLocks();
 }
 
 void MainWindow::ShowPickedDay(const std::optional<tembrik::Date>& day)
@@ -275,8 +414,8 @@ void MainWindow::OnOptionsHolidayRules()
     if (!document)
         return;
     std::optional<tembrik::Date> day;
-    if (const auto* yearView = qobject_cast<const YearView*>(GetActiveView()))
-        day = yearView->OutlinedDay() ? yearView->OutlinedDay() : yearView->PickedDay();
+    if (m_activeView)
+        day = m_activeView->OutlinedDay() ? m_activeView->OutlinedDay() : m_activeView->PickedDay();
     HolidayRulesDialog dialog(*document, day, this);
     dialog.exec();
 }
@@ -303,7 +442,7 @@ void MainWindow::ShowDayMenu(const tembrik::Date& date, const QPoint& globalPosi
 
 CalendarDocument* MainWindow::GetTembrikDoc() const
 {
-    return dynamic_cast<CalendarDocument*>(GetActiveDocument());
+    return m_activeView ? m_activeView->GetDocument() : nullptr;
 }
 
 void MainWindow::CalculatePeriod()

@@ -1,30 +1,75 @@
-// The main window: status bar with the date pane, toolbar with the year field,
-// which shows the document's year and chooses it, and the date bar on the
-// left with the period calculation ("Calculate Period" counts the days between
-// the two dates of the date bar).
+// The main window: its commands, the status bar with the date pane, the
+// toolbar with the year field, which shows the document's year and chooses it,
+// the date bar on the left with the period calculation ("Calculate Period"
+// counts the days between the two dates of the date bar), and the year view in
+// the middle.
 #pragma once
 
+#include <QMainWindow>
+#include <QPointer>
+#include <QStringList>
 #include <QTimer>
 #include <QToolBar>
+#include <array>
 #include <cstdint>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "calendar/Calendar.h"
 #include "frame/DateBar.h"
-#include "framework/FrameWindow.h"
-#include "framework/StatusBar.h"
+#include "frame/MainActions.h"
+#include "frame/StatusBar.h"
 
 class CalendarDocument;
+class QMenu;
 class YearField;
+class YearView;
 
-class MainWindow : public FrameWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    // Builds the frame with its three bars. Handles
-    // IDC_CALC_PERIOD, ID_OPTIONS_HOLIDAYS and ID_OPTIONS_HOLIDAY_RULES besides
-    // the framework's commands.
+    // Builds the window with its commands and its three bars. The commands of
+    // the window, the view and the document are connected here: Save, Save
+    // As, Undo, Redo, the bars, the date orders, Holidays and Holiday Rules.
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
+
+    const MainActions& Actions() const { return m_actions; }
+
+    // Puts the view in the middle of the window, inside a sunken edge that
+    // parts it from the bars around it. The view fills the edge, but never
+    // shrinks below its minimum size hint: where the edge is smaller, scroll
+    // bars reach the rest.
+    void SetViewWindow(YearView* view);
+    // Lays out the bars and the view now rather than at the next pass of the
+    // event loop, so that their sizes can be read.
+    void RecalcLayout();
+    YearView* GetActiveView() const { return m_activeView; }
+    // Makes `view` (or none) the view the window shows: its document's title
+    // becomes the caption's, its changes set the commands' states, the date
+    // under the pointer shows in the status bar, picked days in the date bar,
+    // and the year field shows the document's year whenever it changes. The
+    // document's commands are enabled only while there is a document.
+    void SetActiveView(YearView* view);
+    CalendarDocument* GetTembrikDoc() const;
+
+    // The recent-file list goes into `menu` before `before`.
+    void SetRecentFileMenu(QMenu* menu, QAction* before);
+    // The entries of the recent-file list, "&1 path" to "&4 path", one action
+    // each; while the list is empty, the disabled placeholder "Recent File".
+    void ShowRecentFiles(const QStringList& paths);
+    // The status bar shows which keyboard locks are on.
+    void UpdateKeyLocks();
+
+    // The bars cannot be hidden by a right click: no bar menu.
+    QMenu* createPopupMenu() override;
+
+signals:
+    // The entry `index` of the recent-file list was chosen.
+    void recentFileChosen(int index);
+
+public:
 
     // The largest size the user may give the window (its menu, bars and view,
     // without the window manager's frame); 700 x 550 until start-up sets it.
@@ -33,16 +78,11 @@ public:
     void SetMaxTrackSize(std::int32_t width, std::int32_t height);
     QSize GetMaxTrackSize() const;
 
-    // Also shows what a year view reports: the date under the pointer in the
-    // status bar, picked days in the date bar; the year field shows the year of
-    // the view's document whenever the document changes.
-    void SetActiveView(View* view) override;
-
-    // ID_OPTIONS_HOLIDAYS: the Holidays dialog, opened with its preset choice
+    // Options > Holidays: the Holidays dialog, opened with its preset choice
     // and the period texts last confirmed; a confirmed choice goes to the
     // calendar, and a refused one is explained.
     void OnOptionsHolidays();
-    // ID_OPTIONS_HOLIDAY_RULES: the Holiday Rules dialog, marking the rule that
+    // Options > Holiday Rules: the Holiday Rules dialog, marking the rule that
     // decides the outlined day, or else the day last picked.
     void OnOptionsHolidayRules();
     // Makes the date a holiday or a working day with its single-day rule; a
@@ -55,11 +95,26 @@ public:
     DateBar* m_dateBar = nullptr;      // child of its dock
     std::int32_t m_maxTrackWidth = 700;
     std::int32_t m_maxTrackHeight = 550;
-    StatusBar m_statusBar;
+    StatusBar* m_statusBar = nullptr;
     QToolBar m_toolBar;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
-    void OnCreate();
+    // Connects the commands the window, its view and its document carry out.
+    void ConnectCommands();
+    // The commands' states follow the active document: enabled while there
+    // is one, the date order's mark on its order; the caption follows its
+    // title and its unsaved changes.
+    void FollowDocument(CalendarDocument* document);
+    // Rewrites the caption as "<document title> - <application title>", with
+    // the toolkit's unsaved-changes mark after the document title while the
+    // document is modified.
+    void ShowCaption();
+    void ShowDateOrder(std::int32_t order);
+    // The date-order actions with the order each chooses.
+    std::array<std::pair<QAction*, std::int32_t>, 3> DateOrderActions() const;
     // Makes the size limit the window's maximum size where the platform allows.
     void ApplyMaxTrackSize();
     // The status bar's date pane shows `text`.
@@ -73,8 +128,6 @@ private:
     QWidget* CreateYearField(int width);
     // The year field shows the active document's year.
     void ShowDocumentYear();
-
-    CalendarDocument* GetTembrikDoc() const;
     // The rule table is full: says what was not done and how to make room.
     void ExplainFullTable(const QString& notDone);
     // The date bar on the left, which cannot be moved, floated or closed.
@@ -86,12 +139,16 @@ private:
     // the user) when the field holds no valid date.
     bool ReadDateField(const CalendarDocument& document, DateBar::Field field, std::int32_t& dayNumber);
 
+    MainActions m_actions;
+    // The entries of the recent-file list and where they go.
+    std::vector<QAction*> m_recentFiles;
+    QPointer<QMenu> m_recentFileMenu;
+    QPointer<QAction> m_recentFilesBefore;
+    YearView* m_activeView = nullptr;
     // The keyboard offers no news of its locks: the status bar asks every 100 ms.
     QTimer m_keyLockTimer;
-    QMetaObject::Connection m_viewPane;  // the active view's reports to the bars
-    QMetaObject::Connection m_viewPick;
-    QMetaObject::Connection m_viewDayMenu;
-    QMetaObject::Connection m_documentYear;
+    // The active view's and its document's reports to the window.
+    std::vector<QMetaObject::Connection> m_viewReports;
     // Which date field the next picked day goes to: First Date, then Second Date.
     bool m_firstDateNext = true;
     // The period texts of the last confirmed Holidays dialog.

@@ -1,10 +1,9 @@
 #include "framework/Application.h"
 
-#include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QMenu>
+#include <QMainWindow>
 #include <QSettings>
 #include <QStandardPaths>
 #include <cstdio>
@@ -13,25 +12,12 @@
 #include "framework/Document.h"
 #include "framework/DocumentRecovery.h"
 #include "framework/FileName.h"
-#include "framework/FrameWindow.h"
 #include "framework/Prompts.h"
-#include "framework/View.h"
-#include "resources/Resource.h"
 
 namespace {
 
 const QString kRecentFileSection = QStringLiteral("Recent File List");
 const QString kRecentFileEntry = QStringLiteral("File%1");
-// Keeps the menu item's own text, shown while the recent-file list is empty.
-constexpr const char* kPlaceholderProperty = "placeholderText";
-
-// A path as menu text: "&" stands for itself, not for a mnemonic.
-QString RecentFileText(int index, const QString& path)
-{
-    QString shown = ShowableFileName(path);
-    shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
-    return QStringLiteral("&%1 %2").arg(index + 1).arg(shown);
-}
 
 // A recent file's name as the settings keep it: as text, or as its bytes when
 // it has bytes that are not UTF-8.
@@ -68,19 +54,6 @@ QString IrregularSettingsFile(const QString& organization)
     return {};
 }
 
-// Puts `action` right after `previous` in every menu that holds `previous`.
-void InsertAfter(QAction* previous, QAction* action)
-{
-    const QList<QObject*> holders = previous->associatedObjects();
-    for (QObject* holder : holders) {
-        auto* menu = qobject_cast<QMenu*>(holder);
-        if (!menu || menu->actions().contains(action))
-            continue;
-        const QList<QAction*> items = menu->actions();
-        menu->insertAction(items.value(items.indexOf(previous) + 1), action);
-    }
-}
-
 // Closing the frame first asks whether to save a changed document; Cancel keeps
 // the frame open.
 class CloseGuard : public QObject {
@@ -103,19 +76,7 @@ private:
 
 }  // namespace
 
-Application::Application()
-{
-    AddCommands({
-        {res::ID_FILE_NEW, [this] { OnFileNew(); }, {}, {}},
-        {res::ID_FILE_OPEN, [this] { OnFileOpen(); }, {}, {}},
-        {res::ID_APP_EXIT, [this] { OnAppExit(); }, {}, {}},
-    });
-    // An entry of the recent-file list, while it holds a file.
-    for (int index = 0; index <= res::ID_FILE_MRU_LAST - res::ID_FILE_MRU_FILE1; ++index) {
-        AddCommands({{res::ID_FILE_MRU_FILE1 + index, [this, index] { OnOpenRecentFile(index); },
-                      [this, index] { return index < m_recentFiles.size(); }, {}}});
-    }
-}
+Application::Application() = default;
 
 Application::~Application()
 {
@@ -203,43 +164,16 @@ void Application::WriteRecentFileList() const
     }
 }
 
-void Application::UpdateRecentFileMenu() const
-{
-    FrameWindow* frame = m_frame.get();
-    QAction* first = frame ? frame->FindAction(res::ID_FILE_MRU_FILE1) : nullptr;
-    if (!first)
-        return;  // the menu has no recent-file list
-    if (!first->property(kPlaceholderProperty).isValid())
-        first->setProperty(kPlaceholderProperty, first->text());
-    QAction* previous = nullptr;
-    for (int index = 0; index < m_maxRecentFiles; ++index) {
-        QAction* action = frame->CommandAction(res::ID_FILE_MRU_FILE1 + index);
-        if (previous)
-            InsertAfter(previous, action);
-        const bool listed = index < m_recentFiles.size();
-        action->setText(listed ? RecentFileText(index, m_recentFiles.at(index))
-                               : first->property(kPlaceholderProperty).toString());
-        action->setEnabled(listed);
-        action->setVisible(listed || index == 0);
-        previous = action;
-    }
-}
-
 void Application::CreateDocumentObjects()
 {
     m_document = MakeDocument();
-    m_frame = MakeFrame();
+    m_frame = MakeFrame(*m_document);
     if (!AfxGetMainWnd())
         AfxSetMainWnd(m_frame.get());
-    m_frame->SetAppTarget(this);
     UpdateRecentFileMenu();
     // Opened or saved under a name: the name goes to the top of the list.
     QObject::connect(m_document.get(), &Document::pathChanged, m_document.get(),
                      [this](const QString& path) { AddToRecentFileList(path); });
-    m_view = MakeView(*m_frame);
-    m_view->SetDocument(m_document.get());
-    m_frame->SetViewWindow(m_view);
-    m_frame->SetActiveView(m_view);
     m_recovery = std::make_unique<DocumentRecovery>(m_document.get(), tembrik::RecoveryFolder());
     m_closeGuard = std::make_unique<CloseGuard>(m_document.get());
     m_frame->installEventFilter(m_closeGuard.get());
@@ -276,12 +210,6 @@ Document* Application::OpenDocumentFile(const QString& path)
     }
     ShowDocument();
     return m_document.get();
-}
-
-void Application::ShowDocument() const
-{
-    m_view->OnInitialUpdate();
-    m_frame->OnIdleUpdateCmdUI();
 }
 
 bool Application::OfferRecovery()

@@ -9,12 +9,10 @@
 #include <memory>
 
 #include "core/FileStamp.h"
-#include "framework/CommandTarget.h"
 
 class Document;
 class DocumentRecovery;
-class FrameWindow;
-class View;
+class QMainWindow;
 class QObject;
 
 // What the command line asks for: a new document or the file to open.
@@ -24,10 +22,10 @@ struct CommandLineInfo {
     QString m_fileName;
 };
 
-class Application : public CommandTarget {
+class Application {
 public:
     Application();
-    ~Application() override;
+    virtual ~Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
@@ -49,9 +47,6 @@ public:
     virtual void AddToRecentFileList(const QString& path);
     void RemoveFromRecentFileList(int index);
     const QStringList& GetRecentFiles() const { return m_recentFiles; }
-    // Shows the recent-file list in the main window's File menu: the entries
-    // "&1 path" to "&4 path", or the disabled placeholder when the list is empty.
-    void UpdateRecentFileMenu() const;
 
     // A new document, or the file named on the command line. False on failure.
     bool ProcessShellCommand(const CommandLineInfo& info);
@@ -59,18 +54,17 @@ public:
     // (DocumentRecovery); true when the document took one.
     bool OfferRecovery();
     // An empty path makes the document a new, untitled one; any other path
-    // opens that file. The document, frame and view are made on the first
-    // call, and New and Open reuse them. nullptr when it failed (the user has
-    // seen why).
+    // opens that file. The document and the frame with its view are made on
+    // the first call, and New and Open reuse them. nullptr when it failed (the
+    // user has seen why).
     virtual Document* OpenDocumentFile(const QString& path);
 
     Document* GetDocument() const { return m_document.get(); }
-    FrameWindow* GetFrame() const { return m_frame.get(); }
-    View* GetView() const { return m_view; }
+    QMainWindow* GetFrame() const { return m_frame.get(); }
 
-    // ID_FILE_NEW: asks to save changes, then makes the document a new, untitled one.
+    // File > New: asks to save changes, then makes the document a new, untitled one.
     void OnFileNew();
-    // ID_FILE_OPEN: asks for a file name; the document's own file is already
+    // File > Open: asks for a file name; the document's own file is already
     // open and is read again only when another program changed it, after a
     // question (OfferReload); for another file asks to save changes, then
     // opens it.
@@ -81,28 +75,30 @@ public:
     // changed by another program. Reload it?". A change the user kept his own
     // work over is not asked about again when he comes back.
     void OfferReload(bool askAlways);
-    // ID_FILE_MRU_FILE1 + index: like Open, for that entry of the recent-file list;
+    // Entry `index` of the recent-file list: like Open, for that entry of the recent-file list;
     // an entry that cannot be opened leaves the list.
     void OnOpenRecentFile(int index);
-    // ID_APP_EXIT: closes the main window, which asks to save changes first.
+    // File > Exit: closes the main window, which asks to save changes first.
     void OnAppExit();
 
 protected:
-    // The application's document, its frame with the menu and bars, and its
-    // view as a child of the frame.
+    // The application's document, and its frame with the menu, the bars and
+    // the view that shows `document`.
     virtual std::unique_ptr<Document> MakeDocument() const = 0;
-    virtual std::unique_ptr<FrameWindow> MakeFrame() const = 0;
-    virtual View* MakeView(FrameWindow& frame) const = 0;
+    virtual std::unique_ptr<QMainWindow> MakeFrame(Document& document) = 0;
+    // The frame's view draws the document anew.
+    virtual void ShowDocument() const = 0;
+    // Shows the recent-file list in the frame's File menu: the entries
+    // "&1 path" to "&4 path", or the disabled placeholder when the list is empty.
+    virtual void UpdateRecentFileMenu() const = 0;
 
     QStringList m_recentFiles;
 
 private:
-    // Makes the document, the frame and the view and ties them together; the
-    // frame becomes the main window, and closing it asks to save changes.
+    // Makes the document and the frame with its view; the frame becomes the
+    // main window, and closing it asks to save changes.
     // While the document has unsaved changes, a recovery copy keeps them.
     void CreateDocumentObjects();
-    // The view and the frame's commands follow the document's new content.
-    void ShowDocument() const;
     // Asks to save a changed document. False when the user cancelled or the
     // save failed: the caller then leaves everything as it was.
     bool SaveModifiedDocument() const;
@@ -114,8 +110,7 @@ private:
     int m_maxRecentFiles = 4;
     std::unique_ptr<Document> m_document;  // outlives the frame and its view
     std::unique_ptr<DocumentRecovery> m_recovery;
-    std::unique_ptr<FrameWindow> m_frame;
-    View* m_view = nullptr;                // owned by the frame
+    std::unique_ptr<QMainWindow> m_frame;
     std::unique_ptr<QObject> m_closeGuard;
     bool m_checkingDisk = false;
     tembrik::FileStamp m_keptDiskChange;

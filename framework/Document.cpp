@@ -4,7 +4,6 @@
 #include "core/RegularFile.h"
 #include "framework/FileName.h"
 #include "framework/Prompts.h"
-#include "resources/Resource.h"
 
 namespace {
 
@@ -15,13 +14,7 @@ void ReportFailure(const FileError& error, const QString& path)
 
 }  // namespace
 
-Document::Document()
-{
-    AddCommands({
-        {res::ID_FILE_SAVE, [this] { DoFileSave(); }, {}, {}},
-        {res::ID_FILE_SAVE_AS, [this] { DoSave(QString()); }, {}, {}},
-    });
-}
+Document::Document() = default;
 
 Document::~Document() = default;
 

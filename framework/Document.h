@@ -8,15 +8,13 @@
 #include <string_view>
 
 #include "core/FileStamp.h"
-#include "framework/CommandTarget.h"
 #include "framework/RegularFile.h"
 
 // Whoever shows the document connects to its signals: the view to updated(),
 // the frame to titleChanged(), the application to pathChanged().
-class Document : public QObject, public CommandTarget {
+class Document : public QObject {
     Q_OBJECT
 public:
-    // Handles ID_FILE_SAVE and ID_FILE_SAVE_AS.
     Document();
     ~Document() override;
     Document(const Document&) = delete;

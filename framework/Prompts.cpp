@@ -8,9 +8,9 @@
 #include <QStyle>
 #include <algorithm>
 
-#include "framework/FrameWindow.h"
-
 namespace {
+
+QWidget* g_mainWindow = nullptr;
 
 // A title bar shows a window menu or icon and up to three buttons beside the
 // caption, each about as wide as the title bar is high. Decorations drawn by
@@ -61,6 +61,16 @@ FileNameHandler& FileHandler()
     return handler;
 }
 }  // namespace
+
+QWidget* AfxGetMainWnd()
+{
+    return g_mainWindow;
+}
+
+void AfxSetMainWnd(QWidget* window)
+{
+    g_mainWindow = window;
+}
 
 QMessageBox::StandardButton AfxMessageBox(const QString& text, QMessageBox::Icon icon,
                                           QMessageBox::StandardButtons buttons, const QString& caption)

@@ -6,6 +6,13 @@
 #include <QString>
 #include <functional>
 
+class QWidget;
+
+// The application's main window, which owns the message boxes and prompts;
+// nullptr before it exists.
+QWidget* AfxGetMainWnd();
+void AfxSetMainWnd(QWidget* window);
+
 // Shows a message box owned by the main window and answers the button pressed.
 // The caption is the application title unless one is given.
 QMessageBox::StandardButton AfxMessageBox(const QString& text,

@@ -6,36 +6,39 @@
 #pragma once
 
 #include <QFont>
+#include <QPointer>
 #include <QRect>
 #include <QRegion>
 #include <QString>
 #include <QTimer>
+#include <QWidget>
 #include <cstdint>
 #include <optional>
 
 #include "calendar/Calendar.h"
-#include "framework/View.h"
 #include "view/CalendarLayout.h"
 #include "view/DeviceContext.h"
 
-class CalendarDocument;
+#include "document/CalendarDocument.h"
 
 // "<day><gap><month name><gap><year>": "5  March  2000" in the date pane,
 // "5 March 2000" for assistive technology. Built without a format parser: the
 // date pane gets it at every pointer move.
 QString DateWords(const tembrik::Date& date, QLatin1StringView gap);
 
-class YearView : public View {
+class YearView : public QWidget {
     Q_OBJECT
 public:
     explicit YearView(QWidget* parent = nullptr);
     ~YearView() override;
 
-    CalendarDocument* GetDocument() const;
+    CalendarDocument* GetDocument() const { return m_document; }
+    // Shows `document` (or none): its updates reach OnUpdate from now on.
+    void SetDocument(CalendarDocument* document);
     const CalendarLayout& GetLayout() const { return m_layout; }
 
     // Schedules a repaint of the whole calendar; draws nothing itself.
-    void OnUpdate() override;
+    void OnUpdate();
     // Paints the calendar picture to `painter` at the client origin, light grey
     // beyond it, and the hover frame while it is shown; only what lies within
     // `area` needs to be right.
@@ -79,6 +82,8 @@ public:
     QSize minimumSizeHint() const override;
 
 signals:
+    // Today's mark was turned on or off.
+    void todayShownChanged(bool shown);
     // The outlined day changed: another day, or none.
     void outlinedDayChanged();
     // The text for the status bar's date pane: the date under the pointer or the
@@ -134,6 +139,8 @@ private:
 
     // The hover cell: the day the pointer or the arrow keys last outlined, kept
     // while the pointer stays on it; none over an empty cell or outside a month.
+    QPointer<CalendarDocument> m_document;
+    QMetaObject::Connection m_update;
     std::optional<tembrik::GridCell> m_hoverCell;
     // Which date field the next picked day goes to.
     std::optional<tembrik::Date> m_pickedDay;

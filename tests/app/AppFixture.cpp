@@ -7,7 +7,6 @@
 
 #include "app/WindowArguments.h"
 #include "framework/Prompts.h"
-#include "resources/Resource.h"
 #include "tests/support/Named.h"
 
 AppFixture::AppFixture()

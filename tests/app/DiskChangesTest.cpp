@@ -5,7 +5,6 @@
 #include <QTest>
 
 #include "AppFixture.h"
-#include "resources/Resource.h"
 #include "tests/framework/TestSupport.h"
 #include "tests/support/Named.h"
 

@@ -16,7 +16,6 @@
 #include "AppFixture.h"
 #include "app/PictureExport.h"
 #include "app/YearPrinting.h"
-#include "resources/Resource.h"
 #include "tests/framework/TestSupport.h"
 #include "tests/support/Named.h"
 
@@ -68,7 +67,6 @@ private slots:
         AppFixture f;
         QVERIFY(f.Start());
         QVERIFY(f.Activate());
-        f.Frame().OnIdleUpdateCmdUI();
         for (const char* id : {"action_FilePrint", "action_FilePrintPreview", "action_FilePrintSetup"})
             QVERIFY2(NamedAction(f.Frame(), id)->isEnabled(), id);
         auto* button = qobject_cast<QToolButton*>(

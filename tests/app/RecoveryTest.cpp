@@ -9,7 +9,6 @@
 #include "core/RecoveryFile.h"
 #include "framework/DocumentRecovery.h"
 #include "framework/FileName.h"
-#include "resources/Resource.h"
 #include "tests/framework/TestSupport.h"
 #include "tests/support/Named.h"
 

@@ -1,7 +1,6 @@
 // A main frame with a real calendar document and year view, wired as start-up
-// wires them, with the application's command routing and the frame as the main
-// window. Shared by the widget tests of the frame and the view, and by the
-// frame's benchmarks.
+// wires them, with the frame as the main window. Shared by the widget tests of
+// the frame and the view, and by the frame's benchmarks.
 #pragma once
 
 #include <QApplication>
@@ -11,22 +10,9 @@
 
 #include "document/CalendarDocument.h"
 #include "frame/MainWindow.h"
-#include "framework/Application.h"
-#include "resources/Resource.h"
+#include "framework/Prompts.h"
 #include "view/CalendarPicture.h"
 #include "view/YearView.h"
-
-// The application's part of the command routing: the framework's commands
-// plus About, which the real application handles.
-class TestApp : public Application {
-public:
-    TestApp() { AddCommands({{res::ID_APP_ABOUT, [] {}, {}, {}}}); }
-
-protected:
-    std::unique_ptr<Document> MakeDocument() const override { return std::make_unique<CalendarDocument>(); }
-    std::unique_ptr<FrameWindow> MakeFrame() const override { return std::make_unique<MainWindow>(); }
-    View* MakeView(FrameWindow& frame) const override { return new YearView(&frame); }
-};
 
 // Where the fixture puts the year view.
 enum class ViewPlace {
@@ -38,10 +24,6 @@ enum class ViewPlace {
 struct FrameFixture {
     explicit FrameFixture(ViewPlace place = ViewPlace::InFrame)
     {
-        // The actions of the menu's commands that the tests use.
-        for (const int id : {res::ID_VIEW_TOOLBAR, res::ID_VIEW_STATUS_BAR, res::ID_DATEFORMAT_DDMMYYYY,
-                             res::ID_DATEFORMAT_MMDDYYYY, res::ID_DATEFORMAT_YYYYMMDD})
-            frame.CommandAction(id);
         if (place == ViewPlace::InFrame) {
             view = new YearView(&frame);
             frame.setCentralWidget(view);
@@ -51,7 +33,6 @@ struct FrameFixture {
         }
         view->SetDocument(&document);
         frame.SetActiveView(view);
-        frame.SetAppTarget(&app);
         AfxSetMainWnd(&frame);
         if (ownWindow) {
             ownWindow->resize(PictureSize(ownWindow->GetLayout()));
@@ -67,7 +48,6 @@ struct FrameFixture {
         return QTest::qWaitForWindowActive(&frame);
     }
 
-    TestApp app;
     CalendarDocument document;
     // The view in its own window; declared before the frame so that, as a
     // central view, it goes after the frame's reports and before the document.

@@ -254,7 +254,7 @@ private slots:
     void noDocumentNoYearChange()
     {
         YearFixture f;
-        auto* view = qobject_cast<View*>(f.frame.centralWidget());
+        auto* view = qobject_cast<YearView*>(f.frame.centralWidget());
         f.frame.SetActiveView(nullptr);
         QTest::mouseClick(Named<QToolButton>(f.frame, "yearUpButton"), Qt::LeftButton);
         QCOMPARE(Named<QLineEdit>(f.frame, "yearEdit")->text(), QStringLiteral("2001"));

@@ -5,12 +5,10 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "core/RegularFile.h"
 #include "framework/FileName.h"
-#include "framework/FrameWindow.h"
-#include "framework/View.h"
-#include "resources/Resource.h"
 #include "tests/framework/TestSupport.h"
 
 namespace {
@@ -65,43 +63,14 @@ TEST_F(DocumentTest, NewDocumentIsUntitledAndUnmodified)
     EXPECT_FALSE(m_doc.IsModified());
 }
 
-TEST_F(DocumentTest, PathNameGivesTitleAndCaption)
+TEST_F(DocumentTest, PathNameGivesTitle)
 {
-    FrameWindow frame;
-    AfxSetMainWnd(&frame);
-    UpdateRecorder view;
-    view.SetDocument(&m_doc);
-    frame.SetActiveView(&view);
-
+    std::vector<QString> titles;
+    QObject::connect(&m_doc, &Document::titleChanged, [&titles](const QString& title) { titles.push_back(title); });
     m_doc.SetPathName(PathOf("calendar.cal"));
     EXPECT_EQ(m_doc.GetPathName(), PathOf("calendar.cal"));
     EXPECT_EQ(m_doc.GetTitle(), "calendar.cal");
-    EXPECT_TRUE(frame.windowTitle().startsWith("calendar.cal[*] - "));
-    AfxSetMainWnd(nullptr);
-}
-
-TEST_F(DocumentTest, ViewFollowsTheUpdatesOfItsDocument)
-{
-    UpdateRecorder view;
-    view.SetDocument(&m_doc);
-    EXPECT_EQ(view.GetDocument(), &m_doc);
-    m_doc.UpdateAllViews();
-    EXPECT_EQ(view.Updates(), 1);
-
-    view.SetDocument(nullptr);
-    EXPECT_EQ(view.GetDocument(), nullptr);
-    m_doc.UpdateAllViews();
-    EXPECT_EQ(view.Updates(), 1);
-}
-
-TEST_F(DocumentTest, ViewOutlivingItsDocumentIsDetached)
-{
-    UpdateRecorder view;
-    {
-        NumberDoc doc;
-        view.SetDocument(&doc);
-    }
-    EXPECT_EQ(view.GetDocument(), nullptr);
+    EXPECT_EQ(titles, std::vector<QString>{"calendar.cal"});
 }
 
 TEST_F(DocumentTest, SaveAndOpenRoundTrip)
@@ -242,20 +211,17 @@ TEST_F(DocumentTest, SaveAsksForANameWhenTheFileIsGone)
     ASSERT_TRUE(m_doc.DoSave(first));
 
     FileNameAnswer prompt(second);
-    EXPECT_TRUE(m_doc.OnCmdMsg(res::ID_FILE_SAVE));
+    EXPECT_TRUE(m_doc.DoFileSave());
     EXPECT_EQ(prompt.Prompts(), 0);
 
     QFile::remove(first);
-    EXPECT_TRUE(m_doc.OnCmdMsg(res::ID_FILE_SAVE));
+    EXPECT_TRUE(m_doc.DoFileSave());
     EXPECT_EQ(prompt.Prompts(), 1);
     EXPECT_EQ(m_doc.GetPathName(), second);
     EXPECT_TRUE(QFile::exists(second));
 
-    EXPECT_TRUE(m_doc.OnCmdMsg(res::ID_FILE_SAVE_AS));
+    EXPECT_TRUE(m_doc.DoSave(QString()));
     EXPECT_EQ(prompt.Prompts(), 2);
-    EXPECT_TRUE(m_doc.HandlesCommand(res::ID_FILE_SAVE_AS));
-    EXPECT_FALSE(m_doc.HandlesCommand(res::ID_FILE_OPEN));
-    EXPECT_FALSE(m_doc.OnCmdMsg(res::ID_FILE_OPEN));
 }
 
 TEST_F(DocumentTest, SaveThroughALinkReplacesTheLinkedFile)

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "framework/Prompts.h"
-#include "framework/View.h"
+#include "framework/Document.h"
 
 class QDialog;
 
@@ -39,13 +39,22 @@ inline constexpr std::chrono::milliseconds kModalDialogDeadline{30000};
 [[nodiscard]] bool WorkModalDialog(const std::function<void()>& open, const std::function<void(QDialog& dialog)>& act,
                                    std::chrono::milliseconds deadline = kModalDialogDeadline);
 
-// A view that records the updates its document sends it.
-class UpdateRecorder : public View {
+// Records the updates a document sends to its views.
+class UpdateRecorder : public QObject {
 public:
-    void OnUpdate() override { ++updates; }
+    // Records the updates of `document` (or of none) from now on.
+    void SetDocument(Document* document)
+    {
+        disconnect(m_update);
+        if (document)
+            m_update = connect(document, &Document::updated, this, [this] { ++updates; });
+    }
     int Updates() const { return updates; }
 
     int updates = 0;
+
+private:
+    QMetaObject::Connection m_update;
 };
 
 // Answers every message box with `answer` and keeps what was asked, for the

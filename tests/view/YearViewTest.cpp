@@ -18,7 +18,6 @@
 
 #include "document/CalendarDocument.h"
 #include "frame/MainWindow.h"
-#include "resources/Resource.h"
 #include "tests/frame/FrameFixture.h"
 #include "tests/framework/TestSupport.h"
 #include "view/CalendarPicture.h"
