@@ -7,8 +7,6 @@
 #include <QWidget>
 #include <initializer_list>
 
-const char* const kRecentFilePrompt = "Open this document";
-
 namespace {
 
 // What one action shows: its menu text (none for a command the menus do not

@@ -43,6 +43,3 @@ struct MainActions {
     QAction* optionsHolidayRules;
     QAction* appAbout;
 };
-
-// The prompt of every entry of the recent-file list.
-extern const char* const kRecentFilePrompt;

@@ -33,6 +33,8 @@ constexpr int kKeyLockInterval = 100;  // milliseconds
 // The most characters taken from a date field.
 constexpr int kMaxDateFieldRead = 98;
 
+// The prompt of every entry of the recent-file list.
+constexpr const char* kRecentFilePrompt = "Open this document";
 constexpr int kYearFieldWidth = 100;
 // The gaps of the toolbar: between Open, Save and Print, and on either side
 // of the year field.
