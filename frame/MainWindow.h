@@ -65,12 +65,6 @@ public:
     // The bars cannot be hidden by a right click: no bar menu.
     QMenu* createPopupMenu() override;
 
-signals:
-    // The entry `index` of the recent-file list was chosen.
-    void recentFileChosen(int index);
-
-public:
-
     // The largest size the user may give the window (its menu, bars and view,
     // without the window manager's frame); 700 x 550 until start-up sets it.
     // Where the platform cannot bound a maximized window (Wayland) it is only
@@ -91,6 +85,11 @@ public:
     // The menu of a day: "Holiday" and "Working day".
     void ShowDayMenu(const tembrik::Date& date, const QPoint& globalPosition);
 
+signals:
+    // The entry `index` of the recent-file list was chosen.
+    void recentFileChosen(int index);
+
+public:
     YearField* m_yearField = nullptr;  // child of the toolbar
     DateBar* m_dateBar = nullptr;      // child of its dock
     std::int32_t m_maxTrackWidth = 700;
