@@ -15,8 +15,8 @@
 
 #include "calendar/Calendar.h"
 #include "framework/View.h"
-#include "view/CalendarLayout.h"
-#include "view/DeviceContext.h"
+#include "picture/CalendarLayout.h"
+#include "picture/DeviceContext.h"
 
 class CalendarDocument;
 

@@ -18,12 +18,12 @@
 
 #include "document/CalendarDocument.h"
 #include "frame/MainWindow.h"
+#include "picture/CalendarPicture.h"
+#include "picture/ViewFont.h"
 #include "resources/Resource.h"
 #include "tests/frame/FrameFixture.h"
 #include "tests/framework/TestSupport.h"
-#include "view/CalendarPicture.h"
 #include "view/YearView.h"
-#include "view/ViewFont.h"
 #include "tests/support/Named.h"
 
 namespace {
