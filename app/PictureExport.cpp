@@ -15,8 +15,8 @@
 #include "core/FileName.h"
 #include "framework/FileName.h"
 #include "framework/RegularFile.h"
-#include "view/CalendarPicture.h"
-#include "view/YearPage.h"
+#include "picture/CalendarPicture.h"
+#include "picture/YearPage.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 
 #include "calendar/Today.h"
 #include "document/CalendarDocument.h"
-#include "view/CalendarPicture.h"
+#include "picture/CalendarPicture.h"
 #include "view/YearViewAccessible.h"
 
 namespace {

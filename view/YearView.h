@@ -16,8 +16,8 @@
 #include <optional>
 
 #include "calendar/Calendar.h"
-#include "view/CalendarLayout.h"
-#include "view/DeviceContext.h"
+#include "picture/CalendarLayout.h"
+#include "picture/DeviceContext.h"
 
 #include "document/CalendarDocument.h"
 

@@ -11,7 +11,7 @@
 #include "document/CalendarDocument.h"
 #include "frame/MainWindow.h"
 #include "framework/Prompts.h"
-#include "view/CalendarPicture.h"
+#include "picture/CalendarPicture.h"
 #include "view/YearView.h"
 
 // Where the fixture puts the year view.
