@@ -17,7 +17,9 @@
 #include <memory>
 
 #include "document/CalendarDocument.h"
-#include "framework/Prompts.h"
+#include "files/FileCommands.h"
+#include "files/Prompter.h"
+#include "files/UserSettings.h"
 
 namespace {
 
@@ -72,15 +74,6 @@ void RequireInRange(const CalendarDocument& doc)
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    SetMessageBoxHandler([](const MessageBoxRequest&) {
-        ++g_nMessages;
-        return QMessageBox::Ok;
-    });
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
@@ -103,11 +96,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(doc.GetYearGrid() == gridBefore);
     }
 
+    // Modified, with the calendar of a new one: two steps away from it and back.
     CalendarDocument opened;
-    opened.SetModifiedFlag();
-    const bool fileOpened = Open(opened, bytes);
+    const std::int32_t order = opened.GetDateOrder();
+    opened.SetDateOrder(order == tembrik::kOrderYearMonthDay ? tembrik::kOrderDayMonthYear : tembrik::kOrderYearMonthDay);
+    opened.SetDateOrder(order);
+    Require(opened.IsModified());
+    int messages = 0;
+    const bool fileOpened = Open(opened, bytes, messages);
     Require(fileOpened == (bytes.isEmpty() || loaded));
-    Require(g_nMessages == (fileOpened ? 0 : 1));
+    Require(messages == (fileOpened ? 0 : 1));
     Require(opened.IsModified() != fileOpened);
     Require(Stored(opened) == Stored(doc));
 
