@@ -15,7 +15,6 @@
 
 #include "AppFixture.h"
 #include "framework/FrameWindow.h"
-#include "framework/Prompts.h"
 #include "resources/Resource.h"
 #include "tests/framework/TestSupport.h"
 #include "tests/support/Named.h"
@@ -108,7 +107,7 @@ private slots:
         QCOMPARE(f.View().size(), edge->contentsRect().size());
         QCOMPARE(f.View().GetDocument(), &f.Doc());
         QCOMPARE(Caption(f), QStringLiteral("Untitled - Tembrik"));
-        QCOMPARE(f.Doc().GetTitle(), QStringLiteral("Untitled"));
+        QCOMPARE(f.Title(), QStringLiteral("Untitled"));
         QCOMPARE(f.Doc().GetYear(), 2000);
         QCOMPARE(Named<QLineEdit>(f.Frame(), "yearEdit")->text(), QStringLiteral("2000"));
         QVERIFY(f.Frame().isVisible());
@@ -200,7 +199,7 @@ private slots:
         QVERIFY(f.Restart({path}));
         QCOMPARE(f.Doc().GetYear(), 1999);
         QCOMPARE(f.Doc().GetDateOrder(), 3);
-        QCOMPARE(f.Doc().GetPathName(), path);
+        QCOMPARE(f.Path(), path);
         QCOMPARE(Named<QLineEdit>(f.Frame(), "yearEdit")->text(), QStringLiteral("1999"));
         QVERIFY(NamedAction(f.Frame(), "action_DateFormatYMD")->isChecked());
         QCOMPARE(Caption(f), QStringLiteral("y1999.cal - Tembrik"));
@@ -224,8 +223,8 @@ private slots:
         QVERIFY(!path.isEmpty() || kind == Unreadable::EmptyName);
         QVERIFY(!f.Start({path}));
         QCOMPARE(f.messages, QStringList{message});
-        QVERIFY(!f.App().GetFrame() || !f.Frame().isVisible());
-        QVERIFY(f.App().GetRecentFiles().isEmpty());
+        QVERIFY(!f.App().GetMainFrame() || !f.Frame().isVisible());
+        QVERIFY(f.RecentFiles().isEmpty());
     }
 
     // The caption carries the unsaved-changes mark while the document is modified.
@@ -257,9 +256,9 @@ private slots:
         QCOMPARE(&f.View(), view);
         QCOMPARE(f.Doc().GetYear(), 2000);
         QCOMPARE(f.Doc().GetDateOrder(), 1);
-        QCOMPARE(f.Doc().GetPathName(), QString());
+        QCOMPARE(f.Path(), QString());
         QCOMPARE(Caption(f), QStringLiteral("Untitled - Tembrik"));
-        QCOMPARE(f.App().GetRecentFiles(), QStringList{path});
+        QCOMPARE(f.RecentFiles(), QStringList{path});
     }
 
     void openReadsTheChosenFile()
@@ -270,7 +269,7 @@ private slots:
         f.Command("action_FileNew");
         f.Doc().SetYear(2000);
         f.Doc().SetDateOrder(2);
-        f.Doc().SetModifiedFlag(false);
+        f.Doc().MarkSaved();
         f.Frame().OnIdleUpdateCmdUI();
         QVERIFY(NamedAction(f.Frame(), "action_DateFormatMDY")->isChecked());
 
@@ -282,7 +281,7 @@ private slots:
         QCOMPARE(Named<QLineEdit>(f.Frame(), "yearEdit")->text(), QStringLiteral("1848"));
         QVERIFY(NamedAction(f.Frame(), "action_DateFormatDMY")->isChecked());
         QCOMPARE(Caption(f), QStringLiteral("open me.cal - Tembrik"));
-        QCOMPARE(f.App().GetRecentFiles(), QStringList{path});
+        QCOMPARE(f.RecentFiles(), QStringList{path});
         QVERIFY(f.messages.isEmpty());
     }
 
@@ -303,9 +302,9 @@ private slots:
 
         QCOMPARE(f.messages, QStringList{message});
         QCOMPARE(f.Doc().GetYear(), 1999);
-        QCOMPARE(f.Doc().GetPathName(), kept);
+        QCOMPARE(f.Path(), kept);
         QCOMPARE(Caption(f), QStringLiteral("kept.cal - Tembrik"));
-        QCOMPARE(f.App().GetRecentFiles(), QStringList{kept});
+        QCOMPARE(f.RecentFiles(), QStringList{kept});
     }
 
     void cancelledOpenChangesNothing()
@@ -314,7 +313,7 @@ private slots:
         QVERIFY(f.Start());
         f.Command("action_FileOpen");
         QCOMPARE(f.filePrompts, 1);
-        QCOMPARE(f.Doc().GetTitle(), QStringLiteral("Untitled"));
+        QCOMPARE(f.Title(), QStringLiteral("Untitled"));
         QVERIFY(f.messages.isEmpty());
     }
 
@@ -331,11 +330,11 @@ private slots:
         paths.removeLast();
         const QStringList menu{"&1 " + f.FilePath("R&&D.cal"), "&2 " + paths.at(1), "&3 " + paths.at(2),
                                "&4 " + paths.at(3)};
-        QCOMPARE(f.App().GetRecentFiles(), paths);
+        QCOMPARE(f.RecentFiles(), paths);
         QCOMPARE(RecentMenu(f), menu);
 
         QVERIFY(f.Restart());
-        QCOMPARE(f.App().GetRecentFiles(), paths);
+        QCOMPARE(f.RecentFiles(), paths);
         QCOMPARE(RecentMenu(f), menu);
         f.Frame().OnIdleUpdateCmdUI();
         for (int number = 1; number <= 4; ++number)
@@ -354,8 +353,8 @@ private slots:
         NamedAction(f.Frame(), "action_RecentFile2")->trigger();
 
         QCOMPARE(f.Doc().GetYear(), 1950);
-        QCOMPARE(f.Doc().GetPathName(), older);
-        QCOMPARE(f.App().GetRecentFiles(), (QStringList{older, newer}));
+        QCOMPARE(f.Path(), older);
+        QCOMPARE(f.RecentFiles(), (QStringList{older, newer}));
         QCOMPARE(f.filePrompts, promptsBefore);
     }
 
@@ -366,16 +365,16 @@ private slots:
         const QString chosen = f.SaveCalendarAs(QStringLiteral("chosen.cal"), 1950, 2);
         const QString other = f.SaveCalendarAs(QStringLiteral("other.cal"), 1960, 2);
         f.Command("action_FileNew");
-        f.Doc().SetModifiedFlag();
+        f.MarkModified();
         // Yes saves the untitled calendar under a new name, which goes to the top.
         f.answers << QMessageBox::Yes;
         f.fileNames << f.FilePath(QStringLiteral("saved.cal"));
 
         f.Command("action_RecentFile2");
 
-        QCOMPARE(f.Doc().GetPathName(), chosen);
+        QCOMPARE(f.Path(), chosen);
         QCOMPARE(f.Doc().GetYear(), 1950);
-        QCOMPARE(f.App().GetRecentFiles(), (QStringList{chosen, f.FilePath("saved.cal"), other}));
+        QCOMPARE(f.RecentFiles(), (QStringList{chosen, f.FilePath("saved.cal"), other}));
     }
 
     void recentFileThatIsGoneLeavesTheList()
@@ -389,10 +388,10 @@ private slots:
         f.Command("action_RecentFile2");
 
         QCOMPARE(f.messages, QStringList{MissingMessage(gone)});
-        QCOMPARE(f.App().GetRecentFiles(), QStringList{kept});
+        QCOMPARE(f.RecentFiles(), QStringList{kept});
         QCOMPARE(RecentMenu(f), QStringList{"&1 " + kept});
         QVERIFY(f.Restart());
-        QCOMPARE(f.App().GetRecentFiles(), QStringList{kept});
+        QCOMPARE(f.RecentFiles(), QStringList{kept});
     }
 
     void changedCalendarAsksBeforeItGoes_data()
@@ -424,28 +423,27 @@ private slots:
         const QString other = f.SaveCalendarAs(QStringLiteral("other.cal"), 1970, 2);
         const QString path = f.SaveCalendarAs(QStringLiteral("changed.cal"), 1980, 2);
         f.Doc().SetYear(1990);
-        f.Doc().SetModifiedFlag();
+        f.MarkModified();
 
         f.answers << QMessageBox::StandardButton(answer);
         // Open asks for the file first, before any question.
-        qsizetype questionsBeforeFile = -1;
-        SetFileNameHandler([&](bool, const QString&) {
-            questionsBeforeFile = f.messages.size();
-            return other;
-        });
+        f.fileNames << other;
+        f.prompter.messagesBeforePrompts.clear();
         f.Command(command.constData());
+        const qsizetype questionsBeforeFile =
+            f.prompter.messagesBeforePrompts.empty() ? -1 : f.prompter.messagesBeforePrompts.front();
 
         QCOMPARE(f.messages, QStringList{"Save changes to changed.cal?"});
         QCOMPARE(SavedYear(path), saved ? 1990 : 1980);
         QCOMPARE(questionsBeforeFile, command == "action_FileOpen" ? 0 : -1);
         if (!goes) {
-            QCOMPARE(f.Doc().GetPathName(), path);
+            QCOMPARE(f.Path(), path);
             QCOMPARE(f.Doc().GetYear(), 1990);
             QVERIFY(f.Frame().isVisible());
         } else if (command == "action_FileNew") {
-            QCOMPARE(f.Doc().GetTitle(), QStringLiteral("Untitled"));
+            QCOMPARE(f.Title(), QStringLiteral("Untitled"));
         } else if (command == "action_FileOpen") {
-            QCOMPARE(f.Doc().GetPathName(), other);
+            QCOMPARE(f.Path(), other);
             QCOMPARE(f.Doc().GetYear(), 1970);
         } else {
             QVERIFY(!f.Frame().isVisible());
@@ -467,7 +465,7 @@ private slots:
         const QString other = f.SaveCalendarAs(QStringLiteral("other.cal"), 1970, 2);
         const QString path = f.SaveCalendarAs(QStringLiteral("changed.cal"), 1980, 2);
         f.Doc().SetYear(1990);
-        f.Doc().SetModifiedFlag();
+        f.MarkModified();
 
         f.fileNames << path;
         f.Command(command.constData());
@@ -477,7 +475,7 @@ private slots:
         QCOMPARE(f.Doc().GetYear(), 1990);
         QVERIFY(f.Doc().IsModified());
         QCOMPARE(SavedYear(path), 1980);
-        QCOMPARE(f.App().GetRecentFiles(), (QStringList{path, other}));
+        QCOMPARE(f.RecentFiles(), (QStringList{path, other}));
     }
 
     void unchangedCalendarGoesWithoutAQuestion()

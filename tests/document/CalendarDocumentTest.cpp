@@ -1,5 +1,6 @@
 #include "document/CalendarDocument.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "resources/MenuResource.h"
@@ -63,7 +64,7 @@ TEST_F(CalendarDocumentTest, DateOrderCommands)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
-        m_doc.SetModifiedFlag(false);
+        m_doc.MarkSaved();
         EXPECT_TRUE(m_doc.HandlesCommand(c.command));
         EXPECT_TRUE(m_doc.OnCmdMsg(c.command));
         EXPECT_EQ(m_doc.GetDateOrder(), c.order);
@@ -84,11 +85,10 @@ TEST_F(CalendarDocumentTest, DateOrderCommandWithoutMainWindow)
 // the idle update enables the calendar's menu items and only those.
 TEST_F(CalendarDocumentTest, IdleUpdateEnablesTheCalendarsCommands)
 {
-    m_frame.SetActiveView(&m_view);
     const std::pair<int, bool> items[] = {
         {res::ID_DATEFORMAT_DDMMYYYY, true}, {res::ID_DATEFORMAT_MMDDYYYY, true},
         {res::ID_DATEFORMAT_YYYYMMDD, true}, {res::ID_OPTIONS_HOLIDAYS, false},
-        {res::ID_FILE_SAVE, true},           {res::ID_FILE_SAVE_AS, true},
+        {res::ID_FILE_SAVE, false},          {res::ID_FILE_SAVE_AS, false},
         {res::ID_FILE_OPEN, false},          {res::ID_FILE_NEW, false},
         {res::ID_FILE_PRINT, false},         {res::ID_APP_ABOUT, false},
     };
@@ -129,7 +129,7 @@ TEST_F(CalendarDocumentTest, HolidayChoiceOutcomes)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EditCalendar([&](tembrik::CalendarFile& calendar) { calendar.table.lastRuleIndex = c.lastRuleIndex; });
-        m_doc.SetModifiedFlag(false);
+        m_doc.MarkSaved();
         m_view.updates = 0;
         const tembrik::YearGrid grid = m_doc.GetYearGrid();
         EXPECT_EQ(m_doc.ApplyHolidayChoice(c.choice), c.outcome);
@@ -161,11 +161,12 @@ TEST_F(CalendarDocumentTest, NewDocumentShowsThisYear)
     m_doc.ApplyHolidayChoice({});
     m_doc.SetDateOrder(tembrik::kOrderDayMonthYear);
     m_doc.SetYear(1999);
-    m_doc.SetPathName("/tmp/some-calendar");
+    const QTemporaryDir folder;
+    ASSERT_TRUE(SaveAs(folder.filePath("some-calendar")));
 
-    EXPECT_TRUE(m_doc.OnNewDocument());
-    EXPECT_EQ(m_doc.GetTitle(), "Untitled");
-    EXPECT_TRUE(m_doc.GetPathName().isEmpty());
+    EXPECT_TRUE(m_files.OpenFile({}));
+    EXPECT_EQ(m_files.Title(), "Untitled");
+    EXPECT_TRUE(m_files.Path().IsEmpty());
     EXPECT_FALSE(m_doc.IsModified());
     EXPECT_EQ(m_doc.GetYear(), 2026);
     EXPECT_EQ(m_doc.GetDateOrder(), 1);

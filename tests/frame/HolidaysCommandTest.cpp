@@ -175,7 +175,7 @@ TEST_F(HolidaysCommandTest, FullTableRefusesEveryScopeAndSaysSo)
     EditCalendar([](tembrik::CalendarFile& calendar) { calendar.table.lastRuleIndex = 98; });
     ApplyHolidays({}, "currentYearRadioButton");
     EXPECT_EQ(m_doc.GetRuleTable().lastRuleIndex, 99);
-    m_doc.SetModifiedFlag(false);
+    m_doc.MarkSaved();
     const int updates = m_view.Updates();
     const auto table = m_doc.GetRuleTable();
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "FrameFixture.h"
+#include "tests/document/UpdateRecorder.h"
 #include "tests/framework/TestSupport.h"
 #include "tests/support/Named.h"
 
