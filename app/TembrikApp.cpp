@@ -142,11 +142,6 @@ void TembrikApp::CreateWindow()
     QObject::connect(m_files.get(), &FileCommands::recentFilesChanged, frame,
                      [this] { ShowRecentFiles(*m_frame, m_files->Recent()); });
     QObject::connect(m_files.get(), &FileCommands::documentShown, frame, [this] { ShowDocument(); });
-    QObject::connect(m_document.get(), &CalendarDocument::modifiedChanged, frame, [frame](bool modified) {
-        frame->setWindowModified(modified);
-        frame->ScheduleIdleUpdate();
-    });
-    QObject::connect(m_document.get(), &CalendarDocument::updated, frame, &FrameWindow::ScheduleIdleUpdate);
     m_closeGuard = std::make_unique<CloseGuard>(*m_files);
     frame->installEventFilter(m_closeGuard.get());
     // Whenever the user comes back to the window, the calendar's file is

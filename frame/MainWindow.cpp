@@ -218,13 +218,24 @@ void MainWindow::SetActiveView(View* view)
 
 void MainWindow::SetDocument(CalendarDocument* document)
 {
-    disconnect(m_documentYear);
+    for (const QMetaObject::Connection& connection : m_documentReports)
+        disconnect(connection);
+    m_documentReports.clear();
     m_document = document;
     SetDocumentTarget(document);
     if (document) {
-        m_documentYear = connect(document, &CalendarDocument::updated, this, &MainWindow::ShowDocumentYear);
+        m_documentReports = {
+            connect(document, &CalendarDocument::updated, this, &MainWindow::ShowDocumentYear),
+            connect(document, &CalendarDocument::updated, this, &FrameWindow::ScheduleIdleUpdate),
+            connect(document, &CalendarDocument::modifiedChanged, this,
+                    [this](bool modified) {
+                        setWindowModified(modified);
+                        ScheduleIdleUpdate();
+                    }),
+        };
         ShowDocumentYear();
     }
+    setWindowModified(document && document->IsModified());
     OnIdleUpdateCmdUI();
 }
 

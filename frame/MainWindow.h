@@ -8,6 +8,7 @@
 #include <QToolBar>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "calendar/Calendar.h"
 #include "frame/DateBar.h"
@@ -37,7 +38,8 @@ public:
     // status bar, picked days in the date bar.
     void SetActiveView(View* view) override;
     // The calendar the window works (or none): its commands come after the
-    // view's, and the year field shows its year whenever it changes.
+    // view's, the year field shows its year whenever it changes, the caption
+    // marks its unsaved changes, and its changes update the command states.
     void SetDocument(CalendarDocument* document);
 
     // ID_OPTIONS_HOLIDAYS: the Holidays dialog, opened with its preset choice
@@ -97,7 +99,7 @@ private:
     QMetaObject::Connection m_viewPick;
     QMetaObject::Connection m_viewDayMenu;
     CalendarDocument* m_document = nullptr;
-    QMetaObject::Connection m_documentYear;
+    std::vector<QMetaObject::Connection> m_documentReports;
     // Which date field the next picked day goes to: First Date, then Second Date.
     bool m_firstDateNext = true;
     // The period texts of the last confirmed Holidays dialog.

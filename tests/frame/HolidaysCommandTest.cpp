@@ -196,7 +196,7 @@ TEST_F(HolidaysCommandTest, FullTableRefusesEveryScopeAndSaysSo)
 TEST_F(HolidaysCommandTest, EnabledWithACalendar)
 {
     EXPECT_TRUE(NamedAction(m_frame, "action_OptionsHolidays")->isEnabled());
-    m_frame.SetActiveView(nullptr);
+    m_frame.SetDocument(nullptr);
     EXPECT_FALSE(NamedAction(m_frame, "action_OptionsHolidays")->isEnabled());
     // The dialog is made at its first use, not with the frame.
     EXPECT_EQ(m_frame.findChild<QDialog*>("holidaysDialog"), nullptr);
