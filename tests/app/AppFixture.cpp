@@ -63,6 +63,12 @@ bool AppFixture::Restart(const QStringList& arguments)
     return Start(arguments);
 }
 
+bool AppFixture::Restart(const std::vector<std::string>& arguments)
+{
+    m_app.reset();
+    return Start(arguments);
+}
+
 bool AppFixture::Activate()
 {
     Frame().show();

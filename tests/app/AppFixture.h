@@ -33,6 +33,7 @@ public:
     // Ends the running application and starts a new one, as the next run of the
     // program would, with the same settings.
     bool Restart(const QStringList& arguments = {});
+    bool Restart(const std::vector<std::string>& arguments);
     // Shows the frame and waits until it is the active window.
     bool Activate();
 

@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QWindow>
+#include <fstream>
 
 #include "AppFixture.h"
 #include "framework/FrameWindow.h"
@@ -39,17 +40,23 @@ QStringList RecentMenu(AppFixture& f)
     return texts;
 }
 
-// The shown year stored in a calendar file: its first four bytes, little-endian.
+// The shown year stored in a calendar file, named by its bytes: its first
+// four bytes, little-endian.
+int SavedYear(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    char bytes[4] = {};
+    if (!file.read(bytes, sizeof bytes))
+        return -1;
+    int year = 0;
+    for (int index = 3; index >= 0; --index)
+        year = (year << 8) | static_cast<unsigned char>(bytes[index]);
+    return year;
+}
+
 int SavedYear(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray bytes = file.read(4);
-    int year = 0;
-    for (int index = bytes.size() - 1; index >= 0; --index)
-        year = (year << 8) | static_cast<unsigned char>(bytes.at(index));
-    return year;
+    return SavedYear(QFile::encodeName(path).toStdString());
 }
 
 QString MissingMessage(const QString& path)
@@ -339,6 +346,38 @@ private slots:
         f.Frame().OnIdleUpdateCmdUI();
         for (int number = 1; number <= 4; ++number)
             QVERIFY(NamedAction(f.Frame(), qPrintable(QStringLiteral("action_RecentFile%1").arg(number)))->isEnabled());
+    }
+
+    // A name that is not UTF-8 keeps its bytes from the command line to the
+    // file written, and through the recent-file list to the next start; the
+    // caption and the menu show those bytes as \xHH.
+    void aNameThatIsNotTextKeepsItsBytes()
+    {
+        AppFixture f;
+        QVERIFY(f.Start());
+        const std::string name = QFile::encodeName(f.FilePath(QStringLiteral("caf"))).toStdString() + "\xe9.cal";
+        const QString shown = f.FilePath(QStringLiteral("caf")) + QStringLiteral("\\xE9.cal");
+        f.Doc().SetYear(1848);
+        {
+            std::ofstream file(name, std::ios::binary);
+            QVERIFY(file.write(f.Doc().GetContent().data(), static_cast<std::streamsize>(f.Doc().GetContent().size())));
+        }
+        QVERIFY(f.Restart(std::vector<std::string>{name}));
+        QCOMPARE(f.Doc().GetYear(), 1848);
+        QCOMPARE(f.Files().Path().Bytes(), name);
+        QVERIFY(Caption(f).startsWith(QStringLiteral("caf\\xE9.cal - ")));
+        QCOMPARE(RecentMenu(f), QStringList{QStringLiteral("&1 ") + shown});
+
+        f.Doc().SetYear(1900);
+        f.Command("action_FileSave");
+        QVERIFY(f.messages.isEmpty());
+        QCOMPARE(SavedYear(name), 1900);
+
+        QVERIFY(f.Restart());
+        QCOMPARE(RecentMenu(f), QStringList{QStringLiteral("&1 ") + shown});
+        f.Command("action_RecentFile1");
+        QCOMPARE(f.Doc().GetYear(), 1900);
+        QCOMPARE(f.Files().Path().Bytes(), name);
     }
 
     void recentFileEntryOpensItsFile()
