@@ -58,7 +58,6 @@ public:
     CalendarDocument* GetTembrikDoc() const { return m_document.get(); }
     YearView* GetView() const { return m_view; }
     FileCommands& Files() const { return *m_files; }
-    const UserSettings& Settings() const { return m_settings; }
 
 private:
     explicit TembrikApp(std::unique_ptr<WindowPrompter> ownPrompter, Prompter* prompter);

@@ -1,6 +1,8 @@
 #include "document/CalendarDocument.h"
 
 #include <QTemporaryDir>
+#include <functional>
+#include <vector>
 #include <gtest/gtest.h>
 
 #include "resources/MenuResource.h"
@@ -173,4 +175,46 @@ TEST_F(CalendarDocumentTest, NewDocumentShowsThisYear)
     EXPECT_EQ(m_doc.GetRuleTable().lastRuleIndex, 1);
     // The grid holds 2026: 1 January is a Thursday.
     EXPECT_EQ(m_doc.GetYearGrid().DayAt({0, 4, 0}), 1);
+}
+
+// The history's clean state is the one modified flag: undo and redo back to
+// the state last saved leave nothing unsaved, and a change the history keeps
+// no step of stays unsaved whatever is undone. Each change of the flag is
+// reported once.
+TEST_F(CalendarDocumentTest, TheHistorysCleanStateIsTheModifiedFlag)
+{
+    const struct {
+        const char* step;
+        std::function<void(CalendarDocument&)> act;
+        bool modified;
+    } steps[] = {
+        {"date order", [](CalendarDocument& doc) { doc.SetDateOrder(tembrik::kOrderDayMonthYear); }, true},
+        {"undo to the saved state", [](CalendarDocument& doc) { doc.Undo(); }, false},
+        {"redo", [](CalendarDocument& doc) { doc.Redo(); }, true},
+        {"shown year", [](CalendarDocument& doc) { doc.SetYear(1999); }, true},
+        {"saved", [](CalendarDocument& doc) { doc.MarkSaved(); }, false},
+        {"undo past the saved state", [](CalendarDocument& doc) { doc.Undo(); }, true},
+        {"redo to it", [](CalendarDocument& doc) { doc.Redo(); }, false},
+        {"restored copy", [](CalendarDocument& doc) { ASSERT_TRUE(doc.RestoreUnsaved(doc.GetContent())); }, true},
+        {"edit and undo", [](CalendarDocument& doc) {
+             doc.SetDateOrder(tembrik::kOrderYearMonthDay);
+             doc.Undo();
+         }, true},
+        {"saved again", [](CalendarDocument& doc) { doc.MarkSaved(); }, false},
+    };
+    std::vector<bool> reported;
+    QObject::connect(&m_doc, &CalendarDocument::modifiedChanged, [&](bool modified) { reported.push_back(modified); });
+    std::vector<bool> expected;
+    bool modified = false;
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.step);
+        s.act(m_doc);
+        EXPECT_EQ(m_doc.IsModified(), s.modified);
+        if (s.modified != modified)
+            expected.push_back(s.modified);
+        modified = s.modified;
+        EXPECT_EQ(reported, expected);
+    }
+    EXPECT_FALSE(m_doc.RestoreUnsaved("not a calendar"));
+    EXPECT_FALSE(m_doc.IsModified());
 }
