@@ -14,8 +14,8 @@
 #include "cli/Diagnostics.h"
 #include "core/FileName.h"
 #include "core/FileWrite.h"
-#include "view/CalendarPicture.h"
-#include "view/YearPage.h"
+#include "picture/CalendarPicture.h"
+#include "picture/YearPage.h"
 
 namespace {
 

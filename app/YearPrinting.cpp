@@ -12,8 +12,8 @@
 
 #include "app/PictureExport.h"
 #include "framework/Prompts.h"
-#include "view/CalendarPicture.h"
-#include "view/YearPage.h"
+#include "picture/CalendarPicture.h"
+#include "picture/YearPage.h"
 
 YearPrinting::YearPrinting() = default;
 YearPrinting::~YearPrinting() = default;

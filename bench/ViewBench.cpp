@@ -11,10 +11,10 @@
 #include <QWindow>
 
 #include "document/CalendarDocument.h"
-#include "view/CalendarPicture.h"
-#include "view/DeviceContext.h"
+#include "picture/CalendarPicture.h"
+#include "picture/DeviceContext.h"
+#include "picture/ViewFont.h"
 #include "view/YearView.h"
-#include "view/ViewFont.h"
 
 namespace {
 

@@ -62,6 +62,10 @@ DateBar::DateBar(QWidget* parent) : QWidget(parent)
     for (QLabel* label : {m_days, m_counts})
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     connect(calculate, &QPushButton::clicked, this, &DateBar::calculateRequested);
+    for (const Field field : {FirstDate, SecondDate}) {
+        connect(field == FirstDate ? m_firstDate : m_secondDate, &QLineEdit::textChanged, this,
+                [this, field] { m_picked[field].reset(); });
+    }
 }
 
 QString DateBar::dateText(Field field) const
@@ -69,9 +73,15 @@ QString DateBar::dateText(Field field) const
     return (field == FirstDate ? m_firstDate : m_secondDate)->text();
 }
 
-void DateBar::setDateText(Field field, const QString& text)
+void DateBar::showPickedDate(Field field, const tembrik::Date& date, const QString& text)
 {
     (field == FirstDate ? m_firstDate : m_secondDate)->setText(text);
+    m_picked[field] = date;  // after the text, whose change drops the day kept before
+}
+
+std::optional<tembrik::Date> DateBar::pickedDate(Field field) const
+{
+    return m_picked[field];
 }
 
 void DateBar::showPeriod(const QString& days, const QString& counts)

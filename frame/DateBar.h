@@ -6,6 +6,10 @@
 
 #include <QString>
 #include <QWidget>
+#include <array>
+#include <optional>
+
+#include "calendar/Calendar.h"
 
 class QLabel;
 class QLineEdit;
@@ -19,7 +23,12 @@ public:
     explicit DateBar(QWidget* parent = nullptr);
 
     QString dateText(Field field) const;
-    void setDateText(Field field, const QString& text);
+    // Shows a picked day in the field as `text` and keeps the day itself.
+    void showPickedDate(Field field, const tembrik::Date& date, const QString& text);
+    // The day a pick put into the field, while its text is the one the pick
+    // wrote: a change of the text (the user's typing) drops it, and then the
+    // text is all the field holds.
+    std::optional<tembrik::Date> pickedDate(Field field) const;
     // Shows the period and, on a second line below it, its counts; each label
     // grows as far as the bar reaches so that its text is not cut off.
     void showPeriod(const QString& days, const QString& counts);
@@ -31,6 +40,7 @@ signals:
 private:
     QLineEdit* m_firstDate;
     QLineEdit* m_secondDate;
+    std::array<std::optional<tembrik::Date>, 2> m_picked;  // by Field
     QLabel* m_days = nullptr;
     QLabel* m_counts = nullptr;
 };

@@ -6,7 +6,7 @@
 #include <QMenuBar>
 #include <algorithm>
 
-#include "view/FontFamily.h"
+#include "picture/FontFamily.h"
 
 namespace {
 

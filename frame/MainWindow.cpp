@@ -264,7 +264,7 @@ void MainWindow::ShowPickedDay(const std::optional<tembrik::Date>& day)
     std::string dateText;
     if (!day || !document || !document->FormatDate(dateText, *day))
         return;
-    m_dateBar->setDateText(field, DateTextToField(dateText));
+    m_dateBar->showPickedDate(field, *day, DateTextToField(dateText));
 }
 
 void MainWindow::OnOptionsHolidays()
@@ -362,12 +362,15 @@ void MainWindow::CalculatePeriod()
 
 bool MainWindow::ReadDateField(const CalendarDocument& document, DateBar::Field field, std::int32_t& dayNumber)
 {
-    const std::string text = DateTextFromField(m_dateBar->dateText(field).left(kMaxDateFieldRead));
-    tembrik::Date date;
-    if (!document.ParseDate(text, date)) {
-        ShowDateError();
-        return false;
+    // A picked day counts as picked; only typed text is read in the document's order.
+    std::optional<tembrik::Date> date = m_dateBar->pickedDate(field);
+    if (!date) {
+        const std::string text = DateTextFromField(m_dateBar->dateText(field).left(kMaxDateFieldRead));
+        if (!document.ParseDate(text, date.emplace())) {
+            ShowDateError();
+            return false;
+        }
     }
-    dayNumber = tembrik::GetDayNumber(date);
+    dayNumber = tembrik::GetDayNumber(*date);
     return true;
 }

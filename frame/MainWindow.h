@@ -89,8 +89,9 @@ private:
     // "Calculate Period": writes the number of days between the two dates into
     // the date bar, and below it the holidays and working days they span.
     void CalculatePeriod();
-    // The day number of the date in a date-bar field; false (after telling
-    // the user) when the field holds no valid date.
+    // The day number of the day picked into a date-bar field, or else of the
+    // date its text reads as; false (after telling the user) when the field
+    // holds no valid date.
     bool ReadDateField(const CalendarDocument& document, DateBar::Field field, std::int32_t& dayNumber);
 
     // The keyboard offers no news of its locks: the status bar asks every 100 ms.

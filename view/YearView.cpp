@@ -14,8 +14,8 @@
 
 #include "calendar/Today.h"
 #include "document/CalendarDocument.h"
+#include "picture/CalendarPicture.h"
 #include "resources/Resource.h"
-#include "view/CalendarPicture.h"
 #include "view/YearViewAccessible.h"
 
 namespace {

@@ -17,8 +17,8 @@
 #include "calendar/Calendar.h"
 #include "document/CalendarDocument.h"
 #include "framework/View.h"
-#include "view/CalendarLayout.h"
-#include "view/DeviceContext.h"
+#include "picture/CalendarLayout.h"
+#include "picture/DeviceContext.h"
 
 
 // "<day><gap><month name><gap><year>": "5  March  2000" in the date pane,

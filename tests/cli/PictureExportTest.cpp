@@ -16,9 +16,9 @@
 #include "ToolProcess.h"
 #include "tests/framework/TestSupport.h"
 #include "calendar/Calendar.h"
-#include "view/CalendarLayout.h"
-#include "view/CalendarPicture.h"
-#include "view/ViewFont.h"
+#include "picture/CalendarLayout.h"
+#include "picture/CalendarPicture.h"
+#include "picture/ViewFont.h"
 
 namespace {
 

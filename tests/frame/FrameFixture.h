@@ -12,8 +12,8 @@
 #include "document/CalendarDocument.h"
 #include "frame/MainWindow.h"
 #include "framework/CommandTarget.h"
+#include "picture/CalendarPicture.h"
 #include "resources/Resource.h"
-#include "view/CalendarPicture.h"
 #include "view/YearView.h"
 
 // The application's part of the command routing: the file commands and

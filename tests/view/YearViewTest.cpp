@@ -18,12 +18,12 @@
 
 #include "document/CalendarDocument.h"
 #include "frame/MainWindow.h"
+#include "picture/CalendarPicture.h"
+#include "picture/ViewFont.h"
 #include "resources/Resource.h"
 #include "tests/frame/FrameFixture.h"
 #include "tests/framework/TestSupport.h"
-#include "view/CalendarPicture.h"
 #include "view/YearView.h"
-#include "view/ViewFont.h"
 #include "tests/support/Named.h"
 
 namespace {
@@ -441,6 +441,81 @@ private slots:
         QCOMPARE(messages.Texts(), std::vector<QString>{});
         QCOMPARE(qobject_cast<QLabel*>(Named(m_f->frame, "daysLabel"))->text(),
                  QStringLiteral("Period: 301 Days"));
+    }
+
+    // Calculate Period counts from the picked days themselves, whatever their
+    // texts would read as once the date order or the separator changed; a
+    // field the user typed into is read as typed, in the order of the moment.
+    void pickedDaysCountAsPickedTypedTextIsRead_data()
+    {
+        QTest::addColumn<int>("year");
+        QTest::addColumn<int>("order");
+        QTest::addColumn<char>("separator");
+        QTest::addColumn<QPoint>("firstPick");  // month (1-based), day
+        QTest::addColumn<QPoint>("secondPick");
+        QTest::addColumn<int>("orderAfter");
+        QTest::addColumn<char>("separatorAfter");
+        QTest::addColumn<QString>("typedFirst");  // typed over the First Date field; none when empty
+        QTest::addColumn<QString>("days");
+        QTest::addColumn<int>("messages");
+        const int dmy = tembrik::kOrderDayMonthYear;
+        const int mdy = tembrik::kOrderMonthDayYear;
+        const int ymd = tembrik::kOrderYearMonthDay;
+        // "5.3.2000" would read as 3 May, "20.3.2000" as no date.
+        QTest::newRow("order changed") << 2000 << dmy << '.' << QPoint(3, 5) << QPoint(3, 20) << mdy << '.' << ""
+                                       << "Period: 15 Days" << 0;
+        // "1.12.31" would read as 1 December 31.
+        QTest::newRow("year 1, year first, then day first")
+            << 1 << ymd << '.' << QPoint(1, 1) << QPoint(12, 31) << dmy << '.' << "" << "Period: 364 Days" << 0;
+        // "12.31.2999" would read as year 12, month 31.
+        QTest::newRow("year 2999, month first, then year first")
+            << 2999 << mdy << '.' << QPoint(12, 31) << QPoint(1, 1) << ymd << '.' << "" << "Period: 364 Days" << 0;
+        // "5,3,2000" would not read with the separator ".".
+        QTest::newRow("separator changed") << 2000 << dmy << ',' << QPoint(3, 5) << QPoint(3, 20) << dmy << '.' << ""
+                                           << "Period: 15 Days" << 0;
+        QTest::newRow("typed over a pick") << 2000 << dmy << '.' << QPoint(3, 5) << QPoint(3, 20) << dmy << '.'
+                                           << "1.3.2000" << "Period: 19 Days" << 0;
+        // The picked text typed again reads in the new order: 3 May.
+        QTest::newRow("the picked text typed again") << 2000 << dmy << '.' << QPoint(3, 5) << QPoint(3, 20) << mdy
+                                                     << '.' << "5.3.2000" << "Period: 44 Days" << 0;
+        QTest::newRow("typed text that is no date") << 2000 << dmy << '.' << QPoint(3, 5) << QPoint(3, 20) << dmy
+                                                    << '.' << "x" << "Period: 0 Days" << 1;
+    }
+
+    void pickedDaysCountAsPickedTypedTextIsRead()
+    {
+        QFETCH(int, year);
+        QFETCH(int, order);
+        QFETCH(char, separator);
+        QFETCH(QPoint, firstPick);
+        QFETCH(QPoint, secondPick);
+        QFETCH(int, orderAfter);
+        QFETCH(char, separatorAfter);
+        QFETCH(QString, typedFirst);
+        QFETCH(QString, days);
+        QFETCH(int, messages);
+        MessageBoxRecorder recorder;
+        tembrik::CalendarFile calendar = m_f->document.GetCalendar();
+        calendar.year = year;
+        calendar.dateOrder = order;
+        calendar.separator = separator;
+        m_f->document.SetCalendar(calendar);
+        ClickAt(CentreOf(CellOfDay(firstPick.x() - 1, firstPick.y())));
+        ClickAt(CentreOf(CellOfDay(secondPick.x() - 1, secondPick.y())));
+        QVERIFY(!Field("firstDateEdit").isEmpty() && !Field("secondDateEdit").isEmpty());
+
+        calendar.dateOrder = orderAfter;
+        calendar.separator = separatorAfter;
+        m_f->document.SetCalendar(calendar);
+        if (!typedFirst.isEmpty()) {
+            auto* first = Named<QLineEdit>(m_f->frame, "firstDateEdit");
+            first->selectAll();
+            QTest::keyClicks(first, typedFirst);
+            QCOMPARE(first->text(), typedFirst);
+        }
+        Named<QPushButton>(m_f->frame, "calculatePeriodButton")->click();
+        QCOMPARE(qobject_cast<QLabel*>(Named(m_f->frame, "daysLabel"))->text(), days);
+        QCOMPARE(static_cast<int>(recorder.Texts().size()), messages);
     }
 
     // A click on an empty cell writes nothing but passes the turn: the next

@@ -1,9 +1,9 @@
-#include "view/ViewFont.h"
+#include "picture/ViewFont.h"
 
 #include <QFontMetrics>
 #include <QStringList>
 
-#include "view/FontFamily.h"
+#include "picture/FontFamily.h"
 
 QFont CreateViewFont()
 {

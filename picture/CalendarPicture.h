@@ -8,7 +8,7 @@
 #include <array>
 
 #include "calendar/Calendar.h"
-#include "view/CalendarLayout.h"
+#include "picture/CalendarLayout.h"
 
 class CDC;
 class QPainter;

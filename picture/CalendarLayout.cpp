@@ -1,4 +1,4 @@
-#include "view/CalendarLayout.h"
+#include "picture/CalendarLayout.h"
 
 void CalendarLayout::ComputeLayout(std::int32_t w, std::int32_t h)
 {

@@ -1,4 +1,4 @@
-#include "view/DeviceContext.h"
+#include "picture/DeviceContext.h"
 
 #include <QPaintDevice>
 #include <QPainter>

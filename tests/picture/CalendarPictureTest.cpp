@@ -6,9 +6,9 @@
 #include <QtTest>
 
 #include "calendar/Calendar.h"
-#include "view/CalendarPicture.h"
-#include "view/DeviceContext.h"
-#include "view/ViewFont.h"
+#include "picture/CalendarPicture.h"
+#include "picture/DeviceContext.h"
+#include "picture/ViewFont.h"
 
 namespace {
 

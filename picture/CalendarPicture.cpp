@@ -1,11 +1,11 @@
-#include "view/CalendarPicture.h"
+#include "picture/CalendarPicture.h"
 
 #include <QPainter>
 #include <QRect>
 #include <QString>
 
-#include "view/DeviceContext.h"
-#include "view/ViewFont.h"
+#include "picture/DeviceContext.h"
+#include "picture/ViewFont.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Geometry of the year view: the metrics, box origins, day cells and hit tests.
 #include <gtest/gtest.h>
 
-#include "view/CalendarLayout.h"
-#include "view/ViewFont.h"
+#include "picture/CalendarLayout.h"
+#include "picture/ViewFont.h"
 
 namespace {
 

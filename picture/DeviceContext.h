@@ -15,7 +15,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "view/CalendarLayout.h"
+#include "picture/CalendarLayout.h"
 
 class QPainter;
 

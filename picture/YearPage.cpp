@@ -1,10 +1,10 @@
-#include "view/YearPage.h"
+#include "picture/YearPage.h"
 
 #include <QPainter>
 #include <QRectF>
 #include <algorithm>
 
-#include "view/CalendarPicture.h"
+#include "picture/CalendarPicture.h"
 
 namespace {
 
