@@ -402,6 +402,18 @@ private slots:
         QCOMPARE(screen, expected);
     }
 
+    // A view that outlives its document shows none, rather than one that is gone.
+    void viewOutlivingItsDocumentIsDetached()
+    {
+        YearView view;
+        {
+            CalendarDocument document;
+            view.SetDocument(&document);
+            QCOMPARE(view.GetDocument(), &document);
+        }
+        QCOMPARE(view.GetDocument(), nullptr);
+    }
+
     void clicksFillTheDateFieldsInTurn()
     {
         ClickAt(CentreOf(CellOfDay(2, 5)));
