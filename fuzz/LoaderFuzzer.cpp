@@ -9,6 +9,7 @@
 // an allocation of its own, so that AddressSanitizer sees any read outside the
 // table.
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstddef>
@@ -47,20 +48,36 @@ bool Load(CalendarDocument& doc, const QByteArray& bytes)
     return true;
 }
 
-// The message boxes shown, answered at once.
-int g_nMessages = 0;
+// Counts the messages and answers Ok; asks for no file name.
+class CountingPrompter : public Prompter {
+public:
+    QMessageBox::StandardButton Ask(const QString&, QMessageBox::Icon, QMessageBox::StandardButtons) override
+    {
+        ++messages;
+        return QMessageBox::Ok;
+    }
+    tembrik::FilePath AskOpenName() override { return {}; }
+    tembrik::FilePath AskSaveName(const tembrik::FilePath&) override { return {}; }
 
-// Writes the bytes to a file and opens it; false when Open refused it.
-bool Open(CalendarDocument& doc, const QByteArray& bytes)
+    int messages = 0;
+};
+
+// Writes the bytes to a file and opens it as the window's Open does; false
+// when Open refused it, with the number of messages shown in `messages`.
+bool Open(CalendarDocument& doc, const QByteArray& bytes, int& messages)
 {
     static const QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("calendar"));
     QFile file(path);
     Require(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size());
     file.close();
-    g_nMessages = 0;
-    const bool opened = doc.OnOpenDocument(path);
-    Require(doc.GetPathName() == (opened ? path : QString()));
+    CountingPrompter prompter;
+    const UserSettings settings;
+    FileCommands files(doc, prompter, settings, {});
+    const tembrik::FilePath name(QFile::encodeName(path).toStdString());
+    const bool opened = files.OpenFile(name);
+    Require(files.Path() == (opened ? name : tembrik::FilePath()));
+    messages = prompter.messages;
     return opened;
 }
 
@@ -73,6 +90,14 @@ void RequireInRange(const CalendarDocument& doc)
 }
 
 }  // namespace
+
+// The window's Open keeps a recovery copy on a timer, which wants an
+// application object.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    static QCoreApplication application(*argc, *argv);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
