@@ -13,8 +13,7 @@
 #include "cli/CommandLineTool.h"
 #include "cli/Diagnostics.h"
 #include "core/FileName.h"
-#include "framework/FileName.h"
-#include "framework/RegularFile.h"
+#include "core/FileWrite.h"
 #include "picture/CalendarPicture.h"
 #include "picture/YearPage.h"
 
@@ -87,30 +86,31 @@ bool WritePicture(QIODevice& file, PictureFormat format, const tembrik::YearGrid
 }
 
 // Draws the picture whole in memory first, so that the file is written in one piece.
-bool WriteDrawnFile(const QString& path, const std::function<bool(QIODevice&)>& draw, QString& error)
+bool WriteDrawnFile(const tembrik::FilePath& path, const std::function<bool(QIODevice&)>& draw, QString& error)
 {
     QBuffer picture;
     picture.open(QIODevice::WriteOnly);
-    const std::string name = FileNameToBytes(path);
+    const std::string& name = path.Bytes();
     if (!draw(picture)) {
         error = QString::fromStdString(tembrik::ShowableName(name) + ": the picture could not be drawn");
         return false;
     }
-    const FileError failure = WriteRegularFile(path, picture.data());
+    const tembrik::FileError failure =
+        tembrik::WriteRegularFile(name, std::string_view(picture.data().constData(), picture.data().size()));
     error = QString::fromStdString(tembrik::FileErrorMessage(failure, name));
     return !failure.Failed();
 }
 
 }  // namespace
 
-bool ExportYearPicture(const QString& path, PictureFormat format, const tembrik::YearGrid& grid,
+bool ExportYearPicture(const tembrik::FilePath& path, PictureFormat format, const tembrik::YearGrid& grid,
                        std::int32_t year, QString& error)
 {
     return WriteDrawnFile(
         path, [&](QIODevice& file) { return WritePicture(file, format, grid, year); }, error);
 }
 
-bool ExportYearPdf(const QString& path, const QPageLayout& page, const tembrik::YearGrid& grid, std::int32_t year,
+bool ExportYearPdf(const tembrik::FilePath& path, const QPageLayout& page, const tembrik::YearGrid& grid, std::int32_t year,
                    QString& error)
 {
     return WriteDrawnFile(
@@ -138,7 +138,7 @@ int ExportPicture(const tembrik::Request& request, char* argv[])
     char* qtArgv[] = {argv[0], nullptr};
     const QGuiApplication application(qtArgc, qtArgv);
     QString error;
-    if (!ExportYearPicture(FileNameFromBytes(request.outPath), request.format, grid, calendar->year, error)) {
+    if (!ExportYearPicture(tembrik::FilePath(request.outPath), request.format, grid, calendar->year, error)) {
         tembrik::PrintError(error.toStdString());
         return tembrik::kFailed;
     }

@@ -1,6 +1,7 @@
 #include "app/TembrikApp.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QIcon>
 #include <QPixmap>
 #include <QScreen>
@@ -8,16 +9,20 @@
 #include "app/AboutDialog.h"
 #include "app/MainMenu.h"
 #include "app/QuitAfterFirstPaint.h"
+#include "app/WindowPrompter.h"
 #include "app/WindowStateCommands.h"
+#include "core/RecoveryFile.h"
 #include "document/CalendarDocument.h"
+#include "files/FileCommands.h"
+#include "files/FileMessages.h"
 #include "frame/MainWindow.h"
+#include "framework/Prompts.h"
 #include "resources/AppIcon.h"
 #include "view/YearView.h"
 
 namespace {
 
 const QString kRegistryKey = QStringLiteral("Local AppWizard-Generated Applications");
-constexpr int kRecentFiles = 4;
 // Where the choice of View > Today is kept.
 const QString kSettingsSection = QStringLiteral("Settings");
 const QString kTodayEntry = QStringLiteral("Today");
@@ -50,57 +55,110 @@ private:
     bool m_set;
 };
 
+// Closing the window first asks whether to save a changed calendar; Cancel
+// keeps the window open.
+class CloseGuard : public QObject {
+public:
+    explicit CloseGuard(FileCommands& files) : m_files(files) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Close && !m_files.SaveModified()) {
+            event->ignore();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    FileCommands& m_files;
+};
+
 }  // namespace
 
-TembrikApp::TembrikApp() = default;
+TembrikApp::TembrikApp() : TembrikApp(std::make_unique<WindowPrompter>(), nullptr) {}
 
-std::unique_ptr<Document> TembrikApp::MakeDocument() const
+TembrikApp::TembrikApp(Prompter& prompter) : TembrikApp(nullptr, &prompter) {}
+
+TembrikApp::TembrikApp(std::unique_ptr<WindowPrompter> ownPrompter, Prompter* prompter)
+    : m_document(std::make_unique<CalendarDocument>()),
+      m_ownPrompter(std::move(ownPrompter)),
+      m_prompter(prompter ? prompter : m_ownPrompter.get()),
+      m_files(std::make_unique<FileCommands>(*m_document, *m_prompter, m_settings, tembrik::RecoveryFolder()))
 {
-    return std::make_unique<CalendarDocument>();
 }
 
-std::unique_ptr<QMainWindow> TembrikApp::MakeFrame(Document& document)
+TembrikApp::~TembrikApp()
 {
-    auto frame = std::make_unique<MainWindow>();
-    LoadMainMenu(*frame);
-    auto* view = new YearView(frame.get());
-    view->SetDocument(static_cast<CalendarDocument*>(&document));
-    frame->SetViewWindow(view);
-    frame->SetActiveView(view);
-
-    // The application's commands; the window carries out the others itself.
-    const MainActions& actions = frame->Actions();
-    MainWindow* window = frame.get();
-    QObject::connect(actions.fileNew, &QAction::triggered, window, [this] { OnFileNew(); });
-    QObject::connect(actions.fileOpen, &QAction::triggered, window, [this] { OnFileOpen(); });
-    QObject::connect(actions.appExit, &QAction::triggered, window, [this] { OnAppExit(); });
-    QObject::connect(window, &MainWindow::recentFileChosen, window, [this](int index) { OnOpenRecentFile(index); });
-    QObject::connect(actions.viewToday, &QAction::triggered, window, [this] { OnViewToday(); });
-    QObject::connect(actions.appAbout, &QAction::triggered, window, [this] { OnAppAbout(); });
-    ConnectPrinting(*window);
-    return frame;
+    m_closeGuard.reset();
+    m_files.reset();  // the window ends as the user chose: no copy is left
+    if (m_frame && AfxGetMainWnd() == m_frame.get())
+        AfxSetMainWnd(nullptr);
+    m_frame.reset();  // the frame and its view go before the document they show
 }
 
-void TembrikApp::ConnectPrinting(MainWindow& window)
+void TembrikApp::CreateWindow()
+{
+    m_frame = std::make_unique<MainWindow>();
+    LoadMainMenu(*m_frame);
+    if (m_ownPrompter)
+        m_ownPrompter->SetWindow(m_frame.get());
+    if (!AfxGetMainWnd())
+        AfxSetMainWnd(m_frame.get());
+    m_view = new YearView(m_frame.get());
+    m_view->SetDocument(m_document.get());
+    m_frame->SetViewWindow(m_view);
+    m_frame->SetDocument(m_document.get());
+    m_frame->SetActiveView(m_view);
+    MainWindow* frame = m_frame.get();
+    ConnectCommands(*frame);
+    QObject::connect(m_files.get(), &FileCommands::titleChanged, frame, &MainWindow::SetDocumentTitle);
+    QObject::connect(m_files.get(), &FileCommands::recentFilesChanged, frame, [this] { ShowRecentFiles(); });
+    QObject::connect(m_files.get(), &FileCommands::documentShown, frame, [this] { ShowDocument(); });
+    m_closeGuard = std::make_unique<CloseGuard>(*m_files);
+    frame->installEventFilter(m_closeGuard.get());
+    // Whenever the user comes back to the window, the calendar's file is
+    // looked at for changes by another program.
+    QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, m_closeGuard.get(),
+                     [this](Qt::ApplicationState state) {
+                         if (state == Qt::ApplicationActive)
+                             m_files->OfferReload(false);
+                     });
+}
+
+void TembrikApp::ConnectCommands(MainWindow& window)
 {
     const MainActions& actions = window.Actions();
-    QObject::connect(actions.filePrint, &QAction::triggered, &window,
-                     [this] { m_printing.Print(GetMainFrame(), GetTembrikDoc()->GetYearGrid(), GetTembrikDoc()->GetYear()); });
-    QObject::connect(actions.filePrintPreview, &QAction::triggered, &window, [this] {
-        m_printing.Preview(GetMainFrame(), GetTembrikDoc()->GetYearGrid(), GetTembrikDoc()->GetYear());
-    });
-    QObject::connect(actions.filePrintSetup, &QAction::triggered, &window, [this] { m_printing.Setup(GetMainFrame()); });
+    const auto onTrigger = [&window](QAction* action, auto slot) {
+        QObject::connect(action, &QAction::triggered, &window, slot);
+    };
+    onTrigger(actions.fileNew, [this] { m_files->New(); });
+    onTrigger(actions.fileOpen, [this] { m_files->Open(); });
+    onTrigger(actions.fileSave, [this] { m_files->Save(); });
+    onTrigger(actions.fileSaveAs, [this] { m_files->SaveAs(); });
+    QObject::connect(&window, &MainWindow::recentFileChosen, &window, [this](int index) { m_files->OpenRecent(index); });
+    onTrigger(actions.appExit, [this] { OnAppExit(); });
+    onTrigger(actions.viewToday, [this] { OnViewToday(); });
+    onTrigger(actions.appAbout, [this] { OnAppAbout(); });
+    onTrigger(actions.filePrint,
+              [this] { m_printing.Print(GetMainFrame(), GetTembrikDoc()->GetYearGrid(), GetTembrikDoc()->GetYear()); });
+    onTrigger(actions.filePrintPreview,
+              [this] { m_printing.Preview(GetMainFrame(), GetTembrikDoc()->GetYearGrid(), GetTembrikDoc()->GetYear()); });
+    onTrigger(actions.filePrintSetup, [this] { m_printing.Setup(GetMainFrame()); });
+}
+
+void TembrikApp::ShowRecentFiles() const
+{
+    QStringList names;
+    for (const tembrik::FilePath& path : m_files->Recent().Files())
+        names << ShownName(path);
+    m_frame->ShowRecentFiles(names);
 }
 
 void TembrikApp::ShowDocument() const
 {
-    GetView()->OnUpdate();
-}
-
-void TembrikApp::UpdateRecentFileMenu() const
-{
-    if (MainWindow* frame = GetMainFrame())
-        frame->ShowRecentFiles(GetRecentFiles());
+    m_view->OnUpdate();
 }
 
 bool TembrikApp::InitInstance(const WindowArguments& info)
@@ -111,12 +169,16 @@ bool TembrikApp::InitInstance(const WindowArguments& info)
     QGuiApplication::setDesktopFileName(QStringLiteral(TEMBRIK_APP_ID));
     const ScopedInstanceName instanceName(TEMBRIK_APP_ID);
     QGuiApplication::setWindowIcon(QIcon(QPixmap::fromImage(res::LoadAppIcon())));
-    SetRegistryKey(kRegistryKey);
-    LoadStdProfileSettings(kRecentFiles);
-    if (!ProcessShellCommand(info))
+    m_settings.Open(kRegistryKey);
+    if (info.m_file && info.m_file->IsEmpty()) {
+        m_prompter->Warn(QStringLiteral("The calendar file name is empty."));
+        return false;
+    }
+    CreateWindow();
+    if (!m_files->Start(info.m_file))
         return false;
 
-    GetView()->ShowToday(GetProfileValue(kSettingsSection, kTodayEntry, true).toBool());
+    GetView()->ShowToday(m_settings.Value(kSettingsSection, kTodayEntry, true).toBool());
     ApplySizeLimit();
     if (info.m_quitAfterFirstPaint)
         new QuitAfterFirstPaint(GetView());
@@ -128,7 +190,7 @@ bool TembrikApp::InitInstance(const WindowArguments& info)
     GetView()->ShowKeyboardStart();
     // Unsaved changes of a window that ended without a word are offered back
     // over the shown window.
-    OfferRecovery();
+    m_files->OfferRecovery();
     return true;
 }
 
@@ -167,7 +229,7 @@ void TembrikApp::OnViewToday()
 {
     const bool shown = !GetView()->IsTodayShown();
     GetView()->ShowToday(shown);
-    WriteProfileValue(kSettingsSection, kTodayEntry, shown);
+    m_settings.SetValue(kSettingsSection, kTodayEntry, shown);
 }
 
 void TembrikApp::OnAppAbout()
@@ -176,17 +238,8 @@ void TembrikApp::OnAppAbout()
     about.exec();
 }
 
-MainWindow* TembrikApp::GetMainFrame() const
+void TembrikApp::OnAppExit()
 {
-    return static_cast<MainWindow*>(GetFrame());
-}
-
-CalendarDocument* TembrikApp::GetTembrikDoc() const
-{
-    return static_cast<CalendarDocument*>(GetDocument());
-}
-
-YearView* TembrikApp::GetView() const
-{
-    return GetMainFrame()->GetActiveView();
+    if (m_frame)
+        m_frame->close();
 }

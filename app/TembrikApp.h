@@ -1,19 +1,32 @@
-// The Tembrik application: start-up of the one calendar window and the About box.
+// The Tembrik application: the one calendar document with its window and
+// view for the whole run, its file commands, and the commands that no window
+// handles (New, Open, the recent files, Exit, About, Today, printing).
 #pragma once
 
 #include <QSize>
+#include <memory>
 
 #include "app/WindowArguments.h"
 #include "app/YearPrinting.h"
-#include "framework/Application.h"
+#include "files/UserSettings.h"
 
-class MainWindow;
 class CalendarDocument;
+class FileCommands;
+class MainWindow;
+class Prompter;
+class QObject;
+class WindowPrompter;
 class YearView;
 
-class TembrikApp : public Application {
+class TembrikApp {
 public:
+    // Asks its questions in message boxes and file dialogs over the window.
     TembrikApp();
+    // Asks the file commands' questions of `prompter` instead.
+    explicit TembrikApp(Prompter& prompter);
+    ~TembrikApp();
+    TembrikApp(const TembrikApp&) = delete;
+    TembrikApp& operator=(const TembrikApp&) = delete;
 
     // Settings, a new calendar or the file named on the command line, the
     // window's size limit and caption, and the window shown at that limit (maximized on a screen too small for it),
@@ -28,6 +41,8 @@ public:
 
     // Help > About: runs the About box.
     void OnAppAbout();
+    // Exit: closes the main window, which asks to save changes first.
+    void OnAppExit();
 
     // Print, Print Preview and Print Setup: the shown year on one page,
     // through the toolkit's print dialogs.
@@ -37,19 +52,24 @@ public:
     // adds around the window: a title bar and thin borders.
     static constexpr QSize kWindowFrameAllowance{8, 40};
 
-    MainWindow* GetMainFrame() const;
-    CalendarDocument* GetTembrikDoc() const;
-    YearView* GetView() const;
-
-protected:
-    // The calendar, and the main frame with its menu and the year view, its
-    // commands connected to the application's functions.
-    std::unique_ptr<Document> MakeDocument() const override;
-    std::unique_ptr<QMainWindow> MakeFrame(Document& document) override;
-    void ShowDocument() const override;
-    void UpdateRecentFileMenu() const override;
+    // The window and its view exist once InitInstance got past the file name.
+    MainWindow* GetMainFrame() const { return m_frame.get(); }
+    CalendarDocument* GetTembrikDoc() const { return m_document.get(); }
+    YearView* GetView() const { return m_view; }
+    FileCommands& Files() const { return *m_files; }
 
 private:
+    explicit TembrikApp(std::unique_ptr<WindowPrompter> ownPrompter, Prompter* prompter);
+    // Makes the window with its menu and view and ties them to the document
+    // and its files; closing the window asks to save changes.
+    void CreateWindow();
+    // The commands the application carries out: the file commands, Exit,
+    // Today, About and printing.
+    void ConnectCommands(MainWindow& window);
+    // The recent-file list in the window's File menu.
+    void ShowRecentFiles() const;
+    // The view and the window's commands follow the document's new content.
+    void ShowDocument() const;
     // The largest size of the frame: the calendar picture with the date bar,
     // the toolbar, the status bar and the menu bar, and a few pixels to spare.
     void ApplySizeLimit();
@@ -57,8 +77,13 @@ private:
     // available area has no room for the limit with a window frame around it.
     void ShowAtLimitSize();
 
-    // The print commands, on the shown year.
-    void ConnectPrinting(MainWindow& window);
-
+    UserSettings m_settings;
     YearPrinting m_printing;
+    std::unique_ptr<CalendarDocument> m_document;  // outlives the window and its view
+    std::unique_ptr<WindowPrompter> m_ownPrompter;
+    Prompter* m_prompter;
+    std::unique_ptr<MainWindow> m_frame;
+    YearView* m_view = nullptr;  // owned by the frame
+    std::unique_ptr<FileCommands> m_files;  // goes first: the window ends as the user chose, no copy is left
+    std::unique_ptr<QObject> m_closeGuard;
 };

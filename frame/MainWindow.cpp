@@ -4,6 +4,7 @@
 #include <utility>
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDockWidget>
 #include <QFontMetrics>
@@ -11,6 +12,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPixmap>
 #include <QScrollArea>
@@ -22,7 +24,6 @@
 #include "frame/HolidayRulesDialog.h"
 #include "frame/HolidaysDialog.h"
 #include "frame/YearField.h"
-#include "framework/FileName.h"
 #include "framework/Prompts.h"
 #include "resources/ToolbarImages.h"
 #include "view/YearView.h"
@@ -75,7 +76,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), m_actions(*this)
     UpdateKeyLocks();
     ConnectCommands();
     ShowRecentFiles({});
-    FollowDocument(nullptr);
+    SetDocument(nullptr);
 
     connect(&m_keyLockTimer, &QTimer::timeout, this, &MainWindow::UpdateKeyLocks);
     m_keyLockTimer.start(kKeyLockInterval);
@@ -96,20 +97,8 @@ std::array<std::pair<QAction*, std::int32_t>, 3> MainWindow::DateOrderActions() 
 
 void MainWindow::ConnectCommands()
 {
-    connect(m_actions.fileSave, &QAction::triggered, this, [this] {
-        if (CalendarDocument* document = GetTembrikDoc())
-            document->DoFileSave();
-    });
-    connect(m_actions.fileSaveAs, &QAction::triggered, this, [this] {
-        if (CalendarDocument* document = GetTembrikDoc())
-            document->DoSave(QString());
-    });
-    for (const auto& [action, undo] : {std::pair{m_actions.editUndo, true}, std::pair{m_actions.editRedo, false}}) {
-        connect(action, &QAction::triggered, this, [this, undo = undo] {
-            if (CalendarDocument* document = GetTembrikDoc())
-                document->UndoOrRedo(undo);
-        });
-    }
+    for (const auto& [action, undo] : {std::pair{m_actions.editUndo, true}, std::pair{m_actions.editRedo, false}})
+        connect(action, &QAction::triggered, this, [this, undo = undo] { UndoOrRedo(undo); });
     for (const auto& [action, order] : DateOrderActions()) {
         connect(action, &QAction::triggered, this, [this, order = order] {
             if (CalendarDocument* document = GetTembrikDoc())
@@ -143,37 +132,16 @@ void MainWindow::RecalcLayout()
     layout()->activate();
 }
 
-void MainWindow::ShowCaption()
+void MainWindow::SetDocumentTitle(const QString& title)
 {
-    const QString appTitle = QCoreApplication::applicationName();
-    const CalendarDocument* document = GetTembrikDoc();
     // "[*]" is where the toolkit shows the unsaved-changes mark.
-    setWindowTitle(document ? document->GetTitle() + QStringLiteral("[*] - ") + appTitle : appTitle);
+    setWindowTitle(title + QStringLiteral("[*] - ") + QCoreApplication::applicationName());
 }
 
 void MainWindow::ShowDateOrder(std::int32_t order)
 {
     for (const auto& [action, itsOrder] : DateOrderActions())
         action->setChecked(itsOrder == order);
-}
-
-void MainWindow::FollowDocument(CalendarDocument* document)
-{
-    for (QAction* action : {m_actions.fileSave, m_actions.fileSaveAs, m_actions.editUndo, m_actions.editRedo,
-                            m_actions.dateFormatDMY, m_actions.dateFormatMDY, m_actions.dateFormatYMD,
-                            m_actions.optionsHolidays, m_actions.optionsHolidayRules})
-        action->setEnabled(document != nullptr);
-    setWindowModified(document && document->IsModified());
-    if (!document)
-        return;
-    ShowDateOrder(document->GetDateOrder());
-    m_viewReports.insert(
-        m_viewReports.end(),
-        {connect(document, &Document::titleChanged, this, &MainWindow::ShowCaption),
-         connect(document, &Document::modifiedChanged, this, &QWidget::setWindowModified),
-         connect(document, &CalendarDocument::dateOrderChanged, this, &MainWindow::ShowDateOrder),
-         connect(document, &Document::updated, this, &MainWindow::ShowDocumentYear)});
-    ShowDocumentYear();
 }
 
 int MainWindow::DatePaneWidth() const
@@ -299,7 +267,39 @@ void MainWindow::SetActiveView(YearView* view)
             connect(view, &YearView::dayMenuRequested, this, &MainWindow::ShowDayMenu),
         };
     }
-    FollowDocument(GetTembrikDoc());
+}
+
+void MainWindow::SetDocument(CalendarDocument* document)
+{
+    for (const QMetaObject::Connection& connection : m_documentReports)
+        disconnect(connection);
+    m_documentReports.clear();
+    m_document = document;
+    for (QAction* action : {m_actions.fileSave, m_actions.fileSaveAs, m_actions.editUndo, m_actions.editRedo,
+                            m_actions.dateFormatDMY, m_actions.dateFormatMDY, m_actions.dateFormatYMD,
+                            m_actions.optionsHolidays, m_actions.optionsHolidayRules})
+        action->setEnabled(document != nullptr);
+    setWindowModified(document && document->IsModified());
+    if (!document)
+        return;
+    ShowDateOrder(document->GetDateOrder());
+    m_documentReports = {
+        connect(document, &CalendarDocument::modifiedChanged, this, &QWidget::setWindowModified),
+        connect(document, &CalendarDocument::dateOrderChanged, this, &MainWindow::ShowDateOrder),
+        connect(document, &CalendarDocument::updated, this, &MainWindow::ShowDocumentYear),
+    };
+    ShowDocumentYear();
+}
+
+void MainWindow::UndoOrRedo(bool undo)
+{
+    // The window takes these keys before a text field can: give them back to it.
+    if (auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget())) {
+        undo ? field->undo() : field->redo();
+        return;
+    }
+    if (m_document)
+        undo ? m_document->Undo() : m_document->Redo();
 }
 
 void MainWindow::ShowDatePaneText(const QString& text)
@@ -315,9 +315,9 @@ void MainWindow::SetRecentFileMenu(QMenu* menu, QAction* before)
         menu->insertAction(before, action);
 }
 
-void MainWindow::ShowRecentFiles(const QStringList& paths)
+void MainWindow::ShowRecentFiles(const QStringList& names)
 {
-    const std::size_t shown = std::max<std::size_t>(static_cast<std::size_t>(paths.size()), 1);
+    const std::size_t shown = std::max<std::size_t>(static_cast<std::size_t>(names.size()), 1);
     while (m_recentFiles.size() > shown) {
         delete m_recentFiles.back();
         m_recentFiles.pop_back();
@@ -335,9 +335,9 @@ void MainWindow::ShowRecentFiles(const QStringList& paths)
     }
     for (qsizetype index = 0; index < static_cast<qsizetype>(shown); ++index) {
         QAction* action = m_recentFiles[static_cast<std::size_t>(index)];
-        const bool listed = index < paths.size();
-        // "&" in a path stands for itself, not for a mnemonic.
-        QString text = listed ? ShowableFileName(paths.at(index)) : QString();
+        const bool listed = index < names.size();
+        // "&" in a name stands for itself, not for a mnemonic.
+        QString text = listed ? names.at(index) : QString();
         text.replace(QLatin1Char('&'), QStringLiteral("&&"));
         action->setText(listed ? QStringLiteral("&%1 %2").arg(index + 1).arg(text) : QStringLiteral("Recent File"));
         action->setEnabled(listed);
@@ -444,7 +444,7 @@ void MainWindow::ShowDayMenu(const tembrik::Date& date, const QPoint& globalPosi
 
 CalendarDocument* MainWindow::GetTembrikDoc() const
 {
-    return m_activeView ? m_activeView->GetDocument() : nullptr;
+    return m_document;
 }
 
 void MainWindow::CalculatePeriod()

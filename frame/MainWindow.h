@@ -30,8 +30,8 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     // Builds the window with its commands and its three bars. The commands of
-    // the window, the view and the document are connected here: Save, Save
-    // As, Undo, Redo, the bars, the date orders, Holidays and Holiday Rules.
+    // the window, the view and the document are connected here: Undo, Redo,
+    // the bars, the date orders, Holidays and Holiday Rules.
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
 
@@ -46,19 +46,25 @@ public:
     // event loop, so that their sizes can be read.
     void RecalcLayout();
     YearView* GetActiveView() const { return m_activeView; }
-    // Makes `view` (or none) the view the window shows: its document's title
-    // becomes the caption's, its changes set the commands' states, the date
-    // under the pointer shows in the status bar, picked days in the date bar,
-    // and the year field shows the document's year whenever it changes. The
-    // document's commands are enabled only while there is a document.
+    // Makes `view` (or none) the view the window shows: the date under the
+    // pointer shows in the status bar, picked days in the date bar.
     void SetActiveView(YearView* view);
+    // The calendar the window works (or none): the year field shows its year
+    // whenever it changes, the caption marks its unsaved changes, the date
+    // order's mark sits on its order, and the document's commands are enabled
+    // only while there is one.
+    void SetDocument(CalendarDocument* document);
     CalendarDocument* GetTembrikDoc() const;
+    // The caption becomes "<title> - <application title>", with the toolkit's
+    // unsaved-changes mark (setWindowModified) after the document's title.
+    void SetDocumentTitle(const QString& title);
 
     // The recent-file list goes into `menu` before `before`.
     void SetRecentFileMenu(QMenu* menu, QAction* before);
-    // The entries of the recent-file list, "&1 path" to "&4 path", one action
-    // each; while the list is empty, the disabled placeholder "Recent File".
-    void ShowRecentFiles(const QStringList& paths);
+    // The entries of the recent-file list, "&1 name" to "&4 name" for the
+    // files' names as shown, one action each; while the list is empty, the
+    // disabled placeholder "Recent File".
+    void ShowRecentFiles(const QStringList& names);
     // The status bar shows which keyboard locks are on.
     void UpdateKeyLocks();
 
@@ -103,14 +109,6 @@ protected:
 private:
     // Connects the commands the window, its view and its document carry out.
     void ConnectCommands();
-    // The commands' states follow the active document: enabled while there
-    // is one, the date order's mark on its order; the caption follows its
-    // title and its unsaved changes.
-    void FollowDocument(CalendarDocument* document);
-    // Rewrites the caption as "<document title> - <application title>", with
-    // the toolkit's unsaved-changes mark after the document title while the
-    // document is modified.
-    void ShowCaption();
     void ShowDateOrder(std::int32_t order);
     // The date-order actions with the order each chooses.
     std::array<std::pair<QAction*, std::int32_t>, 3> DateOrderActions() const;
@@ -127,6 +125,9 @@ private:
     QWidget* CreateYearField(int width);
     // The year field shows the active document's year.
     void ShowDocumentYear();
+    // Undo and Redo: in a text field with the focus, on its text; elsewhere
+    // on the calendar.
+    void UndoOrRedo(bool undo);
     // The rule table is full: says what was not done and how to make room.
     void ExplainFullTable(const QString& notDone);
     // The date bar on the left, which cannot be moved, floated or closed.
@@ -147,8 +148,10 @@ private:
     YearView* m_activeView = nullptr;
     // The keyboard offers no news of its locks: the status bar asks every 100 ms.
     QTimer m_keyLockTimer;
-    // The active view's and its document's reports to the window.
+    // The active view's reports to the window.
     std::vector<QMetaObject::Connection> m_viewReports;
+    CalendarDocument* m_document = nullptr;
+    std::vector<QMetaObject::Connection> m_documentReports;
     // Which date field the next picked day goes to: First Date, then Second Date.
     bool m_firstDateNext = true;
     // The period texts of the last confirmed Holidays dialog.

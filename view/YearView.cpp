@@ -88,10 +88,10 @@ void YearView::OnCreate()
 
 void YearView::SetDocument(CalendarDocument* document)
 {
-    disconnect(m_update);
+    disconnect(m_documentUpdate);
     m_document = document;
     if (document)
-        m_update = connect(document, &Document::updated, this, &YearView::OnUpdate);
+        m_documentUpdate = connect(document, &CalendarDocument::updated, this, &YearView::OnUpdate);
 }
 
 std::int32_t YearView::ShownYear() const

@@ -16,10 +16,9 @@
 #include <optional>
 
 #include "calendar/Calendar.h"
+#include "document/CalendarDocument.h"
 #include "picture/CalendarLayout.h"
 #include "picture/DeviceContext.h"
-
-#include "document/CalendarDocument.h"
 
 // "<day><gap><month name><gap><year>": "5  March  2000" in the date pane,
 // "5 March 2000" for assistive technology. Built without a format parser: the
@@ -139,8 +138,6 @@ private:
 
     // The hover cell: the day the pointer or the arrow keys last outlined, kept
     // while the pointer stays on it; none over an empty cell or outside a month.
-    QPointer<CalendarDocument> m_document;
-    QMetaObject::Connection m_update;
     std::optional<tembrik::GridCell> m_hoverCell;
     // Which date field the next picked day goes to.
     std::optional<tembrik::Date> m_pickedDay;
@@ -157,4 +154,6 @@ private:
     bool m_todayShown = false;
     tembrik::Date m_today;
     QTimer m_midnightTimer;
+    QPointer<CalendarDocument> m_document;
+    QMetaObject::Connection m_documentUpdate;
 };

@@ -1,5 +1,8 @@
 #include "document/CalendarDocument.h"
 
+#include <QTemporaryDir>
+#include <functional>
+#include <vector>
 #include <gtest/gtest.h>
 
 #include "tests/document/DocFixture.h"
@@ -58,7 +61,7 @@ TEST_F(CalendarDocumentTest, DateOrderEdits)
     const Case cases[] = {{2, false}, {1, true}, {3, true}, {2, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.order);
-        m_doc.SetModifiedFlag(false);
+        m_doc.MarkSaved();
         m_reportedOrders.clear();
         m_doc.SetDateOrder(c.order);
         EXPECT_EQ(m_doc.GetDateOrder(), c.order);
@@ -66,8 +69,8 @@ TEST_F(CalendarDocumentTest, DateOrderEdits)
         EXPECT_EQ(m_doc.IsModified(), c.modifies);
     }
     m_reportedOrders.clear();
-    m_doc.UndoOrRedo(true);
-    m_doc.UndoOrRedo(false);
+    m_doc.Undo();
+    m_doc.Redo();
     EXPECT_EQ(m_reportedOrders, (std::vector<std::int32_t>{3, 2}));
     EXPECT_EQ(m_view.Updates(), 0);
 }
@@ -97,7 +100,7 @@ TEST_F(CalendarDocumentTest, HolidayChoiceOutcomes)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EditCalendar([&](tembrik::CalendarFile& calendar) { calendar.table.lastRuleIndex = c.lastRuleIndex; });
-        m_doc.SetModifiedFlag(false);
+        m_doc.MarkSaved();
         m_view.updates = 0;
         const tembrik::YearGrid grid = m_doc.GetYearGrid();
         EXPECT_EQ(m_doc.ApplyHolidayChoice(c.choice), c.outcome);
@@ -129,15 +132,58 @@ TEST_F(CalendarDocumentTest, NewDocumentShowsThisYear)
     m_doc.ApplyHolidayChoice({});
     m_doc.SetDateOrder(tembrik::kOrderDayMonthYear);
     m_doc.SetYear(1999);
-    m_doc.SetPathName("/tmp/some-calendar");
+    const QTemporaryDir folder;
+    ASSERT_TRUE(SaveAs(folder.filePath("some-calendar")));
 
-    EXPECT_TRUE(m_doc.OnNewDocument());
-    EXPECT_EQ(m_doc.GetTitle(), "Untitled");
-    EXPECT_TRUE(m_doc.GetPathName().isEmpty());
+    EXPECT_TRUE(m_files.OpenFile({}));
+    EXPECT_EQ(m_files.Title(), "Untitled");
+    EXPECT_TRUE(m_files.Path().IsEmpty());
     EXPECT_FALSE(m_doc.IsModified());
     EXPECT_EQ(m_doc.GetYear(), 2026);
     EXPECT_EQ(m_doc.GetDateOrder(), 1);
     EXPECT_EQ(m_doc.GetRuleTable().lastRuleIndex, 1);
     // The grid holds 2026: 1 January is a Thursday.
     EXPECT_EQ(m_doc.GetYearGrid().DayAt({0, 4, 0}), 1);
+}
+
+// The history's clean state is the one modified flag: undo and redo back to
+// the state last saved leave nothing unsaved, and a change the history keeps
+// no step of stays unsaved whatever is undone. Each change of the flag is
+// reported once.
+TEST_F(CalendarDocumentTest, TheHistorysCleanStateIsTheModifiedFlag)
+{
+    const struct {
+        const char* step;
+        std::function<void(CalendarDocument&)> act;
+        bool modified;
+    } steps[] = {
+        {"date order", [](CalendarDocument& doc) { doc.SetDateOrder(tembrik::kOrderDayMonthYear); }, true},
+        {"undo to the saved state", [](CalendarDocument& doc) { doc.Undo(); }, false},
+        {"redo", [](CalendarDocument& doc) { doc.Redo(); }, true},
+        {"shown year", [](CalendarDocument& doc) { doc.SetYear(1999); }, true},
+        {"saved", [](CalendarDocument& doc) { doc.MarkSaved(); }, false},
+        {"undo past the saved state", [](CalendarDocument& doc) { doc.Undo(); }, true},
+        {"redo to it", [](CalendarDocument& doc) { doc.Redo(); }, false},
+        {"restored copy", [](CalendarDocument& doc) { ASSERT_TRUE(doc.RestoreUnsaved(doc.GetContent())); }, true},
+        {"edit and undo", [](CalendarDocument& doc) {
+             doc.SetDateOrder(tembrik::kOrderYearMonthDay);
+             doc.Undo();
+         }, true},
+        {"saved again", [](CalendarDocument& doc) { doc.MarkSaved(); }, false},
+    };
+    std::vector<bool> reported;
+    QObject::connect(&m_doc, &CalendarDocument::modifiedChanged, [&](bool modified) { reported.push_back(modified); });
+    std::vector<bool> expected;
+    bool modified = false;
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.step);
+        s.act(m_doc);
+        EXPECT_EQ(m_doc.IsModified(), s.modified);
+        if (s.modified != modified)
+            expected.push_back(s.modified);
+        modified = s.modified;
+        EXPECT_EQ(reported, expected);
+    }
+    EXPECT_FALSE(m_doc.RestoreUnsaved("not a calendar"));
+    EXPECT_FALSE(m_doc.IsModified());
 }

@@ -187,11 +187,14 @@ private slots:
         QVERIFY(NamedAction(f.frame, "action_DateFormatMDY")->isChecked());
 
         f.frame.SetActiveView(nullptr);
+        f.frame.SetDocument(nullptr);
         for (const char* name : {"action_FileSave", "action_FileSaveAs", "action_EditUndo", "action_EditRedo",
                                  "action_DateFormatMDY", "action_OptionsHolidayRules", "action_ViewToday"})
             QVERIFY2(!NamedAction(f.frame, name)->isEnabled(), name);
+        f.frame.SetDocument(&f.document);
         f.frame.SetActiveView(f.view);
         QVERIFY(NamedAction(f.frame, "action_FileSave")->isEnabled());
+        QVERIFY(NamedAction(f.frame, "action_ViewToday")->isEnabled());
     }
 
     // The marks show the date order of a new calendar, as the menu made them.

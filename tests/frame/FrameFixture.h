@@ -32,6 +32,7 @@ struct FrameFixture {
             view = ownWindow.get();
         }
         view->SetDocument(&document);
+        frame.SetDocument(&document);
         frame.SetActiveView(view);
         AfxSetMainWnd(&frame);
         if (ownWindow) {

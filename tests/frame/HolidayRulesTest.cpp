@@ -81,7 +81,7 @@ protected:
     QByteArray SavedBytes()
     {
         const QString path = m_dir.path() + "/saved.cal";
-        EXPECT_TRUE(m_doc.OnSaveDocument(path));
+        EXPECT_TRUE(SaveAs(path));
         return ReadFileBytes(path);
     }
 
@@ -224,7 +224,7 @@ TEST_F(HolidayRulesTest, UndoToTheSavedRulesLeavesNothingUnsaved)
     Trigger("action_EditRedo");
     EXPECT_FALSE(m_doc.IsModified());
 
-    m_doc.SetModifiedFlag(true);
+    MarkModified();
     Load({kWeekendAllYears, kChristmas2026});
     ASSERT_TRUE(m_doc.RemoveRule(1));
     Trigger("action_EditUndo");

@@ -1,5 +1,4 @@
-// The window's own commands on its document: the caption, Save and Save As,
-// the date-order marks, the commands that need a document, the recent-file
+// The window's own commands on its document: the caption, the date-order marks, the commands that need a document, the recent-file
 // entries, and the view's hold on its document.
 #include <QAction>
 #include <QCoreApplication>
@@ -37,30 +36,15 @@ protected:
 TEST_F(WindowCommandsTest, CaptionShowsTheTitleAndTheUnsavedChanges)
 {
     const QString app = QCoreApplication::applicationName();
-    m_doc.SetPathName(PathOf("calendar.cal"));
+    m_frame.SetDocumentTitle("calendar.cal");
     EXPECT_EQ(m_frame.windowTitle(), "calendar.cal[*] - " + app);
     EXPECT_FALSE(m_frame.isWindowModified());
-    m_doc.SetModifiedFlag();
+    m_doc.SetDateOrder(tembrik::kOrderDayMonthYear);
     EXPECT_TRUE(m_frame.isWindowModified());
-    m_doc.SetModifiedFlag(false);
+    m_doc.MarkSaved();
     EXPECT_FALSE(m_frame.isWindowModified());
-    m_doc.SetTitle("Untitled");
+    m_frame.SetDocumentTitle("Untitled");
     EXPECT_EQ(m_frame.windowTitle(), "Untitled[*] - " + app);
-}
-
-TEST_F(WindowCommandsTest, SaveAsksForANameOnlyWithoutOneAndSaveAsAlways)
-{
-    MessageBoxRecorder messages;
-    FileNameAnswer prompt(PathOf("first.cal"));
-    Trigger("action_FileSave");
-    EXPECT_EQ(prompt.Prompts(), 1);
-    EXPECT_EQ(m_doc.GetPathName(), PathOf("first.cal"));
-    EXPECT_TRUE(QFile::exists(PathOf("first.cal")));
-    Trigger("action_FileSave");
-    EXPECT_EQ(prompt.Prompts(), 1);
-    Trigger("action_FileSaveAs");
-    EXPECT_EQ(prompt.Prompts(), 2);
-    EXPECT_TRUE(messages.Requests().empty());
 }
 
 // The mark goes with the document's date order, however it changed: by the
@@ -81,7 +65,7 @@ TEST_F(WindowCommandsTest, DateOrderMarkFollowsTheDocument)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.action);
-        m_doc.SetModifiedFlag(false);
+        m_doc.MarkSaved();
         Trigger(c.action);
         EXPECT_EQ(m_doc.GetDateOrder(), c.order);
         EXPECT_EQ(CheckedDateOrderItem(), c.action);
@@ -109,6 +93,7 @@ TEST_F(WindowCommandsTest, DocumentCommandsNeedADocument)
                                          "action_AppExit",   "action_AppAbout", "action_ViewToolbar",
                                          "action_ViewStatusBar"};
     m_frame.SetActiveView(nullptr);
+    m_frame.SetDocument(nullptr);
     for (const char* name : documentCommands)
         EXPECT_FALSE(NamedAction(m_frame, name)->isEnabled()) << name;
     for (const char* name : otherCommands)
@@ -117,6 +102,7 @@ TEST_F(WindowCommandsTest, DocumentCommandsNeedADocument)
     // Unseen, the order changes, and the window takes it on showing the view again.
     m_doc.SetDateOrder(tembrik::kOrderYearMonthDay);
     EXPECT_EQ(CheckedDateOrderItem(), "action_DateFormatMDY");
+    m_frame.SetDocument(&m_doc);
     m_frame.SetActiveView(m_yearView);
     for (const char* name : documentCommands)
         EXPECT_TRUE(NamedAction(m_frame, name)->isEnabled()) << name;

@@ -16,6 +16,7 @@ protected:
         m_yearView = new YearView;
         m_yearView->SetDocument(&m_doc);
         m_frame.SetViewWindow(m_yearView);
+        m_frame.SetDocument(&m_doc);
         m_frame.SetActiveView(m_yearView);
         AfxSetMainWnd(&m_frame);
     }

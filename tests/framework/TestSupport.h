@@ -1,6 +1,5 @@
 // Support for tests of windows and documents: answering modal dialogs and
-// message boxes without a person, recording a document's updates, and files
-// in a temporary folder.
+// message boxes without a person, and files in a temporary folder.
 #pragma once
 
 #include <QByteArray>
@@ -13,7 +12,6 @@
 #include <vector>
 
 #include "framework/Prompts.h"
-#include "framework/Document.h"
 
 class QDialog;
 
@@ -39,24 +37,6 @@ inline constexpr std::chrono::milliseconds kModalDialogDeadline{30000};
 [[nodiscard]] bool WorkModalDialog(const std::function<void()>& open, const std::function<void(QDialog& dialog)>& act,
                                    std::chrono::milliseconds deadline = kModalDialogDeadline);
 
-// Records the updates a document sends to its views.
-class UpdateRecorder : public QObject {
-public:
-    // Records the updates of `document` (or of none) from now on.
-    void SetDocument(Document* document)
-    {
-        disconnect(m_update);
-        if (document)
-            m_update = connect(document, &Document::updated, this, [this] { ++updates; });
-    }
-    int Updates() const { return updates; }
-
-    int updates = 0;
-
-private:
-    QMetaObject::Connection m_update;
-};
-
 // Answers every message box with `answer` and keeps what was asked, for the
 // life of the object.
 class MessageBoxRecorder {
@@ -73,22 +53,6 @@ public:
 private:
     std::vector<MessageBoxRequest> m_requests;
     MessageBoxHandler m_previous;
-};
-
-// Answers every file-name prompt with `answer` and counts the prompts.
-class FileNameAnswer {
-public:
-    explicit FileNameAnswer(QString answer);
-    ~FileNameAnswer();
-    FileNameAnswer(const FileNameAnswer&) = delete;
-    FileNameAnswer& operator=(const FileNameAnswer&) = delete;
-
-    int Prompts() const { return m_prompts; }
-
-private:
-    QString m_answer;
-    int m_prompts = 0;
-    FileNameHandler m_previous;
 };
 
 // Makes the program take `isoDate` (YYYY-MM-DD) as today for the life of the
