@@ -5,7 +5,6 @@
 #include <cstring>
 #include <functional>
 
-#include "calendar/Today.h"
 
 namespace {
 
@@ -211,8 +210,9 @@ bool CalendarDocument::ParseDate(std::string_view text, tembrik::Date& date) con
 
 void CalendarDocument::New()
 {
+    SetCalendar(tembrik::NewCalendar());
     MarkSaved();
-    SetYear(tembrik::Today().year);
+    emit renewed();
 }
 
 std::string CalendarDocument::GetContent() const

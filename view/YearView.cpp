@@ -294,6 +294,11 @@ std::optional<tembrik::Date> YearView::OutlinedDay() const
     return DateAt(*m_hoverCell);
 }
 
+std::optional<tembrik::Date> YearView::KeyOutlinedDay() const
+{
+    return m_outlineByKeys ? OutlinedDay() : std::nullopt;
+}
+
 void YearView::OnMouseMove(std::int32_t x, std::int32_t y)
 {
     QString text;
@@ -308,6 +313,7 @@ void YearView::OnMouseMove(std::int32_t x, std::int32_t y)
         else
             EraseHoverFrame();
     }
+    m_outlineByKeys = false;
     emit datePaneTextChanged(text);
 }
 
@@ -343,8 +349,11 @@ void YearView::MoveOutline(int key, Qt::KeyboardModifiers modifiers)
         // the outline is drawn even on that cell.
         EraseHoverFrame();
     }
-    if (const std::optional<tembrik::GridCell> cell = Grid().CellOf(target.month - 1, target.day))
-        emit datePaneTextChanged(TrackCell(*cell));
+    if (const std::optional<tembrik::GridCell> cell = Grid().CellOf(target.month - 1, target.day)) {
+        const QString text = TrackCell(*cell);
+        m_outlineByKeys = true;
+        emit datePaneTextChanged(text);
+    }
 }
 
 void YearView::ShowKeyboardStart()
@@ -389,6 +398,15 @@ void YearView::enterEvent(QEnterEvent* event)
     const QPoint position = event->position().toPoint();
     OnMouseMove(position.x(), position.y());
     QWidget::enterEvent(event);
+}
+
+void YearView::leaveEvent(QEvent* event)
+{
+    if (!m_outlineByKeys) {
+        EraseHoverFrame();
+        emit datePaneTextChanged({});
+    }
+    QWidget::leaveEvent(event);
 }
 
 void YearView::mouseReleaseEvent(QMouseEvent* event)
