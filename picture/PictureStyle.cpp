@@ -108,7 +108,6 @@ PictureStyle LayOutPicture(const PictureOptions& options, std::int32_t year, con
     style.heads = InForm(weekdays, headForm);
     room.firstHead = std::max(0, metrics.horizontalAdvance(style.heads[0]) - WidthOf(layout.GetHeadRoom(0, 0)));
     layout.ComputeLayout(units.w, units.h, room);
-    style.clipHeads = !AllFit(weekdays, headForm, metrics, headRoom);
 
     const std::int32_t titleRoom = layout.boxWidth - 2;  // within the box's border
     style.titles = InForm(options.names.months,

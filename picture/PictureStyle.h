@@ -25,7 +25,6 @@ struct PictureOptions {
 struct PictureStyle {
     std::array<QString, tembrik::kMonths> titles;
     std::array<QString, tembrik::kWeekdays> heads;  // by weekday column
-    bool clipHeads = false;  // when even the narrowest heads are wider than their room
     // The number of each week row that holds days of its month, 0 for the others.
     std::array<std::array<std::int32_t, tembrik::kWeekRows>, tembrik::kMonths> weekNumbers{};
 };

@@ -407,7 +407,42 @@ INSTANTIATE_TEST_SUITE_P(Options, CommandLineToolTest, testing::Values(
     Case{"format_ics_with_period", {"--period", "1.1.2000", "1.1.2000", "--format", "ics"}, "",
          Usage("--format ics goes with --holidays"), 2},
     Case{"format_with_export", {"--export", "year.png", "--format", "ics"}, "",
-         Usage("--format goes with --period, --holidays, --rules, --regions, --add-working-days or --plan-leave"), 2}
+         Usage("--format goes with --period, --holidays, --rules, --regions, --add-working-days or --plan-leave"), 2},
+
+    // The picture's options, valid ones only with --export.
+    Case{"week_start_unknown", {"--export", "year.png", "--week-start", "tue"}, "",
+         Usage("--week-start takes locale, mon, sun or sat, not 'tue'"), 2},
+    Case{"week_start_in_capitals", {"--export", "year.png", "--week-start=MON"}, "",
+         Usage("--week-start takes locale, mon, sun or sat, not 'MON'"), 2},
+    Case{"week_start_twice", {"--export", "year.png", "--week-start", "mon", "--week-start", "mon"}, "",
+         Usage("--week-start can be given only once"), 2},
+    Case{"week_start_missing", {"--export", "year.png", "--week-start"}, "", Usage("--week-start needs a weekday"), 2},
+    Case{"week_start_with_holidays", {"--holidays", "--week-start", "sun"}, "",
+         Usage("--week-start goes with --export"), 2},
+    Case{"week_numbers_unknown", {"--export", "year.png", "--week-numbers", "iso8601"}, "",
+         Usage("--week-numbers takes none, iso or us, not 'iso8601'"), 2},
+    Case{"week_numbers_twice", {"--export", "year.png", "--week-numbers=none", "--week-numbers", "us"}, "",
+         Usage("--week-numbers can be given only once"), 2},
+    Case{"week_numbers_with_period", {"--period", "1.1.2000", "1.1.2000", "--week-numbers", "iso"}, "",
+         Usage("--week-numbers goes with --export"), 2},
+    Case{"scale_below_a_quarter", {"--export", "year.png", "--scale", "0.2"}, "",
+         Usage("--scale takes a number from 0.25 to 8, not '0.2'"), 2},
+    Case{"scale_above_8", {"--export", "year.png", "--scale", "8.01"}, "",
+         Usage("--scale takes a number from 0.25 to 8, not '8.01'"), 2},
+    Case{"scale_negative", {"--export", "year.png", "--scale=-2"}, "",
+         Usage("--scale takes a number from 0.25 to 8, not '-2'"), 2},
+    Case{"scale_with_an_exponent", {"--export", "year.png", "--scale", "2e0"}, "",
+         Usage("--scale takes a number from 0.25 to 8, not '2e0'"), 2},
+    Case{"scale_not_a_number", {"--export", "year.png", "--scale", "nan"}, "",
+         Usage("--scale takes a number from 0.25 to 8, not 'nan'"), 2},
+    Case{"scale_with_a_unit", {"--export", "year.png", "--scale", "2x"}, "",
+         Usage("--scale takes a number from 0.25 to 8, not '2x'"), 2},
+    Case{"scale_empty", {"--export", "year.png", "--scale="}, "", Usage("--scale takes a number from 0.25 to 8, not ''"), 2},
+    Case{"scale_twice", {"--export", "year.png", "--scale", "2", "--scale", "2"}, "",
+         Usage("--scale can be given only once"), 2},
+    Case{"scale_of_a_pdf", {"--export", "year.pdf", "--scale", "2"}, "",
+         Usage("--scale goes with a .png or .svg picture; a PDF fills its page"), 2},
+    Case{"scale_with_rules", {"--rules", "--scale", "2"}, "", Usage("--scale goes with --export"), 2}
 ), [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 // clang-format on
 

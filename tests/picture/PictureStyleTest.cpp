@@ -219,7 +219,6 @@ private:
             QVERIFY2(!head.isEmpty(), what);
             QVERIFY2(metrics.horizontalAdvance(head) <= room.right - room.left, what + " " + head.toUtf8());
         }
-        QVERIFY2(!view.style.clipHeads, what);
     }
 
     static void VerifyInkInsideTheBoxes(const QImage& image, const CalendarLayout& layout, const QByteArray& what)
