@@ -14,6 +14,20 @@ trap 'rm -rf "$work"' EXIT
 desktop-file-validate "$source_dir/packaging/$app_id.desktop"
 appstreamcli validate --no-net "$build_dir/packaging/$app_id.metainfo.xml"
 
+# Every language of LINGUAS names the program in the desktop entry, the metadata
+# and the file type.
+for lang in $(grep -v '^#' "$source_dir/packaging/LINGUAS"); do
+  for key in GenericName Comment Keywords; do
+    grep -q "^$key\[$lang\]=." "$source_dir/packaging/$app_id.desktop" ||
+      { echo "the desktop entry has no $key[$lang]" >&2; exit 1; }
+  done
+  [ -n "$(xmllint --xpath "string(//summary[@xml:lang='$lang'])" "$build_dir/packaging/$app_id.metainfo.xml")" ] ||
+    { echo "the metainfo has no summary in $lang" >&2; exit 1; }
+  [ -n "$(xmllint --xpath "string(//*[local-name()='comment'][@xml:lang='$lang'])" \
+          "$source_dir/packaging/$app_id.mime.xml")" ] ||
+    { echo "the file type has no comment in $lang" >&2; exit 1; }
+done
+
 # Installed files, relative to the installation prefix.
 installed=(bin/tembrik libexec/tembrik/tembrik-window
            "share/applications/$app_id.desktop" "share/metainfo/$app_id.metainfo.xml"
