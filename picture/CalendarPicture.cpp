@@ -40,12 +40,11 @@ void DrawDayNumbers(CDC& dc, const CalendarLayout& layout, const tembrik::YearGr
 // so that heads wider than a column never meet.
 void DrawWeekdayHeads(CDC& dc, const CalendarLayout& layout, int monthIndex, const PictureStyle& style)
 {
-    // A head is clipped to its room: a face that stands in for the view
-    // font's missing letters may reach beyond its line.
+    const unsigned clip = style.clipHeads ? 0 : DT_NOCLIP;
     for (int d = 0; d < tembrik::kWeekdays; ++d) {
         const unsigned line = d % 2 == 0 ? DT_TOP : DT_BOTTOM;
         dc.DrawText(style.heads[static_cast<std::size_t>(d)], layout.GetHeadRoom(monthIndex, d),
-                    DT_SINGLELINE | line | DT_RIGHT);
+                    clip | DT_SINGLELINE | line | DT_RIGHT);
     }
 }
 
@@ -66,12 +65,14 @@ void DrawWeekNumbers(CDC& dc, const CalendarLayout& layout, int monthIndex, cons
     }
 }
 
-// Where the pixels of month box `monthIndex` may go: every text is clipped to
-// its room within the box.
+// Where the pixels of month box `monthIndex` may go: the box, and left of it
+// room for a weekday head up to twice as wide as its column (heads that fit
+// their room are not clipped, and their ink may run a little beyond it);
+// everything else is clipped to the box.
 QRect MonthReach(const CalendarLayout& layout, int monthIndex)
 {
     const BoxOrigin box = layout.GetBoxOrigin(monthIndex);
-    return QRect(box.left, box.top, layout.boxWidth, layout.boxHeight);
+    return QRect(box.left, box.top, layout.boxWidth, layout.boxHeight).adjusted(-layout.columnStep, 0, 0, 0);
 }
 
 }  // namespace

@@ -133,13 +133,15 @@ void CDC::DrawOpaque(const TextExtent& extent, const CellRect& rect, unsigned fl
     const QPoint topLeft = PlaceText(extent.width, rect, flags);
     QRect background(topLeft, QSize(extent.width, m_height));
     const QRect ink = extent.ink.translated(topLeft.x(), topLeft.y() + m_ascent);
+    const bool clipped = !(flags & DT_NOCLIP);
     const QRect bounds = PixelRect(rect);
-    background &= bounds;
+    if (clipped)
+        background &= bounds;
     if (m_area && !(background | ink).intersects(*m_area))
         return;
     m_painter.fillRect(background, m_background);
     // A clip costs a painter state change: set it only when the text leaves the rectangle.
-    const bool mustClip = !bounds.contains(ink);
+    const bool mustClip = clipped && !bounds.contains(ink);
     if (mustClip) {
         m_painter.save();
         m_painter.setClipRect(bounds, Qt::IntersectClip);

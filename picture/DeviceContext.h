@@ -25,6 +25,7 @@ constexpr unsigned DT_CENTER = 0x1;
 constexpr unsigned DT_RIGHT = 0x2;
 constexpr unsigned DT_BOTTOM = 0x8;
 constexpr unsigned DT_SINGLELINE = 0x20;
+constexpr unsigned DT_NOCLIP = 0x100;
 
 // Colours of the view.
 inline const QColor kLightGrey{192, 192, 192};
@@ -90,7 +91,7 @@ public:
     void MoveTo(std::int32_t x, std::int32_t y);
     void LineTo(std::int32_t x, std::int32_t y);
     // One line of text in `rect`: DT_CENTER or DT_RIGHT across (left otherwise),
-    // DT_BOTTOM down (top otherwise), clipped to `rect`.
+    // DT_BOTTOM down (top otherwise), clipped to `rect` unless DT_NOCLIP.
     void DrawText(const QString& text, const CellRect& rect, unsigned flags);
 
 private:
@@ -98,7 +99,7 @@ private:
     QPoint PlaceText(int width, const CellRect& rect, unsigned flags) const;
     // Fills the background of a text of `extent` placed in `rect` by `flags`
     // and draws its ink with `drawInk`(start of the baseline), clipped to
-    // `rect`.
+    // `rect` unless DT_NOCLIP.
     template <typename DrawInk>
     void DrawOpaque(const TextExtent& extent, const CellRect& rect, unsigned flags, DrawInk drawInk);
 

@@ -40,6 +40,13 @@ std::size_t FittingForm(const std::array<NameForms, N>& names, const QFontMetric
     return form;
 }
 
+// True when a text's ink stays within the rows of its line.
+bool InkWithinLine(const QString& text, const QFontMetrics& metrics, std::int32_t lineHeight)
+{
+    const QRect ink = metrics.tightBoundingRect(text);
+    return ink.isEmpty() || (metrics.ascent() + ink.top() >= 0 && metrics.ascent() + ink.bottom() < lineHeight);
+}
+
 // The weekday names in the order of the grid's columns.
 std::array<NameForms, tembrik::kWeekdays> ByColumn(const CalendarNames& names, int firstWeekday)
 {
@@ -108,6 +115,10 @@ PictureStyle LayOutPicture(const PictureOptions& options, std::int32_t year, con
     style.heads = InForm(weekdays, headForm);
     room.firstHead = std::max(0, metrics.horizontalAdvance(style.heads[0]) - WidthOf(layout.GetHeadRoom(0, 0)));
     layout.ComputeLayout(units.w, units.h, room);
+    style.clipHeads = !AllFit(weekdays, headForm, metrics, headRoom) ||
+                      !std::ranges::all_of(style.heads, [&](const QString& head) {
+                          return InkWithinLine(head, metrics, layout.lineHeight);
+                      });
 
     const std::int32_t titleRoom = layout.boxWidth - 2;  // within the box's border
     style.titles = InForm(options.names.months,

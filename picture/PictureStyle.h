@@ -25,6 +25,10 @@ struct PictureOptions {
 struct PictureStyle {
     std::array<QString, tembrik::kMonths> titles;
     std::array<QString, tembrik::kWeekdays> heads;  // by weekday column
+    // Heads are clipped to their rooms when one is wider than its room or its
+    // ink leaves its line (a face standing in for the view font's missing
+    // letters may be taller); otherwise drawn whole, as the view draws them.
+    bool clipHeads = false;
     // The number of each week row that holds days of its month, 0 for the others.
     std::array<std::array<std::int32_t, tembrik::kWeekRows>, tembrik::kMonths> weekNumbers{};
 };
