@@ -13,8 +13,7 @@
 #include "cli/CommandLineTool.h"
 #include "cli/Diagnostics.h"
 #include "core/FileName.h"
-#include "framework/FileName.h"
-#include "framework/RegularFile.h"
+#include "core/FileWrite.h"
 #include "picture/CalendarNames.h"
 #include "picture/CalendarPicture.h"
 #include "picture/DeviceContext.h"
@@ -92,16 +91,17 @@ bool WritePicture(QIODevice& file, PictureFormat format, const tembrik::YearGrid
 }
 
 // Draws the picture whole in memory first, so that the file is written in one piece.
-bool WriteDrawnFile(const QString& path, const std::function<bool(QIODevice&)>& draw, QString& error)
+bool WriteDrawnFile(const tembrik::FilePath& path, const std::function<bool(QIODevice&)>& draw, QString& error)
 {
     QBuffer picture;
     picture.open(QIODevice::WriteOnly);
-    const std::string name = FileNameToBytes(path);
+    const std::string& name = path.Bytes();
     if (!draw(picture)) {
         error = QString::fromStdString(tembrik::ShowableName(name) + ": the picture could not be drawn");
         return false;
     }
-    const FileError failure = WriteRegularFile(path, picture.data());
+    const tembrik::FileError failure =
+        tembrik::WriteRegularFile(name, std::string_view(picture.data().constData(), picture.data().size()));
     error = QString::fromStdString(tembrik::FileErrorMessage(failure, name));
     return !failure.Failed();
 }
@@ -142,14 +142,14 @@ PictureOptions RequestedOptions(const tembrik::Request& request)
 
 }  // namespace
 
-bool ExportYearPicture(const QString& path, PictureFormat format, const tembrik::YearGrid& grid,
+bool ExportYearPicture(const tembrik::FilePath& path, PictureFormat format, const tembrik::YearGrid& grid,
                        std::int32_t year, QString& error, const PictureOptions& options)
 {
     return WriteDrawnFile(
         path, [&](QIODevice& file) { return WritePicture(file, format, grid, year, options); }, error);
 }
 
-bool ExportYearPdf(const QString& path, const QPageLayout& page, const tembrik::YearGrid& grid, std::int32_t year,
+bool ExportYearPdf(const tembrik::FilePath& path, const QPageLayout& page, const tembrik::YearGrid& grid, std::int32_t year,
                    QString& error)
 {
     return WriteDrawnFile(
@@ -178,7 +178,7 @@ int ExportPicture(const tembrik::Request& request, char* argv[])
     char* qtArgv[] = {argv[0], nullptr};
     const QGuiApplication application(qtArgc, qtArgv);
     QString error;
-    if (!ExportYearPicture(FileNameFromBytes(request.outPath), request.format, grid, calendar->year, error,
+    if (!ExportYearPicture(tembrik::FilePath(request.outPath), request.format, grid, calendar->year, error,
                            options)) {
         tembrik::PrintError(error.toStdString());
         return tembrik::kFailed;

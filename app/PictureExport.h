@@ -7,6 +7,7 @@
 
 #include "calendar/Calendar.h"
 #include "cli/CommandLine.h"
+#include "core/FilePath.h"
 #include "picture/PictureStyle.h"
 
 using tembrik::PictureFormat;
@@ -23,7 +24,7 @@ int ExportPicture(const tembrik::Request& request, char* argv[]);
 // The file is written whole or left as it was, and only a regular file is
 // replaced; false, with a message "<file>: <reason>" in `error`, when it
 // cannot be written.
-bool ExportYearPicture(const QString& path, PictureFormat format, const tembrik::YearGrid& grid,
+bool ExportYearPicture(const tembrik::FilePath& path, PictureFormat format, const tembrik::YearGrid& grid,
                        std::int32_t year, QString& error, const PictureOptions& options = {});
 
 // The page of a PDF export: landscape A4 with margins of 10 mm.
@@ -32,5 +33,5 @@ QPageLayout ExportPageLayout();
 // The year's page (as the PDF export draws it) as a PDF file with the page
 // layout `page`: what a print to a file writes. Written as ExportYearPicture
 // writes its file.
-bool ExportYearPdf(const QString& path, const QPageLayout& page, const tembrik::YearGrid& grid, std::int32_t year,
+bool ExportYearPdf(const tembrik::FilePath& path, const QPageLayout& page, const tembrik::YearGrid& grid, std::int32_t year,
                    QString& error);

@@ -13,6 +13,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include "core/FileName.h"
 #include "core/UniqueFd.h"
 
 namespace tembrik {
@@ -42,31 +43,6 @@ struct LocalSocket {
     socklen_t length = 0;
 };
 
-// The value of a hexadecimal digit of either case; -1 for another character.
-int HexDigit(char digit)
-{
-    const std::size_t value = kHexDigits.find(static_cast<char>(digit | 0x20));
-    return value == std::string_view::npos ? -1 : static_cast<int>(value);
-}
-
-// A value of a D-Bus address with its %XX escapes undone; none when an escape
-// is broken.
-std::optional<std::string> Unescape(std::string_view text)
-{
-    std::string value;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '%') {
-            value += text[i];
-            continue;
-        }
-        if (i + 2 >= text.size() || HexDigit(text[i + 1]) < 0 || HexDigit(text[i + 2]) < 0)
-            return std::nullopt;
-        value += static_cast<char>(HexDigit(text[i + 1]) * 16 + HexDigit(text[i + 2]));
-        i += 2;
-    }
-    return value;
-}
-
 // The local socket of one D-Bus address: "unix:path=..." or
 // "unix:abstract=...", with other keys (guid=...) beside it.
 std::optional<LocalSocket> LocalSocketOf(std::string_view address)
@@ -83,7 +59,7 @@ std::optional<LocalSocket> LocalSocketOf(std::string_view address)
         const bool abstract = key == "abstract";
         if (equals == std::string_view::npos || (!abstract && key != "path"))
             continue;
-        const std::optional<std::string> name = Unescape(pair.substr(equals + 1));
+        const std::optional<std::string> name = DecodePercentEscapes(pair.substr(equals + 1));
         LocalSocket socket;
         // The name and one zero byte: before an abstract name, after a path.
         if (!name || name->empty() || name->size() + 1 > sizeof socket.address.sun_path)

@@ -1,6 +1,7 @@
 #include "app/TembrikApp.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QIcon>
 #include <QPixmap>
 #include <QScreen>
@@ -8,9 +9,14 @@
 #include "app/AboutDialog.h"
 #include "app/MainMenu.h"
 #include "app/QuitAfterFirstPaint.h"
+#include "app/RecentFileMenu.h"
+#include "app/WindowPrompter.h"
 #include "app/WindowStateCommands.h"
+#include "core/RecoveryFile.h"
 #include "document/CalendarDocument.h"
+#include "files/FileCommands.h"
 #include "frame/MainWindow.h"
+#include "framework/Prompts.h"
 #include "resources/AppIcon.h"
 #include "resources/Resource.h"
 #include "resources/StringTable.h"
@@ -19,7 +25,6 @@
 namespace {
 
 const QString kRegistryKey = QStringLiteral("Local AppWizard-Generated Applications");
-constexpr int kRecentFiles = 4;
 // Where the choice of View > Today is kept.
 const QString kSettingsSection = QStringLiteral("Settings");
 const QString kTodayEntry = QStringLiteral("Today");
@@ -52,39 +57,106 @@ private:
     bool m_set;
 };
 
+// Closing the window first asks whether to save a changed calendar; Cancel
+// keeps the window open.
+class CloseGuard : public QObject {
+public:
+    explicit CloseGuard(FileCommands& files) : m_files(files) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Close && !m_files.SaveModified()) {
+            event->ignore();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    FileCommands& m_files;
+};
+
 }  // namespace
 
-TembrikApp::TembrikApp()
+TembrikApp::TembrikApp() : TembrikApp(std::make_unique<WindowPrompter>(), nullptr) {}
+
+TembrikApp::TembrikApp(Prompter& prompter) : TembrikApp(nullptr, &prompter) {}
+
+TembrikApp::TembrikApp(std::unique_ptr<WindowPrompter> ownPrompter, Prompter* prompter)
+    : m_document(std::make_unique<CalendarDocument>()),
+      m_ownPrompter(std::move(ownPrompter)),
+      m_prompter(prompter ? prompter : m_ownPrompter.get()),
+      m_files(std::make_unique<FileCommands>(*m_document, *m_prompter, m_settings, tembrik::RecoveryFolder()))
 {
     AddCommands({
+        {res::ID_FILE_NEW, [this] { m_files->New(); }, {}, {}},
+        {res::ID_FILE_OPEN, [this] { m_files->Open(); }, {}, {}},
+        {res::ID_FILE_SAVE, [this] { m_files->Save(); }, {}, {}},
+        {res::ID_FILE_SAVE_AS, [this] { m_files->SaveAs(); }, {}, {}},
+        {res::ID_APP_EXIT, [this] { OnAppExit(); }, {}, {}},
         {res::ID_APP_ABOUT, [this] { OnAppAbout(); }, {}, {}},
         {res::ID_VIEW_TODAY, [this] { OnViewToday(); }, [this] { return GetView() != nullptr; },
          [this] { return GetView()->IsTodayShown(); }},
         {res::ID_FILE_PRINT,
          [this] { m_printing.Print(GetMainFrame(), GetTembrikDoc()->GetYearGrid(), GetTembrikDoc()->GetYear()); },
-         [this] { return GetDocument() != nullptr; }, {}},
+         {}, {}},
         {res::ID_FILE_PRINT_PREVIEW,
          [this] { m_printing.Preview(GetMainFrame(), GetTembrikDoc()->GetYearGrid(), GetTembrikDoc()->GetYear()); },
-         [this] { return GetDocument() != nullptr; }, {}},
+         {}, {}},
         {res::ID_FILE_PRINT_SETUP, [this] { m_printing.Setup(GetMainFrame()); }, {}, {}},
     });
+    // An entry of the recent-file list, while it holds a file.
+    for (int index = 0; index <= res::ID_FILE_MRU_LAST - res::ID_FILE_MRU_FILE1; ++index) {
+        AddCommands({{res::ID_FILE_MRU_FILE1 + index, [this, index] { m_files->OpenRecent(index); },
+                      [this, index] { return static_cast<std::size_t>(index) < m_files->Recent().Files().size(); },
+                      {}}});
+    }
 }
 
-std::unique_ptr<Document> TembrikApp::MakeDocument() const
+TembrikApp::~TembrikApp()
 {
-    return std::make_unique<CalendarDocument>();
+    m_closeGuard.reset();
+    m_files.reset();  // the window ends as the user chose: no copy is left
+    if (m_frame && AfxGetMainWnd() == m_frame.get())
+        AfxSetMainWnd(nullptr);
+    m_frame.reset();  // the frame and its view go before the document they show
 }
 
-std::unique_ptr<FrameWindow> TembrikApp::MakeFrame() const
+void TembrikApp::CreateWindow()
 {
-    auto frame = std::make_unique<MainWindow>();
-    LoadMainMenu(*frame);
-    return frame;
+    m_frame = std::make_unique<MainWindow>();
+    LoadMainMenu(*m_frame);
+    if (m_ownPrompter)
+        m_ownPrompter->SetWindow(m_frame.get());
+    if (!AfxGetMainWnd())
+        AfxSetMainWnd(m_frame.get());
+    m_frame->SetAppTarget(this);
+    m_view = new YearView(m_frame.get());
+    m_view->SetDocument(m_document.get());
+    m_frame->SetViewWindow(m_view);
+    m_frame->SetDocument(m_document.get());
+    m_frame->SetActiveView(m_view);
+    MainWindow* frame = m_frame.get();
+    QObject::connect(m_files.get(), &FileCommands::titleChanged, frame, &FrameWindow::SetDocumentTitle);
+    QObject::connect(m_files.get(), &FileCommands::recentFilesChanged, frame,
+                     [this] { ShowRecentFiles(*m_frame, m_files->Recent()); });
+    QObject::connect(m_files.get(), &FileCommands::documentShown, frame, [this] { ShowDocument(); });
+    m_closeGuard = std::make_unique<CloseGuard>(*m_files);
+    frame->installEventFilter(m_closeGuard.get());
+    // Whenever the user comes back to the window, the calendar's file is
+    // looked at for changes by another program.
+    QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, m_closeGuard.get(),
+                     [this](Qt::ApplicationState state) {
+                         if (state == Qt::ApplicationActive)
+                             m_files->OfferReload(false);
+                     });
 }
 
-View* TembrikApp::MakeView(FrameWindow& frame) const
+void TembrikApp::ShowDocument() const
 {
-    return new YearView(&frame);
+    m_view->OnInitialUpdate();
+    m_frame->OnIdleUpdateCmdUI();
 }
 
 bool TembrikApp::InitInstance(const WindowArguments& info)
@@ -95,12 +167,16 @@ bool TembrikApp::InitInstance(const WindowArguments& info)
     QGuiApplication::setDesktopFileName(QStringLiteral(TEMBRIK_APP_ID));
     const ScopedInstanceName instanceName(TEMBRIK_APP_ID);
     QGuiApplication::setWindowIcon(QIcon(QPixmap::fromImage(res::LoadAppIcon())));
-    SetRegistryKey(kRegistryKey);
-    LoadStdProfileSettings(kRecentFiles);
-    if (!ProcessShellCommand(info))
+    m_settings.Open(kRegistryKey);
+    if (info.m_file && info.m_file->IsEmpty()) {
+        m_prompter->Warn(QStringLiteral("The calendar file name is empty."));
+        return false;
+    }
+    CreateWindow();
+    if (!m_files->Start(info.m_file))
         return false;
 
-    GetView()->ShowToday(GetProfileValue(kSettingsSection, kTodayEntry, true).toBool());
+    GetView()->ShowToday(m_settings.Value(kSettingsSection, kTodayEntry, true).toBool());
     GetMainFrame()->OnIdleUpdateCmdUI();  // View > Today's check mark
     ApplySizeLimit();
     if (info.m_quitAfterFirstPaint)
@@ -113,7 +189,7 @@ bool TembrikApp::InitInstance(const WindowArguments& info)
     GetView()->ShowKeyboardStart();
     // Unsaved changes of a window that ended without a word are offered back
     // over the shown window.
-    OfferRecovery();
+    m_files->OfferRecovery();
     return true;
 }
 
@@ -152,7 +228,7 @@ void TembrikApp::OnViewToday()
 {
     const bool shown = !GetView()->IsTodayShown();
     GetView()->ShowToday(shown);
-    WriteProfileValue(kSettingsSection, kTodayEntry, shown);
+    m_settings.SetValue(kSettingsSection, kTodayEntry, shown);
 }
 
 void TembrikApp::OnAppAbout()
@@ -161,17 +237,8 @@ void TembrikApp::OnAppAbout()
     about.exec();
 }
 
-MainWindow* TembrikApp::GetMainFrame() const
+void TembrikApp::OnAppExit()
 {
-    return static_cast<MainWindow*>(GetFrame());
-}
-
-CalendarDocument* TembrikApp::GetTembrikDoc() const
-{
-    return static_cast<CalendarDocument*>(GetDocument());
-}
-
-YearView* TembrikApp::GetView() const
-{
-    return static_cast<YearView*>(Application::GetView());
+    if (m_frame)
+        m_frame->close();
 }

@@ -1,21 +1,33 @@
-// The Tembrik application: start-up of the one calendar window and the About box.
+// The Tembrik application: the one calendar document with its window and
+// view for the whole run, its file commands, and the commands that no window
+// handles (New, Open, the recent files, Exit, About, Today, printing).
 #pragma once
 
 #include <QSize>
+#include <memory>
 
 #include "app/WindowArguments.h"
 #include "app/YearPrinting.h"
-#include "framework/Application.h"
+#include "files/UserSettings.h"
+#include "framework/CommandTarget.h"
 
-class MainWindow;
 class CalendarDocument;
+class FileCommands;
+class MainWindow;
+class Prompter;
+class QObject;
+class WindowPrompter;
 class YearView;
 
-class TembrikApp : public Application {
+class TembrikApp : public CommandTarget {
 public:
-    // Handles ID_APP_ABOUT, ID_VIEW_TODAY and the print commands besides the
-    // framework's commands.
+    // Asks its questions in message boxes and file dialogs over the window.
     TembrikApp();
+    // Asks the file commands' questions of `prompter` instead.
+    explicit TembrikApp(Prompter& prompter);
+    ~TembrikApp() override;
+    TembrikApp(const TembrikApp&) = delete;
+    TembrikApp& operator=(const TembrikApp&) = delete;
 
     // Settings, a new calendar or the file named on the command line, the
     // window's size limit and caption, and the window shown at that limit (maximized on a screen too small for it),
@@ -30,6 +42,8 @@ public:
 
     // ID_APP_ABOUT: runs the About box.
     void OnAppAbout();
+    // ID_APP_EXIT: closes the main window, which asks to save changes first.
+    void OnAppExit();
 
     // ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_SETUP: the shown
     // year on one page, through the toolkit's print dialogs.
@@ -39,17 +53,19 @@ public:
     // adds around the window: a title bar and thin borders.
     static constexpr QSize kWindowFrameAllowance{8, 40};
 
-    MainWindow* GetMainFrame() const;
-    CalendarDocument* GetTembrikDoc() const;
-    YearView* GetView() const;
-
-protected:
-    // The calendar, the main frame with its menu, and the year view.
-    std::unique_ptr<Document> MakeDocument() const override;
-    std::unique_ptr<FrameWindow> MakeFrame() const override;
-    View* MakeView(FrameWindow& frame) const override;
+    // The window and its view exist once InitInstance got past the file name.
+    MainWindow* GetMainFrame() const { return m_frame.get(); }
+    CalendarDocument* GetTembrikDoc() const { return m_document.get(); }
+    YearView* GetView() const { return m_view; }
+    FileCommands& Files() const { return *m_files; }
 
 private:
+    explicit TembrikApp(std::unique_ptr<WindowPrompter> ownPrompter, Prompter* prompter);
+    // Makes the window with its menu and view and ties them to the document
+    // and its files; closing the window asks to save changes.
+    void CreateWindow();
+    // The view and the window's commands follow the document's new content.
+    void ShowDocument() const;
     // The largest size of the frame: the calendar picture with the date bar,
     // the toolbar, the status bar and the menu bar, and a few pixels to spare.
     void ApplySizeLimit();
@@ -57,5 +73,13 @@ private:
     // available area has no room for the limit with a window frame around it.
     void ShowAtLimitSize();
 
+    UserSettings m_settings;
     YearPrinting m_printing;
+    std::unique_ptr<CalendarDocument> m_document;  // outlives the window and its view
+    std::unique_ptr<WindowPrompter> m_ownPrompter;
+    Prompter* m_prompter;
+    std::unique_ptr<MainWindow> m_frame;
+    YearView* m_view = nullptr;  // owned by the frame
+    std::unique_ptr<FileCommands> m_files;  // goes first: the window ends as the user chose, no copy is left
+    std::unique_ptr<QObject> m_closeGuard;
 };

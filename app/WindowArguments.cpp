@@ -1,40 +1,37 @@
 #include "app/WindowArguments.h"
 
-#include "framework/FileName.h"
+#include <QtGlobal>
+#include <string_view>
 
 namespace {
-const QString kQuitAfterFirstPaint = QStringLiteral("--quit-after-first-paint");
-const QString kWindowStateCommands = QStringLiteral("--window-state-commands");
+constexpr std::string_view kQuitAfterFirstPaint = "--quit-after-first-paint";
+constexpr std::string_view kWindowStateCommands = "--window-state-commands";
 // Every argument after it is a file name, whatever it looks like.
-const QString kEndOfOptions = QStringLiteral("--");
+constexpr std::string_view kEndOfOptions = "--";
 }  // namespace
 
-WindowArguments ParseWindowArguments(const QStringList& arguments)
+WindowArguments ParseWindowArguments(const std::vector<std::string>& arguments)
 {
     WindowArguments info;
     bool optionsEnded = false;
-    for (const QString& argument : arguments) {
+    for (const std::string& argument : arguments) {
         if (!optionsEnded && argument == kEndOfOptions) {
             optionsEnded = true;
         } else if (!optionsEnded && argument == kQuitAfterFirstPaint) {
             info.m_quitAfterFirstPaint = true;
         } else if (!optionsEnded && argument == kWindowStateCommands) {
             info.m_windowStateCommands = true;
-        } else if (info.m_shellCommand == CommandLineInfo::FileNew) {
+        } else if (!info.m_file) {
             // The first other argument names the file to open.
-            info.m_shellCommand = CommandLineInfo::FileOpen;
-            info.m_fileName = argument;
+            info.m_file = tembrik::FilePath(argument);
         }
     }
     return info;
 }
 
-QStringList ArgumentsAsFileNames(int argc, const char* const argv[])
+std::vector<std::string> ArgumentsAfterProgram(int argc, const char* const argv[])
 {
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments << FileNameFromBytes(argv[i]);
-    return arguments;
+    return {argv + (argc > 0 ? 1 : 0), argv + argc};
 }
 
 bool HasDisplay()

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QFile>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -72,7 +73,8 @@ bool YearPrinting::PrintYear(QPrinter& printer, const tembrik::YearGrid& grid, s
         // The toolkit's own PDF output would open any file (a pipe too) and
         // not notice a failed write: the file goes the way every file does.
         QString error;
-        if (ExportYearPdf(printer.outputFileName(), printer.pageLayout(), grid, year, error))
+        const tembrik::FilePath file(QFile::encodeName(printer.outputFileName()).toStdString());
+        if (ExportYearPdf(file, printer.pageLayout(), grid, year, error))
             return true;
         AfxMessageBox(error);
         return false;

@@ -33,7 +33,7 @@ int main(int argc, char* argv[])
     WatchPlatformStart();
     QApplication application(toolkitArgc, toolkitArgv);
     EndPlatformStart();
-    const WindowArguments info = ParseWindowArguments(ArgumentsAsFileNames(argc, argv));
+    const WindowArguments info = ParseWindowArguments(ArgumentsAfterProgram(argc, argv));
     TembrikApp app;
     if (!app.InitInstance(info))
         return EXIT_FAILURE;

@@ -37,34 +37,6 @@ std::optional<std::string_view> SchemeOf(std::string_view word)
     return std::nullopt;
 }
 
-int HexDigitValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    const int lower = std::tolower(static_cast<unsigned char>(c));
-    return lower >= 'a' && lower <= 'f' ? lower - 'a' + 10 : -1;
-}
-
-// The path of a file URI with each %HH replaced by the byte HH; nothing when a
-// % is not followed by two hexadecimal digits or stands for the byte 0.
-std::optional<std::string> DecodePercents(std::string_view encoded)
-{
-    std::string bytes;
-    for (std::size_t i = 0; i < encoded.size(); ++i) {
-        if (encoded[i] != '%') {
-            bytes += encoded[i];
-            continue;
-        }
-        const int high = i + 2 < encoded.size() ? HexDigitValue(encoded[i + 1]) : -1;
-        const int low = high >= 0 ? HexDigitValue(encoded[i + 2]) : -1;
-        if (low < 0 || (high == 0 && low == 0))
-            return std::nullopt;
-        bytes += static_cast<char>(high * 16 + low);
-        i += 2;
-    }
-    return bytes;
-}
-
 FileArgument Refused(std::string_view word, std::string_view reason)
 {
     return {{}, ShowableName(word) + ": " + std::string(reason)};
@@ -92,8 +64,9 @@ FileArgument ReadFileArgument(std::string_view word)
     }
     if (path.find_first_of("?#") != std::string_view::npos)
         return Refused(word, "a file address cannot hold '?' or '#' (they are written %3F and %23)");
-    std::optional<std::string> bytes = DecodePercents(path);
-    if (!bytes)
+    // A file name ends at its first NUL byte: %00 cannot be part of one.
+    std::optional<std::string> bytes = DecodePercentEscapes(path);
+    if (!bytes || bytes->find('\0') != std::string::npos)
         return Refused(word, "a '%' in a file address is followed by two hexadecimal digits, not 00");
     return {std::move(*bytes), std::nullopt};
 }

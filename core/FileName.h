@@ -2,6 +2,7 @@
 // read as. These helpers look at them without changing them.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,5 +22,10 @@ std::string_view BaseName(std::string_view path);
 
 // True when the file that `path` names exists and this user may write it.
 bool IsWritableFile(const std::string& path);
+
+// `text` with each %HH (hexadecimal digits of either case) turned into the
+// byte HH, as file addresses and bus addresses write bytes; nothing when a '%'
+// is not followed by two hexadecimal digits.
+std::optional<std::string> DecodePercentEscapes(std::string_view text);
 
 }  // namespace tembrik

@@ -1,15 +1,11 @@
 #include "document/CalendarDocument.h"
 
-#include <QApplication>
-#include <QLineEdit>
 #include <QSignalBlocker>
 #include <QUndoCommand>
 #include <cstring>
 #include <functional>
 
 #include "calendar/Today.h"
-#include "core/CalendarFileLoad.h"
-#include "framework/FileName.h"
 #include "resources/Resource.h"
 
 namespace {
@@ -69,30 +65,47 @@ CalendarDocument::CalendarDocument() : m_calendar(tembrik::NewCalendar())
         orderCommand(res::ID_DATEFORMAT_DDMMYYYY, tembrik::kOrderDayMonthYear),
         orderCommand(res::ID_DATEFORMAT_MMDDYYYY, tembrik::kOrderMonthDayYear),
         orderCommand(res::ID_DATEFORMAT_YYYYMMDD, tembrik::kOrderYearMonthDay),
-        CommandEntry{res::ID_EDIT_UNDO, [this] { UndoOrRedo(true); }, {}, {}},
-        CommandEntry{res::ID_EDIT_REDO, [this] { UndoOrRedo(false); }, {}, {}},
     });
-    // Undo and redo back to what the file holds leave nothing unsaved; a save,
-    // an open or New makes the calendar as it is now the file's state.
-    connect(&m_undoStack, &QUndoStack::cleanChanged, this, [this](bool clean) { SetModifiedFlag(!clean); });
-    connect(this, &Document::modifiedChanged, this, [this](bool modified) {
-        if (!modified)
-            m_undoStack.setClean();
-    });
+    // Undo and redo back to what the file holds leave nothing unsaved.
+    connect(&m_undoStack, &QUndoStack::cleanChanged, this, &CalendarDocument::ReportModified);
+    connect(&m_undoStack, &QUndoStack::canUndoChanged, this, &CalendarDocument::canUndoChanged);
+    connect(&m_undoStack, &QUndoStack::canRedoChanged, this, &CalendarDocument::canRedoChanged);
 }
 
 CalendarDocument::~CalendarDocument() = default;
 
+void CalendarDocument::ReportModified()
+{
+    if (IsModified() == m_reportedModified)
+        return;
+    m_reportedModified = IsModified();
+    emit modifiedChanged(m_reportedModified);
+}
+
+void CalendarDocument::MarkSaved()
+{
+    m_undoStack.setClean();
+    ReportModified();
+}
+
+void CalendarDocument::MarkChangedOutsideHistory()
+{
+    m_undoStack.resetClean();
+    ReportModified();
+    emit calendarChanged();
+}
+
 void CalendarDocument::ShowCalendar()
 {
     tembrik::BuildYearGrid(m_calendar.table, m_calendar.year, m_yearGrid);
-    UpdateAllViews();
+    emit updated();
 }
 
 void CalendarDocument::SetYear(std::int32_t year)
 {
     m_calendar.year = year;
     ShowCalendar();
+    emit yearChanged(year);
 }
 
 void CalendarDocument::SetDateOrder(std::int32_t order)
@@ -104,16 +117,25 @@ void CalendarDocument::SetDateOrder(std::int32_t order)
 
 void CalendarDocument::SetCalendar(const tembrik::CalendarFile& calendar)
 {
+    const bool modified = IsModified();
+    const bool orderChanges = m_calendar.dateOrder != calendar.dateOrder;
+    const bool yearChanges = m_calendar.year != calendar.year;
     m_calendar = calendar;
     {
-        // A new history, without touching the modified flag; a calendar taken
-        // while modified has no state in it that the file holds.
+        // A new history; the report of the modified state stays as it is.
         const QSignalBlocker quiet(m_undoStack);
         m_undoStack.clear();
-        if (IsModified())
+        if (modified)
             m_undoStack.resetClean();
     }
+    emit canUndoChanged(false);
+    emit canRedoChanged(false);
     ShowCalendar();
+    if (yearChanges)
+        emit yearChanged(m_calendar.year);
+    if (orderChanges)
+        emit dateOrderChanged(m_calendar.dateOrder);
+    emit calendarChanged();
 }
 
 void CalendarDocument::Edit(const QString& what, const tembrik::RuleTable& table, std::int32_t order)
@@ -125,25 +147,15 @@ void CalendarDocument::Edit(const QString& what, const tembrik::RuleTable& table
 void CalendarDocument::Restore(const tembrik::RuleTable& table, std::int32_t order)
 {
     const bool rulesChange = !SameRules(m_calendar.table, table);
+    const bool orderChanges = m_calendar.dateOrder != order;
     m_calendar.table = table;
     m_calendar.dateOrder = order;
-    // Leaving the history's clean state marks the document modified; where
-    // it has none, each step does.
-    if (!m_undoStack.isClean())
-        SetModifiedFlag();
     // The date order shows nowhere in the grid.
     if (rulesChange)
         ShowCalendar();
-}
-
-void CalendarDocument::UndoOrRedo(bool undo)
-{
-    // The frame takes these keys before a text field can: give them back to it.
-    if (auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget())) {
-        undo ? field->undo() : field->redo();
-        return;
-    }
-    undo ? m_undoStack.undo() : m_undoStack.redo();
+    if (orderChanges)
+        emit dateOrderChanged(order);
+    emit calendarChanged();
 }
 
 bool CalendarDocument::RemoveRule(std::int32_t index)
@@ -184,7 +196,7 @@ tembrik::HolidayChoiceOutcome CalendarDocument::ApplyHolidayChoice(const tembrik
             break;
         }
         // A choice the rules already hold leaves no step to undo.
-        SetModifiedFlag();
+        MarkChangedOutsideHistory();
         ShowCalendar();
         break;
     case tembrik::HolidayChoiceOutcome::kNoScope:
@@ -207,27 +219,10 @@ bool CalendarDocument::ParseDate(std::string_view text, tembrik::Date& date) con
     return tembrik::ParseDate(text, date, m_calendar.dateOrder, tembrik::DateBoundaries(m_calendar.separator));
 }
 
-bool CalendarDocument::OnNewDocument()
+void CalendarDocument::New()
 {
-    if (!Document::OnNewDocument())
-        return false;
+    MarkSaved();
     SetYear(tembrik::Today().year);
-    return true;
-}
-
-FileError CalendarDocument::ReadFile(const QString& path)
-{
-    tembrik::CalendarFile calendar = m_calendar;
-    bool loaded = false;
-    const FileError error = tembrik::LoadCalendarFile(FileNameToBytes(path), calendar, &loaded);
-    if (loaded)
-        SetCalendar(calendar);
-    return error;
-}
-
-FileError CalendarDocument::WriteFile(const QString& path) const
-{
-    return WriteRegularFile(path, QByteArray::fromStdString(GetContent()));
 }
 
 std::string CalendarDocument::GetContent() const
@@ -240,6 +235,18 @@ bool CalendarDocument::SetContent(std::string_view content)
     tembrik::CalendarFile calendar = m_calendar;
     if (tembrik::ReadCalendarFile(content, calendar) != tembrik::CalendarFileError::kNone)
         return false;
+    SetCalendar(calendar);
+    return true;
+}
+
+bool CalendarDocument::RestoreUnsaved(std::string_view content)
+{
+    tembrik::CalendarFile calendar = m_calendar;
+    if (tembrik::ReadCalendarFile(content, calendar) != tembrik::CalendarFileError::kNone)
+        return false;
+    // Modified before the calendar comes: no state of its history is what
+    // the file holds, not even the first one.
+    MarkChangedOutsideHistory();
     SetCalendar(calendar);
     return true;
 }

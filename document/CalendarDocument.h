@@ -1,8 +1,10 @@
 // The one calendar document: the calendar of its file (shown year, date order,
-// separator, holiday rules) and the year grid built from it. Every operation
-// that changes what the grid shows rebuilds it and updates the views.
+// separator, holiday rules), the year grid built from it and the history of
+// its changes. Every operation that changes what the grid shows rebuilds it
+// and emits updated. It knows nothing of files, windows or the keyboard focus.
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <QUndoStack>
 #include <cstdint>
@@ -13,7 +15,7 @@
 #include "calendar/CalendarFile.h"
 #include "calendar/HolidayChoice.h"
 #include "calendar/RuleList.h"
-#include "framework/Document.h"
+#include "framework/CommandTarget.h"
 
 // Date texts between the document and the text fields that show them: one
 // character for each byte (Latin-1), so that a date written with any separator
@@ -22,10 +24,15 @@
 QString DateTextToField(std::string_view text);
 std::string DateTextFromField(const QString& text);
 
-class CalendarDocument : public Document {
+class CalendarDocument : public QObject, public CommandTarget {
+    Q_OBJECT
 public:
+    // Handles the three date-order commands; each is checked while it is the
+    // document's order.
     CalendarDocument();
     ~CalendarDocument() override;
+    CalendarDocument(const CalendarDocument&) = delete;
+    CalendarDocument& operator=(const CalendarDocument&) = delete;
 
     std::int32_t GetYear() const { return m_calendar.year; }
     std::int32_t GetDateOrder() const { return m_calendar.dateOrder; }
@@ -35,16 +42,25 @@ public:
     const tembrik::CalendarFile& GetCalendar() const { return m_calendar; }
     const tembrik::YearGrid& GetYearGrid() const { return m_yearGrid; }
 
-    // Shows `year`.
+    // True while the calendar differs from the state last opened or saved:
+    // the undo history is away from its clean state, or has none.
+    bool IsModified() const { return !m_undoStack.isClean(); }
+    // The calendar as it is now is what its file holds (opened, saved, New).
+    void MarkSaved();
+
+    // Shows `year`; the shown year is no change to undo.
     void SetYear(std::int32_t year);
     // Marks the document modified when the order changes; no view shows it.
     // The change can be undone.
     void SetDateOrder(std::int32_t order);
-    // Takes the whole calendar, as a file would give it, keeping the modified flag.
+    // Takes the whole calendar, as a file would give it, with a new history:
+    // a calendar taken while modified stays modified, with no state in its
+    // history that the file holds.
     void SetCalendar(const tembrik::CalendarFile& calendar);
     // Applies the Holidays dialog's choice to the rules for the shown year. An
-    // applied choice marks the document modified and can be undone; unless
-    // refused, the grid is rebuilt and the views updated.
+    // applied choice marks the document modified and can be undone (a choice
+    // the rules already hold leaves no step to undo); unless refused, the grid
+    // is rebuilt and the views updated.
     tembrik::HolidayChoiceOutcome ApplyHolidayChoice(const tembrik::HolidayChoice& choice);
 
     // Rule edits, each as its calendar function does it. A change rebuilds the
@@ -53,22 +69,37 @@ public:
     void ResetRules();
     tembrik::SingleDayOutcome SetSingleDay(const tembrik::Date& date, bool holiday);
 
+    // Steps back and forth through the history of rule and date-order changes.
+    void Undo() { m_undoStack.undo(); }
+    void Redo() { m_undoStack.redo(); }
+    bool CanUndo() const { return m_undoStack.canUndo(); }
+    bool CanRedo() const { return m_undoStack.canRedo(); }
+
     // Date text in the document's date order and separators.
     bool FormatDate(std::string& out, const tembrik::Date& date) const;
     bool ParseDate(std::string_view text, tembrik::Date& date) const;
 
-    // New: the calendar shows the current year; its rules and date order stay.
-    bool OnNewDocument() override;
+    // New: the calendar shows the current year and is unmodified; its rules,
+    // date order and history stay.
+    void New();
 
     // The calendar file's bytes; and a calendar taken from them, all or nothing.
-    std::string GetContent() const override;
-    bool SetContent(std::string_view content) override;
+    std::string GetContent() const;
+    bool SetContent(std::string_view content);
+    // Takes back unsaved changes kept from an earlier run: the calendar of
+    // `content`, modified. False, with nothing changed, when it holds none.
+    bool RestoreUnsaved(std::string_view content);
 
-protected:
-    // The calendar file, loaded as the command line loads it; an empty file
-    // changes nothing.
-    FileError ReadFile(const QString& path) override;
-    FileError WriteFile(const QString& path) const override;
+signals:
+    // What the grid shows changed.
+    void updated();
+    void yearChanged(std::int32_t year);
+    void dateOrderChanged(std::int32_t order);
+    // Anything of the calendar that its file holds changed.
+    void calendarChanged();
+    void modifiedChanged(bool modified);
+    void canUndoChanged(bool canUndo);
+    void canRedoChanged(bool canRedo);
 
 private:
     // Rebuilds the year grid for the shown year and the rules, then updates the views.
@@ -77,13 +108,17 @@ private:
     void Edit(const QString& what, const tembrik::RuleTable& table, std::int32_t order);
     // Takes the rules and the date order of a step of the undo history.
     void Restore(const tembrik::RuleTable& table, std::int32_t order);
-    // Carries out Undo or Redo: in a text field with the focus on its text,
-    // elsewhere on the calendar.
-    void UndoOrRedo(bool undo);
+    // A change the history keeps no step of: nothing of the history is what
+    // the file holds any more.
+    void MarkChangedOutsideHistory();
+    // Emits modifiedChanged when the history's clean state changed since the
+    // last report.
+    void ReportModified();
 
     tembrik::CalendarFile m_calendar;
     tembrik::YearGrid m_yearGrid{};
     // The rule and date-order changes since the file was read; the shown year
     // stays out of it. Its clean state is the one last opened or saved.
     QUndoStack m_undoStack;
+    bool m_reportedModified = false;
 };

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include <QApplication>
 #include <QDockWidget>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPixmap>
 #include <cstdlib>
@@ -85,6 +87,8 @@ void MainWindow::OnCreate()
         {res::ID_OPTIONS_HOLIDAYS, [this] { OnOptionsHolidays(); }, [this] { return GetTembrikDoc() != nullptr; }, {}},
         {res::ID_OPTIONS_HOLIDAY_RULES, [this] { OnOptionsHolidayRules(); },
          [this] { return GetTembrikDoc() != nullptr; }, {}},
+        {res::ID_EDIT_UNDO, [this] { UndoOrRedo(true); }, [this] { return GetTembrikDoc() != nullptr; }, {}},
+        {res::ID_EDIT_REDO, [this] { UndoOrRedo(false); }, [this] { return GetTembrikDoc() != nullptr; }, {}},
     });
 
     connect(&m_keyLockTimer, &QTimer::timeout, this, &MainWindow::UpdateKeyLocks);
@@ -205,16 +209,44 @@ void MainWindow::SetActiveView(View* view)
     disconnect(m_viewPane);
     disconnect(m_viewPick);
     disconnect(m_viewDayMenu);
-    disconnect(m_documentYear);
-    if (CalendarDocument* document = GetTembrikDoc()) {
-        m_documentYear = connect(document, &Document::updated, this, &MainWindow::ShowDocumentYear);
-        ShowDocumentYear();
-    }
     if (auto* yearView = qobject_cast<YearView*>(view)) {
         m_viewPane = connect(yearView, &YearView::datePaneTextChanged, this, &MainWindow::ShowDatePaneText);
         m_viewPick = connect(yearView, &YearView::dayPicked, this, &MainWindow::ShowPickedDay);
         m_viewDayMenu = connect(yearView, &YearView::dayMenuRequested, this, &MainWindow::ShowDayMenu);
     }
+}
+
+void MainWindow::SetDocument(CalendarDocument* document)
+{
+    for (const QMetaObject::Connection& connection : m_documentReports)
+        disconnect(connection);
+    m_documentReports.clear();
+    m_document = document;
+    SetDocumentTarget(document);
+    if (document) {
+        m_documentReports = {
+            connect(document, &CalendarDocument::updated, this, &MainWindow::ShowDocumentYear),
+            connect(document, &CalendarDocument::updated, this, &FrameWindow::ScheduleIdleUpdate),
+            connect(document, &CalendarDocument::modifiedChanged, this,
+                    [this](bool modified) {
+                        setWindowModified(modified);
+                        ScheduleIdleUpdate();
+                    }),
+        };
+        ShowDocumentYear();
+    }
+    setWindowModified(document && document->IsModified());
+    OnIdleUpdateCmdUI();
+}
+
+void MainWindow::UndoOrRedo(bool undo)
+{
+    // The window takes these keys before a text field can: give them back to it.
+    if (auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget())) {
+        undo ? field->undo() : field->redo();
+        return;
+    }
+    undo ? m_document->Undo() : m_document->Redo();
 }
 
 void MainWindow::ShowDatePaneText(const QString& text)
@@ -303,7 +335,7 @@ void MainWindow::ShowDayMenu(const tembrik::Date& date, const QPoint& globalPosi
 
 CalendarDocument* MainWindow::GetTembrikDoc() const
 {
-    return dynamic_cast<CalendarDocument*>(GetActiveDocument());
+    return m_document;
 }
 
 void MainWindow::CalculatePeriod()

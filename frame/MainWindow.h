@@ -8,6 +8,7 @@
 #include <QToolBar>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "calendar/Calendar.h"
 #include "frame/DateBar.h"
@@ -34,9 +35,12 @@ public:
     QSize GetMaxTrackSize() const;
 
     // Also shows what a year view reports: the date under the pointer in the
-    // status bar, picked days in the date bar; the year field shows the year of
-    // the view's document whenever the document changes.
+    // status bar, picked days in the date bar.
     void SetActiveView(View* view) override;
+    // The calendar the window works (or none): its commands come after the
+    // view's, the year field shows its year whenever it changes, the caption
+    // marks its unsaved changes, and its changes update the command states.
+    void SetDocument(CalendarDocument* document);
 
     // ID_OPTIONS_HOLIDAYS: the Holidays dialog, opened with its preset choice
     // and the period texts last confirmed; a confirmed choice goes to the
@@ -75,6 +79,9 @@ private:
     void ShowDocumentYear();
 
     CalendarDocument* GetTembrikDoc() const;
+    // ID_EDIT_UNDO and ID_EDIT_REDO: in a text field with the focus on its
+    // text, elsewhere on the calendar.
+    void UndoOrRedo(bool undo);
     // The rule table is full: says what was not done and how to make room.
     void ExplainFullTable(const QString& notDone);
     // The date bar on the left, which cannot be moved, floated or closed.
@@ -92,7 +99,8 @@ private:
     QMetaObject::Connection m_viewPane;  // the active view's reports to the bars
     QMetaObject::Connection m_viewPick;
     QMetaObject::Connection m_viewDayMenu;
-    QMetaObject::Connection m_documentYear;
+    CalendarDocument* m_document = nullptr;
+    std::vector<QMetaObject::Connection> m_documentReports;
     // Which date field the next picked day goes to: First Date, then Second Date.
     bool m_firstDateNext = true;
     // The period texts of the last confirmed Holidays dialog.

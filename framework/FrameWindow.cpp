@@ -6,7 +6,6 @@
 #include <QLayout>
 #include <QScrollArea>
 
-#include "framework/Document.h"
 #include "framework/StatusBar.h"
 #include "framework/View.h"
 #include "resources/Resource.h"
@@ -92,23 +91,8 @@ void FrameWindow::RecalcLayout()
 
 void FrameWindow::SetActiveView(View* view)
 {
-    for (const QMetaObject::Connection& connection : m_documentReports)
-        disconnect(connection);
-    m_documentReports.clear();
     m_activeView = view;
-    if (Document* document = GetActiveDocument()) {
-        m_documentReports = {
-            connect(document, &Document::titleChanged, this, &FrameWindow::OnUpdateFrameTitle),
-            connect(document, &Document::updated, this, &FrameWindow::ScheduleIdleUpdate),
-            connect(document, &Document::modifiedChanged, this, &FrameWindow::ScheduleIdleUpdate),
-        };
-    }
     OnIdleUpdateCmdUI();
-}
-
-Document* FrameWindow::GetActiveDocument() const
-{
-    return m_activeView ? m_activeView->GetDocument() : nullptr;
 }
 
 bool FrameWindow::OnCommand(int id, QWidget* control)
@@ -125,18 +109,16 @@ bool FrameWindow::RouteCommand(int id)
     return handler && handler->OnCmdMsg(id);
 }
 
-void FrameWindow::OnUpdateFrameTitle()
+void FrameWindow::SetDocumentTitle(const QString& title)
 {
-    const QString appTitle = QCoreApplication::applicationName();
-    const Document* document = GetActiveDocument();
     // "[*]" is where the toolkit shows the unsaved-changes mark.
-    setWindowTitle(document ? document->GetTitle() + QStringLiteral("[*] - ") + appTitle : appTitle);
+    setWindowTitle(title + QStringLiteral("[*] - ") + QCoreApplication::applicationName());
 }
 
 CommandTarget* FrameWindow::CommandHandler(int id) const
 {
     // The frame itself is one of the targets that may carry the command out.
-    CommandTarget* const route[] = {m_activeView, GetActiveDocument(), const_cast<FrameWindow*>(this), m_appTarget};
+    CommandTarget* const route[] = {m_activeView, m_documentTarget, const_cast<FrameWindow*>(this), m_appTarget};
     for (CommandTarget* target : route) {
         if (target && target->HandlesCommand(id))
             return target;
@@ -168,8 +150,6 @@ void FrameWindow::OnIdleUpdateCmdUI()
             action->setChecked(*checked);
         }
     }
-    const Document* document = GetActiveDocument();
-    setWindowModified(document && document->IsModified());
     UpdateKeyLocks();
 }
 

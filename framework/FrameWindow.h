@@ -11,7 +11,6 @@
 #include "framework/CommandTarget.h"
 
 class QAction;
-class Document;
 class View;
 
 class FrameWindow : public QMainWindow, public CommandTarget {
@@ -34,12 +33,14 @@ public:
     // (menus, accelerators, keys). Routes the command and answers whether
     // someone handled it.
     virtual bool OnCommand(int id, QWidget* control);
-    // Routes command `id` to the active view, its document, this frame and the
+    // Routes command `id` to the active view, the document, this frame and the
     // application, in that order, until one handles it.
     bool RouteCommand(int id);
     // The application whose commands come last on the route (none until set).
     void SetAppTarget(CommandTarget* app) { m_appTarget = app; }
-    // True when the active view, its document, this frame or the application
+    // The document whose commands come after the view's (none until set).
+    void SetDocumentTarget(CommandTarget* document) { m_documentTarget = document; }
+    // True when the active view, the document, this frame or the application
     // handles command `id`.
     bool IsCommandHandled(int id) const;
     // The mark of command `id`'s item from the first of them that handles it.
@@ -55,23 +56,19 @@ public:
     void RecalcLayout();
 
     View* GetActiveView() const { return m_activeView; }
-    // Makes `view` (or none) the view that commands reach first; its
-    // document's title becomes the caption's, and its changes update the
-    // command states. A frame may also connect the view's reports to its bars.
+    // Makes `view` (or none) the view that commands reach first. A frame may
+    // also connect the view's reports to its bars.
     virtual void SetActiveView(View* view);
-    Document* GetActiveDocument() const;
 
-    // Rewrites the caption as "<document title> - <application title>", with
-    // the toolkit's unsaved-changes mark after the document title while the
-    // document is modified.
-    virtual void OnUpdateFrameTitle();
+    // The caption becomes "<title> - <application title>", with the toolkit's
+    // unsaved-changes mark (setWindowModified) after the document's title.
+    void SetDocumentTitle(const QString& title);
 
     // The update of the commands' states, run after each command and whenever
     // the frame's view or its document changed: every command action is
     // enabled exactly when its command is handled, and an item with a mark is
     // checked as its handler says; the
-    // status bar shows which keyboard locks are on; the caption's mark shows
-    // whether the document is modified.
+    // status bar shows which keyboard locks are on.
     void OnIdleUpdateCmdUI();
     // Runs OnIdleUpdateCmdUI once the events waiting now have been handled.
     void ScheduleIdleUpdate();
@@ -90,15 +87,15 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // The first of the active view, its document, this frame and the
+    // The first of the active view, the document, this frame and the
     // application that handles command `id` now, or nullptr.
     CommandTarget* CommandHandler(int id) const;
     // Shows or hides the bar of a bar command.
     void ToggleControlBar(int barId);
 
     View* m_activeView = nullptr;
+    CommandTarget* m_documentTarget = nullptr;
     CommandTarget* m_appTarget = nullptr;
-    std::vector<QMetaObject::Connection> m_documentReports;  // of the active view's document
     QTimer m_idleTimer;
     std::vector<std::pair<int, QPointer<QWidget>>> m_controlBars;
 };

@@ -1,7 +1,6 @@
 #include "framework/Prompts.h"
 
 #include <QApplication>
-#include <QFileDialog>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QSpacerItem>
@@ -55,12 +54,15 @@ MessageBoxHandler& MessageHandler()
     return handler;
 }
 
-FileNameHandler& FileHandler()
-{
-    static FileNameHandler handler;
-    return handler;
-}
 }  // namespace
+
+QMessageBox::StandardButton ShowMessageBox(QWidget* parent, const QString& text, QMessageBox::Icon icon,
+                                           QMessageBox::StandardButtons buttons, const QString& caption)
+{
+    CaptionedMessageBox box(icon, caption, text, buttons, parent);
+    box.setObjectName(QStringLiteral("messageBox"));
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
 
 QMessageBox::StandardButton AfxMessageBox(const QString& text, QMessageBox::Icon icon,
                                           QMessageBox::StandardButtons buttons, const QString& caption)
@@ -68,27 +70,10 @@ QMessageBox::StandardButton AfxMessageBox(const QString& text, QMessageBox::Icon
     const QString title = caption.isNull() ? QCoreApplication::applicationName() : caption;
     if (MessageHandler())
         return MessageHandler()({text, title, icon, buttons});
-    CaptionedMessageBox box(icon, title, text, buttons, AfxGetMainWnd());
-    box.setObjectName(QStringLiteral("messageBox"));
-    return static_cast<QMessageBox::StandardButton>(box.exec());
-}
-
-QString AfxPromptFileName(bool open, const QString& suggested)
-{
-    if (FileHandler())
-        return FileHandler()(open, suggested);
-    const QString filter = QStringLiteral("All Files (*)");
-    if (open)
-        return QFileDialog::getOpenFileName(AfxGetMainWnd(), QObject::tr("Open"), suggested, filter);
-    return QFileDialog::getSaveFileName(AfxGetMainWnd(), QObject::tr("Save As"), suggested, filter);
+    return ShowMessageBox(AfxGetMainWnd(), text, icon, buttons, title);
 }
 
 MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler)
 {
     return std::exchange(MessageHandler(), std::move(handler));
-}
-
-FileNameHandler SetFileNameHandler(FileNameHandler handler)
-{
-    return std::exchange(FileHandler(), std::move(handler));
 }

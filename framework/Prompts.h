@@ -1,10 +1,12 @@
-// Message boxes and file-name prompts of the framework. Tests and tools replace
-// the handlers so that nothing waits for a person.
+// Message boxes of the window. Tests and tools replace the handler so that
+// nothing waits for a person.
 #pragma once
 
 #include <QMessageBox>
 #include <QString>
 #include <functional>
+
+class QWidget;
 
 // Shows a message box owned by the main window and answers the button pressed.
 // The caption is the application title unless one is given.
@@ -13,8 +15,11 @@ QMessageBox::StandardButton AfxMessageBox(const QString& text,
                                           QMessageBox::StandardButtons buttons = QMessageBox::Ok,
                                           const QString& caption = QString());
 
-// Asks for a file name to open (open = true) or to save under; empty when cancelled.
-QString AfxPromptFileName(bool open, const QString& suggested = QString());
+// Shows a message box over `parent`, wide enough for its caption to show
+// beside the title bar's buttons; answers the button pressed. No handler is
+// asked.
+QMessageBox::StandardButton ShowMessageBox(QWidget* parent, const QString& text, QMessageBox::Icon icon,
+                                           QMessageBox::StandardButtons buttons, const QString& caption);
 
 struct MessageBoxRequest {
     QString text;
@@ -23,8 +28,7 @@ struct MessageBoxRequest {
     QMessageBox::StandardButtons buttons;
 };
 using MessageBoxHandler = std::function<QMessageBox::StandardButton(const MessageBoxRequest&)>;
-using FileNameHandler = std::function<QString(bool open, const QString& suggested)>;
 
-// Replace the interactive dialogs; an empty handler restores them. Answer the previous one.
+// Replaces the interactive message boxes; an empty handler restores them.
+// Answers the previous one.
 MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler);
-FileNameHandler SetFileNameHandler(FileNameHandler handler);

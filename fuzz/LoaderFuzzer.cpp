@@ -9,6 +9,7 @@
 // an allocation of its own, so that AddressSanitizer sees any read outside the
 // table.
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstddef>
@@ -17,7 +18,9 @@
 #include <memory>
 
 #include "document/CalendarDocument.h"
-#include "framework/Prompts.h"
+#include "files/FileCommands.h"
+#include "files/Prompter.h"
+#include "files/UserSettings.h"
 
 namespace {
 
@@ -45,20 +48,36 @@ bool Load(CalendarDocument& doc, const QByteArray& bytes)
     return true;
 }
 
-// The message boxes shown, answered at once.
-int g_nMessages = 0;
+// Counts the messages and answers Ok; asks for no file name.
+class CountingPrompter : public Prompter {
+public:
+    QMessageBox::StandardButton Ask(const QString&, QMessageBox::Icon, QMessageBox::StandardButtons) override
+    {
+        ++messages;
+        return QMessageBox::Ok;
+    }
+    tembrik::FilePath AskOpenName() override { return {}; }
+    tembrik::FilePath AskSaveName(const tembrik::FilePath&) override { return {}; }
 
-// Writes the bytes to a file and opens it; false when Open refused it.
-bool Open(CalendarDocument& doc, const QByteArray& bytes)
+    int messages = 0;
+};
+
+// Writes the bytes to a file and opens it as the window's Open does; false
+// when Open refused it, with the number of messages shown in `messages`.
+bool Open(CalendarDocument& doc, const QByteArray& bytes, int& messages)
 {
     static const QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("calendar"));
     QFile file(path);
     Require(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size());
     file.close();
-    g_nMessages = 0;
-    const bool opened = doc.OnOpenDocument(path);
-    Require(doc.GetPathName() == (opened ? path : QString()));
+    CountingPrompter prompter;
+    const UserSettings settings;
+    FileCommands files(doc, prompter, settings, {});
+    const tembrik::FilePath name(QFile::encodeName(path).toStdString());
+    const bool opened = files.OpenFile(name);
+    Require(files.Path() == (opened ? name : tembrik::FilePath()));
+    messages = prompter.messages;
     return opened;
 }
 
@@ -72,12 +91,11 @@ void RequireInRange(const CalendarDocument& doc)
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
+// The window's Open keeps a recovery copy on a timer, which wants an
+// application object.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    SetMessageBoxHandler([](const MessageBoxRequest&) {
-        ++g_nMessages;
-        return QMessageBox::Ok;
-    });
+    static QCoreApplication application(*argc, *argv);
     return 0;
 }
 
@@ -103,11 +121,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(doc.GetYearGrid() == gridBefore);
     }
 
+    // Modified, with the calendar of a new one: two steps away from it and back.
     CalendarDocument opened;
-    opened.SetModifiedFlag();
-    const bool fileOpened = Open(opened, bytes);
+    const std::int32_t order = opened.GetDateOrder();
+    opened.SetDateOrder(order == tembrik::kOrderYearMonthDay ? tembrik::kOrderDayMonthYear : tembrik::kOrderYearMonthDay);
+    opened.SetDateOrder(order);
+    Require(opened.IsModified());
+    int messages = 0;
+    const bool fileOpened = Open(opened, bytes, messages);
     Require(fileOpened == (bytes.isEmpty() || loaded));
-    Require(g_nMessages == (fileOpened ? 0 : 1));
+    Require(messages == (fileOpened ? 0 : 1));
     Require(opened.IsModified() != fileOpened);
     Require(Stored(opened) == Stored(doc));
 

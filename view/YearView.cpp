@@ -87,9 +87,12 @@ void YearView::OnCreate()
     m_layout = geometry.layout;
 }
 
-CalendarDocument* YearView::GetDocument() const
+void YearView::SetDocument(CalendarDocument* document)
 {
-    return static_cast<CalendarDocument*>(View::GetDocument());
+    disconnect(m_documentUpdate);
+    m_document = document;
+    if (document)
+        m_documentUpdate = connect(document, &CalendarDocument::updated, this, &YearView::OnUpdate);
 }
 
 std::int32_t YearView::ShownYear() const

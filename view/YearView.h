@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QFont>
+#include <QPointer>
 #include <QRect>
 #include <QRegion>
 #include <QString>
@@ -14,11 +15,11 @@
 #include <optional>
 
 #include "calendar/Calendar.h"
+#include "document/CalendarDocument.h"
 #include "framework/View.h"
 #include "picture/CalendarLayout.h"
 #include "picture/DeviceContext.h"
 
-class CalendarDocument;
 
 // "<day><gap><month name><gap><year>": "5  March  2000" in the date pane,
 // "5 March 2000" for assistive technology. Built without a format parser: the
@@ -31,7 +32,9 @@ public:
     explicit YearView(QWidget* parent = nullptr);
     ~YearView() override;
 
-    CalendarDocument* GetDocument() const;
+    CalendarDocument* GetDocument() const { return m_document; }
+    // Shows `document` (or none): its updates reach OnUpdate from now on.
+    void SetDocument(CalendarDocument* document);
     const CalendarLayout& GetLayout() const { return m_layout; }
 
     // Schedules a repaint of the whole calendar; draws nothing itself.
@@ -150,4 +153,6 @@ private:
     bool m_todayShown = false;
     tembrik::Date m_today;
     QTimer m_midnightTimer;
+    QPointer<CalendarDocument> m_document;
+    QMetaObject::Connection m_documentUpdate;
 };

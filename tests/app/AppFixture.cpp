@@ -15,32 +15,55 @@ AppFixture::AppFixture()
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settingsDir.path());
     qputenv("XDG_STATE_HOME", QFile::encodeName(m_stateDir.path()));
     QApplication::setQuitOnLastWindowClosed(false);
-    SetMessageBoxHandler([this](const MessageBoxRequest& request) {
-        messages.append(request.text);
-        if (!answers.isEmpty())
-            return answers.takeFirst();
-        return request.buttons.testFlag(QMessageBox::Ok) ? QMessageBox::Ok : QMessageBox::Cancel;
-    });
-    SetFileNameHandler([this](bool, const QString&) {
-        ++filePrompts;
-        return fileNames.isEmpty() ? QString() : fileNames.takeFirst();
-    });
+    SetMessageBoxHandler(
+        [this](const MessageBoxRequest& request) { return prompter.Ask(request.text, request.icon, request.buttons); });
 }
 
 AppFixture::~AppFixture()
 {
     m_app.reset();
     SetMessageBoxHandler({});
-    SetFileNameHandler({});
+}
+
+bool AppFixture::Start(const std::vector<std::string>& arguments)
+{
+    m_app = std::make_unique<TembrikApp>(prompter);
+    return m_app->InitInstance(ParseWindowArguments(arguments));
 }
 
 bool AppFixture::Start(const QStringList& arguments)
 {
-    m_app = std::make_unique<TembrikApp>();
-    return m_app->InitInstance(ParseWindowArguments(arguments));
+    std::vector<std::string> bytes;
+    for (const QString& argument : arguments)
+        bytes.push_back(argument.toStdString());
+    return Start(bytes);
+}
+
+QStringList AppFixture::RecentFiles()
+{
+    QStringList files;
+    for (const tembrik::FilePath& path : Files().Recent().Files())
+        files << Text(path);
+    return files;
+}
+
+void AppFixture::MarkModified()
+{
+    QVERIFY(Doc().RestoreUnsaved(Doc().GetContent()));
+}
+
+QString AppFixture::Text(const tembrik::FilePath& path)
+{
+    return QString::fromStdString(path.Bytes());
 }
 
 bool AppFixture::Restart(const QStringList& arguments)
+{
+    m_app.reset();
+    return Start(arguments);
+}
+
+bool AppFixture::Restart(const std::vector<std::string>& arguments)
 {
     m_app.reset();
     return Start(arguments);

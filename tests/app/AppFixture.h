@@ -9,9 +9,14 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include <string>
+#include <vector>
+
 #include "app/TembrikApp.h"
 #include "document/CalendarDocument.h"
+#include "files/FileCommands.h"
 #include "frame/MainWindow.h"
+#include "tests/files/ScriptedPrompter.h"
 #include "view/YearView.h"
 
 class AppFixture {
@@ -21,12 +26,14 @@ public:
     AppFixture(const AppFixture&) = delete;
     AppFixture& operator=(const AppFixture&) = delete;
 
-    // Starts the application with these command-line arguments; answers what
-    // InitInstance answered.
+    // Starts the application with these command-line arguments (as the
+    // system's bytes, or as text); answers what InitInstance answered.
+    bool Start(const std::vector<std::string>& arguments);
     bool Start(const QStringList& arguments = {});
     // Ends the running application and starts a new one, as the next run of the
     // program would, with the same settings.
     bool Restart(const QStringList& arguments = {});
+    bool Restart(const std::vector<std::string>& arguments);
     // Shows the frame and waits until it is the active window.
     bool Activate();
 
@@ -34,6 +41,17 @@ public:
     MainWindow& Frame() { return *m_app->GetMainFrame(); }
     CalendarDocument& Doc() { return *m_app->GetTembrikDoc(); }
     YearView& View() { return *m_app->GetView(); }
+    FileCommands& Files() { return m_app->Files(); }
+
+    // The calendar's file name and title, and the recent-file list.
+    QString Path() { return Text(Files().Path()); }
+    QString Title() { return Files().Title(); }
+    QStringList RecentFiles();
+    // Marks the calendar modified with no step to undo, as a restored
+    // recovery copy does.
+    void MarkModified();
+    // A file name as the tests write it (UTF-8).
+    static QString Text(const tembrik::FilePath& path);
 
     // Triggers the window's action with this object name, as its menu item would.
     void Command(const char* action);
@@ -47,14 +65,16 @@ public:
     // Writes a file of `size` bytes that is too short for a calendar.
     QString WriteShortFile(const QString& name, int size);
 
+    // Answers the file commands and the window's other message boxes alike.
+    ScriptedPrompter prompter;
     // The texts of the message boxes shown, in order.
-    QStringList messages;
+    QStringList& messages = prompter.messages;
     // Answers to the next message boxes, in order; Ok (or Cancel) when none is left.
-    QList<QMessageBox::StandardButton> answers;
+    QList<QMessageBox::StandardButton>& answers = prompter.answers;
     // Answers to the next file prompts, in order; an empty name cancels.
-    QStringList fileNames;
+    QStringList& fileNames = prompter.fileNames;
     // How many file prompts were shown.
-    int filePrompts = 0;
+    int& filePrompts = prompter.filePrompts;
 
 private:
     QTemporaryDir m_settingsDir;

@@ -2,6 +2,7 @@
 // open: coming back to the window reloads an unmodified calendar quietly and
 // asks before a modified one loses its changes; opening the file again offers
 // to reload it; a save over it asks first.
+#include <QFile>
 #include <QTest>
 
 #include "AppFixture.h"
@@ -67,12 +68,15 @@ private slots:
         const QString path = f.SaveCalendarAs(QStringLiteral("kept.cal"), 2000, 2);
         // The other window: a document of its own, saving through the same path.
         CalendarDocument other;
-        QVERIFY(other.OnOpenDocument(path));
+        ScriptedPrompter otherPrompter;
+        const UserSettings noSettings;
+        FileCommands otherFiles(other, otherPrompter, noSettings, {});
+        QVERIFY(otherFiles.OpenFile(tembrik::FilePath(QFile::encodeName(path).toStdString())));
         other.SetYear(1999);
-        QVERIFY(other.OnSaveDocument(path));
+        QVERIFY(otherFiles.Save());
         if (modified) {
             f.Doc().SetYear(2024);
-            f.Doc().SetModifiedFlag();
+            f.MarkModified();
         }
         f.messages.clear();
         if (answer != 0)
@@ -80,11 +84,11 @@ private slots:
 
         switch (step) {
         case Step::ComeBack:
-            f.App().OfferReload(false);
+            f.Files().OfferReload(false);
             break;
         case Step::ComeBackTwice:
-            f.App().OfferReload(false);
-            f.App().OfferReload(false);
+            f.Files().OfferReload(false);
+            f.Files().OfferReload(false);
             break;
         case Step::OpenTheFileAgain:
             f.fileNames << path;
@@ -99,7 +103,7 @@ private slots:
         QCOMPARE(f.Doc().GetYear(), shownYear);
         QCOMPARE(f.Doc().IsModified(), shownYear == 2024 && fileYear == 1999);
         QCOMPARE(SavedYear(path), fileYear);
-        QCOMPARE(f.Doc().GetPathName(), path);
+        QCOMPARE(f.Path(), path);
     }
 };
 

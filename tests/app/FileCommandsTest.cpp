@@ -12,10 +12,10 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QWindow>
+#include <fstream>
 
 #include "AppFixture.h"
 #include "framework/FrameWindow.h"
-#include "framework/Prompts.h"
 #include "resources/Resource.h"
 #include "tests/framework/TestSupport.h"
 #include "tests/support/Named.h"
@@ -40,17 +40,23 @@ QStringList RecentMenu(AppFixture& f)
     return texts;
 }
 
-// The shown year stored in a calendar file: its first four bytes, little-endian.
+// The shown year stored in a calendar file, named by its bytes: its first
+// four bytes, little-endian.
+int SavedYear(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    char bytes[4] = {};
+    if (!file.read(bytes, sizeof bytes))
+        return -1;
+    int year = 0;
+    for (int index = 3; index >= 0; --index)
+        year = (year << 8) | static_cast<unsigned char>(bytes[index]);
+    return year;
+}
+
 int SavedYear(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray bytes = file.read(4);
-    int year = 0;
-    for (int index = bytes.size() - 1; index >= 0; --index)
-        year = (year << 8) | static_cast<unsigned char>(bytes.at(index));
-    return year;
+    return SavedYear(QFile::encodeName(path).toStdString());
 }
 
 QString MissingMessage(const QString& path)
@@ -108,7 +114,7 @@ private slots:
         QCOMPARE(f.View().size(), edge->contentsRect().size());
         QCOMPARE(f.View().GetDocument(), &f.Doc());
         QCOMPARE(Caption(f), QStringLiteral("Untitled - Tembrik"));
-        QCOMPARE(f.Doc().GetTitle(), QStringLiteral("Untitled"));
+        QCOMPARE(f.Title(), QStringLiteral("Untitled"));
         QCOMPARE(f.Doc().GetYear(), 2000);
         QCOMPARE(Named<QLineEdit>(f.Frame(), "yearEdit")->text(), QStringLiteral("2000"));
         QVERIFY(f.Frame().isVisible());
@@ -200,7 +206,7 @@ private slots:
         QVERIFY(f.Restart({path}));
         QCOMPARE(f.Doc().GetYear(), 1999);
         QCOMPARE(f.Doc().GetDateOrder(), 3);
-        QCOMPARE(f.Doc().GetPathName(), path);
+        QCOMPARE(f.Path(), path);
         QCOMPARE(Named<QLineEdit>(f.Frame(), "yearEdit")->text(), QStringLiteral("1999"));
         QVERIFY(NamedAction(f.Frame(), "action_DateFormatYMD")->isChecked());
         QCOMPARE(Caption(f), QStringLiteral("y1999.cal - Tembrik"));
@@ -224,8 +230,8 @@ private slots:
         QVERIFY(!path.isEmpty() || kind == Unreadable::EmptyName);
         QVERIFY(!f.Start({path}));
         QCOMPARE(f.messages, QStringList{message});
-        QVERIFY(!f.App().GetFrame() || !f.Frame().isVisible());
-        QVERIFY(f.App().GetRecentFiles().isEmpty());
+        QVERIFY(!f.App().GetMainFrame() || !f.Frame().isVisible());
+        QVERIFY(f.RecentFiles().isEmpty());
     }
 
     // The caption carries the unsaved-changes mark while the document is modified.
@@ -257,9 +263,9 @@ private slots:
         QCOMPARE(&f.View(), view);
         QCOMPARE(f.Doc().GetYear(), 2000);
         QCOMPARE(f.Doc().GetDateOrder(), 1);
-        QCOMPARE(f.Doc().GetPathName(), QString());
+        QCOMPARE(f.Path(), QString());
         QCOMPARE(Caption(f), QStringLiteral("Untitled - Tembrik"));
-        QCOMPARE(f.App().GetRecentFiles(), QStringList{path});
+        QCOMPARE(f.RecentFiles(), QStringList{path});
     }
 
     void openReadsTheChosenFile()
@@ -270,7 +276,7 @@ private slots:
         f.Command("action_FileNew");
         f.Doc().SetYear(2000);
         f.Doc().SetDateOrder(2);
-        f.Doc().SetModifiedFlag(false);
+        f.Doc().MarkSaved();
         f.Frame().OnIdleUpdateCmdUI();
         QVERIFY(NamedAction(f.Frame(), "action_DateFormatMDY")->isChecked());
 
@@ -282,7 +288,7 @@ private slots:
         QCOMPARE(Named<QLineEdit>(f.Frame(), "yearEdit")->text(), QStringLiteral("1848"));
         QVERIFY(NamedAction(f.Frame(), "action_DateFormatDMY")->isChecked());
         QCOMPARE(Caption(f), QStringLiteral("open me.cal - Tembrik"));
-        QCOMPARE(f.App().GetRecentFiles(), QStringList{path});
+        QCOMPARE(f.RecentFiles(), QStringList{path});
         QVERIFY(f.messages.isEmpty());
     }
 
@@ -303,9 +309,9 @@ private slots:
 
         QCOMPARE(f.messages, QStringList{message});
         QCOMPARE(f.Doc().GetYear(), 1999);
-        QCOMPARE(f.Doc().GetPathName(), kept);
+        QCOMPARE(f.Path(), kept);
         QCOMPARE(Caption(f), QStringLiteral("kept.cal - Tembrik"));
-        QCOMPARE(f.App().GetRecentFiles(), QStringList{kept});
+        QCOMPARE(f.RecentFiles(), QStringList{kept});
     }
 
     void cancelledOpenChangesNothing()
@@ -314,7 +320,7 @@ private slots:
         QVERIFY(f.Start());
         f.Command("action_FileOpen");
         QCOMPARE(f.filePrompts, 1);
-        QCOMPARE(f.Doc().GetTitle(), QStringLiteral("Untitled"));
+        QCOMPARE(f.Title(), QStringLiteral("Untitled"));
         QVERIFY(f.messages.isEmpty());
     }
 
@@ -331,15 +337,47 @@ private slots:
         paths.removeLast();
         const QStringList menu{"&1 " + f.FilePath("R&&D.cal"), "&2 " + paths.at(1), "&3 " + paths.at(2),
                                "&4 " + paths.at(3)};
-        QCOMPARE(f.App().GetRecentFiles(), paths);
+        QCOMPARE(f.RecentFiles(), paths);
         QCOMPARE(RecentMenu(f), menu);
 
         QVERIFY(f.Restart());
-        QCOMPARE(f.App().GetRecentFiles(), paths);
+        QCOMPARE(f.RecentFiles(), paths);
         QCOMPARE(RecentMenu(f), menu);
         f.Frame().OnIdleUpdateCmdUI();
         for (int number = 1; number <= 4; ++number)
             QVERIFY(NamedAction(f.Frame(), qPrintable(QStringLiteral("action_RecentFile%1").arg(number)))->isEnabled());
+    }
+
+    // A name that is not UTF-8 keeps its bytes from the command line to the
+    // file written, and through the recent-file list to the next start; the
+    // caption and the menu show those bytes as \xHH.
+    void aNameThatIsNotTextKeepsItsBytes()
+    {
+        AppFixture f;
+        QVERIFY(f.Start());
+        const std::string name = QFile::encodeName(f.FilePath(QStringLiteral("caf"))).toStdString() + "\xe9.cal";
+        const QString shown = f.FilePath(QStringLiteral("caf")) + QStringLiteral("\\xE9.cal");
+        f.Doc().SetYear(1848);
+        {
+            std::ofstream file(name, std::ios::binary);
+            QVERIFY(file.write(f.Doc().GetContent().data(), static_cast<std::streamsize>(f.Doc().GetContent().size())));
+        }
+        QVERIFY(f.Restart(std::vector<std::string>{name}));
+        QCOMPARE(f.Doc().GetYear(), 1848);
+        QCOMPARE(f.Files().Path().Bytes(), name);
+        QVERIFY(Caption(f).startsWith(QStringLiteral("caf\\xE9.cal - ")));
+        QCOMPARE(RecentMenu(f), QStringList{QStringLiteral("&1 ") + shown});
+
+        f.Doc().SetYear(1900);
+        f.Command("action_FileSave");
+        QVERIFY(f.messages.isEmpty());
+        QCOMPARE(SavedYear(name), 1900);
+
+        QVERIFY(f.Restart());
+        QCOMPARE(RecentMenu(f), QStringList{QStringLiteral("&1 ") + shown});
+        f.Command("action_RecentFile1");
+        QCOMPARE(f.Doc().GetYear(), 1900);
+        QCOMPARE(f.Files().Path().Bytes(), name);
     }
 
     void recentFileEntryOpensItsFile()
@@ -354,8 +392,8 @@ private slots:
         NamedAction(f.Frame(), "action_RecentFile2")->trigger();
 
         QCOMPARE(f.Doc().GetYear(), 1950);
-        QCOMPARE(f.Doc().GetPathName(), older);
-        QCOMPARE(f.App().GetRecentFiles(), (QStringList{older, newer}));
+        QCOMPARE(f.Path(), older);
+        QCOMPARE(f.RecentFiles(), (QStringList{older, newer}));
         QCOMPARE(f.filePrompts, promptsBefore);
     }
 
@@ -366,16 +404,16 @@ private slots:
         const QString chosen = f.SaveCalendarAs(QStringLiteral("chosen.cal"), 1950, 2);
         const QString other = f.SaveCalendarAs(QStringLiteral("other.cal"), 1960, 2);
         f.Command("action_FileNew");
-        f.Doc().SetModifiedFlag();
+        f.MarkModified();
         // Yes saves the untitled calendar under a new name, which goes to the top.
         f.answers << QMessageBox::Yes;
         f.fileNames << f.FilePath(QStringLiteral("saved.cal"));
 
         f.Command("action_RecentFile2");
 
-        QCOMPARE(f.Doc().GetPathName(), chosen);
+        QCOMPARE(f.Path(), chosen);
         QCOMPARE(f.Doc().GetYear(), 1950);
-        QCOMPARE(f.App().GetRecentFiles(), (QStringList{chosen, f.FilePath("saved.cal"), other}));
+        QCOMPARE(f.RecentFiles(), (QStringList{chosen, f.FilePath("saved.cal"), other}));
     }
 
     void recentFileThatIsGoneLeavesTheList()
@@ -389,10 +427,10 @@ private slots:
         f.Command("action_RecentFile2");
 
         QCOMPARE(f.messages, QStringList{MissingMessage(gone)});
-        QCOMPARE(f.App().GetRecentFiles(), QStringList{kept});
+        QCOMPARE(f.RecentFiles(), QStringList{kept});
         QCOMPARE(RecentMenu(f), QStringList{"&1 " + kept});
         QVERIFY(f.Restart());
-        QCOMPARE(f.App().GetRecentFiles(), QStringList{kept});
+        QCOMPARE(f.RecentFiles(), QStringList{kept});
     }
 
     void changedCalendarAsksBeforeItGoes_data()
@@ -424,28 +462,27 @@ private slots:
         const QString other = f.SaveCalendarAs(QStringLiteral("other.cal"), 1970, 2);
         const QString path = f.SaveCalendarAs(QStringLiteral("changed.cal"), 1980, 2);
         f.Doc().SetYear(1990);
-        f.Doc().SetModifiedFlag();
+        f.MarkModified();
 
         f.answers << QMessageBox::StandardButton(answer);
         // Open asks for the file first, before any question.
-        qsizetype questionsBeforeFile = -1;
-        SetFileNameHandler([&](bool, const QString&) {
-            questionsBeforeFile = f.messages.size();
-            return other;
-        });
+        f.fileNames << other;
+        f.prompter.messagesBeforePrompts.clear();
         f.Command(command.constData());
+        const qsizetype questionsBeforeFile =
+            f.prompter.messagesBeforePrompts.empty() ? -1 : f.prompter.messagesBeforePrompts.front();
 
         QCOMPARE(f.messages, QStringList{"Save changes to changed.cal?"});
         QCOMPARE(SavedYear(path), saved ? 1990 : 1980);
         QCOMPARE(questionsBeforeFile, command == "action_FileOpen" ? 0 : -1);
         if (!goes) {
-            QCOMPARE(f.Doc().GetPathName(), path);
+            QCOMPARE(f.Path(), path);
             QCOMPARE(f.Doc().GetYear(), 1990);
             QVERIFY(f.Frame().isVisible());
         } else if (command == "action_FileNew") {
-            QCOMPARE(f.Doc().GetTitle(), QStringLiteral("Untitled"));
+            QCOMPARE(f.Title(), QStringLiteral("Untitled"));
         } else if (command == "action_FileOpen") {
-            QCOMPARE(f.Doc().GetPathName(), other);
+            QCOMPARE(f.Path(), other);
             QCOMPARE(f.Doc().GetYear(), 1970);
         } else {
             QVERIFY(!f.Frame().isVisible());
@@ -467,7 +504,7 @@ private slots:
         const QString other = f.SaveCalendarAs(QStringLiteral("other.cal"), 1970, 2);
         const QString path = f.SaveCalendarAs(QStringLiteral("changed.cal"), 1980, 2);
         f.Doc().SetYear(1990);
-        f.Doc().SetModifiedFlag();
+        f.MarkModified();
 
         f.fileNames << path;
         f.Command(command.constData());
@@ -477,7 +514,7 @@ private slots:
         QCOMPARE(f.Doc().GetYear(), 1990);
         QVERIFY(f.Doc().IsModified());
         QCOMPARE(SavedYear(path), 1980);
-        QCOMPARE(f.App().GetRecentFiles(), (QStringList{path, other}));
+        QCOMPARE(f.RecentFiles(), (QStringList{path, other}));
     }
 
     void unchangedCalendarGoesWithoutAQuestion()

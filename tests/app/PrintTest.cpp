@@ -10,6 +10,7 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
+#include <QFile>
 #include <QTest>
 #include <QToolButton>
 
@@ -99,7 +100,8 @@ private slots:
         printer.setPageLayout(ExportPageLayout());
         QVERIFY(YearPrinting::PaintYear(printer, f.Doc().GetYearGrid(), f.Doc().GetYear()));
         QString error;
-        QVERIFY(ExportYearPicture(f.FilePath(QStringLiteral("exported.pdf")), PictureFormat::Pdf,
+        const tembrik::FilePath exported(QFile::encodeName(f.FilePath(QStringLiteral("exported.pdf"))).toStdString());
+        QVERIFY(ExportYearPicture(exported, PictureFormat::Pdf,
                                   f.Doc().GetYearGrid(), f.Doc().GetYear(), error));
         QCOMPARE(PageCount(f.FilePath(QStringLiteral("printed.pdf"))), 1);
         const QImage printed = RenderedPage(f.FilePath(QStringLiteral("printed.pdf")));

@@ -7,8 +7,8 @@
 #include "AppFixture.h"
 #include "calendar/CalendarFile.h"
 #include "core/RecoveryFile.h"
-#include "framework/DocumentRecovery.h"
-#include "framework/FileName.h"
+#include "files/DocumentRecovery.h"
+#include <QFile>
 #include "resources/Resource.h"
 #include "tests/framework/TestSupport.h"
 #include "tests/support/Named.h"
@@ -56,7 +56,7 @@ bool LeaveCopy(const AppFixture& f, const QByteArray& bytes)
 
 QByteArray CopyOf(const QString& path)
 {
-    const std::string bytes = FileNameToBytes(path);
+    const std::string bytes = QFile::encodeName(path).toStdString();
     return QByteArray::fromStdString(
         tembrik::EncodeRecovery({bytes, bytes.empty() ? tembrik::FileStamp{} : tembrik::StampOf(bytes), ChangedCalendar()}));
 }
@@ -143,7 +143,7 @@ private slots:
         QCOMPARE(f.Doc().GetYear(), restored ? 2024 : 2000);
         QCOMPARE(f.Frame().windowTitle(),
                  restored && named ? QStringLiteral("kept.cal[*] - Tembrik") : QStringLiteral("Untitled[*] - Tembrik"));
-        QCOMPARE(f.Doc().GetPathName(), restored && named ? path : QString());
+        QCOMPARE(f.Path(), restored && named ? path : QString());
         // A restored copy is this window's copy now; a declined one is gone.
         QCOMPARE(Copies(f).size(), restored ? 1 : 0);
 

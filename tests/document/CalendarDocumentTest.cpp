@@ -1,5 +1,8 @@
 #include "document/CalendarDocument.h"
 
+#include <QTemporaryDir>
+#include <functional>
+#include <vector>
 #include <gtest/gtest.h>
 
 #include "resources/MenuResource.h"
@@ -63,7 +66,7 @@ TEST_F(CalendarDocumentTest, DateOrderCommands)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
-        m_doc.SetModifiedFlag(false);
+        m_doc.MarkSaved();
         EXPECT_TRUE(m_doc.HandlesCommand(c.command));
         EXPECT_TRUE(m_doc.OnCmdMsg(c.command));
         EXPECT_EQ(m_doc.GetDateOrder(), c.order);
@@ -84,11 +87,10 @@ TEST_F(CalendarDocumentTest, DateOrderCommandWithoutMainWindow)
 // the idle update enables the calendar's menu items and only those.
 TEST_F(CalendarDocumentTest, IdleUpdateEnablesTheCalendarsCommands)
 {
-    m_frame.SetActiveView(&m_view);
     const std::pair<int, bool> items[] = {
         {res::ID_DATEFORMAT_DDMMYYYY, true}, {res::ID_DATEFORMAT_MMDDYYYY, true},
         {res::ID_DATEFORMAT_YYYYMMDD, true}, {res::ID_OPTIONS_HOLIDAYS, false},
-        {res::ID_FILE_SAVE, true},           {res::ID_FILE_SAVE_AS, true},
+        {res::ID_FILE_SAVE, false},          {res::ID_FILE_SAVE_AS, false},
         {res::ID_FILE_OPEN, false},          {res::ID_FILE_NEW, false},
         {res::ID_FILE_PRINT, false},         {res::ID_APP_ABOUT, false},
     };
@@ -129,7 +131,7 @@ TEST_F(CalendarDocumentTest, HolidayChoiceOutcomes)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EditCalendar([&](tembrik::CalendarFile& calendar) { calendar.table.lastRuleIndex = c.lastRuleIndex; });
-        m_doc.SetModifiedFlag(false);
+        m_doc.MarkSaved();
         m_view.updates = 0;
         const tembrik::YearGrid grid = m_doc.GetYearGrid();
         EXPECT_EQ(m_doc.ApplyHolidayChoice(c.choice), c.outcome);
@@ -161,15 +163,58 @@ TEST_F(CalendarDocumentTest, NewDocumentShowsThisYear)
     m_doc.ApplyHolidayChoice({});
     m_doc.SetDateOrder(tembrik::kOrderDayMonthYear);
     m_doc.SetYear(1999);
-    m_doc.SetPathName("/tmp/some-calendar");
+    const QTemporaryDir folder;
+    ASSERT_TRUE(SaveAs(folder.filePath("some-calendar")));
 
-    EXPECT_TRUE(m_doc.OnNewDocument());
-    EXPECT_EQ(m_doc.GetTitle(), "Untitled");
-    EXPECT_TRUE(m_doc.GetPathName().isEmpty());
+    EXPECT_TRUE(m_files.OpenFile({}));
+    EXPECT_EQ(m_files.Title(), "Untitled");
+    EXPECT_TRUE(m_files.Path().IsEmpty());
     EXPECT_FALSE(m_doc.IsModified());
     EXPECT_EQ(m_doc.GetYear(), 2026);
     EXPECT_EQ(m_doc.GetDateOrder(), 1);
     EXPECT_EQ(m_doc.GetRuleTable().lastRuleIndex, 1);
     // The grid holds 2026: 1 January is a Thursday.
     EXPECT_EQ(m_doc.GetYearGrid().DayAt({0, 4, 0}), 1);
+}
+
+// The history's clean state is the one modified flag: undo and redo back to
+// the state last saved leave nothing unsaved, and a change the history keeps
+// no step of stays unsaved whatever is undone. Each change of the flag is
+// reported once.
+TEST_F(CalendarDocumentTest, TheHistorysCleanStateIsTheModifiedFlag)
+{
+    const struct {
+        const char* step;
+        std::function<void(CalendarDocument&)> act;
+        bool modified;
+    } steps[] = {
+        {"date order", [](CalendarDocument& doc) { doc.SetDateOrder(tembrik::kOrderDayMonthYear); }, true},
+        {"undo to the saved state", [](CalendarDocument& doc) { doc.Undo(); }, false},
+        {"redo", [](CalendarDocument& doc) { doc.Redo(); }, true},
+        {"shown year", [](CalendarDocument& doc) { doc.SetYear(1999); }, true},
+        {"saved", [](CalendarDocument& doc) { doc.MarkSaved(); }, false},
+        {"undo past the saved state", [](CalendarDocument& doc) { doc.Undo(); }, true},
+        {"redo to it", [](CalendarDocument& doc) { doc.Redo(); }, false},
+        {"restored copy", [](CalendarDocument& doc) { ASSERT_TRUE(doc.RestoreUnsaved(doc.GetContent())); }, true},
+        {"edit and undo", [](CalendarDocument& doc) {
+             doc.SetDateOrder(tembrik::kOrderYearMonthDay);
+             doc.Undo();
+         }, true},
+        {"saved again", [](CalendarDocument& doc) { doc.MarkSaved(); }, false},
+    };
+    std::vector<bool> reported;
+    QObject::connect(&m_doc, &CalendarDocument::modifiedChanged, [&](bool modified) { reported.push_back(modified); });
+    std::vector<bool> expected;
+    bool modified = false;
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.step);
+        s.act(m_doc);
+        EXPECT_EQ(m_doc.IsModified(), s.modified);
+        if (s.modified != modified)
+            expected.push_back(s.modified);
+        modified = s.modified;
+        EXPECT_EQ(reported, expected);
+    }
+    EXPECT_FALSE(m_doc.RestoreUnsaved("not a calendar"));
+    EXPECT_FALSE(m_doc.IsModified());
 }

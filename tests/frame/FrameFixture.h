@@ -11,21 +11,21 @@
 
 #include "document/CalendarDocument.h"
 #include "frame/MainWindow.h"
-#include "framework/Application.h"
+#include "framework/CommandTarget.h"
 #include "picture/CalendarPicture.h"
 #include "resources/Resource.h"
 #include "view/YearView.h"
 
-// The application's part of the command routing: the framework's commands
-// plus About, which the real application handles.
-class TestApp : public Application {
+// The application's part of the command routing: the file commands and
+// About, which do nothing here.
+class TestApp : public CommandTarget {
 public:
-    TestApp() { AddCommands({{res::ID_APP_ABOUT, [] {}, {}, {}}}); }
-
-protected:
-    std::unique_ptr<Document> MakeDocument() const override { return std::make_unique<CalendarDocument>(); }
-    std::unique_ptr<FrameWindow> MakeFrame() const override { return std::make_unique<MainWindow>(); }
-    View* MakeView(FrameWindow& frame) const override { return new YearView(&frame); }
+    TestApp()
+    {
+        for (const int id : {res::ID_FILE_NEW, res::ID_FILE_OPEN, res::ID_FILE_SAVE, res::ID_FILE_SAVE_AS,
+                             res::ID_APP_EXIT, res::ID_APP_ABOUT})
+            AddCommands({{id, [] {}, {}, {}}});
+    }
 };
 
 // Where the fixture puts the year view.
@@ -50,6 +50,7 @@ struct FrameFixture {
             view = ownWindow.get();
         }
         view->SetDocument(&document);
+        frame.SetDocument(&document);
         frame.SetActiveView(view);
         frame.SetAppTarget(&app);
         AfxSetMainWnd(&frame);

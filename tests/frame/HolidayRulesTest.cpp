@@ -81,7 +81,7 @@ protected:
     QByteArray SavedBytes()
     {
         const QString path = m_dir.path() + "/saved.cal";
-        EXPECT_TRUE(m_doc.OnSaveDocument(path));
+        EXPECT_TRUE(SaveAs(path));
         return ReadFileBytes(path);
     }
 
@@ -191,13 +191,13 @@ TEST_F(HolidayRulesTest, UndoAndRedo)
     EXPECT_EQ(SavedBytes(), FileBytes({kWeekendAllYears, kMondays2026}, tembrik::kOrderYearMonthDay));
 
     for (int i = 0; i < 3; ++i)
-        m_doc.OnCmdMsg(res::ID_EDIT_UNDO);
+        m_frame.OnCmdMsg(res::ID_EDIT_UNDO);
     EXPECT_EQ(SavedBytes(), FileBytes({kWeekendAllYears, kChristmas2026}));
     EXPECT_EQ(Holiday(26, 12), 1);
     EXPECT_EQ(Holiday(28, 12), 1);  // a Monday of Christmas
     EXPECT_EQ(Holiday(7, 12), 0);   // a Monday
 
-    m_doc.OnCmdMsg(res::ID_EDIT_REDO);
+    m_frame.OnCmdMsg(res::ID_EDIT_REDO);
     EXPECT_EQ(SavedBytes(), FileBytes({kWeekendAllYears, kChristmas2026, kMondays2026}));
     EXPECT_EQ(Holiday(26, 12), 0);
     EXPECT_EQ(Holiday(7, 12), 1);
@@ -212,22 +212,22 @@ TEST_F(HolidayRulesTest, UndoToTheSavedRulesLeavesNothingUnsaved)
     SavedBytes();
     ASSERT_TRUE(m_doc.RemoveRule(1));
     EXPECT_TRUE(m_doc.IsModified());
-    m_doc.OnCmdMsg(res::ID_EDIT_UNDO);
+    m_frame.OnCmdMsg(res::ID_EDIT_UNDO);
     EXPECT_FALSE(m_doc.IsModified());
-    m_doc.OnCmdMsg(res::ID_EDIT_REDO);
+    m_frame.OnCmdMsg(res::ID_EDIT_REDO);
     EXPECT_TRUE(m_doc.IsModified());
 
     // Saved without the Christmas rule: that is now the state to come back to.
     EXPECT_EQ(SavedBytes(), FileBytes({kWeekendAllYears}));
-    m_doc.OnCmdMsg(res::ID_EDIT_UNDO);
+    m_frame.OnCmdMsg(res::ID_EDIT_UNDO);
     EXPECT_TRUE(m_doc.IsModified());
-    m_doc.OnCmdMsg(res::ID_EDIT_REDO);
+    m_frame.OnCmdMsg(res::ID_EDIT_REDO);
     EXPECT_FALSE(m_doc.IsModified());
 
-    m_doc.SetModifiedFlag(true);
+    MarkModified();
     Load({kWeekendAllYears, kChristmas2026});
     ASSERT_TRUE(m_doc.RemoveRule(1));
-    m_doc.OnCmdMsg(res::ID_EDIT_UNDO);
+    m_frame.OnCmdMsg(res::ID_EDIT_UNDO);
     EXPECT_TRUE(m_doc.IsModified());
 }
 

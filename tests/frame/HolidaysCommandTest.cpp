@@ -175,7 +175,7 @@ TEST_F(HolidaysCommandTest, FullTableRefusesEveryScopeAndSaysSo)
     EditCalendar([](tembrik::CalendarFile& calendar) { calendar.table.lastRuleIndex = 98; });
     ApplyHolidays({}, "currentYearRadioButton");
     EXPECT_EQ(m_doc.GetRuleTable().lastRuleIndex, 99);
-    m_doc.SetModifiedFlag(false);
+    m_doc.MarkSaved();
     const int updates = m_view.Updates();
     const auto table = m_doc.GetRuleTable();
 
@@ -196,7 +196,7 @@ TEST_F(HolidaysCommandTest, FullTableRefusesEveryScopeAndSaysSo)
 TEST_F(HolidaysCommandTest, EnabledWithACalendar)
 {
     EXPECT_TRUE(NamedAction(m_frame, "action_OptionsHolidays")->isEnabled());
-    m_frame.SetActiveView(nullptr);
+    m_frame.SetDocument(nullptr);
     EXPECT_FALSE(NamedAction(m_frame, "action_OptionsHolidays")->isEnabled());
     // The dialog is made at its first use, not with the frame.
     EXPECT_EQ(m_frame.findChild<QDialog*>("holidaysDialog"), nullptr);

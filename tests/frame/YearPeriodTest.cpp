@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "FrameFixture.h"
+#include "tests/document/UpdateRecorder.h"
 #include "tests/framework/TestSupport.h"
 #include "tests/support/Named.h"
 
@@ -254,13 +255,12 @@ private slots:
     void noDocumentNoYearChange()
     {
         YearFixture f;
-        auto* view = qobject_cast<View*>(f.frame.centralWidget());
-        f.frame.SetActiveView(nullptr);
+        f.frame.SetDocument(nullptr);
         QTest::mouseClick(Named<QToolButton>(f.frame, "yearUpButton"), Qt::LeftButton);
         QCOMPARE(Named<QLineEdit>(f.frame, "yearEdit")->text(), QStringLiteral("2001"));
         QCOMPARE(f.document.GetYear(), 2000);
 
-        f.frame.SetActiveView(view);
+        f.frame.SetDocument(&f.document);
         QCOMPARE(Named<QLineEdit>(f.frame, "yearEdit")->text(), QStringLiteral("2000"));
         QCOMPARE(f.document.GetYear(), 2000);
     }

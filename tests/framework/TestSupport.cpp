@@ -75,19 +75,6 @@ std::vector<QString> MessageBoxRecorder::Texts() const
     return texts;
 }
 
-FileNameAnswer::FileNameAnswer(QString answer) : m_answer(std::move(answer))
-{
-    m_previous = SetFileNameHandler([this](bool, const QString&) {
-        ++m_prompts;
-        return m_answer;
-    });
-}
-
-FileNameAnswer::~FileNameAnswer()
-{
-    SetFileNameHandler(std::move(m_previous));
-}
-
 TodayIs::TodayIs(const char* isoDate)
     : m_previous(qgetenv(tembrik::kTodayVariable)), m_wasSet(qEnvironmentVariableIsSet(tembrik::kTodayVariable))
 {

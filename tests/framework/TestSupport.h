@@ -1,6 +1,5 @@
 // Support for tests of windows and documents: answering modal dialogs and
-// message boxes without a person, recording a document's updates, and files
-// in a temporary folder.
+// message boxes without a person, and files in a temporary folder.
 #pragma once
 
 #include <QByteArray>
@@ -13,7 +12,6 @@
 #include <vector>
 
 #include "framework/Prompts.h"
-#include "framework/View.h"
 
 class QDialog;
 
@@ -39,15 +37,6 @@ inline constexpr std::chrono::milliseconds kModalDialogDeadline{30000};
 [[nodiscard]] bool WorkModalDialog(const std::function<void()>& open, const std::function<void(QDialog& dialog)>& act,
                                    std::chrono::milliseconds deadline = kModalDialogDeadline);
 
-// A view that records the updates its document sends it.
-class UpdateRecorder : public View {
-public:
-    void OnUpdate() override { ++updates; }
-    int Updates() const { return updates; }
-
-    int updates = 0;
-};
-
 // Answers every message box with `answer` and keeps what was asked, for the
 // life of the object.
 class MessageBoxRecorder {
@@ -64,22 +53,6 @@ public:
 private:
     std::vector<MessageBoxRequest> m_requests;
     MessageBoxHandler m_previous;
-};
-
-// Answers every file-name prompt with `answer` and counts the prompts.
-class FileNameAnswer {
-public:
-    explicit FileNameAnswer(QString answer);
-    ~FileNameAnswer();
-    FileNameAnswer(const FileNameAnswer&) = delete;
-    FileNameAnswer& operator=(const FileNameAnswer&) = delete;
-
-    int Prompts() const { return m_prompts; }
-
-private:
-    QString m_answer;
-    int m_prompts = 0;
-    FileNameHandler m_previous;
 };
 
 // Makes the program take `isoDate` (YYYY-MM-DD) as today for the life of the

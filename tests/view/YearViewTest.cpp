@@ -373,7 +373,7 @@ private slots:
     {
         const Cell monday = CellOfDay(2, 6);
         MoveTo(CentreOf(monday));
-        m_f->document.UpdateAllViews();
+        emit m_f->document.updated();
         QCOMPARE(Screen(), Picture(2000));
         QCOMPARE(AccessibleText(QAccessible::Value), QString());
         MoveTo(CentreOf(monday) + QPoint(1, 1));
@@ -400,6 +400,18 @@ private slots:
         for (const QPoint& point : OutlinePixels(RectOf(day)))
             expected.setPixel(point, screen.pixel(point));
         QCOMPARE(screen, expected);
+    }
+
+    // A view that outlives its document shows none, rather than one that is gone.
+    void viewOutlivingItsDocumentIsDetached()
+    {
+        YearView view;
+        {
+            CalendarDocument document;
+            view.SetDocument(&document);
+            QCOMPARE(view.GetDocument(), &document);
+        }
+        QCOMPARE(view.GetDocument(), nullptr);
     }
 
     void clicksFillTheDateFieldsInTurn()
@@ -643,7 +655,7 @@ private slots:
     {
         const Cell first = CellOfDay(0, 1);
         Press({Qt::Key_Right});
-        m_f->document.UpdateAllViews();
+        emit m_f->document.updated();
         QCOMPARE(Screen(), Picture(2000));
         Press({Qt::Key_Right});
         VerifyOutlined(first, kBlackPixel, QStringLiteral("1 January 2000"));
@@ -738,7 +750,7 @@ private slots:
     {
         MoveTo(CentreOf(CellOfDay(2, 6)));
         QSignalSpy changes(m_f->view, &YearView::outlinedDayChanged);
-        m_f->document.UpdateAllViews();
+        emit m_f->document.updated();
         QCOMPARE(AccessibleText(QAccessible::Value), QString());
         QCOMPARE(changes.size(), 1);
     }
@@ -812,7 +824,7 @@ private slots:
 
         // An update takes the outline off: no day is focused until a key
         // outlines the first of the month again.
-        m_f->document.UpdateAllViews();
+        emit m_f->document.updated();
         QCOMPARE(FocusedDays(), QStringList());
         QCOMPARE(ViewAccessible()->focusChild(), ViewAccessible());
         Press({Qt::Key_Right});

@@ -38,13 +38,13 @@ void AppendRecord(Bytes& bytes, const HolidayRule& rule)
 
 // Everything a load may change, to show that a refused file changed nothing.
 struct Snapshot {
-    explicit Snapshot(const CalendarDocument& doc)
+    Snapshot(const CalendarDocument& doc, const FileCommands& files)
         : year(doc.GetYear()), order(doc.GetDateOrder()), separator(doc.GetSeparator()), table(doc.GetRuleTable()),
-          grid(doc.GetYearGrid()), path(doc.GetPathName()), title(doc.GetTitle()), modified(doc.IsModified())
+          grid(doc.GetYearGrid()), path(files.Path()), title(files.Title()), modified(doc.IsModified())
     {
     }
 
-    void ExpectSame(const CalendarDocument& doc) const
+    void ExpectSame(const CalendarDocument& doc, const FileCommands& files) const
     {
         EXPECT_EQ(doc.GetYear(), year);
         EXPECT_EQ(doc.GetDateOrder(), order);
@@ -52,8 +52,8 @@ struct Snapshot {
         EXPECT_EQ(doc.GetRuleTable().lastRuleIndex, table.lastRuleIndex);
         EXPECT_TRUE(std::equal(table.rules.begin(), table.rules.end(), doc.GetRuleTable().rules.begin()));
         EXPECT_EQ(doc.GetYearGrid(), grid);
-        EXPECT_EQ(doc.GetPathName(), path);
-        EXPECT_EQ(doc.GetTitle(), title);
+        EXPECT_EQ(files.Path(), path);
+        EXPECT_EQ(files.Title(), title);
         EXPECT_EQ(doc.IsModified(), modified);
     }
 
@@ -61,7 +61,8 @@ struct Snapshot {
     char separator;
     tembrik::RuleTable table;
     tembrik::YearGrid grid;
-    QString path, title;
+    tembrik::FilePath path;
+    QString title;
     bool modified;
 };
 
@@ -91,7 +92,7 @@ protected:
     // A calendar that differs from a new one in every field a file holds.
     void ApplyFixtureChanges()
     {
-        m_doc.SetPathName(PathOf("mine"));
+        ASSERT_TRUE(SaveAs(PathOf("mine")));
         m_doc.SetDateOrder(tembrik::kOrderYearMonthDay);
         EditCalendar([](tembrik::CalendarFile& calendar) {
             calendar.year = 1999;
@@ -102,20 +103,19 @@ protected:
     }
 
     QTemporaryDir m_dir;
-    MessageBoxRecorder m_messages;
 };
 
 }  // namespace
 
 TEST_F(CalendarFileTest, NewCalendarSavesItsSixtyFiveBytes)
 {
-    m_doc.OnNewDocument();
+    m_files.OpenFile({});
     const QString path = PathOf("new.cal");
-    ASSERT_TRUE(m_doc.DoSave(path));
+    ASSERT_TRUE(SaveAs(path));
     EXPECT_EQ(ReadFileBytes(path), kNewCalendar);
-    EXPECT_EQ(m_doc.GetPathName(), path);
-    EXPECT_EQ(m_doc.GetTitle(), "new.cal");
-    EXPECT_TRUE(m_messages.Requests().empty());
+    EXPECT_EQ(Path(), path);
+    EXPECT_EQ(m_files.Title(), "new.cal");
+    EXPECT_TRUE(m_prompter.messages.isEmpty());
 }
 
 TEST_F(CalendarFileTest, RuleRecordsMapFieldsByName)
@@ -125,7 +125,7 @@ TEST_F(CalendarFileTest, RuleRecordsMapFieldsByName)
         calendar.separator = '/';
         calendar.year = 1;
     });
-    ASSERT_TRUE(m_doc.OnSaveDocument(PathOf("fields")));
+    ASSERT_TRUE(SaveAs(PathOf("fields")));
     Bytes expected = Header(1, '/', 2, 0);
     AppendRecord(expected, Rule(1, 2, 3, 4, 5, 6, {7, 8, 9, 10, 11, 12, 13}));
     EXPECT_EQ(ReadFileBytes(PathOf("fields")), expected.Data());
@@ -138,7 +138,7 @@ TEST_F(CalendarFileTest, FullTableRoundTrip)
     m_doc.SetYear(2999);
     m_doc.SetDateOrder(tembrik::kOrderYearMonthDay);
     const QString path = PathOf("full.cal");
-    ASSERT_TRUE(m_doc.DoSave(path));
+    ASSERT_TRUE(SaveAs(path));
     const QByteArray bytes = ReadFileBytes(path);
     ASSERT_EQ(bytes.size(), 5213);
     Bytes lastRecord;
@@ -146,13 +146,15 @@ TEST_F(CalendarFileTest, FullTableRoundTrip)
     EXPECT_EQ(bytes.right(52), lastRecord.Data());
 
     CalendarDocument loaded;
-    ASSERT_TRUE(loaded.OnOpenDocument(path));
+    ScriptedPrompter prompter;
+    FileCommands files(loaded, prompter, m_settings, {});
+    ASSERT_TRUE(files.OpenFile(tembrik::FilePath(QFile::encodeName(path).toStdString())));
     EXPECT_EQ(loaded.GetYear(), 2999);
     EXPECT_EQ(loaded.GetDateOrder(), 3);
     EXPECT_EQ(loaded.GetRuleTable().lastRuleIndex, 99);
     EXPECT_TRUE(std::equal(loaded.GetRuleTable().rules.begin(), loaded.GetRuleTable().rules.end(),
                            m_doc.GetRuleTable().rules.begin()));
-    EXPECT_TRUE(m_messages.Requests().empty());
+    EXPECT_TRUE(m_prompter.messages.isEmpty());
 }
 
 TEST_F(CalendarFileTest, LoadReplacesRulesUpToTheLastIndex)
@@ -163,17 +165,17 @@ TEST_F(CalendarFileTest, LoadReplacesRulesUpToTheLastIndex)
     Bytes bytes = Header(2015, '-', 1, 2);
     for (int i = 0; i < 3; ++i)
         AppendRecord(bytes, Rule(1, 1, 2015 + i, 31, 12, 2015 + i, {0, 0, 0, 0, 0, 1, 1}));
-    m_doc.SetModifiedFlag();
+    MarkModified();
     m_view.updates = 0;
 
-    ASSERT_TRUE(m_doc.OnOpenDocument(FileWith("three", bytes.Data())));
+    ASSERT_TRUE(Open(FileWith("three", bytes.Data())));
     EXPECT_EQ(m_doc.GetYear(), 2015);
     EXPECT_EQ(m_doc.GetSeparator(), '-');
     EXPECT_EQ(m_doc.GetDateOrder(), 1);
     EXPECT_EQ(m_doc.GetRuleTable().lastRuleIndex, 2);
     EXPECT_EQ(m_doc.GetRuleTable().rules[2], Rule(1, 1, 2017, 31, 12, 2017, {0, 0, 0, 0, 0, 1, 1}));
     EXPECT_EQ(m_doc.GetRuleTable().rules[3], untouched);
-    EXPECT_EQ(m_doc.GetPathName(), PathOf("three"));
+    EXPECT_EQ(Path(), PathOf("three"));
     EXPECT_FALSE(m_doc.IsModified());
 
     // After the load: the grid holds 2015 under the loaded rules, the views were told
@@ -189,11 +191,11 @@ TEST_F(CalendarFileTest, LoadedSeparatorIsWrittenAndSavedBack)
 {
     QByteArray bytes = kNewCalendar;
     bytes[4] = '/';
-    ASSERT_TRUE(m_doc.OnOpenDocument(FileWith("slash", bytes)));
+    ASSERT_TRUE(Open(FileWith("slash", bytes)));
     std::string text;
     ASSERT_TRUE(m_doc.FormatDate(text, {2000, 3, 5}));
     EXPECT_EQ(text, "3/5/2000");
-    ASSERT_TRUE(m_doc.OnSaveDocument(PathOf("again")));
+    ASSERT_TRUE(SaveAs(PathOf("again")));
     EXPECT_EQ(ReadFileBytes(PathOf("again")), bytes);
 }
 
@@ -213,13 +215,13 @@ TEST_F(CalendarFileTest, EdgeValuesAreAccepted)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_TRUE(m_doc.OnOpenDocument(FileWith(c.name, c.bytes)));
+        EXPECT_TRUE(Open(FileWith(c.name, c.bytes)));
         EXPECT_EQ(CheckedDateOrderItem(), c.checkedItem);
     }
-    EXPECT_TRUE(m_messages.Requests().empty());
+    EXPECT_TRUE(m_prompter.messages.isEmpty());
 
     // Without rules in use every day of the year is a working day, and saving drops extra bytes.
-    ASSERT_TRUE(m_doc.OnOpenDocument(PathOf("no rules in use")));
+    ASSERT_TRUE(Open(PathOf("no rules in use")));
     CalendarDocument sameYear;
     sameYear.SetYear(2999);
     for (int month = 0; month < tembrik::kMonths; ++month) {
@@ -232,8 +234,8 @@ TEST_F(CalendarFileTest, EdgeValuesAreAccepted)
             }
         }
     }
-    ASSERT_TRUE(m_doc.OnOpenDocument(PathOf("extra bytes")));
-    ASSERT_TRUE(m_doc.OnSaveDocument(PathOf("extra bytes")));
+    ASSERT_TRUE(Open(PathOf("extra bytes")));
+    ASSERT_TRUE(SaveAs(PathOf("extra bytes")));
     EXPECT_EQ(ReadFileBytes(PathOf("extra bytes")), kNewCalendar);
 }
 
@@ -258,12 +260,13 @@ TEST_F(CalendarFileTest, DamagedFilesAreRefusedWholly)
     ApplyFixtureChanges();
     for (const auto& [name, bytes] : cases) {
         SCOPED_TRACE(name);
-        MessageBoxRecorder messages;
-        const Snapshot before(m_doc);
+        m_prompter.messages.clear();
+        m_prompter.asked.clear();
+        const Snapshot before(m_doc, m_files);
         const int updates = m_view.Updates();
-        EXPECT_FALSE(m_doc.OnOpenDocument(FileWith("damaged", bytes)));
-        EXPECT_EQ(messages.Texts(), std::vector<QString>{"Unexpected file format in " + PathOf("damaged") + "."});
-        before.ExpectSame(m_doc);
+        EXPECT_FALSE(Open(FileWith("damaged", bytes)));
+        EXPECT_EQ(m_prompter.messages, QStringList{"Unexpected file format in " + PathOf("damaged") + "."});
+        before.ExpectSame(m_doc, m_files);
         EXPECT_EQ(m_view.Updates(), updates);
         EXPECT_EQ(CheckedDateOrderItem(), "action_DateFormatYMD");
     }
@@ -275,14 +278,14 @@ TEST_F(CalendarFileTest, EmptyFileOpensAndChangesNothing)
     const QString path = FileWith("empty", {});
     ASSERT_FALSE(path.isEmpty());
     // Only the name and the modified flag change: the calendar is the one shown before.
-    Snapshot expected(m_doc);
-    expected.path = path;
+    Snapshot expected(m_doc, m_files);
+    expected.path = tembrik::FilePath(QFile::encodeName(path).toStdString());
     expected.title = "empty";
     expected.modified = false;
     const int updates = m_view.Updates();
-    EXPECT_TRUE(m_doc.OnOpenDocument(path));
-    EXPECT_TRUE(m_messages.Requests().empty());
-    expected.ExpectSame(m_doc);
+    EXPECT_TRUE(Open(path));
+    EXPECT_TRUE(m_prompter.messages.isEmpty());
+    expected.ExpectSame(m_doc, m_files);
     EXPECT_EQ(m_view.Updates(), updates);
     EXPECT_EQ(CheckedDateOrderItem(), "action_DateFormatYMD");
 }
@@ -290,16 +293,16 @@ TEST_F(CalendarFileTest, EmptyFileOpensAndChangesNothing)
 TEST_F(CalendarFileTest, OwnFileIsReadAgainOnlyWhenChangedOnDisk)
 {
     const QString own = FileWith("cal", kNewCalendar);
-    ASSERT_TRUE(m_doc.OnOpenDocument(own));
+    ASSERT_TRUE(Open(own));
     m_doc.SetYear(1999);
-    m_doc.SetModifiedFlag();
+    MarkModified();
     QByteArray other = kNewCalendar;
     other[0] = '\x01';
     ASSERT_TRUE(QFile::link(own, PathOf("link")));
 
     for (const QString& path : {own, PathOf("link"), QDir(m_dir.path()).filePath("./cal")}) {
         SCOPED_TRACE(path.toStdString());
-        EXPECT_TRUE(m_doc.OnOpenDocument(path));
+        EXPECT_TRUE(Open(path));
         EXPECT_EQ(m_doc.GetYear(), 1999);
         EXPECT_TRUE(m_doc.IsModified());
     }
@@ -307,25 +310,25 @@ TEST_F(CalendarFileTest, OwnFileIsReadAgainOnlyWhenChangedOnDisk)
     // Changed by another program, it is read again (the window asks first).
     ASSERT_TRUE(WriteFileBytes(PathOf("new"), other));
     ASSERT_EQ(::rename(QFile::encodeName(PathOf("new")).constData(), QFile::encodeName(own).constData()), 0);
-    EXPECT_TRUE(m_doc.OnOpenDocument(own));
+    EXPECT_TRUE(Open(own));
     EXPECT_EQ(m_doc.GetYear(), 1793);
     EXPECT_FALSE(m_doc.IsModified());
 
     // File names differ by case on this system: "CAL" is another file.
     const QString upper = FileWith("CAL", other);
-    EXPECT_TRUE(m_doc.OnOpenDocument(upper));
+    EXPECT_TRUE(Open(upper));
     EXPECT_EQ(m_doc.GetYear(), 1793);
-    EXPECT_EQ(m_doc.GetPathName(), upper);
+    EXPECT_EQ(Path(), upper);
 }
 
 TEST_F(CalendarFileTest, FailedSaveKeepsNameAndFlag)
 {
-    m_doc.SetPathName(PathOf("mine"));
-    m_doc.SetModifiedFlag();
+    ASSERT_TRUE(SaveAs(PathOf("mine")));
+    MarkModified();
     QDir(m_dir.path()).mkdir("folder");
-    EXPECT_FALSE(m_doc.DoSave(PathOf("folder")));
-    EXPECT_EQ(m_messages.Texts(), std::vector<QString>{"Access to " + PathOf("folder") + " was denied."});
-    EXPECT_EQ(m_doc.GetPathName(), PathOf("mine"));
+    EXPECT_FALSE(SaveAs(PathOf("folder")));
+    EXPECT_EQ(m_prompter.messages, QStringList{"Access to " + PathOf("folder") + " was denied."});
+    EXPECT_EQ(Path(), PathOf("mine"));
     EXPECT_TRUE(m_doc.IsModified());
 }
 
@@ -341,9 +344,9 @@ TEST_F(CalendarFileTest, BlocksAfterTheRulesAreKeptThroughEditAndSave)
     const QByteArray bytes = QByteArray::fromStdString(tembrik::WriteCalendarFile(calendar));
     const qsizetype blocks = bytes.size() - 65;
     ASSERT_GT(blocks, 0);
-    ASSERT_TRUE(m_doc.OnOpenDocument(FileWith("with blocks", bytes)));
+    ASSERT_TRUE(Open(FileWith("with blocks", bytes)));
     ASSERT_EQ(m_doc.SetSingleDay({2026, 6, 1}, true), tembrik::SingleDayOutcome::kApplied);
-    ASSERT_TRUE(m_doc.OnSaveDocument(PathOf("with blocks")));
+    ASSERT_TRUE(SaveAs(PathOf("with blocks")));
     const QByteArray saved = ReadFileBytes(PathOf("with blocks"));
     EXPECT_EQ(saved.size(), 65 + 52 + blocks);
     EXPECT_EQ(saved.right(blocks), bytes.right(blocks));

@@ -1,15 +1,10 @@
-#include "framework/RegularFile.h"
-
-#include <QFile>
-#include <unistd.h>
-
-#include "core/FileWrite.h"
-#include "core/RegularFile.h"
-#include "framework/FileName.h"
+#include "files/FileMessages.h"
 
 namespace {
 
-// The framework's sentence for a failure, without its full stop.
+using tembrik::FileFailure;
+
+// The sentence for a failure, without its full stop.
 QString Sentence(FileFailure failure, const QString& name)
 {
     switch (failure) {
@@ -37,18 +32,22 @@ QString Sentence(FileFailure failure, const QString& name)
 
 }  // namespace
 
-QString FileErrorMessage(const FileError& error, const QString& path)
+QString ShownName(const tembrik::FilePath& path)
+{
+    return QString::fromStdString(path.Showable());
+}
+
+QString ShownTitle(const tembrik::FilePath& path)
+{
+    return QString::fromStdString(path.Title());
+}
+
+QString FileErrorMessage(const tembrik::FileError& error, const tembrik::FilePath& path)
 {
     if (!error.Failed())
         return {};
-    // The name is shown with its bytes that are not UTF-8 escaped.
-    QString message = Sentence(error.failure, ShowableFileName(path));
+    QString message = Sentence(error.failure, ShownName(path));
     if (const std::string cause = tembrik::FileErrorCause(error); !cause.empty())
         message += QStringLiteral(": ") + QString::fromStdString(cause);
     return message + QLatin1Char('.');
-}
-
-FileError WriteRegularFile(const QString& path, const QByteArray& bytes)
-{
-    return tembrik::WriteRegularFile(FileNameToBytes(path), std::string_view(bytes.constData(), bytes.size()));
 }

@@ -1,0 +1,241 @@
+#include "files/FileCommands.h"
+
+#include <utility>
+
+#include "core/CalendarFileLoad.h"
+#include "core/FileName.h"
+#include "core/FileWrite.h"
+#include "core/RegularFile.h"
+#include "document/CalendarDocument.h"
+#include "files/FileMessages.h"
+#include "files/Prompter.h"
+
+FileCommands::FileCommands(CalendarDocument& document, Prompter& prompter, const UserSettings& settings,
+                           std::string recoveryFolder)
+    : m_document(document),
+      m_prompter(prompter),
+      m_recent(settings, kRecentFiles),
+      m_recovery(document, m_file, std::move(recoveryFolder))
+{
+}
+
+FileCommands::~FileCommands() = default;
+
+bool FileCommands::Start(const std::optional<tembrik::FilePath>& file)
+{
+    m_recent.Load();
+    emit recentFilesChanged();
+    if (file && file->IsEmpty()) {
+        m_prompter.Warn(QStringLiteral("The calendar file name is empty."));
+        return false;
+    }
+    return OpenFile(file.value_or(tembrik::FilePath()));
+}
+
+bool FileCommands::OpenFile(const tembrik::FilePath& path)
+{
+    if (path.IsEmpty()) {
+        SetUntitled();
+        m_document.New();
+    } else if (!Read(path.Absolute())) {
+        return false;
+    }
+    emit documentShown();
+    return true;
+}
+
+void FileCommands::New()
+{
+    if (SaveModified())
+        OpenFile(tembrik::FilePath());
+}
+
+void FileCommands::Open()
+{
+    const tembrik::FilePath path = m_prompter.AskOpenName();
+    if (path.IsEmpty())
+        return;
+    if (IsOwnFile(path)) {
+        OfferReload(true);
+        return;
+    }
+    if (SaveModified())
+        OpenFile(path);
+}
+
+bool FileCommands::Save()
+{
+    const bool canReplace = !m_file.path.IsEmpty() && tembrik::IsWritableFile(m_file.path.Bytes());
+    return SaveUnder(canReplace ? m_file.path : tembrik::FilePath());
+}
+
+bool FileCommands::SaveAs()
+{
+    return SaveUnder(tembrik::FilePath());
+}
+
+void FileCommands::OpenRecent(int index)
+{
+    const std::vector<tembrik::FilePath>& files = m_recent.Files();
+    if (index < 0 || static_cast<std::size_t>(index) >= files.size())
+        return;
+    // Saving the changes first may reorder the list: keep the chosen path.
+    const tembrik::FilePath path = files[static_cast<std::size_t>(index)];
+    if (IsOwnFile(path)) {
+        OfferReload(true);
+        return;
+    }
+    if (!SaveModified())
+        return;
+    if (!OpenFile(path)) {
+        m_recent.Remove(path);
+        emit recentFilesChanged();
+    }
+}
+
+bool FileCommands::SaveModified()
+{
+    if (!m_document.IsModified())
+        return true;
+    const auto answer = m_prompter.Ask(QStringLiteral("Save changes to %1?").arg(m_title), QMessageBox::Question,
+                                       QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    if (answer == QMessageBox::Yes)
+        return Save();
+    return answer == QMessageBox::No;
+}
+
+void FileCommands::OfferReload(bool askAlways)
+{
+    if (m_checkingDisk || !IsChangedOnDisk())
+        return;
+    const tembrik::FilePath path = m_file.path;
+    const tembrik::FileStamp now = tembrik::StampOf(path.Bytes());
+    const bool ask = askAlways || m_document.IsModified();
+    // A change the user chose to keep his own work over is not asked about again.
+    if (ask && !askAlways && now == m_keptDiskChange)
+        return;
+    m_checkingDisk = true;  // the question itself changes which window is active
+    QString question = QStringLiteral("%1 has been changed by another program. Reload it?").arg(m_title);
+    if (m_document.IsModified())
+        question += QStringLiteral(" Your changes would be lost.");
+    const bool reload = !ask || m_prompter.Confirm(question);
+    m_checkingDisk = false;
+    if (reload)
+        OpenFile(path);
+    else
+        m_keptDiskChange = now;
+}
+
+bool FileCommands::OfferRecovery()
+{
+    if (!m_recovery.OfferOrphans(m_prompter, [this](const tembrik::RecoveryState& state) { return RestoreUnsaved(state); }))
+        return false;
+    emit documentShown();
+    return true;
+}
+
+bool FileCommands::RestoreUnsaved(const tembrik::RecoveryState& state)
+{
+    if (!m_document.RestoreUnsaved(state.content))
+        return false;
+    if (state.path.empty())
+        SetUntitled();
+    else
+        SetPath(tembrik::FilePath(state.path));
+    m_file.stamp = state.stamp;
+    return true;
+}
+
+bool FileCommands::Read(const tembrik::FilePath& path)
+{
+    if (IsOwnFile(path) && !IsChangedOnDisk())
+        return true;
+    tembrik::CalendarFile calendar = m_document.GetCalendar();
+    bool loaded = false;
+    if (const tembrik::FileError error = tembrik::LoadCalendarFile(path.Bytes(), calendar, &loaded); error.Failed()) {
+        // The document refuses a file it cannot read whole and stays as it was.
+        ReportFailure(error, path);
+        return false;
+    }
+    // An empty file loads nothing and is no failure.
+    if (loaded)
+        m_document.SetCalendar(calendar);
+    StampFile(path);
+    SetPath(path);
+    m_document.MarkSaved();
+    return true;
+}
+
+bool FileCommands::Write(const tembrik::FilePath& path)
+{
+    // Another window or program may have saved its own changes meanwhile.
+    if (IsOwnFile(path) && IsChangedOnDisk() &&
+        !m_prompter.Confirm(QStringLiteral("%1 has been changed by another program. Overwrite it?").arg(m_title)))
+        return false;
+    // The previous file stays until the new one is complete.
+    if (const tembrik::FileError error = tembrik::WriteRegularFile(path.Bytes(), m_document.GetContent());
+        error.Failed()) {
+        ReportFailure(error, path);
+        return false;
+    }
+    StampFile(path);
+    m_document.MarkSaved();
+    return true;
+}
+
+bool FileCommands::SaveUnder(const tembrik::FilePath& path)
+{
+    tembrik::FilePath name = path;
+    if (name.IsEmpty()) {
+        name = m_prompter.AskSaveName(m_file.path.IsEmpty() ? tembrik::FilePath(m_title.toStdString()) : m_file.path);
+        if (name.IsEmpty())
+            return false;
+    }
+    if (!Write(name))
+        return false;
+    SetPath(name);
+    return true;
+}
+
+void FileCommands::ReportFailure(const tembrik::FileError& error, const tembrik::FilePath& path)
+{
+    m_prompter.Warn(FileErrorMessage(error, path));
+}
+
+void FileCommands::SetPath(const tembrik::FilePath& path)
+{
+    m_file.path = path.Absolute();
+    SetTitle(ShownTitle(m_file.path));
+    m_recent.Add(m_file.path);
+    emit recentFilesChanged();
+}
+
+void FileCommands::SetUntitled()
+{
+    m_file.path = tembrik::FilePath();
+    SetTitle(QStringLiteral("Untitled"));
+}
+
+void FileCommands::SetTitle(const QString& title)
+{
+    m_title = title;
+    emit titleChanged(m_title);
+}
+
+void FileCommands::StampFile(const tembrik::FilePath& path)
+{
+    m_file.stamp = tembrik::StampOf(path.Bytes());
+}
+
+bool FileCommands::IsOwnFile(const tembrik::FilePath& path) const
+{
+    return !m_file.path.IsEmpty() && tembrik::IsSameExistingFile(m_file.path.Bytes(), path.Bytes());
+}
+
+bool FileCommands::IsChangedOnDisk() const
+{
+    if (m_file.path.IsEmpty())
+        return false;
+    const tembrik::FileStamp now = tembrik::StampOf(m_file.path.Bytes());
+    return now.exists && !(now == m_file.stamp);
+}
