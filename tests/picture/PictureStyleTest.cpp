@@ -10,23 +10,11 @@
 #include "picture/CalendarPicture.h"
 #include "picture/DeviceContext.h"
 #include "picture/PictureStyle.h"
+#include "tests/picture/PicturePixels.h"
 
 namespace {
 
-const QRgb kGreyPixel = qRgb(192, 192, 192);
-const QRgb kBlackPixel = qRgb(0, 0, 0);
-const QRgb kRedPixel = qRgb(255, 0, 0);
 const QRgb kWeekNumberPixel = qRgb(0, 0, 128);
-
-// Sundays are holidays, as in a new calendar.
-tembrik::YearGrid GridOf(std::int32_t year, int firstWeekday)
-{
-    tembrik::RuleTable rules;
-    rules.rules[0] = tembrik::MakeBaseRule();
-    tembrik::YearGrid grid{};
-    tembrik::BuildYearGrid(rules, year, grid, firstWeekday);
-    return grid;
-}
 
 QImage Render(const ViewGeometry& view, const tembrik::YearGrid& grid)
 {
@@ -35,21 +23,6 @@ QImage Render(const ViewGeometry& view, const tembrik::YearGrid& grid)
     QPainter painter(&image);
     DrawYearPicture(painter, view, grid);
     return image;
-}
-
-QRect ToQRect(const CellRect& rect)
-{
-    return QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
-}
-
-int CountPixels(const QImage& image, const QRect& area, QRgb color)
-{
-    int count = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x)
-            count += image.pixel(x, y) == color ? 1 : 0;
-    }
-    return count;
 }
 
 PictureOptions OptionsOf(const char* locale, int firstWeekday, std::optional<tembrik::WeekNumbering> numbering)
