@@ -16,7 +16,7 @@
 #include "files/FileCommands.h"
 #include "files/FileMessages.h"
 #include "frame/MainWindow.h"
-#include "framework/Prompts.h"
+#include "frame/MessageBox.h"
 #include "resources/AppIcon.h"
 #include "view/YearView.h"
 
@@ -93,8 +93,6 @@ TembrikApp::~TembrikApp()
 {
     m_closeGuard.reset();
     m_files.reset();  // the window ends as the user chose: no copy is left
-    if (m_frame && AfxGetMainWnd() == m_frame.get())
-        AfxSetMainWnd(nullptr);
     m_frame.reset();  // the frame and its view go before the document they show
 }
 
@@ -104,8 +102,6 @@ void TembrikApp::CreateWindow()
     LoadMainMenu(*m_frame);
     if (m_ownPrompter)
         m_ownPrompter->SetWindow(m_frame.get());
-    if (!AfxGetMainWnd())
-        AfxSetMainWnd(m_frame.get());
     m_view = new YearView(m_frame.get());
     m_view->SetDocument(m_document.get());
     m_frame->SetViewWindow(m_view);

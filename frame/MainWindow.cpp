@@ -24,7 +24,7 @@
 #include "frame/HolidayRulesDialog.h"
 #include "frame/HolidaysDialog.h"
 #include "frame/YearField.h"
-#include "framework/Prompts.h"
+#include "frame/MessageBox.h"
 #include "resources/ToolbarImages.h"
 #include "view/YearView.h"
 
@@ -59,9 +59,9 @@ QWidget* MakeGap(int width)
 }
 
 // A date the user gave cannot be read.
-void ShowDateError()
+void ShowDateError(QWidget* owner)
 {
-    AfxMessageBox(QStringLiteral("Error date"), QMessageBox::NoIcon, QMessageBox::Ok, QStringLiteral("Error"));
+    ShowMessage(owner, QStringLiteral("Error date"), QMessageBox::NoIcon, QMessageBox::Ok, QStringLiteral("Error"));
 }
 
 }  // namespace
@@ -82,11 +82,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), m_actions(*this)
     m_keyLockTimer.start(kKeyLockInterval);
 }
 
-MainWindow::~MainWindow()
-{
-    if (AfxGetMainWnd() == this)
-        AfxSetMainWnd(nullptr);
-}
+MainWindow::~MainWindow() = default;
 
 std::array<std::pair<QAction*, std::int32_t>, 3> MainWindow::DateOrderActions() const
 {
@@ -391,7 +387,7 @@ void MainWindow::OnOptionsHolidays()
         ExplainFullTable(QStringLiteral("The new holiday choice was not applied."));
         break;
     case tembrik::HolidayChoiceOutcome::kBadPeriod:
-        ShowDateError();
+        ShowDateError(this);
         break;
     case tembrik::HolidayChoiceOutcome::kApplied:
     case tembrik::HolidayChoiceOutcome::kNoScope:
@@ -401,7 +397,7 @@ void MainWindow::OnOptionsHolidays()
 
 void MainWindow::ExplainFullTable(const QString& notDone)
 {
-    AfxMessageBox(QStringLiteral("The holiday rule table is full: it holds %1 rules. %2\n\n"
+    ShowMessage(this, QStringLiteral("The holiday rule table is full: it holds %1 rules. %2\n\n"
                                  "To make room, remove rules you no longer need under "
                                  "Options > Holiday Rules, or choose \"Apply to all years\", "
                                  "which changes the base rule.")
@@ -476,7 +472,7 @@ bool MainWindow::ReadDateField(const CalendarDocument& document, DateBar::Field 
     if (!date) {
         const std::string text = DateTextFromField(m_dateBar->dateText(field).left(kMaxDateFieldRead));
         if (!document.ParseDate(text, date.emplace())) {
-            ShowDateError();
+            ShowDateError(this);
             return false;
         }
     }

@@ -12,7 +12,7 @@
 
 #include "FrameFixture.h"
 #include "resources/ToolbarImages.h"
-#include "tests/framework/TestSupport.h"
+#include "tests/support/TestSupport.h"
 #include "tests/support/Named.h"
 
 namespace {
