@@ -1,7 +1,6 @@
 #include "app/MainMenu.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -10,16 +9,9 @@
 #include <QMenuBar>
 #include <QSet>
 
-#include "framework/FrameWindow.h"
-#include "resources/MenuResource.h"
-#include "resources/Resource.h"
+#include "frame/MainWindow.h"
 
 namespace {
-
-QKeySequence Keys(const res::Accelerator& accelerator)
-{
-    return QKeySequence::fromString(QString::fromLatin1(accelerator.keys), QKeySequence::PortableText);
-}
 
 // Undo, Redo, Cut, Copy, Paste and Select All in any of the keys the desktop
 // gives them (Ctrl+Z, Shift+Del, Ctrl+Ins, Shift+Ins, ...).
@@ -33,13 +25,13 @@ bool IsTextEditingKey(const QKeyEvent& event)
     return false;
 }
 
-// Catches the frame's accelerator keys before the focused control does, so
-// that the frame's action runs, and when that action is disabled the key is
+// Catches the keys of the window's actions before the focused control does,
+// so that the action runs, and when that action is disabled the key is
 // dropped. A text field keeps its own editing keys: there Ctrl+C copies its
 // text and Ctrl+V pastes into it.
 class AcceleratorFilter : public QObject {
 public:
-    AcceleratorFilter(FrameWindow* frame, QSet<QKeySequence> keys)
+    AcceleratorFilter(MainWindow* frame, QSet<QKeySequence> keys)
         : QObject(frame), m_frame(frame), m_keys(std::move(keys))
     {
     }
@@ -63,7 +55,7 @@ protected:
     }
 
 private:
-    FrameWindow* m_frame;
+    MainWindow* m_frame;
     QSet<QKeySequence> m_keys;
 };
 
@@ -76,74 +68,36 @@ QMenu* AddMenu(Parent* parent, const QString& text)
     return menu;
 }
 
-// Adds the items to `menu`; collects in `keysUnlisted` the commands whose item
-// lists no keys after its text.
-void AddItems(FrameWindow& frame, QMenu* menu, const std::vector<res::MenuItem>& items, QSet<int>& keysUnlisted)
-{
-    QActionGroup* dateFormats = nullptr;
-    for (const res::MenuItem& item : items) {
-        const QString listed = QString::fromUtf8(item.text);
-        const QString text = listed.section(QLatin1Char('\t'), 0, 0);
-        switch (item.kind) {
-        case res::MenuItem::Separator:
-            menu->addSeparator();
-            break;
-        case res::MenuItem::Popup:
-            AddItems(frame, AddMenu(menu, text), item.items, keysUnlisted);
-            break;
-        case res::MenuItem::Command: {
-            QAction* action = frame.CommandAction(item.id);
-            if (!listed.contains(QLatin1Char('\t')))
-                keysUnlisted.insert(item.id);
-            action->setText(text);
-            action->setEnabled(!item.grayed);
-            menu->addAction(action);
-            // The three date orders carry one radio mark between them.
-            if (item.id >= res::ID_DATEFORMAT_DDMMYYYY && item.id <= res::ID_DATEFORMAT_YYYYMMDD) {
-                if (!dateFormats)
-                    dateFormats = new QActionGroup(menu);
-                action->setCheckable(true);
-                dateFormats->addAction(action);
-            }
-            break;
-        }
-        }
-    }
-}
-
-// A second action of command `id` that carries only its keys: a menu writes the
-// keys of the actions it shows beside their texts.
-QAction* KeyAction(FrameWindow& frame, int id)
-{
-    frame.CommandAction(id);  // the command's own action stays the one FindAction answers
-    auto* action = new QAction(&frame);
-    action->setData(id);
-    action->setObjectName(res::CommandName(id) + QStringLiteral("Keys"));
-    frame.addAction(action);
-    QObject::connect(action, &QAction::triggered, &frame, [&frame, id] { frame.OnCommand(id, nullptr); });
-    return action;
-}
-
 }  // namespace
 
-void LoadMainMenu(FrameWindow& frame)
+void LoadMainMenu(MainWindow& frame)
 {
+    const MainActions& actions = frame.Actions();
     QMenuBar* menuBar = frame.menuBar();
     menuBar->setObjectName(QStringLiteral("menuBar"));
-    QSet<int> keysUnlisted;
-    for (const res::MenuItem& popup : res::GetMainMenu())
-        AddItems(frame, AddMenu(menuBar, QString::fromUtf8(popup.text)), popup.items, keysUnlisted);
 
-    QSet<QKeySequence> allKeys;
-    QHash<int, QList<QKeySequence>> keysOfCommand;
-    for (const res::Accelerator& accelerator : res::GetAccelerators()) {
-        allKeys.insert(Keys(accelerator));
-        keysOfCommand[accelerator.id].append(Keys(accelerator));
+    QMenu* file = AddMenu(menuBar, QStringLiteral("&File"));
+    file->addActions({actions.fileSaveAs, actions.fileOpen});
+    file->addSeparator();
+    file->addActions({actions.filePrint, actions.filePrintPreview, actions.filePrintSetup});
+    file->addSeparator();
+    frame.SetRecentFileMenu(file, file->addSeparator());
+    file->addAction(actions.appExit);
+
+    AddMenu(menuBar, QStringLiteral("&View"))->addActions({actions.viewToolbar, actions.viewStatusBar, actions.viewToday});
+
+    QMenu* options = AddMenu(menuBar, QStringLiteral("&Options"));
+    AddMenu(options, QStringLiteral("Date Format"))
+        ->addActions({actions.dateFormatDMY, actions.dateFormatMDY, actions.dateFormatYMD});
+    options->addActions({actions.optionsHolidays, actions.optionsHolidayRules});
+
+    AddMenu(menuBar, QStringLiteral("&Help"))->addAction(actions.appAbout);
+
+    QSet<QKeySequence> keys;
+    const QList<QAction*> own = frame.actions();
+    for (const QAction* action : own) {
+        for (const QKeySequence& key : action->shortcuts())
+            keys.insert(key);
     }
-    for (auto it = keysOfCommand.cbegin(); it != keysOfCommand.cend(); ++it) {
-        QAction* action = keysUnlisted.contains(it.key()) ? KeyAction(frame, it.key()) : frame.CommandAction(it.key());
-        action->setShortcuts(it.value());
-        action->setShortcutContext(Qt::WindowShortcut);
-    }
-    qApp->installEventFilter(new AcceleratorFilter(&frame, allKeys));
+    qApp->installEventFilter(new AcceleratorFilter(&frame, keys));
 }

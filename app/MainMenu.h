@@ -1,10 +1,10 @@
-// The main window's menu bar and accelerators, made from the resources.
+// The main window's menu bar and the catching of its command keys.
 #pragma once
 
-class FrameWindow;
+class MainWindow;
 
-// Builds the frame's menu bar from the menu resource and gives the commands
-// their accelerator keys. Each item is the frame's one action of its command.
-// The accelerators work before any control of the frame sees the key: a key
-// bound to a command that nobody handles does nothing, also in a text field.
-void LoadMainMenu(FrameWindow& frame);
+// Builds the window's menu bar from the window's actions. The keys of the
+// window's actions work before any control of the window sees the key: a key
+// of a disabled action does nothing, also in a text field, except that a
+// text field keeps its own editing keys.
+void LoadMainMenu(MainWindow& frame);

@@ -9,17 +9,14 @@
 #include "app/AboutDialog.h"
 #include "app/MainMenu.h"
 #include "app/QuitAfterFirstPaint.h"
-#include "app/RecentFileMenu.h"
 #include "app/WindowPrompter.h"
 #include "app/WindowStateCommands.h"
 #include "core/RecoveryFile.h"
 #include "document/CalendarDocument.h"
 #include "files/FileCommands.h"
+#include "files/FileMessages.h"
 #include "frame/MainWindow.h"
-#include "framework/Prompts.h"
-#include "resources/AppIcon.h"
-#include "resources/Resource.h"
-#include "resources/StringTable.h"
+#include "frame/MessageBox.h"
 #include "view/YearView.h"
 
 namespace {
@@ -89,37 +86,12 @@ TembrikApp::TembrikApp(std::unique_ptr<WindowPrompter> ownPrompter, Prompter* pr
       m_prompter(prompter ? prompter : m_ownPrompter.get()),
       m_files(std::make_unique<FileCommands>(*m_document, *m_prompter, m_settings, tembrik::RecoveryFolder()))
 {
-    AddCommands({
-        {res::ID_FILE_NEW, [this] { m_files->New(); }, {}, {}},
-        {res::ID_FILE_OPEN, [this] { m_files->Open(); }, {}, {}},
-        {res::ID_FILE_SAVE, [this] { m_files->Save(); }, {}, {}},
-        {res::ID_FILE_SAVE_AS, [this] { m_files->SaveAs(); }, {}, {}},
-        {res::ID_APP_EXIT, [this] { OnAppExit(); }, {}, {}},
-        {res::ID_APP_ABOUT, [this] { OnAppAbout(); }, {}, {}},
-        {res::ID_VIEW_TODAY, [this] { OnViewToday(); }, [this] { return GetView() != nullptr; },
-         [this] { return GetView()->IsTodayShown(); }},
-        {res::ID_FILE_PRINT,
-         [this] { m_printing.Print(GetMainFrame(), GetTembrikDoc()->GetYearGrid(), GetTembrikDoc()->GetYear()); },
-         {}, {}},
-        {res::ID_FILE_PRINT_PREVIEW,
-         [this] { m_printing.Preview(GetMainFrame(), GetTembrikDoc()->GetYearGrid(), GetTembrikDoc()->GetYear()); },
-         {}, {}},
-        {res::ID_FILE_PRINT_SETUP, [this] { m_printing.Setup(GetMainFrame()); }, {}, {}},
-    });
-    // An entry of the recent-file list, while it holds a file.
-    for (int index = 0; index <= res::ID_FILE_MRU_LAST - res::ID_FILE_MRU_FILE1; ++index) {
-        AddCommands({{res::ID_FILE_MRU_FILE1 + index, [this, index] { m_files->OpenRecent(index); },
-                      [this, index] { return static_cast<std::size_t>(index) < m_files->Recent().Files().size(); },
-                      {}}});
-    }
 }
 
 TembrikApp::~TembrikApp()
 {
     m_closeGuard.reset();
     m_files.reset();  // the window ends as the user chose: no copy is left
-    if (m_frame && AfxGetMainWnd() == m_frame.get())
-        AfxSetMainWnd(nullptr);
     m_frame.reset();  // the frame and its view go before the document they show
 }
 
@@ -129,18 +101,15 @@ void TembrikApp::CreateWindow()
     LoadMainMenu(*m_frame);
     if (m_ownPrompter)
         m_ownPrompter->SetWindow(m_frame.get());
-    if (!AfxGetMainWnd())
-        AfxSetMainWnd(m_frame.get());
-    m_frame->SetAppTarget(this);
     m_view = new YearView(m_frame.get());
     m_view->SetDocument(m_document.get());
     m_frame->SetViewWindow(m_view);
     m_frame->SetDocument(m_document.get());
     m_frame->SetActiveView(m_view);
     MainWindow* frame = m_frame.get();
-    QObject::connect(m_files.get(), &FileCommands::titleChanged, frame, &FrameWindow::SetDocumentTitle);
-    QObject::connect(m_files.get(), &FileCommands::recentFilesChanged, frame,
-                     [this] { ShowRecentFiles(*m_frame, m_files->Recent()); });
+    ConnectCommands(*frame);
+    QObject::connect(m_files.get(), &FileCommands::titleChanged, frame, &MainWindow::SetDocumentTitle);
+    QObject::connect(m_files.get(), &FileCommands::recentFilesChanged, frame, [this] { ShowRecentFiles(); });
     QObject::connect(m_files.get(), &FileCommands::documentShown, frame, [this] { ShowDocument(); });
     m_closeGuard = std::make_unique<CloseGuard>(*m_files);
     frame->installEventFilter(m_closeGuard.get());
@@ -153,20 +122,48 @@ void TembrikApp::CreateWindow()
                      });
 }
 
+void TembrikApp::ConnectCommands(MainWindow& window)
+{
+    const MainActions& actions = window.Actions();
+    const auto onTrigger = [&window](QAction* action, auto slot) {
+        QObject::connect(action, &QAction::triggered, &window, slot);
+    };
+    onTrigger(actions.fileNew, [this] { m_files->New(); });
+    onTrigger(actions.fileOpen, [this] { m_files->Open(); });
+    onTrigger(actions.fileSave, [this] { m_files->Save(); });
+    onTrigger(actions.fileSaveAs, [this] { m_files->SaveAs(); });
+    QObject::connect(&window, &MainWindow::recentFileChosen, &window, [this](int index) { m_files->OpenRecent(index); });
+    onTrigger(actions.appExit, [this] { OnAppExit(); });
+    onTrigger(actions.viewToday, [this] { OnViewToday(); });
+    onTrigger(actions.appAbout, [this] { OnAppAbout(); });
+    onTrigger(actions.filePrint,
+              [this] { m_printing.Print(GetMainFrame(), GetTembrikDoc()->GetYearGrid(), GetTembrikDoc()->GetYear()); });
+    onTrigger(actions.filePrintPreview,
+              [this] { m_printing.Preview(GetMainFrame(), GetTembrikDoc()->GetYearGrid(), GetTembrikDoc()->GetYear()); });
+    onTrigger(actions.filePrintSetup, [this] { m_printing.Setup(GetMainFrame()); });
+}
+
+void TembrikApp::ShowRecentFiles() const
+{
+    QStringList names;
+    for (const tembrik::FilePath& path : m_files->Recent().Files())
+        names << ShownName(path);
+    m_frame->ShowRecentFiles(names);
+}
+
 void TembrikApp::ShowDocument() const
 {
-    m_view->OnInitialUpdate();
-    m_frame->OnIdleUpdateCmdUI();
+    m_view->OnUpdate();
 }
 
 bool TembrikApp::InitInstance(const WindowArguments& info)
 {
-    QCoreApplication::setApplicationName(res::LoadString(res::AFX_IDS_APP_TITLE));
+    QCoreApplication::setApplicationName(QStringLiteral("Tembrik"));
     // The desktop entry's name is the window's app id on Wayland and its
     // instance name on X11, so that the desktop finds its icon and launcher.
     QGuiApplication::setDesktopFileName(QStringLiteral(TEMBRIK_APP_ID));
     const ScopedInstanceName instanceName(TEMBRIK_APP_ID);
-    QGuiApplication::setWindowIcon(QIcon(QPixmap::fromImage(res::LoadAppIcon())));
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/images/app-icon.png")));
     m_settings.Open(kRegistryKey);
     if (info.m_file && info.m_file->IsEmpty()) {
         m_prompter->Warn(QStringLiteral("The calendar file name is empty."));
@@ -177,7 +174,6 @@ bool TembrikApp::InitInstance(const WindowArguments& info)
         return false;
 
     GetView()->ShowToday(m_settings.Value(kSettingsSection, kTodayEntry, true).toBool());
-    GetMainFrame()->OnIdleUpdateCmdUI();  // View > Today's check mark
     ApplySizeLimit();
     if (info.m_quitAfterFirstPaint)
         new QuitAfterFirstPaint(GetView());

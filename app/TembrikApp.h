@@ -9,7 +9,6 @@
 #include "app/WindowArguments.h"
 #include "app/YearPrinting.h"
 #include "files/UserSettings.h"
-#include "framework/CommandTarget.h"
 
 class CalendarDocument;
 class FileCommands;
@@ -19,13 +18,13 @@ class QObject;
 class WindowPrompter;
 class YearView;
 
-class TembrikApp : public CommandTarget {
+class TembrikApp {
 public:
     // Asks its questions in message boxes and file dialogs over the window.
     TembrikApp();
     // Asks the file commands' questions of `prompter` instead.
     explicit TembrikApp(Prompter& prompter);
-    ~TembrikApp() override;
+    ~TembrikApp();
     TembrikApp(const TembrikApp&) = delete;
     TembrikApp& operator=(const TembrikApp&) = delete;
 
@@ -36,17 +35,17 @@ public:
     // opened (the user has been told why).
     bool InitInstance(const WindowArguments& info);
 
-    // ID_VIEW_TODAY: turns today's mark on or off, and keeps the choice in
+    // View > Today: turns today's mark on or off, and keeps the choice in
     // the settings for the next start (on when none is kept).
     void OnViewToday();
 
-    // ID_APP_ABOUT: runs the About box.
+    // Help > About: runs the About box.
     void OnAppAbout();
-    // ID_APP_EXIT: closes the main window, which asks to save changes first.
+    // Exit: closes the main window, which asks to save changes first.
     void OnAppExit();
 
-    // ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_SETUP: the shown
-    // year on one page, through the toolkit's print dialogs.
+    // Print, Print Preview and Print Setup: the shown year on one page,
+    // through the toolkit's print dialogs.
     YearPrinting& Printing() { return m_printing; }
 
     // About what a window manager's frame, or the toolkit's own on Wayland,
@@ -64,6 +63,11 @@ private:
     // Makes the window with its menu and view and ties them to the document
     // and its files; closing the window asks to save changes.
     void CreateWindow();
+    // The commands the application carries out: the file commands, Exit,
+    // Today, About and printing.
+    void ConnectCommands(MainWindow& window);
+    // The recent-file list in the window's File menu.
+    void ShowRecentFiles() const;
     // The view and the window's commands follow the document's new content.
     void ShowDocument() const;
     // The largest size of the frame: the calendar picture with the date bar,

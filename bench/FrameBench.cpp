@@ -1,6 +1,5 @@
-// Costs of the main frame's own work between the user's actions: the idle
-// update of the command states, the keyboard lock query the status bar makes
-// every 100 ms, and a step of the year field to another year (grid rebuilt,
+// Costs of the main frame's own work between the user's actions: the keyboard
+// lock query the status bar makes every 100 ms, and a step of the year field to another year (grid rebuilt,
 // views told, the field shown again).
 #include <benchmark/benchmark.h>
 
@@ -10,14 +9,6 @@
 #include "tests/support/Named.h"
 
 namespace {
-
-void BM_IdleUpdateCmdUI(benchmark::State& state)
-{
-    FrameFixture fixture;
-    for (auto _ : state)
-        fixture.frame.OnIdleUpdateCmdUI();
-}
-BENCHMARK(BM_IdleUpdateCmdUI);
 
 void BM_QueryKeyLocks(benchmark::State& state)
 {

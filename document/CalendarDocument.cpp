@@ -6,7 +6,6 @@
 #include <functional>
 
 #include "calendar/Today.h"
-#include "resources/Resource.h"
 
 namespace {
 
@@ -57,15 +56,6 @@ std::string DateTextFromField(const QString& text)
 CalendarDocument::CalendarDocument() : m_calendar(tembrik::NewCalendar())
 {
     tembrik::BuildYearGrid(m_calendar.table, m_calendar.year, m_yearGrid);
-    const auto orderCommand = [this](int id, std::int32_t order) {
-        return CommandEntry{id, [this, order] { SetDateOrder(order); }, {},
-                            [this, order] { return m_calendar.dateOrder == order; }};
-    };
-    AddCommands({
-        orderCommand(res::ID_DATEFORMAT_DDMMYYYY, tembrik::kOrderDayMonthYear),
-        orderCommand(res::ID_DATEFORMAT_MMDDYYYY, tembrik::kOrderMonthDayYear),
-        orderCommand(res::ID_DATEFORMAT_YYYYMMDD, tembrik::kOrderYearMonthDay),
-    });
     // Undo and redo back to what the file holds leave nothing unsaved.
     connect(&m_undoStack, &QUndoStack::cleanChanged, this, &CalendarDocument::ReportModified);
     connect(&m_undoStack, &QUndoStack::canUndoChanged, this, &CalendarDocument::canUndoChanged);

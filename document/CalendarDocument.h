@@ -15,7 +15,6 @@
 #include "calendar/CalendarFile.h"
 #include "calendar/HolidayChoice.h"
 #include "calendar/RuleList.h"
-#include "framework/CommandTarget.h"
 
 // Date texts between the document and the text fields that show them: one
 // character for each byte (Latin-1), so that a date written with any separator
@@ -24,11 +23,9 @@
 QString DateTextToField(std::string_view text);
 std::string DateTextFromField(const QString& text);
 
-class CalendarDocument : public QObject, public CommandTarget {
+class CalendarDocument : public QObject {
     Q_OBJECT
 public:
-    // Handles the three date-order commands; each is checked while it is the
-    // document's order.
     CalendarDocument();
     ~CalendarDocument() override;
     CalendarDocument(const CalendarDocument&) = delete;

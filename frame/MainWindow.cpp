@@ -1,16 +1,21 @@
 #include "frame/MainWindow.h"
 
 #include <algorithm>
+#include <utility>
 
+#include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDockWidget>
 #include <QFontMetrics>
+#include <QFrame>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPixmap>
+#include <QScrollArea>
 #include <cstdlib>
 #include <string>
 
@@ -19,9 +24,7 @@
 #include "frame/HolidayRulesDialog.h"
 #include "frame/HolidaysDialog.h"
 #include "frame/YearField.h"
-#include "framework/Prompts.h"
-#include "resources/Resource.h"
-#include "resources/ToolbarImages.h"
+#include "frame/MessageBox.h"
 #include "view/YearView.h"
 
 namespace {
@@ -30,19 +33,16 @@ constexpr int kKeyLockInterval = 100;  // milliseconds
 // The most characters taken from a date field.
 constexpr int kMaxDateFieldRead = 98;
 
-// One entry of the toolbar: a button with the next image of the toolbar
-// bitmap, or a gap of `width` pixels; the gap with id IDC_YEAR_SPIN is the
-// year field.
-struct ToolbarItem {
-    int id;
-    int width;
-};
-
-constexpr ToolbarItem kToolbarItems[] = {
-    {res::ID_FILE_OPEN, 0}, {0, 8},  {res::ID_FILE_SAVE, 0},      {0, 8},
-    {res::ID_FILE_PRINT, 0}, {0, 12}, {res::IDC_YEAR_SPIN, 100}, {0, 12},
-    {res::ID_APP_ABOUT, 0},
-};
+// The prompt of every entry of the recent-file list.
+constexpr const char* kRecentFilePrompt = "Open this document";
+constexpr int kYearFieldWidth = 100;
+// The toolbar's images, side by side in one strip in the order of the buttons.
+constexpr int kToolbarImageWidth = 16;
+constexpr int kToolbarImageHeight = 15;
+// The gaps of the toolbar: between Open, Save and Print, and on either side
+// of the year field.
+constexpr int kButtonGap = 8;
+constexpr int kYearFieldGap = 12;
 
 // Under Wayland's xdg-shell a maximized or full-screen window must take the
 // size the compositor configures: a maximum size below it is a protocol error
@@ -61,45 +61,92 @@ QWidget* MakeGap(int width)
 }
 
 // A date the user gave cannot be read.
-void ShowDateError()
+void ShowDateError(QWidget* owner)
 {
-    AfxMessageBox(QStringLiteral("Error date"), QMessageBox::NoIcon, QMessageBox::Ok, QStringLiteral("Error"));
+    ShowMessage(owner, QStringLiteral("Error date"), QMessageBox::NoIcon, QMessageBox::Ok, QStringLiteral("Error"));
 }
 
 }  // namespace
 
-MainWindow::MainWindow(QWidget* parent) : FrameWindow(parent)
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), m_actions(*this)
 {
     setObjectName(QStringLiteral("mainWindow"));
     ApplyMaxTrackSize();
-    OnCreate();
+    CreateStatusBar();
+    CreateToolBar();
+    CreateDateBar();
+    UpdateKeyLocks();
+    ConnectCommands();
+    ShowRecentFiles({});
+    SetDocument(nullptr);
+
+    connect(&m_keyLockTimer, &QTimer::timeout, this, &MainWindow::UpdateKeyLocks);
+    m_keyLockTimer.start(kKeyLockInterval);
 }
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::OnCreate()
+std::array<std::pair<QAction*, std::int32_t>, 3> MainWindow::DateOrderActions() const
 {
-    CreateStatusBar();
-    CreateToolBar();
-    CreateDateBar();
+    return {{{m_actions.dateFormatDMY, tembrik::kOrderDayMonthYear},
+             {m_actions.dateFormatMDY, tembrik::kOrderMonthDayYear},
+             {m_actions.dateFormatYMD, tembrik::kOrderYearMonthDay}}};
+}
 
-    AddCommands({
-        {res::ID_OPTIONS_HOLIDAYS, [this] { OnOptionsHolidays(); }, [this] { return GetTembrikDoc() != nullptr; }, {}},
-        {res::ID_OPTIONS_HOLIDAY_RULES, [this] { OnOptionsHolidayRules(); },
-         [this] { return GetTembrikDoc() != nullptr; }, {}},
-        {res::ID_EDIT_UNDO, [this] { UndoOrRedo(true); }, [this] { return GetTembrikDoc() != nullptr; }, {}},
-        {res::ID_EDIT_REDO, [this] { UndoOrRedo(false); }, [this] { return GetTembrikDoc() != nullptr; }, {}},
-    });
+void MainWindow::ConnectCommands()
+{
+    for (const auto& [action, undo] : {std::pair{m_actions.editUndo, true}, std::pair{m_actions.editRedo, false}})
+        connect(action, &QAction::triggered, this, [this, undo = undo] { UndoOrRedo(undo); });
+    for (const auto& [action, order] : DateOrderActions()) {
+        connect(action, &QAction::triggered, this, [this, order = order] {
+            if (CalendarDocument* document = GetTembrikDoc())
+                document->SetDateOrder(order);
+        });
+    }
+    // A bar shown again comes back in its old place.
+    for (const auto& [action, bar] : {std::pair<QAction*, QWidget*>{m_actions.viewToolbar, &m_toolBar},
+                                      std::pair<QAction*, QWidget*>{m_actions.viewStatusBar, m_statusBar}}) {
+        action->setChecked(true);
+        connect(action, &QAction::toggled, bar, &QWidget::setVisible);
+    }
+    connect(m_actions.optionsHolidays, &QAction::triggered, this, &MainWindow::OnOptionsHolidays);
+    connect(m_actions.optionsHolidayRules, &QAction::triggered, this, &MainWindow::OnOptionsHolidayRules);
+}
 
-    connect(&m_keyLockTimer, &QTimer::timeout, this, &MainWindow::UpdateKeyLocks);
-    m_keyLockTimer.start(kKeyLockInterval);
+void MainWindow::SetViewWindow(YearView* view)
+{
+    auto* edge = new QScrollArea(this);
+    edge->setObjectName(QStringLiteral("viewEdge"));
+    edge->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    // The view takes the keyboard focus, not its edge.
+    edge->setFocusPolicy(Qt::NoFocus);
+    edge->setWidgetResizable(true);
+    edge->setWidget(view);
+    setCentralWidget(edge);
+}
+
+void MainWindow::RecalcLayout()
+{
+    layout()->activate();
+}
+
+void MainWindow::SetDocumentTitle(const QString& title)
+{
+    // "[*]" is where the toolkit shows the unsaved-changes mark.
+    setWindowTitle(title + QStringLiteral("[*] - ") + QCoreApplication::applicationName());
+}
+
+void MainWindow::ShowDateOrder(std::int32_t order)
+{
+    for (const auto& [action, itsOrder] : DateOrderActions())
+        action->setChecked(itsOrder == order);
 }
 
 int MainWindow::DatePaneWidth() const
 {
     // 100 pixels, or wider when the status bar's font needs more for the longest
     // date the pane shows, so that no date is cut off.
-    const QFontMetrics metrics(m_statusBar.font());
+    const QFontMetrics metrics(m_statusBar->font());
     int width = 100;
     for (const char* month : tembrik::kMonthNames)
         width = std::max(width, metrics.horizontalAdvance(QStringLiteral("30  %1  2999").arg(QLatin1String(month))) + 4);
@@ -108,49 +155,48 @@ int MainWindow::DatePaneWidth() const
 
 void MainWindow::CreateStatusBar()
 {
-    m_statusBar.setObjectName(QStringLiteral("statusBar"));
-    AddControlBar(res::AFX_IDW_STATUS_BAR, &m_statusBar);
-    setStatusBar(&m_statusBar);
-    m_statusBar.SetIndicators({res::ID_SEPARATOR, res::ID_INDICATOR_DATE, res::ID_INDICATOR_CAPS,
-                                  res::ID_INDICATOR_NUM, res::ID_INDICATOR_SCRL});
-    m_statusBar.SetPaneInfo(1, res::ID_INDICATOR_DATE, DatePaneWidth());
-    m_statusBar.SetPaneText(m_statusBar.CommandToIndex(res::ID_INDICATOR_DATE), QStringLiteral("Date"));
+    m_statusBar = new StatusBar(this);
+    m_statusBar->setObjectName(QStringLiteral("statusBar"));
+    setStatusBar(m_statusBar);
+    m_statusBar->SetDateWidth(DatePaneWidth());
 }
 
 void MainWindow::CreateToolBar()
 {
     m_toolBar.setObjectName(QStringLiteral("toolBar"));
-    AddControlBar(res::AFX_IDW_TOOLBAR, &m_toolBar);
     m_toolBar.setMovable(false);
     m_toolBar.setFloatable(false);
-    m_toolBar.setIconSize(QSize(res::kToolbarImageWidth, res::kToolbarImageHeight));
+    m_toolBar.setIconSize(QSize(kToolbarImageWidth, kToolbarImageHeight));
     // The gaps of the item table alone part the buttons.
     m_toolBar.layout()->setSpacing(0);
     addToolBar(Qt::TopToolBarArea, &m_toolBar);
 
-    const QImage images = res::LoadToolbarBitmap();
+    const QImage images(QStringLiteral(":/images/toolbar.png"));
     int nextImage = 0;
-    for (const ToolbarItem& item : kToolbarItems) {
-        if (item.id == res::IDC_YEAR_SPIN) {
-            m_toolBar.addWidget(CreateYearField(item.width));
-        } else if (item.id == 0) {
-            m_toolBar.addWidget(MakeGap(item.width));
-        } else {
-            QAction* action = CommandAction(item.id);
-            const QImage image = images.copy(nextImage++ * res::kToolbarImageWidth, 0, res::kToolbarImageWidth,
-                                             res::kToolbarImageHeight);
-            action->setIcon(QIcon(QPixmap::fromImage(image)));
-            // The image belongs to the toolbar: the menus show the text alone.
-            action->setIconVisibleInMenu(false);
-            m_toolBar.addAction(action);
-            // Reachable with Tab (a click leaves the focus where it was), and
-            // named by its tooltip, as it shows no text.
-            QWidget* button = m_toolBar.widgetForAction(action);
-            button->setObjectName(action->objectName().replace(QLatin1String("action_"), QLatin1String("toolButton_")));
-            button->setFocusPolicy(Qt::TabFocus);
-            button->setAccessibleName(action->toolTip());
-        }
-    }
+    // A button with the next image of the toolbar bitmap.
+    const auto addButton = [&](QAction* action) {
+        const QImage image =
+            images.copy(nextImage++ * kToolbarImageWidth, 0, kToolbarImageWidth, kToolbarImageHeight);
+        action->setIcon(QIcon(QPixmap::fromImage(image)));
+        // The image belongs to the toolbar: the menus show the text alone.
+        action->setIconVisibleInMenu(false);
+        m_toolBar.addAction(action);
+        // Reachable with Tab (a click leaves the focus where it was), and
+        // named by its tooltip, as it shows no text.
+        QWidget* button = m_toolBar.widgetForAction(action);
+        button->setObjectName(action->objectName().replace(QLatin1String("action_"), QLatin1String("toolButton_")));
+        button->setFocusPolicy(Qt::TabFocus);
+        button->setAccessibleName(action->toolTip());
+    };
+    addButton(m_actions.fileOpen);
+    m_toolBar.addWidget(MakeGap(kButtonGap));
+    addButton(m_actions.fileSave);
+    m_toolBar.addWidget(MakeGap(kButtonGap));
+    addButton(m_actions.filePrint);
+    m_toolBar.addWidget(MakeGap(kYearFieldGap));
+    m_toolBar.addWidget(CreateYearField(kYearFieldWidth));
+    m_toolBar.addWidget(MakeGap(kYearFieldGap));
+    addButton(m_actions.appAbout);
 }
 
 void MainWindow::CreateDateBar()
@@ -203,16 +249,21 @@ void MainWindow::ApplyMaxTrackSize()
         setMaximumSize(m_maxTrackWidth, m_maxTrackHeight);
 }
 
-void MainWindow::SetActiveView(View* view)
+void MainWindow::SetActiveView(YearView* view)
 {
-    FrameWindow::SetActiveView(view);
-    disconnect(m_viewPane);
-    disconnect(m_viewPick);
-    disconnect(m_viewDayMenu);
-    if (auto* yearView = qobject_cast<YearView*>(view)) {
-        m_viewPane = connect(yearView, &YearView::datePaneTextChanged, this, &MainWindow::ShowDatePaneText);
-        m_viewPick = connect(yearView, &YearView::dayPicked, this, &MainWindow::ShowPickedDay);
-        m_viewDayMenu = connect(yearView, &YearView::dayMenuRequested, this, &MainWindow::ShowDayMenu);
+    for (const QMetaObject::Connection& report : m_viewReports)
+        disconnect(report);
+    m_viewReports.clear();
+    m_activeView = view;
+    m_actions.viewToday->setEnabled(view != nullptr);
+    if (view) {
+        m_actions.viewToday->setChecked(view->IsTodayShown());
+        m_viewReports = {
+            connect(view, &YearView::todayShownChanged, m_actions.viewToday, &QAction::setChecked),
+            connect(view, &YearView::datePaneTextChanged, this, &MainWindow::ShowDatePaneText),
+            connect(view, &YearView::dayPicked, this, &MainWindow::ShowPickedDay),
+            connect(view, &YearView::dayMenuRequested, this, &MainWindow::ShowDayMenu),
+        };
     }
 }
 
@@ -222,21 +273,20 @@ void MainWindow::SetDocument(CalendarDocument* document)
         disconnect(connection);
     m_documentReports.clear();
     m_document = document;
-    SetDocumentTarget(document);
-    if (document) {
-        m_documentReports = {
-            connect(document, &CalendarDocument::updated, this, &MainWindow::ShowDocumentYear),
-            connect(document, &CalendarDocument::updated, this, &FrameWindow::ScheduleIdleUpdate),
-            connect(document, &CalendarDocument::modifiedChanged, this,
-                    [this](bool modified) {
-                        setWindowModified(modified);
-                        ScheduleIdleUpdate();
-                    }),
-        };
-        ShowDocumentYear();
-    }
+    for (QAction* action : {m_actions.fileSave, m_actions.fileSaveAs, m_actions.editUndo, m_actions.editRedo,
+                            m_actions.dateFormatDMY, m_actions.dateFormatMDY, m_actions.dateFormatYMD,
+                            m_actions.optionsHolidays, m_actions.optionsHolidayRules})
+        action->setEnabled(document != nullptr);
     setWindowModified(document && document->IsModified());
-    OnIdleUpdateCmdUI();
+    if (!document)
+        return;
+    ShowDateOrder(document->GetDateOrder());
+    m_documentReports = {
+        connect(document, &CalendarDocument::modifiedChanged, this, &QWidget::setWindowModified),
+        connect(document, &CalendarDocument::dateOrderChanged, this, &MainWindow::ShowDateOrder),
+        connect(document, &CalendarDocument::updated, this, &MainWindow::ShowDocumentYear),
+    };
+    ShowDocumentYear();
 }
 
 void MainWindow::UndoOrRedo(bool undo)
@@ -246,12 +296,69 @@ void MainWindow::UndoOrRedo(bool undo)
         undo ? field->undo() : field->redo();
         return;
     }
-    undo ? m_document->Undo() : m_document->Redo();
+    if (m_document)
+        undo ? m_document->Undo() : m_document->Redo();
 }
 
 void MainWindow::ShowDatePaneText(const QString& text)
 {
-    m_statusBar.SetPaneText(m_statusBar.CommandToIndex(res::ID_INDICATOR_DATE), text);
+    m_statusBar->ShowDate(text);
+}
+
+void MainWindow::SetRecentFileMenu(QMenu* menu, QAction* before)
+{
+    m_recentFileMenu = menu;
+    m_recentFilesBefore = before;
+    for (QAction* action : m_recentFiles)
+        menu->insertAction(before, action);
+}
+
+void MainWindow::ShowRecentFiles(const QStringList& names)
+{
+    const std::size_t shown = std::max<std::size_t>(static_cast<std::size_t>(names.size()), 1);
+    while (m_recentFiles.size() > shown) {
+        delete m_recentFiles.back();
+        m_recentFiles.pop_back();
+    }
+    while (m_recentFiles.size() < shown) {
+        const int index = static_cast<int>(m_recentFiles.size());
+        auto* action = new QAction(this);
+        action->setObjectName(QStringLiteral("action_RecentFile%1").arg(index + 1));
+        action->setStatusTip(QString::fromUtf8(kRecentFilePrompt));
+        connect(action, &QAction::triggered, this, [this, index] { emit recentFileChosen(index); });
+        addAction(action);
+        if (m_recentFileMenu)
+            m_recentFileMenu->insertAction(m_recentFilesBefore, action);
+        m_recentFiles.push_back(action);
+    }
+    for (qsizetype index = 0; index < static_cast<qsizetype>(shown); ++index) {
+        QAction* action = m_recentFiles[static_cast<std::size_t>(index)];
+        const bool listed = index < names.size();
+        // "&" in a name stands for itself, not for a mnemonic.
+        QString text = listed ? names.at(index) : QString();
+        text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        action->setText(listed ? QStringLiteral("&%1 %2").arg(index + 1).arg(text) : QStringLiteral("Recent File"));
+        action->setEnabled(listed);
+    }
+}
+
+void MainWindow::UpdateKeyLocks()
+{
+    m_statusBar->ShowKeyLocks(QueryKeyLocks());
+}
+
+QMenu* MainWindow::createPopupMenu()
+{
+    return nullptr;
+}
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // The keyboard focus starts in the view, not in the first control of a bar.
+    if (m_activeView && !focusWidget())
+        m_activeView->setFocus();
+    UpdateKeyLocks();
 }
 
 void MainWindow::ShowPickedDay(const std::optional<tembrik::Date>& day)
@@ -282,7 +389,7 @@ void MainWindow::OnOptionsHolidays()
         ExplainFullTable(QStringLiteral("The new holiday choice was not applied."));
         break;
     case tembrik::HolidayChoiceOutcome::kBadPeriod:
-        ShowDateError();
+        ShowDateError(this);
         break;
     case tembrik::HolidayChoiceOutcome::kApplied:
     case tembrik::HolidayChoiceOutcome::kNoScope:
@@ -292,7 +399,7 @@ void MainWindow::OnOptionsHolidays()
 
 void MainWindow::ExplainFullTable(const QString& notDone)
 {
-    AfxMessageBox(QStringLiteral("The holiday rule table is full: it holds %1 rules. %2\n\n"
+    ShowMessage(this, QStringLiteral("The holiday rule table is full: it holds %1 rules. %2\n\n"
                                  "To make room, remove rules you no longer need under "
                                  "Options > Holiday Rules, or choose \"Apply to all years\", "
                                  "which changes the base rule.")
@@ -307,8 +414,8 @@ void MainWindow::OnOptionsHolidayRules()
     if (!document)
         return;
     std::optional<tembrik::Date> day;
-    if (const auto* yearView = qobject_cast<const YearView*>(GetActiveView()))
-        day = yearView->OutlinedDay() ? yearView->OutlinedDay() : yearView->PickedDay();
+    if (m_activeView)
+        day = m_activeView->OutlinedDay() ? m_activeView->OutlinedDay() : m_activeView->PickedDay();
     HolidayRulesDialog dialog(*document, day, this);
     dialog.exec();
 }
@@ -367,7 +474,7 @@ bool MainWindow::ReadDateField(const CalendarDocument& document, DateBar::Field 
     if (!date) {
         const std::string text = DateTextFromField(m_dateBar->dateText(field).left(kMaxDateFieldRead));
         if (!document.ParseDate(text, date.emplace())) {
-            ShowDateError();
+            ShowDateError(this);
             return false;
         }
     }

@@ -1,31 +1,75 @@
-// The main window: status bar with the date pane, toolbar with the year field,
-// which shows the document's year and chooses it, and the date bar on the
-// left with the period calculation ("Calculate Period" counts the days between
-// the two dates of the date bar).
+// The main window: its commands, the status bar with the date pane, the
+// toolbar with the year field, which shows the document's year and chooses it,
+// the date bar on the left with the period calculation ("Calculate Period"
+// counts the days between the two dates of the date bar), and the year view in
+// the middle.
 #pragma once
 
+#include <QMainWindow>
+#include <QPointer>
+#include <QStringList>
 #include <QTimer>
 #include <QToolBar>
+#include <array>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "calendar/Calendar.h"
 #include "frame/DateBar.h"
-#include "framework/FrameWindow.h"
-#include "framework/StatusBar.h"
+#include "frame/MainActions.h"
+#include "frame/StatusBar.h"
 
 class CalendarDocument;
+class QMenu;
 class YearField;
+class YearView;
 
-class MainWindow : public FrameWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    // Builds the frame with its three bars. Handles
-    // IDC_CALC_PERIOD, ID_OPTIONS_HOLIDAYS and ID_OPTIONS_HOLIDAY_RULES besides
-    // the framework's commands.
+    // Builds the window with its commands and its three bars. The commands of
+    // the window, the view and the document are connected here: Undo, Redo,
+    // the bars, the date orders, Holidays and Holiday Rules.
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
+
+    const MainActions& Actions() const { return m_actions; }
+
+    // Puts the view in the middle of the window, inside a sunken edge that
+    // parts it from the bars around it. The view fills the edge, but never
+    // shrinks below its minimum size hint: where the edge is smaller, scroll
+    // bars reach the rest.
+    void SetViewWindow(YearView* view);
+    // Lays out the bars and the view now rather than at the next pass of the
+    // event loop, so that their sizes can be read.
+    void RecalcLayout();
+    YearView* GetActiveView() const { return m_activeView; }
+    // Makes `view` (or none) the view the window shows: the date under the
+    // pointer shows in the status bar, picked days in the date bar.
+    void SetActiveView(YearView* view);
+    // The calendar the window works (or none): the year field shows its year
+    // whenever it changes, the caption marks its unsaved changes, the date
+    // order's mark sits on its order, and the document's commands are enabled
+    // only while there is one.
+    void SetDocument(CalendarDocument* document);
+    CalendarDocument* GetTembrikDoc() const;
+    // The caption becomes "<title> - <application title>", with the toolkit's
+    // unsaved-changes mark (setWindowModified) after the document's title.
+    void SetDocumentTitle(const QString& title);
+
+    // The recent-file list goes into `menu` before `before`.
+    void SetRecentFileMenu(QMenu* menu, QAction* before);
+    // The entries of the recent-file list, "&1 name" to "&4 name" for the
+    // files' names as shown, one action each; while the list is empty, the
+    // disabled placeholder "Recent File".
+    void ShowRecentFiles(const QStringList& names);
+    // The status bar shows which keyboard locks are on.
+    void UpdateKeyLocks();
+
+    // The bars cannot be hidden by a right click: no bar menu.
+    QMenu* createPopupMenu() override;
 
     // The largest size the user may give the window (its menu, bars and view,
     // without the window manager's frame); 700 x 550 until start-up sets it.
@@ -34,19 +78,11 @@ public:
     void SetMaxTrackSize(std::int32_t width, std::int32_t height);
     QSize GetMaxTrackSize() const;
 
-    // Also shows what a year view reports: the date under the pointer in the
-    // status bar, picked days in the date bar.
-    void SetActiveView(View* view) override;
-    // The calendar the window works (or none): its commands come after the
-    // view's, the year field shows its year whenever it changes, the caption
-    // marks its unsaved changes, and its changes update the command states.
-    void SetDocument(CalendarDocument* document);
-
-    // ID_OPTIONS_HOLIDAYS: the Holidays dialog, opened with its preset choice
+    // Options > Holidays: the Holidays dialog, opened with its preset choice
     // and the period texts last confirmed; a confirmed choice goes to the
     // calendar, and a refused one is explained.
     void OnOptionsHolidays();
-    // ID_OPTIONS_HOLIDAY_RULES: the Holiday Rules dialog, marking the rule that
+    // Options > Holiday Rules: the Holiday Rules dialog, marking the rule that
     // decides the outlined day, or else the day last picked.
     void OnOptionsHolidayRules();
     // Makes the date a holiday or a working day with its single-day rule; a
@@ -55,15 +91,27 @@ public:
     // The menu of a day: "Holiday" and "Working day".
     void ShowDayMenu(const tembrik::Date& date, const QPoint& globalPosition);
 
+signals:
+    // The entry `index` of the recent-file list was chosen.
+    void recentFileChosen(int index);
+
+public:
     YearField* m_yearField = nullptr;  // child of the toolbar
     DateBar* m_dateBar = nullptr;      // child of its dock
     std::int32_t m_maxTrackWidth = 700;
     std::int32_t m_maxTrackHeight = 550;
-    StatusBar m_statusBar;
+    StatusBar* m_statusBar = nullptr;
     QToolBar m_toolBar;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
-    void OnCreate();
+    // Connects the commands the window, its view and its document carry out.
+    void ConnectCommands();
+    void ShowDateOrder(std::int32_t order);
+    // The date-order actions with the order each chooses.
+    std::array<std::pair<QAction*, std::int32_t>, 3> DateOrderActions() const;
     // Makes the size limit the window's maximum size where the platform allows.
     void ApplyMaxTrackSize();
     // The status bar's date pane shows `text`.
@@ -77,10 +125,8 @@ private:
     QWidget* CreateYearField(int width);
     // The year field shows the active document's year.
     void ShowDocumentYear();
-
-    CalendarDocument* GetTembrikDoc() const;
-    // ID_EDIT_UNDO and ID_EDIT_REDO: in a text field with the focus on its
-    // text, elsewhere on the calendar.
+    // Undo and Redo: in a text field with the focus, on its text; elsewhere
+    // on the calendar.
     void UndoOrRedo(bool undo);
     // The rule table is full: says what was not done and how to make room.
     void ExplainFullTable(const QString& notDone);
@@ -94,11 +140,16 @@ private:
     // holds no valid date.
     bool ReadDateField(const CalendarDocument& document, DateBar::Field field, std::int32_t& dayNumber);
 
+    MainActions m_actions;
+    // The entries of the recent-file list and where they go.
+    std::vector<QAction*> m_recentFiles;
+    QPointer<QMenu> m_recentFileMenu;
+    QPointer<QAction> m_recentFilesBefore;
+    YearView* m_activeView = nullptr;
     // The keyboard offers no news of its locks: the status bar asks every 100 ms.
     QTimer m_keyLockTimer;
-    QMetaObject::Connection m_viewPane;  // the active view's reports to the bars
-    QMetaObject::Connection m_viewPick;
-    QMetaObject::Connection m_viewDayMenu;
+    // The active view's reports to the window.
+    std::vector<QMetaObject::Connection> m_viewReports;
     CalendarDocument* m_document = nullptr;
     std::vector<QMetaObject::Connection> m_documentReports;
     // Which date field the next picked day goes to: First Date, then Second Date.

@@ -15,7 +15,6 @@
 #include "calendar/Today.h"
 #include "document/CalendarDocument.h"
 #include "picture/CalendarPicture.h"
-#include "resources/Resource.h"
 #include "view/YearViewAccessible.h"
 
 namespace {
@@ -62,7 +61,7 @@ QString DateWords(const tembrik::Date& date, QLatin1StringView gap)
            QString::number(date.year);
 }
 
-YearView::YearView(QWidget* parent) : View(parent)
+YearView::YearView(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("yearView"));
     // Paints cover the whole area they are asked for, so Qt need not erase first.
@@ -167,6 +166,7 @@ void YearView::ShowToday(bool shown)
         m_midnightTimer.stop();
     }
     update();
+    emit todayShownChanged(shown);
 }
 
 void YearView::RefreshToday()
@@ -381,14 +381,14 @@ void YearView::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint position = event->position().toPoint();
     OnMouseMove(position.x(), position.y());
-    View::mouseMoveEvent(event);
+    QWidget::mouseMoveEvent(event);
 }
 
 void YearView::enterEvent(QEnterEvent* event)
 {
     const QPoint position = event->position().toPoint();
     OnMouseMove(position.x(), position.y());
-    View::enterEvent(event);
+    QWidget::enterEvent(event);
 }
 
 void YearView::mouseReleaseEvent(QMouseEvent* event)
@@ -397,7 +397,7 @@ void YearView::mouseReleaseEvent(QMouseEvent* event)
         const QPoint position = event->position().toPoint();
         OnLButtonUp(position.x(), position.y());
     }
-    View::mouseReleaseEvent(event);
+    QWidget::mouseReleaseEvent(event);
 }
 
 void YearView::focusInEvent(QFocusEvent* event)
@@ -406,7 +406,7 @@ void YearView::focusInEvent(QFocusEvent* event)
     const Qt::FocusReason reason = event->reason();
     if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
         ShowKeyboardStart();
-    View::focusInEvent(event);
+    QWidget::focusInEvent(event);
     // Qt tells listeners that the view has the focus after this returns; the
     // outlined day takes it back from the view once that is done.
     QMetaObject::invokeMethod(this, [this] { NotifyOutlinedDayChanged(this); }, Qt::QueuedConnection);
@@ -433,5 +433,5 @@ std::optional<tembrik::Date> YearView::DayAtPoint(std::int32_t x, std::int32_t y
 void YearView::keyPressEvent(QKeyEvent* event)
 {
     if (!OnKeyDown(event->key(), event->modifiers()))
-        View::keyPressEvent(event);
+        QWidget::keyPressEvent(event);
 }

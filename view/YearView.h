@@ -11,22 +11,21 @@
 #include <QRegion>
 #include <QString>
 #include <QTimer>
+#include <QWidget>
 #include <cstdint>
 #include <optional>
 
 #include "calendar/Calendar.h"
 #include "document/CalendarDocument.h"
-#include "framework/View.h"
 #include "picture/CalendarLayout.h"
 #include "picture/DeviceContext.h"
-
 
 // "<day><gap><month name><gap><year>": "5  March  2000" in the date pane,
 // "5 March 2000" for assistive technology. Built without a format parser: the
 // date pane gets it at every pointer move.
 QString DateWords(const tembrik::Date& date, QLatin1StringView gap);
 
-class YearView : public View {
+class YearView : public QWidget {
     Q_OBJECT
 public:
     explicit YearView(QWidget* parent = nullptr);
@@ -38,7 +37,7 @@ public:
     const CalendarLayout& GetLayout() const { return m_layout; }
 
     // Schedules a repaint of the whole calendar; draws nothing itself.
-    void OnUpdate() override;
+    void OnUpdate();
     // Paints the calendar picture to `painter` at the client origin, light grey
     // beyond it, and the hover frame while it is shown; only what lies within
     // `area` needs to be right.
@@ -82,6 +81,8 @@ public:
     QSize minimumSizeHint() const override;
 
 signals:
+    // Today's mark was turned on or off.
+    void todayShownChanged(bool shown);
     // The outlined day changed: another day, or none.
     void outlinedDayChanged();
     // The text for the status bar's date pane: the date under the pointer or the

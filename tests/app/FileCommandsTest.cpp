@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QLineEdit>
+#include <QMenu>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
@@ -15,9 +16,8 @@
 #include <fstream>
 
 #include "AppFixture.h"
-#include "framework/FrameWindow.h"
-#include "resources/Resource.h"
-#include "tests/framework/TestSupport.h"
+#include "frame/MessageBox.h"
+#include "tests/support/TestSupport.h"
 #include "tests/support/Named.h"
 
 namespace {
@@ -32,9 +32,8 @@ QString Caption(AppFixture& f)
 QStringList RecentMenu(AppFixture& f)
 {
     QStringList texts;
-    for (int number = 1; number <= 4; ++number) {
-        const QAction* action = NamedAction(f.Frame(), qPrintable(QStringLiteral("action_RecentFile%1").arg(number)));
-        if (action->isVisible())
+    for (const QAction* action : Named<QMenu>(f.Frame(), "menu_File")->actions()) {
+        if (action->objectName().startsWith(QLatin1String("action_RecentFile")) && action->isVisible())
             texts << action->text();
     }
     return texts;
@@ -106,7 +105,6 @@ private slots:
     {
         AppFixture f;
         QVERIFY(f.Start());
-        QCOMPARE(AfxGetMainWnd(), &f.Frame());
         // The view sits in a sunken edge in the middle of the frame.
         const auto* edge = qobject_cast<const QFrame*>(f.Frame().centralWidget());
         QVERIFY(edge && edge->isAncestorOf(&f.View()));
@@ -277,7 +275,6 @@ private slots:
         f.Doc().SetYear(2000);
         f.Doc().SetDateOrder(2);
         f.Doc().MarkSaved();
-        f.Frame().OnIdleUpdateCmdUI();
         QVERIFY(NamedAction(f.Frame(), "action_DateFormatMDY")->isChecked());
 
         f.fileNames << path;
@@ -343,7 +340,6 @@ private slots:
         QVERIFY(f.Restart());
         QCOMPARE(f.RecentFiles(), paths);
         QCOMPARE(RecentMenu(f), menu);
-        f.Frame().OnIdleUpdateCmdUI();
         for (int number = 1; number <= 4; ++number)
             QVERIFY(NamedAction(f.Frame(), qPrintable(QStringLiteral("action_RecentFile%1").arg(number)))->isEnabled());
     }

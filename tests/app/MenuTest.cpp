@@ -11,8 +11,7 @@
 #include <QTest>
 
 #include "AppFixture.h"
-#include "resources/Resource.h"
-#include "tests/framework/TestSupport.h"
+#include "tests/support/TestSupport.h"
 #include "tests/support/Named.h"
 
 namespace {
@@ -154,7 +153,6 @@ private slots:
     {
         AppFixture f;
         QVERIFY(f.Start());
-        f.Frame().OnIdleUpdateCmdUI();
         const struct {
             const char* id;
             bool enabled;

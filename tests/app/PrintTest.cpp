@@ -17,8 +17,7 @@
 #include "AppFixture.h"
 #include "app/PictureExport.h"
 #include "app/YearPrinting.h"
-#include "resources/Resource.h"
-#include "tests/framework/TestSupport.h"
+#include "tests/support/TestSupport.h"
 #include "tests/support/Named.h"
 
 namespace {
@@ -69,7 +68,6 @@ private slots:
         AppFixture f;
         QVERIFY(f.Start());
         QVERIFY(f.Activate());
-        f.Frame().OnIdleUpdateCmdUI();
         for (const char* id : {"action_FilePrint", "action_FilePrintPreview", "action_FilePrintSetup"})
             QVERIFY2(NamedAction(f.Frame(), id)->isEnabled(), id);
         auto* button = qobject_cast<QToolButton*>(
@@ -127,7 +125,7 @@ private slots:
         QVERIFY(MakeFifo(fifo));
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFileName(fifo);
-        QVERIFY(!YearPrinting::PrintYear(printer, f.Doc().GetYearGrid(), f.Doc().GetYear()));
+        QVERIFY(!YearPrinting::PrintYear(&f.Frame(), printer, f.Doc().GetYearGrid(), f.Doc().GetYear()));
         QCOMPARE(f.messages, QStringList{fifo + QStringLiteral(": not a regular file")});
         QVERIFY(IsFifo(fifo));
     }

@@ -9,8 +9,7 @@
 #include "core/RecoveryFile.h"
 #include "files/DocumentRecovery.h"
 #include <QFile>
-#include "resources/Resource.h"
-#include "tests/framework/TestSupport.h"
+#include "tests/support/TestSupport.h"
 #include "tests/support/Named.h"
 
 namespace {

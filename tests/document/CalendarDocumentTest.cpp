@@ -5,9 +5,8 @@
 #include <vector>
 #include <gtest/gtest.h>
 
-#include "resources/MenuResource.h"
 #include "tests/document/DocFixture.h"
-#include "tests/framework/TestSupport.h"
+#include "tests/support/TestSupport.h"
 
 namespace {
 
@@ -51,58 +50,28 @@ TEST_F(CalendarDocumentTest, DateTextFollowsOrderAndSeparator)
     }
 }
 
-TEST_F(CalendarDocumentTest, DateOrderCommands)
+// Each change of the date order is reported, is a change to save and can be
+// undone; choosing the order it has changes nothing. No view shows the order.
+TEST_F(CalendarDocumentTest, DateOrderEdits)
 {
     struct Case {
-        int command;
         std::int32_t order;
         bool modifies;
     };
-    const Case cases[] = {
-        {res::ID_DATEFORMAT_MMDDYYYY, 2, false},
-        {res::ID_DATEFORMAT_DDMMYYYY, 1, true},
-        {res::ID_DATEFORMAT_YYYYMMDD, 3, true},
-        {res::ID_DATEFORMAT_MMDDYYYY, 2, true},
-    };
+    const Case cases[] = {{2, false}, {1, true}, {3, true}, {2, true}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.command);
+        SCOPED_TRACE(c.order);
         m_doc.MarkSaved();
-        EXPECT_TRUE(m_doc.HandlesCommand(c.command));
-        EXPECT_TRUE(m_doc.OnCmdMsg(c.command));
+        m_reportedOrders.clear();
+        m_doc.SetDateOrder(c.order);
         EXPECT_EQ(m_doc.GetDateOrder(), c.order);
-        EXPECT_EQ(CheckedDateOrderItem(), res::CommandName(c.command));
+        EXPECT_EQ(m_reportedOrders, c.modifies ? std::vector{c.order} : std::vector<std::int32_t>{});
         EXPECT_EQ(m_doc.IsModified(), c.modifies);
     }
-    EXPECT_EQ(m_view.Updates(), 0);
-}
-
-TEST_F(CalendarDocumentTest, DateOrderCommandWithoutMainWindow)
-{
-    AfxSetMainWnd(nullptr);
-    EXPECT_TRUE(m_doc.OnCmdMsg(res::ID_DATEFORMAT_YYYYMMDD));
-    EXPECT_EQ(m_doc.GetDateOrder(), 3);
-}
-
-// With the calendar as the active document and nothing else to handle commands,
-// the idle update enables the calendar's menu items and only those.
-TEST_F(CalendarDocumentTest, IdleUpdateEnablesTheCalendarsCommands)
-{
-    const std::pair<int, bool> items[] = {
-        {res::ID_DATEFORMAT_DDMMYYYY, true}, {res::ID_DATEFORMAT_MMDDYYYY, true},
-        {res::ID_DATEFORMAT_YYYYMMDD, true}, {res::ID_OPTIONS_HOLIDAYS, false},
-        {res::ID_FILE_SAVE, false},          {res::ID_FILE_SAVE_AS, false},
-        {res::ID_FILE_OPEN, false},          {res::ID_FILE_NEW, false},
-        {res::ID_FILE_PRINT, false},         {res::ID_APP_ABOUT, false},
-    };
-    for (const auto& [id, enabled] : items)
-        m_frame.CommandAction(id)->setEnabled(!enabled);
-    m_frame.OnIdleUpdateCmdUI();
-    for (const auto& [id, enabled] : items)
-        EXPECT_EQ(m_frame.FindAction(id)->isEnabled(), enabled) << id;
-
-    // A command the calendar does not handle leaves it as it was.
-    EXPECT_FALSE(m_doc.OnCmdMsg(res::ID_FILE_NEW));
-    EXPECT_FALSE(m_doc.IsModified());
+    m_reportedOrders.clear();
+    m_doc.Undo();
+    m_doc.Redo();
+    EXPECT_EQ(m_reportedOrders, (std::vector<std::int32_t>{3, 2}));
     EXPECT_EQ(m_view.Updates(), 0);
 }
 

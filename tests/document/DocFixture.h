@@ -1,25 +1,22 @@
-// A calendar document with a main window (a framework frame, or the
-// application's own) whose date-order items show the document's date order,
-// a recorder of its updates, and its file commands with scripted answers.
+// A calendar document with a recorder of its updates and of the date orders
+// it reports, which the window's date-order marks follow, and its file
+// commands with scripted answers.
 #pragma once
 
-#include <QAction>
 #include <QFile>
-#include <array>
+#include <cstdint>
 #include <optional>
 #include <ostream>
+#include <vector>
 #include <gtest/gtest.h>
 
 #include "document/CalendarDocument.h"
 #include "files/FileCommands.h"
 #include "files/UserSettings.h"
-#include "framework/FrameWindow.h"
-#include "resources/Resource.h"
 #include "tests/calendar/RuleFixture.h"
 #include "tests/document/UpdateRecorder.h"
 #include "tests/files/ScriptedPrompter.h"
-#include "tests/framework/TestSupport.h"
-#include "tests/support/Named.h"
+#include "tests/support/TestSupport.h"
 
 // The holiday flag of a date in the document's year grid, or -1 when the month
 // has no such day.
@@ -30,35 +27,19 @@ inline std::int32_t GridHoliday(const CalendarDocument& doc, std::int32_t day, s
     return cell ? grid.HolidayAt(*cell) : -1;
 }
 
-template <class Frame>
-class BasicDocFixture : public ::testing::Test {
+class DocFixture : public ::testing::Test {
 protected:
-    BasicDocFixture()
+    DocFixture()
     {
-        for (int id = res::ID_DATEFORMAT_DDMMYYYY; id <= res::ID_DATEFORMAT_YYYYMMDD; ++id)
-            m_frame.CommandAction(id);
-        m_frame.CommandAction(res::ID_OPTIONS_HOLIDAYS);
-        AfxSetMainWnd(&m_frame);
         m_view.SetDocument(&m_doc);
-        if constexpr (requires { m_frame.SetDocument(&m_doc); })
-            m_frame.SetDocument(&m_doc);
-        else
-            m_frame.SetDocumentTarget(&m_doc);
+        QObject::connect(&m_doc, &CalendarDocument::dateOrderChanged, &m_view,
+                         [this](std::int32_t order) { m_reportedOrders.push_back(order); });
     }
-    ~BasicDocFixture() override { AfxSetMainWnd(nullptr); }
 
-    // The object name of the checked date-order action once the frame has
-    // updated its command states; empty when none is checked, "several" when
-    // more than one is.
-    QString CheckedDateOrderItem()
+    // The date order the document last reported; none when it reported none.
+    std::optional<std::int32_t> LastReportedOrder() const
     {
-        m_frame.OnIdleUpdateCmdUI();
-        QString checked;
-        for (const char* name : {"action_DateFormatDMY", "action_DateFormatMDY", "action_DateFormatYMD"}) {
-            if (NamedAction(m_frame, name)->isChecked())
-                checked = checked.isEmpty() ? QString::fromLatin1(name) : QStringLiteral("several");
-        }
-        return checked;
+        return m_reportedOrders.empty() ? std::nullopt : std::optional(m_reportedOrders.back());
     }
 
     // Gives the document its calendar changed by `edit`, as a file would.
@@ -84,12 +65,10 @@ protected:
     // recovery copy does.
     void MarkModified() { ASSERT_TRUE(m_doc.RestoreUnsaved(m_doc.GetContent())); }
 
-    Frame m_frame;
     UpdateRecorder m_view;
     CalendarDocument m_doc;
+    std::vector<std::int32_t> m_reportedOrders;
     ScriptedPrompter m_prompter;
     UserSettings m_settings;  // keeps nothing
     FileCommands m_files{m_doc, m_prompter, m_settings, {}};
 };
-
-using DocFixture = BasicDocFixture<FrameWindow>;

@@ -6,7 +6,7 @@
 
 #include "document/CalendarDocument.h"
 #include "tests/document/DocFixture.h"
-#include "tests/framework/TestSupport.h"
+#include "tests/support/TestSupport.h"
 
 namespace {
 
@@ -179,12 +179,12 @@ TEST_F(CalendarFileTest, LoadReplacesRulesUpToTheLastIndex)
     EXPECT_FALSE(m_doc.IsModified());
 
     // After the load: the grid holds 2015 under the loaded rules, the views were told
-    // and the date order's item is checked.
+    // and the new date order was reported.
     tembrik::YearGrid expected{};
     tembrik::BuildYearGrid(m_doc.GetRuleTable(), 2015, expected);
     EXPECT_EQ(m_doc.GetYearGrid(), expected);
     EXPECT_EQ(m_view.Updates(), 1);
-    EXPECT_EQ(CheckedDateOrderItem(), "action_DateFormatDMY");
+    EXPECT_EQ(LastReportedOrder(), 1);
 }
 
 TEST_F(CalendarFileTest, LoadedSeparatorIsWrittenAndSavedBack)
@@ -204,19 +204,19 @@ TEST_F(CalendarFileTest, EdgeValuesAreAccepted)
     struct Case {
         const char* name;
         QByteArray bytes;
-        const char* checkedItem;
+        std::int32_t order;
     };
     Bytes oneRule = Header(1, '.', 3, 0);
     AppendRecord(oneRule, Rule(0, 0, 0, 0, 0, 0, {0, 0, 0, 0, 0, 0, 0}));
     const Case cases[] = {
-        {"no rules in use", Header(2999, ';', 1, -1).Data(), "action_DateFormatDMY"},
-        {"first year, order 3", oneRule.Data(), "action_DateFormatYMD"},
-        {"extra bytes", kNewCalendar + QByteArray(7, '\xFF'), "action_DateFormatMDY"},
+        {"no rules in use", Header(2999, ';', 1, -1).Data(), 1},
+        {"first year, order 3", oneRule.Data(), 3},
+        {"extra bytes", kNewCalendar + QByteArray(7, '\xFF'), 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_TRUE(Open(FileWith(c.name, c.bytes)));
-        EXPECT_EQ(CheckedDateOrderItem(), c.checkedItem);
+        EXPECT_EQ(LastReportedOrder(), c.order);
     }
     EXPECT_TRUE(m_prompter.messages.isEmpty());
 
@@ -264,11 +264,12 @@ TEST_F(CalendarFileTest, DamagedFilesAreRefusedWholly)
         m_prompter.asked.clear();
         const Snapshot before(m_doc, m_files);
         const int updates = m_view.Updates();
+        m_reportedOrders.clear();
         EXPECT_FALSE(Open(FileWith("damaged", bytes)));
         EXPECT_EQ(m_prompter.messages, QStringList{"Unexpected file format in " + PathOf("damaged") + "."});
         before.ExpectSame(m_doc, m_files);
         EXPECT_EQ(m_view.Updates(), updates);
-        EXPECT_EQ(CheckedDateOrderItem(), "action_DateFormatYMD");
+        EXPECT_TRUE(m_reportedOrders.empty());
     }
 }
 
@@ -283,11 +284,12 @@ TEST_F(CalendarFileTest, EmptyFileOpensAndChangesNothing)
     expected.title = "empty";
     expected.modified = false;
     const int updates = m_view.Updates();
+    m_reportedOrders.clear();
     EXPECT_TRUE(Open(path));
     EXPECT_TRUE(m_prompter.messages.isEmpty());
     expected.ExpectSame(m_doc, m_files);
     EXPECT_EQ(m_view.Updates(), updates);
-    EXPECT_EQ(CheckedDateOrderItem(), "action_DateFormatYMD");
+    EXPECT_TRUE(m_reportedOrders.empty());
 }
 
 TEST_F(CalendarFileTest, OwnFileIsReadAgainOnlyWhenChangedOnDisk)

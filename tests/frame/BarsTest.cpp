@@ -11,8 +11,7 @@
 #include <QToolButton>
 
 #include "FrameFixture.h"
-#include "resources/ToolbarImages.h"
-#include "tests/framework/TestSupport.h"
+#include "tests/support/TestSupport.h"
 #include "tests/support/Named.h"
 
 namespace {
@@ -134,14 +133,18 @@ private slots:
 
     void toolbarImagesUseTheStandardPaletteOnLightGrey()
     {
-        const QImage strip = res::LoadToolbarBitmap();
+        // The standard 16-colour palette.
+        const QList<QRgb> palette = {0xFF000000, 0xFF800000, 0xFF008000, 0xFF808000, 0xFF000080, 0xFF800080,
+                                     0xFF008080, 0xFFC0C0C0, 0xFF808080, 0xFFFF0000, 0xFF00FF00, 0xFFFFFF00,
+                                     0xFF0000FF, 0xFFFF00FF, 0xFF00FFFF, 0xFFFFFFFF};
+        const QImage strip(QStringLiteral(":/images/toolbar.png"));
         QCOMPARE(strip.size(), QSize(64, 15));
-        for (int index = 0; index < res::kToolbarImageCount; ++index) {
+        for (int index = 0; index < 4; ++index) {
             const QImage image = strip.copy(index * 16, 0, 16, 15);
             int drawn = 0;
             for (int y = 0; y < image.height(); ++y) {
                 for (int x = 0; x < image.width(); ++x) {
-                    QVERIFY(res::StandardPalette().contains(image.pixel(x, y)));
+                    QVERIFY(palette.contains(image.pixel(x, y)));
                     drawn += image.pixel(x, y) != 0xFFC0C0C0;
                 }
             }
@@ -150,34 +153,51 @@ private slots:
         }
     }
 
-    void commandStatesAtIdleTime()
+    // With a calendar shown, every command works but Cut, Copy, Paste and the
+    // pane keys, which the window has no use for.
+    void commandStates()
     {
         FrameFixture f;
-        f.frame.OnIdleUpdateCmdUI();
-        QVERIFY(NamedAction(f.frame, "action_FileOpen")->isEnabled());
-        QVERIFY(NamedAction(f.frame, "action_FileSave")->isEnabled());
-        QVERIFY(NamedAction(f.frame, "action_AppAbout")->isEnabled());
-        QVERIFY(!NamedAction(f.frame, "action_FilePrint")->isEnabled());
-        QVERIFY(!ToolbarItem(f.frame, 4)->isEnabled());
+        for (const char* name : {"action_FileNew", "action_FileOpen", "action_FileOpenKeys", "action_FileSave",
+                                 "action_FileSaveAs", "action_FilePrint", "action_FilePrintPreview",
+                                 "action_FilePrintSetup", "action_AppExit", "action_EditUndo", "action_EditRedo",
+                                 "action_ViewToolbar", "action_ViewStatusBar", "action_ViewToday",
+                                 "action_DateFormatDMY", "action_OptionsHolidays", "action_OptionsHolidayRules",
+                                 "action_AppAbout"})
+            QVERIFY2(NamedAction(f.frame, name)->isEnabled(), name);
+        for (const char* name : {"action_EditCut", "action_EditCopy", "action_EditPaste", "action_NextPane",
+                                 "action_PrevPane"})
+            QVERIFY2(!NamedAction(f.frame, name)->isEnabled(), name);
+        QVERIFY(ToolbarItem(f.frame, 4)->isEnabled());
         QVERIFY(Named(f.frame, "calculatePeriodButton")->isEnabled());
     }
 
-    // The command states follow each command, and a change of the document,
-    // without a call of the test. The wait is generous, for a busy machine.
+    // The states follow what they show at once: a bar's visibility, the
+    // document's date order (also one undone), whether there is a document.
     void commandStatesFollowChanges()
     {
         FrameFixture f;
-        QAction* print = NamedAction(f.frame, "action_FilePrint");
         QAction* statusBarItem = NamedAction(f.frame, "action_ViewStatusBar");
-        print->setEnabled(true);
         statusBarItem->trigger();
-        QVERIFY(!print->isEnabled());
         QVERIFY(statusBarItem->isCheckable());
         QVERIFY(!statusBarItem->isChecked());
 
-        print->setEnabled(true);
-        f.document.SetYear(1999);
-        QTRY_VERIFY_WITH_TIMEOUT(!print->isEnabled(), 20000);
+        QAction* yearFirst = NamedAction(f.frame, "action_DateFormatYMD");
+        f.document.SetDateOrder(tembrik::kOrderYearMonthDay);
+        QVERIFY(yearFirst->isChecked());
+        NamedAction(f.frame, "action_EditUndo")->trigger();
+        QVERIFY(!yearFirst->isChecked());
+        QVERIFY(NamedAction(f.frame, "action_DateFormatMDY")->isChecked());
+
+        f.frame.SetActiveView(nullptr);
+        f.frame.SetDocument(nullptr);
+        for (const char* name : {"action_FileSave", "action_FileSaveAs", "action_EditUndo", "action_EditRedo",
+                                 "action_DateFormatMDY", "action_OptionsHolidayRules", "action_ViewToday"})
+            QVERIFY2(!NamedAction(f.frame, name)->isEnabled(), name);
+        f.frame.SetDocument(&f.document);
+        f.frame.SetActiveView(f.view);
+        QVERIFY(NamedAction(f.frame, "action_FileSave")->isEnabled());
+        QVERIFY(NamedAction(f.frame, "action_ViewToday")->isEnabled());
     }
 
     // The marks show the date order of a new calendar, as the menu made them.
@@ -209,8 +229,6 @@ private slots:
         QCOMPARE(qobject_cast<QLabel*>(Named(f.frame, "daysLabel"))->text(), QStringLiteral("Days:"));
         const QWidget* counter = Named(f.frame, "holidaysCounterLabel");
         QCOMPARE(qobject_cast<const QLabel*>(counter)->text(), QStringLiteral("Holidays counter"));
-        QVERIFY(!counter->isEnabled());
-        f.frame.OnIdleUpdateCmdUI();
         QVERIFY(!counter->isEnabled());
     }
 
@@ -248,20 +266,17 @@ private slots:
                                                  {"action_ViewStatusBar", Named<QStatusBar>(f.frame, "statusBar")}};
         for (const auto& [command, bar] : bars) {
             QAction* action = NamedAction(f.frame, command);
-            f.frame.OnIdleUpdateCmdUI();
             QVERIFY(action->isEnabled());
             QVERIFY(action->isChecked());
             const QRect before = bar->geometry();
 
             action->trigger();
             QVERIFY(bar->isHidden());
-            f.frame.OnIdleUpdateCmdUI();
             QVERIFY(!action->isChecked());
 
             action->trigger();
             QVERIFY(!bar->isHidden());
             QTRY_COMPARE(bar->geometry(), before);
-            f.frame.OnIdleUpdateCmdUI();
             QVERIFY(action->isChecked());
         }
     }

@@ -8,8 +8,8 @@
 
 #include "frame/HolidayRulesDialog.h"
 #include "frame/MainWindow.h"
-#include "tests/document/DocFixture.h"
-#include "tests/framework/TestSupport.h"
+#include "tests/frame/WindowDocFixture.h"
+#include "tests/support/TestSupport.h"
 
 namespace {
 
@@ -66,7 +66,7 @@ QByteArray FileBytes(const std::vector<HolidayRule>& rules, std::int32_t order =
     return bytes.Data();
 }
 
-class HolidayRulesTest : public BasicDocFixture<MainWindow> {
+class HolidayRulesTest : public WindowDocFixture {
 protected:
     void Load(const std::vector<HolidayRule>& rules)
     {
@@ -191,13 +191,13 @@ TEST_F(HolidayRulesTest, UndoAndRedo)
     EXPECT_EQ(SavedBytes(), FileBytes({kWeekendAllYears, kMondays2026}, tembrik::kOrderYearMonthDay));
 
     for (int i = 0; i < 3; ++i)
-        m_frame.OnCmdMsg(res::ID_EDIT_UNDO);
+        Trigger("action_EditUndo");
     EXPECT_EQ(SavedBytes(), FileBytes({kWeekendAllYears, kChristmas2026}));
     EXPECT_EQ(Holiday(26, 12), 1);
     EXPECT_EQ(Holiday(28, 12), 1);  // a Monday of Christmas
     EXPECT_EQ(Holiday(7, 12), 0);   // a Monday
 
-    m_frame.OnCmdMsg(res::ID_EDIT_REDO);
+    Trigger("action_EditRedo");
     EXPECT_EQ(SavedBytes(), FileBytes({kWeekendAllYears, kChristmas2026, kMondays2026}));
     EXPECT_EQ(Holiday(26, 12), 0);
     EXPECT_EQ(Holiday(7, 12), 1);
@@ -212,22 +212,22 @@ TEST_F(HolidayRulesTest, UndoToTheSavedRulesLeavesNothingUnsaved)
     SavedBytes();
     ASSERT_TRUE(m_doc.RemoveRule(1));
     EXPECT_TRUE(m_doc.IsModified());
-    m_frame.OnCmdMsg(res::ID_EDIT_UNDO);
+    Trigger("action_EditUndo");
     EXPECT_FALSE(m_doc.IsModified());
-    m_frame.OnCmdMsg(res::ID_EDIT_REDO);
+    Trigger("action_EditRedo");
     EXPECT_TRUE(m_doc.IsModified());
 
     // Saved without the Christmas rule: that is now the state to come back to.
     EXPECT_EQ(SavedBytes(), FileBytes({kWeekendAllYears}));
-    m_frame.OnCmdMsg(res::ID_EDIT_UNDO);
+    Trigger("action_EditUndo");
     EXPECT_TRUE(m_doc.IsModified());
-    m_frame.OnCmdMsg(res::ID_EDIT_REDO);
+    Trigger("action_EditRedo");
     EXPECT_FALSE(m_doc.IsModified());
 
     MarkModified();
     Load({kWeekendAllYears, kChristmas2026});
     ASSERT_TRUE(m_doc.RemoveRule(1));
-    m_frame.OnCmdMsg(res::ID_EDIT_UNDO);
+    Trigger("action_EditUndo");
     EXPECT_TRUE(m_doc.IsModified());
 }
 

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "frame/MainWindow.h"
-#include "tests/document/DocFixture.h"
-#include "tests/framework/TestSupport.h"
+#include "tests/frame/WindowDocFixture.h"
+#include "tests/support/TestSupport.h"
 #include "tests/support/Named.h"
 
 namespace {
@@ -14,7 +14,7 @@ using tembrik::HolidayRule;
 using tembrik::Rule;
 using tembrik::kSundayOnly;
 
-class HolidaysCommandTest : public BasicDocFixture<MainWindow> {
+class HolidaysCommandTest : public WindowDocFixture {
 protected:
     // Runs the Holidays command; `act` works the dialog while it is shown and closes it.
     void RunHolidays(const std::function<void(QDialog&)>& act)

@@ -47,7 +47,7 @@ private slots:
         QVERIFY(!QueryKeyLocks().num);
 
         FrameFixture f;
-        f.frame.OnIdleUpdateCmdUI();
+        f.frame.UpdateKeyLocks();
         QCOMPARE(PaneText(f.frame, "capsLockPane"), QStringLiteral("CAP"));
         QCOMPARE(PaneText(f.frame, "numLockPane"), QString());
 
@@ -55,7 +55,7 @@ private slots:
         SetLock(display, XK_Num_Lock, true);
         QTRY_VERIFY(!QueryKeyLocks().caps);
         QVERIFY(QueryKeyLocks().num);
-        f.frame.OnIdleUpdateCmdUI();
+        f.frame.UpdateKeyLocks();
         QCOMPARE(PaneText(f.frame, "capsLockPane"), QString());
         QCOMPARE(PaneText(f.frame, "numLockPane"), QStringLiteral("NUM"));
         SetLock(display, XK_Num_Lock, false);

@@ -51,19 +51,19 @@ private:
     static QWidget* DateBarItem(MainWindow& frame, const char* id) { return Named(frame, id); }
 
 private slots:
-    // From the view, Tab goes through the toolbar (Print is disabled), the date
-    // bar and back to the view; Shift+Tab goes the other way. The focus that
+    // From the view, Tab goes through the toolbar, the date bar and back to
+    // the view; Shift+Tab goes the other way. The focus that
     // the view starts with outlines nothing.
     void tabVisitsEveryControlInReadingOrder()
     {
         FrameFixture f;
         QVERIFY(f.ShowActive());
-        f.frame.OnIdleUpdateCmdUI();
         QWidget* view = f.frame.GetActiveView();
         QCOMPARE(QApplication::focusWidget(), view);
         const QList<QWidget*> order = {
             ToolbarButton(f.frame, "action_FileOpen"),   ToolbarButton(f.frame, "action_FileSave"),
-            Named<QLineEdit>(f.frame, "yearEdit"),                       ToolbarButton(f.frame, "action_AppAbout"),
+            ToolbarButton(f.frame, "action_FilePrint"),  Named<QLineEdit>(f.frame, "yearEdit"),
+            ToolbarButton(f.frame, "action_AppAbout"),
             DateBarItem(f.frame, "firstDateEdit"),   DateBarItem(f.frame, "secondDateEdit"),
             DateBarItem(f.frame, "calculatePeriodButton"),  view,
         };

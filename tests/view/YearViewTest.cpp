@@ -20,9 +20,8 @@
 #include "frame/MainWindow.h"
 #include "picture/CalendarPicture.h"
 #include "picture/ViewFont.h"
-#include "resources/Resource.h"
 #include "tests/frame/FrameFixture.h"
-#include "tests/framework/TestSupport.h"
+#include "tests/support/TestSupport.h"
 #include "view/YearView.h"
 #include "tests/support/Named.h"
 

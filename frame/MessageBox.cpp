@@ -1,4 +1,4 @@
-#include "framework/Prompts.h"
+#include "frame/MessageBox.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -6,8 +6,6 @@
 #include <QSpacerItem>
 #include <QStyle>
 #include <algorithm>
-
-#include "framework/FrameWindow.h"
 
 namespace {
 
@@ -64,13 +62,13 @@ QMessageBox::StandardButton ShowMessageBox(QWidget* parent, const QString& text,
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
-QMessageBox::StandardButton AfxMessageBox(const QString& text, QMessageBox::Icon icon,
-                                          QMessageBox::StandardButtons buttons, const QString& caption)
+QMessageBox::StandardButton ShowMessage(QWidget* owner, const QString& text, QMessageBox::Icon icon,
+                                        QMessageBox::StandardButtons buttons, const QString& caption)
 {
     const QString title = caption.isNull() ? QCoreApplication::applicationName() : caption;
     if (MessageHandler())
         return MessageHandler()({text, title, icon, buttons});
-    return ShowMessageBox(AfxGetMainWnd(), text, icon, buttons, title);
+    return ShowMessageBox(owner, text, icon, buttons, title);
 }
 
 MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler)

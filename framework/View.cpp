@@ -1,3 +1,0 @@
-#include "framework/View.h"
-
-View::View(QWidget* parent) : QWidget(parent) {}
