@@ -17,7 +17,6 @@
 #include "files/FileMessages.h"
 #include "frame/MainWindow.h"
 #include "frame/MessageBox.h"
-#include "resources/AppIcon.h"
 #include "view/YearView.h"
 
 namespace {
@@ -164,7 +163,7 @@ bool TembrikApp::InitInstance(const WindowArguments& info)
     // instance name on X11, so that the desktop finds its icon and launcher.
     QGuiApplication::setDesktopFileName(QStringLiteral(TEMBRIK_APP_ID));
     const ScopedInstanceName instanceName(TEMBRIK_APP_ID);
-    QGuiApplication::setWindowIcon(QIcon(QPixmap::fromImage(res::LoadAppIcon())));
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/images/app-icon.png")));
     m_settings.Open(kRegistryKey);
     if (info.m_file && info.m_file->IsEmpty()) {
         m_prompter->Warn(QStringLiteral("The calendar file name is empty."));

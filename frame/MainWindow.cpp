@@ -25,7 +25,6 @@
 #include "frame/HolidaysDialog.h"
 #include "frame/YearField.h"
 #include "frame/MessageBox.h"
-#include "resources/ToolbarImages.h"
 #include "view/YearView.h"
 
 namespace {
@@ -37,6 +36,9 @@ constexpr int kMaxDateFieldRead = 98;
 // The prompt of every entry of the recent-file list.
 constexpr const char* kRecentFilePrompt = "Open this document";
 constexpr int kYearFieldWidth = 100;
+// The toolbar's images, side by side in one strip in the order of the buttons.
+constexpr int kToolbarImageWidth = 16;
+constexpr int kToolbarImageHeight = 15;
 // The gaps of the toolbar: between Open, Save and Print, and on either side
 // of the year field.
 constexpr int kButtonGap = 8;
@@ -164,17 +166,17 @@ void MainWindow::CreateToolBar()
     m_toolBar.setObjectName(QStringLiteral("toolBar"));
     m_toolBar.setMovable(false);
     m_toolBar.setFloatable(false);
-    m_toolBar.setIconSize(QSize(res::kToolbarImageWidth, res::kToolbarImageHeight));
+    m_toolBar.setIconSize(QSize(kToolbarImageWidth, kToolbarImageHeight));
     // The gaps of the item table alone part the buttons.
     m_toolBar.layout()->setSpacing(0);
     addToolBar(Qt::TopToolBarArea, &m_toolBar);
 
-    const QImage images = res::LoadToolbarBitmap();
+    const QImage images(QStringLiteral(":/images/toolbar.png"));
     int nextImage = 0;
     // A button with the next image of the toolbar bitmap.
     const auto addButton = [&](QAction* action) {
         const QImage image =
-            images.copy(nextImage++ * res::kToolbarImageWidth, 0, res::kToolbarImageWidth, res::kToolbarImageHeight);
+            images.copy(nextImage++ * kToolbarImageWidth, 0, kToolbarImageWidth, kToolbarImageHeight);
         action->setIcon(QIcon(QPixmap::fromImage(image)));
         // The image belongs to the toolbar: the menus show the text alone.
         action->setIconVisibleInMenu(false);
