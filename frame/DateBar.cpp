@@ -8,7 +8,7 @@
 #include "document/CalendarDocument.h"
 #include "frame/DateFieldText.h"
 #include "frame/DialogUnits.h"
-#include "framework/Prompts.h"
+#include "frame/MessageBox.h"
 
 namespace {
 
@@ -183,7 +183,7 @@ void DateBar::Calculate()
         return;
     for (const auto& [field, name] : {std::pair{FirstDate, "First Date"}, std::pair{SecondDate, "Second Date"}}) {
         if (!DateIn(field)) {
-            AfxMessageBox(NotADateMessage(QLatin1String(name), dateText(field), m_format), QMessageBox::Warning);
+            ShowMessage(window(), NotADateMessage(QLatin1String(name), dateText(field), m_format));
             Edit(field)->setFocus(Qt::OtherFocusReason);
             Edit(field)->selectAll();
             return;

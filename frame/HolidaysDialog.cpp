@@ -13,7 +13,7 @@
 #include "frame/DateFieldText.h"
 #include "frame/DialogUnits.h"
 #include "frame/TextLimit.h"
-#include "framework/Prompts.h"
+#include "frame/MessageBox.h"
 
 namespace {
 
@@ -198,7 +198,7 @@ void HolidaysDialog::accept()
 
 void HolidaysDialog::RefuseField(QLineEdit* field, const QString& message)
 {
-    AfxMessageBox(message, QMessageBox::Warning);
+    ShowMessage(parentWidget(), message);
     field->setFocus(Qt::OtherFocusReason);
     field->selectAll();
 }

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "document/CalendarDocument.h"
-#include "tests/framework/TestSupport.h"
+#include "tests/support/TestSupport.h"
 #include "tests/support/Named.h"
 
 namespace {
