@@ -89,9 +89,13 @@ void YearView::OnCreate()
 void YearView::SetDocument(CalendarDocument* document)
 {
     disconnect(m_documentUpdate);
+    disconnect(m_documentRenewed);
     m_document = document;
-    if (document)
-        m_documentUpdate = connect(document, &CalendarDocument::updated, this, &YearView::OnUpdate);
+    if (!document)
+        return;
+    m_documentUpdate = connect(document, &CalendarDocument::updated, this, &YearView::OnUpdate);
+    // A day picked in the calendar before New is no day of the new one.
+    m_documentRenewed = connect(document, &CalendarDocument::renewed, this, [this] { m_pickedDay.reset(); });
 }
 
 std::int32_t YearView::ShownYear() const

@@ -74,7 +74,8 @@ public:
     // The outlined day while the keys put the outline there, none while it
     // follows the pointer or no day is outlined.
     std::optional<tembrik::Date> KeyOutlinedDay() const;
-    // The day last picked by a click or the keyboard, none before the first.
+    // The day last picked by a click or the keyboard, none before the first
+    // or since New.
     std::optional<tembrik::Date> PickedDay() const { return m_pickedDay; }
     // The day in the cell at (x, y), none outside the days of the year.
     std::optional<tembrik::Date> DayAtPoint(std::int32_t x, std::int32_t y) const;
@@ -164,4 +165,5 @@ private:
     QTimer m_midnightTimer;
     QPointer<CalendarDocument> m_document;
     QMetaObject::Connection m_documentUpdate;
+    QMetaObject::Connection m_documentRenewed;
 };

@@ -381,6 +381,9 @@ private slots:
         QCOMPARE(RulesDialogDay(), QStringLiteral("\u25B6 decides 5 June 2000"));
         MoveTo(CentreOf(CellOfDay(7, 1)));
         QCOMPARE(RulesDialogDay(), QStringLiteral("\u25B6 decides 6 March 2000"));
+        // New: the day picked before is no day of the new calendar.
+        m_f->document.New();
+        QCOMPARE(RulesDialogDay(), QString());
     }
 
     // The pointer entering at a point, without moving, leaves the outline, the
