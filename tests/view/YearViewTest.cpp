@@ -377,6 +377,8 @@ private slots:
         ClickAt(CentreOf(CellOfDay(2, 6)));
         MoveTo(CentreOf(CellOfDay(5, 4)));
         QCOMPARE(RulesDialogDay(), QStringLiteral("\u25B6 decides 6 March 2000"));
+        // The dialog over the view may have ended the hover: the keys start from the pointer's day.
+        MoveTo(CentreOf(CellOfDay(5, 4)));
         Press({Qt::Key_Right});
         QCOMPARE(RulesDialogDay(), QStringLiteral("\u25B6 decides 5 June 2000"));
         MoveTo(CentreOf(CellOfDay(7, 1)));

@@ -491,7 +491,8 @@ void FullTable()
 
 // A calendar of the command line counted, edited and left unsaved, then New:
 // what the new calendar shows and holds, its history, the Holidays dialog on
-// it confirmed unchanged and over a year rule, and the pointer leaving.
+// it confirmed unchanged and over a year rule, and the pointer leaving the
+// view.
 void NewAfterEdits()
 {
     QMainWindow& main = MainWindow();
@@ -525,7 +526,8 @@ void NewAfterEdits()
               });
     MoveTo(View(), kSundayCell);
     Grab(main, QStringLiteral("hover"));
-    MoveAway();
+    // Onto the date bar: the pointer leaves the view for another part of the window.
+    MoveTo(Named(main, QStringLiteral("dateBar")), QPoint(5, 5));
     Grab(main, QStringLiteral("hover-left"));
     WithModal(QStringLiteral("Exit"), [] { Exit(); }, Record(QStringLiteral("exit-question"), QMessageBox::No));
 }
