@@ -75,7 +75,7 @@ AboutDialog::AboutDialog(QWidget* owner) : QDialog(owner)
     const DialogUnits units(QStringLiteral("System"), 8);
     units.setUp(this, 161, 100);
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(QStringLiteral("&OK"), this);
     ok->setObjectName(QStringLiteral("okButton"));
     ok->setDefault(true);
     units.place(ok, 106, 79, 40, 11);
@@ -84,11 +84,11 @@ AboutDialog::AboutDialog(QWidget* owner) : QDialog(owner)
     units.place(box, 10, 7, 142, 63);
     box->lower();
     box->setFocusPolicy(Qt::NoFocus);
+    units.addText(this, QStringLiteral("Tembrik"), 21, 16, 125, 8)->setObjectName(QStringLiteral("productNameLabel"));
     units.addText(this, QStringLiteral("Version " TEMBRIK_VERSION), 21, 28, 48, 8)->setObjectName(QStringLiteral("versionLabel"));
-    units.addText(this, QStringLiteral("Copyright \u00a9 2026"), 21, 40, 62, 8)->setObjectName(QStringLiteral("copyrightLabel"));
-    units.addText(this, QStringLiteral("Product Name: Tembrik"), 21, 16, 125, 8)
-        ->setObjectName(QStringLiteral("productNameLabel"));
-    QLabel* link = units.addText(this, QString(), 84, 40, 65, 8);
+    units.addText(this, QStringLiteral("Copyright \u00a9 2026 Tembrik developers"), 21, 40, 125, 8)
+        ->setObjectName(QStringLiteral("copyrightLabel"));
+    QLabel* link = units.addText(this, QString(), 21, 52, 65, 8);
     link->setObjectName(QStringLiteral("manualLink"));
     connect(ok, &QPushButton::clicked, this, &AboutDialog::accept);
 
@@ -99,8 +99,11 @@ AboutDialog::AboutDialog(QWidget* owner) : QDialog(owner)
     palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
     link->setPalette(palette);
     link->setCursor(Qt::PointingHandCursor);
+    link->setAccessibleName(QString(manualLinkText()).remove(QLatin1Char('&')));
     link->setAccessibleDescription(QStringLiteral("Opens the manual installed with Tembrik"));
-    new LinkBehaviour(link, [this] { openManual(); });
+    // Its mnemonic brings the focus to the link itself; Enter then opens the manual.
+    link->setBuddy(link);
+    new LinkBehaviour(link, [] { openManual(); });
     setWindowTitle(QStringLiteral("About"));
     units.moveIntoOwner(this, owner, 22, 17);
     ok->setFocus(Qt::TabFocusReason);
@@ -113,7 +116,7 @@ QUrl AboutDialog::manualAddress()
 
 QString AboutDialog::manualLinkText()
 {
-    return QStringLiteral("Tembrik manual");
+    return QStringLiteral("Tembrik &manual");
 }
 
 void AboutDialog::openManual()

@@ -1,4 +1,4 @@
-// The About box: product name, version, copyright and a link to the manual
+// The About box: the program's name, version, copyright and a link to the manual
 // installed with the program. Laid out in dialog units of its font, near the
 // top left of the owner's client area.
 #pragma once
@@ -15,8 +15,7 @@ public:
     // The installed manual's address and the text of the link that opens it.
     static QUrl manualAddress();
     static QString manualLinkText();
-
-private:
-    // A click on the link opens the manual with the desktop's program for it.
-    void openManual();
+    // Opens the manual with the desktop's program for it, as a click on the
+    // link or Help > Tembrik Manual does.
+    static void openManual();
 };

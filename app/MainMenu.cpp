@@ -77,21 +77,28 @@ void LoadMainMenu(MainWindow& frame)
     menuBar->setObjectName(QStringLiteral("menuBar"));
 
     QMenu* file = AddMenu(menuBar, QStringLiteral("&File"));
-    file->addActions({actions.fileSaveAs, actions.fileOpen});
+    file->addActions({actions.fileNew, actions.fileOpen, actions.fileSave, actions.fileSaveAs});
     file->addSeparator();
     file->addActions({actions.filePrint, actions.filePrintPreview, actions.filePrintSetup});
     file->addSeparator();
     frame.SetRecentFileMenu(file, file->addSeparator());
     file->addAction(actions.appExit);
 
+    QMenu* edit = AddMenu(menuBar, QStringLiteral("&Edit"));
+    edit->addActions({actions.editUndo, actions.editRedo});
+    edit->addSeparator();
+    edit->addActions({actions.editCut, actions.editCopy, actions.editPaste});
+    // The selection of a text field may have changed since the focus came to it.
+    QObject::connect(edit, &QMenu::aboutToShow, &frame, &MainWindow::UpdateEditCommands);
+
     AddMenu(menuBar, QStringLiteral("&View"))->addActions({actions.viewToolbar, actions.viewStatusBar, actions.viewToday});
 
     QMenu* options = AddMenu(menuBar, QStringLiteral("&Options"));
-    AddMenu(options, QStringLiteral("Date Format"))
+    AddMenu(options, QStringLiteral("&Date Format"))
         ->addActions({actions.dateFormatDMY, actions.dateFormatMDY, actions.dateFormatYMD});
     options->addActions({actions.optionsHolidays, actions.optionsHolidayRules});
 
-    AddMenu(menuBar, QStringLiteral("&Help"))->addAction(actions.appAbout);
+    AddMenu(menuBar, QStringLiteral("&Help"))->addActions({actions.helpManual, actions.appAbout});
 
     QSet<QKeySequence> keys;
     const QList<QAction*> own = frame.actions();

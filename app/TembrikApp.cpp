@@ -149,6 +149,7 @@ void TembrikApp::ConnectCommands(MainWindow& window)
                      [this](const QByteArray& path) { m_files->OpenNamed(tembrik::FilePath(path.toStdString())); });
     onTrigger(actions.appExit, [this] { OnAppExit(); });
     onTrigger(actions.viewToday, [this] { OnViewToday(); });
+    onTrigger(actions.helpManual, [] { AboutDialog::openManual(); });
     onTrigger(actions.appAbout, [this] { OnAppAbout(); });
     onTrigger(actions.filePrint,
               [this] { m_printing.Print(GetMainFrame(), GetTembrikDoc()->GetYearGrid(), GetTembrikDoc()->GetYear()); });

@@ -59,6 +59,8 @@ CalendarDocument::CalendarDocument() : m_calendar(tembrik::NewCalendar())
     connect(&m_undoStack, &QUndoStack::cleanChanged, this, &CalendarDocument::ReportModified);
     connect(&m_undoStack, &QUndoStack::canUndoChanged, this, &CalendarDocument::canUndoChanged);
     connect(&m_undoStack, &QUndoStack::canRedoChanged, this, &CalendarDocument::canRedoChanged);
+    connect(&m_undoStack, &QUndoStack::undoTextChanged, this, &CalendarDocument::undoTextsChanged);
+    connect(&m_undoStack, &QUndoStack::redoTextChanged, this, &CalendarDocument::undoTextsChanged);
 }
 
 CalendarDocument::~CalendarDocument() = default;
@@ -119,6 +121,7 @@ void CalendarDocument::SetCalendar(const tembrik::CalendarFile& calendar)
     }
     emit canUndoChanged(false);
     emit canRedoChanged(false);
+    emit undoTextsChanged();
     ShowCalendar();
     if (yearChanges)
         emit yearChanged(m_calendar.year);

@@ -71,6 +71,9 @@ public:
     void Redo() { m_undoStack.redo(); }
     bool CanUndo() const { return m_undoStack.canUndo(); }
     bool CanRedo() const { return m_undoStack.canRedo(); }
+    // What Undo and Redo would undo and redo ("Remove Rule"); empty when nothing.
+    QString UndoText() const { return m_undoStack.undoText(); }
+    QString RedoText() const { return m_undoStack.redoText(); }
 
     // Date text in the document's date order and separators.
     bool FormatDate(std::string& out, const tembrik::Date& date) const;
@@ -98,6 +101,8 @@ signals:
     void modifiedChanged(bool modified);
     void canUndoChanged(bool canUndo);
     void canRedoChanged(bool canRedo);
+    // What Undo or Redo would undo or redo changed.
+    void undoTextsChanged();
     // The calendar became a new one (New): nothing shown of the old one stays.
     void renewed();
 

@@ -29,7 +29,11 @@ bool FileCommands::Start(const std::optional<tembrik::FilePath>& file)
         m_prompter.Warn(QStringLiteral("The calendar file name is empty."));
         return false;
     }
-    return OpenFile(file.value_or(tembrik::FilePath()));
+    // A file that cannot be read has said why; the window then starts on a
+    // new calendar instead.
+    if (!OpenFile(file.value_or(tembrik::FilePath())))
+        OpenFile(tembrik::FilePath());
+    return true;
 }
 
 bool FileCommands::OpenFile(const tembrik::FilePath& path)

@@ -33,8 +33,8 @@ public:
     ~FileCommands() override;
 
     // The first calendar of the window: a new one when `file` is none, else
-    // that file ("The calendar file name is empty." for an empty name). False
-    // when it failed (the user has been told why).
+    // that file, or a new one after the message of a file that cannot be
+    // read. False for an empty name ("The calendar file name is empty.").
     bool Start(const std::optional<tembrik::FilePath>& file);
     // Opens the file at `path`, or makes the calendar a new, untitled one when
     // it is empty, without asking about unsaved changes. False when it failed

@@ -58,14 +58,14 @@ DateBar::DateBar(QWidget* parent) : QWidget(parent)
 
     m_firstDate = MakeDateField("firstDateEdit", units, 16, this);
     m_secondDate = MakeDateField("secondDateEdit", units, 49, this);
-    auto* calculate = new QPushButton(QStringLiteral("Calculate Period"), this);
+    auto* calculate = new QPushButton(QStringLiteral("&Calculate Period"), this);
     calculate->setObjectName(QStringLiteral("calculatePeriodButton"));
     calculate->setAutoDefault(false);
     units.place(calculate, 12, 77, 60, 14);
     calculate->setFocusPolicy(Qt::StrongFocus);
     m_days = MakeText("daysLabel", kNoDays, units, 7, 101, 71, this);
-    MakeText("secondDateLabel", QStringLiteral("Second Date"), units, 7, 40, 43, this)->setBuddy(m_secondDate);
-    MakeText("firstDateLabel", QStringLiteral("First Date"), units, 7, 7, 31, this)->setBuddy(m_firstDate);
+    MakeText("secondDateLabel", QStringLiteral("&Second Date"), units, 7, 40, 43, this)->setBuddy(m_secondDate);
+    MakeText("firstDateLabel", QStringLiteral("F&irst Date"), units, 7, 7, 31, this)->setBuddy(m_firstDate);
     m_counts = MakeText("holidaysCounterLabel", kNoCounts, units, 7, 113, 71, this);
     m_counts->setEnabled(false);
     m_countsGap = m_counts->y() - m_days->geometry().bottom() - 1;

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -42,11 +43,13 @@ HolidayRulesDialog::HolidayRulesDialog(CalendarDocument& document, std::optional
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     buttons->setObjectName(QStringLiteral("buttonBox"));
     buttons->button(QDialogButtonBox::Close)->setObjectName(QStringLiteral("closeButton"));
+    buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("&Close"));
     buttons->addButton(m_remove, QDialogButtonBox::ActionRole);
     buttons->addButton(reset, QDialogButtonBox::ResetRole);
     auto* layout = new QVBoxLayout(this);
-    auto* intro = new QLabel(QStringLiteral("Newest first: where rules overlap, the newest decides alone."), this);
+    auto* intro = new QLabel(QStringLiteral("&Newest first: where rules overlap, the newest decides alone."), this);
     intro->setObjectName(QStringLiteral("introLabel"));
+    intro->setBuddy(m_list);
     layout->addWidget(intro);
     layout->addWidget(m_list);
     layout->addWidget(m_dayLabel);
@@ -57,6 +60,20 @@ HolidayRulesDialog::HolidayRulesDialog(CalendarDocument& document, std::optional
     connect(reset, &QPushButton::clicked, this, [this] { Reset(); });
     connect(m_list, &QTreeWidget::currentItemChanged, this, [this] { UpdateButtons(); });
     m_list->installEventFilter(this);
+    // The keys of Undo and Redo step through the calendar's history here as
+    // in the window.
+    const QList<std::pair<QList<QKeySequence>, void (CalendarDocument::*)()>> steps = {
+        {{QKeySequence(QStringLiteral("Ctrl+Z")), QKeySequence(QStringLiteral("Alt+Backspace"))}, &CalendarDocument::Undo},
+        {{QKeySequence(QStringLiteral("Ctrl+Y")), QKeySequence(QStringLiteral("Ctrl+Shift+Z"))}, &CalendarDocument::Redo},
+    };
+    for (const auto& [keys, step] : steps) {
+        auto* shortcut = new QShortcut(this);
+        shortcut->setKeys(keys);
+        connect(shortcut, &QShortcut::activated, this, [this, step = step] {
+            (m_document.*step)();
+            Fill();
+        });
+    }
     Fill();
     m_list->setFocus();
 }

@@ -2,7 +2,8 @@
 // it applies and its holiday weekdays, and a mark on the rule that decides the
 // chosen day. Remove (or Delete) takes out the selected rule, never the base
 // rule; Reset goes back to the base rule alone after a question. Each change
-// goes to the document at once, where it can be undone.
+// goes to the document at once, where it can be undone: Ctrl+Z and Ctrl+Y
+// (or Ctrl+Shift+Z) undo and redo it in the dialog too.
 #pragma once
 
 #include <QDialog>

@@ -19,8 +19,8 @@ namespace {
 
 constexpr const char* kWeekdayNames[tembrik::kWeekdays] = {"sunday",   "monday", "tuesday", "wednesday",
                                                            "thursday", "friday", "saturday"};
-constexpr const char* kWeekdayTexts[tembrik::kWeekdays] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
-                                                           "Thursday", "Friday", "Saturday"};
+constexpr const char* kWeekdayTexts[tembrik::kWeekdays] = {"&Sunday",   "&Monday",  "T&uesday", "&Wednesday",
+                                                           "T&hursday", "Fr&iday", "S&aturday"};
 
 struct ScopeButton {
     const char* name;
@@ -29,9 +29,9 @@ struct ScopeButton {
     int cx;
 };
 constexpr ScopeButton kScopeButtons[] = {
-    {"currentYearRadioButton", "Apply to the current year", 20, 93},
-    {"allYearsRadioButton", "Apply to all years", 35, 69},
-    {"periodRadioButton", "Apply to a period", 50, 69},
+    {"currentYearRadioButton", "Apply to the current &year", 20, 93},
+    {"allYearsRadioButton", "Apply to a&ll years", 35, 69},
+    {"periodRadioButton", "Apply to a &period", 50, 69},
 };
 
 QPushButton* MakeButton(const char* name, const QString& text, const DialogUnits& units, int x, QWidget* parent)
@@ -68,7 +68,8 @@ HolidaysDialog::HolidaysDialog(CalendarDocument& document, const QString& from, 
     const DialogUnits units(QStringLiteral("MS Sans Serif"), 8);
     units.setUp(this, 250, 143);
 
-    // Every control but the texts and the box is a tab stop, in the order made.
+    // Every control but the texts and the box is a tab stop, in the order made:
+    // the order they are read in.
     QWidget* previousTabStop = nullptr;
     const auto tabStop = [&previousTabStop](QWidget* widget) {
         widget->setFocusPolicy(Qt::StrongFocus);
@@ -76,12 +77,6 @@ HolidaysDialog::HolidaysDialog(CalendarDocument& document, const QString& from, 
             QWidget::setTabOrder(previousTabStop, widget);
         previousTabStop = widget;
     };
-    QPushButton* ok = MakeButton("okButton", QStringLiteral("OK"), units, 7, this);
-    ok->setDefault(true);
-    tabStop(ok);
-    QPushButton* cancel = MakeButton("cancelButton", QStringLiteral("Cancel"), units, 68, this);
-    cancel->setAutoDefault(false);
-    tabStop(cancel);
     auto* box = new QGroupBox(this);
     box->setObjectName(QStringLiteral("weekdaysGroupBox"));
     units.place(box, 10, 15, 233, 107);
@@ -115,10 +110,16 @@ HolidaysDialog::HolidaysDialog(CalendarDocument& document, const QString& from, 
     m_removeYearRule->resize(units.toPixels(0, 0, 80, 14).size());
     m_removeYearRule->setAutoDefault(false);
     tabStop(m_removeYearRule);
-    QLabel* fromLabel = units.addText(this, QStringLiteral("From"), 115, 65, 16, 8);
+    QPushButton* ok = MakeButton("okButton", QStringLiteral("&OK"), units, 7, this);
+    ok->setDefault(true);
+    tabStop(ok);
+    QPushButton* cancel = MakeButton("cancelButton", QStringLiteral("&Cancel"), units, 68, this);
+    cancel->setAutoDefault(false);
+    tabStop(cancel);
+    QLabel* fromLabel = units.addText(this, QStringLiteral("&From"), 115, 65, 16, 8);
     fromLabel->setObjectName(QStringLiteral("fromLabel"));
     fromLabel->setBuddy(m_from);
-    QLabel* toLabel = units.addText(this, QStringLiteral("To"), 180, 65, 10, 8);
+    QLabel* toLabel = units.addText(this, QStringLiteral("&To"), 180, 65, 10, 8);
     toLabel->setObjectName(QStringLiteral("toLabel"));
     toLabel->setBuddy(m_to);
 
@@ -133,7 +134,7 @@ HolidaysDialog::HolidaysDialog(CalendarDocument& document, const QString& from, 
     m_scopes[static_cast<std::size_t>(shown.scope)]->setChecked(true);
     ShowHiddenChoice();
     units.moveIntoOwner(this, owner, 0, 0);
-    ok->setFocus(Qt::TabFocusReason);
+    m_weekdays.front()->setFocus(Qt::TabFocusReason);
 }
 
 tembrik::HolidayChoice HolidaysDialog::choice() const

@@ -52,23 +52,22 @@ QAction* MakeDisabled(QWidget& window, const ActionTexts& texts, std::initialize
 }  // namespace
 
 MainActions::MainActions(QWidget& window)
-    : fileNew(MakeAction(window, {"FileNew", "", "Create a new document", "New"}, {"Ctrl+N"})),
-      fileOpen(MakeAction(window, {"FileOpen", "Open", "Open an existing document", "Open"})),
-      fileOpenKeys(MakeAction(window, {"FileOpenKeys"}, {"Ctrl+O"})),
-      fileSave(MakeAction(window, {"FileSave", "", "Save the active document", "Save"}, {"Ctrl+S"})),
+    : fileNew(MakeAction(window, {"FileNew", "&New", "Create a new document", "New"}, {"Ctrl+N"})),
+      fileOpen(MakeAction(window, {"FileOpen", "&Open...", "Open an existing document", "Open"}, {"Ctrl+O"})),
+      fileSave(MakeAction(window, {"FileSave", "&Save", "Save the active document", "Save"}, {"Ctrl+S"})),
       fileSaveAs(MakeAction(window, {"FileSaveAs", "Save &As...", "Save the active document with a new name", "Save As"})),
       filePrint(MakeAction(window, {"FilePrint", "&Print...", "Print the active document", "Print"}, {"Ctrl+P"})),
       filePrintPreview(MakeAction(window, {"FilePrintPreview", "Print Pre&view", "Display full pages", "Print Preview"})),
       filePrintSetup(MakeAction(
           window, {"FilePrintSetup", "P&rint Setup...", "Change the printer and printing options", "Print Setup"})),
       appExit(MakeAction(window, {"AppExit", "E&xit", "Quit the application; prompts to save documents", "Exit"})),
-      editUndo(MakeAction(window, {"EditUndo", "", "Undo the last action", "Undo"}, {"Ctrl+Z", "Alt+Backspace"})),
-      editRedo(MakeAction(window, {"EditRedo"}, {"Ctrl+Y", "Ctrl+Shift+Z"})),
-      editCut(MakeDisabled(window, {"EditCut", "", "Cut the selection and put it on the Clipboard", "Cut"},
+      editUndo(MakeAction(window, {"EditUndo", "&Undo", "Undo the last action", "Undo"}, {"Ctrl+Z", "Alt+Backspace"})),
+      editRedo(MakeAction(window, {"EditRedo", "&Redo", "Redo the previously undone action", "Redo"}, {"Ctrl+Y", "Ctrl+Shift+Z"})),
+      editCut(MakeDisabled(window, {"EditCut", "Cu&t", "Cut the selection and put it on the Clipboard", "Cut"},
                            {"Ctrl+X", "Shift+Del"})),
-      editCopy(MakeDisabled(window, {"EditCopy", "", "Copy the selection and put it on the Clipboard", "Copy"},
+      editCopy(MakeDisabled(window, {"EditCopy", "&Copy", "Copy the selection and put it on the Clipboard", "Copy"},
                             {"Ctrl+C", "Ctrl+Ins"})),
-      editPaste(MakeDisabled(window, {"EditPaste", "", "Insert Clipboard contents", "Paste"}, {"Ctrl+V", "Shift+Ins"})),
+      editPaste(MakeDisabled(window, {"EditPaste", "&Paste", "Insert Clipboard contents", "Paste"}, {"Ctrl+V", "Shift+Ins"})),
       nextPane(MakeDisabled(window, {"NextPane", "", "Switch to the next window pane", "Next Pane"}, {"F6"})),
       prevPane(MakeDisabled(window, {"PrevPane", "", "Switch back to the previous window pane", "Previous Pane"},
                             {"Shift+F6"})),
@@ -76,16 +75,17 @@ MainActions::MainActions(QWidget& window)
       viewStatusBar(
           MakeCheckable(window, {"ViewStatusBar", "&Status Bar", "Show or hide the status bar", "Toggle StatusBar"})),
       viewToday(MakeCheckable(window, {"ViewToday", "To&day", "Mark today's date in the calendar", "Today"})),
-      dateFormatDMY(MakeCheckable(window, {"DateFormatDMY", "dd/mm/yyyy"})),
-      dateFormatMDY(MakeCheckable(window, {"DateFormatMDY", "mm/dd/yyyy"})),
-      dateFormatYMD(MakeCheckable(window, {"DateFormatYMD", "yyyy/mm/dd"})),
+      dateFormatDMY(MakeCheckable(window, {"DateFormatDMY", "&dd/mm/yyyy"})),
+      dateFormatMDY(MakeCheckable(window, {"DateFormatMDY", "&mm/dd/yyyy"})),
+      dateFormatYMD(MakeCheckable(window, {"DateFormatYMD", "&yyyy/mm/dd"})),
       dateFormats(new QActionGroup(&window)),
-      optionsHolidays(MakeAction(window, {"OptionsHolidays", "Holidays"})),
+      optionsHolidays(MakeAction(window, {"OptionsHolidays", "&Holidays..."})),
       optionsHolidayRules(MakeAction(window, {"OptionsHolidayRules", "Holiday &Rules..."})),
+      helpManual(MakeAction(window, {"HelpManual", "Tembrik &Manual", "Open the manual installed with Tembrik",
+                                     "Tembrik Manual"}, {"F1"})),
       appAbout(MakeAction(window, {"AppAbout", "&About Tembrik...",
                                    "Display program information, version number and copyright", "About"}))
 {
     for (QAction* order : {dateFormatDMY, dateFormatMDY, dateFormatYMD})
         dateFormats->addAction(order);
-    QObject::connect(fileOpenKeys, &QAction::triggered, fileOpen, &QAction::trigger);
 }

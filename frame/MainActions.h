@@ -2,7 +2,7 @@
 // text, keys, status-bar prompt, tooltip and object name, and added to the
 // window so that its keys work wherever the focus is in it. The window
 // connects the commands it carries out itself; the application connects the
-// rest (New, Open, Exit, printing, Today, About).
+// rest (New, Open, Exit, printing, Today, the manual, About).
 #pragma once
 
 class QAction;
@@ -14,8 +14,6 @@ struct MainActions {
 
     QAction* fileNew;
     QAction* fileOpen;
-    // Open's keys: the File menu shows Open without them.
-    QAction* fileOpenKeys;
     QAction* fileSave;
     QAction* fileSaveAs;
     QAction* filePrint;
@@ -24,8 +22,10 @@ struct MainActions {
     QAction* appExit;
     QAction* editUndo;
     QAction* editRedo;
-    // Cut, Copy, Paste and the pane keys do nothing in the window: their keys
-    // are caught and dropped, except a text field's own editing keys.
+    // Cut, Copy and Paste act in the text field that has the focus and are
+    // disabled elsewhere; the pane keys do nothing in the window. The keys of
+    // a disabled command are caught and dropped, except a text field's own
+    // editing keys.
     QAction* editCut;
     QAction* editCopy;
     QAction* editPaste;
@@ -41,5 +41,6 @@ struct MainActions {
     QActionGroup* dateFormats;
     QAction* optionsHolidays;
     QAction* optionsHolidayRules;
+    QAction* helpManual;
     QAction* appAbout;
 };

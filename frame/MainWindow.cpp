@@ -102,7 +102,11 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), m_actions(*this)
     m_keyLockTimer.start(kKeyLockInterval);
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // The focus moves while the window's widgets go: the window follows it no more.
+    disconnect(m_focusReport);
+}
 
 std::array<std::pair<QAction*, std::int32_t>, 3> MainWindow::DateOrderActions() const
 {
@@ -127,6 +131,9 @@ void MainWindow::ConnectCommands()
         action->setChecked(true);
         connect(action, &QAction::toggled, bar, &QWidget::setVisible);
     }
+    ConnectClipboardCommands();
+    m_focusReport =
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { FollowFocus(now); });
     connect(m_actions.optionsHolidays, &QAction::triggered, this, &MainWindow::OnOptionsHolidays);
     connect(m_actions.optionsHolidayRules, &QAction::triggered, this, &MainWindow::OnOptionsHolidayRules);
 }
@@ -306,19 +313,58 @@ void MainWindow::SetDocument(CalendarDocument* document)
         connect(document, &CalendarDocument::updated, this, &MainWindow::ShowDocumentYear),
         connect(document, &CalendarDocument::calendarChanged, this, &MainWindow::RewriteHolidayPeriod),
         connect(document, &CalendarDocument::renewed, this, &MainWindow::ForgetCalendar),
+        connect(document, &CalendarDocument::undoTextsChanged, this, &MainWindow::UpdateEditCommands),
     };
     ShowDocumentYear();
+    UpdateEditCommands();
 }
 
 void MainWindow::UndoOrRedo(bool undo)
 {
     // The window takes these keys before a text field can: give them back to it.
-    if (auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget())) {
-        undo ? field->undo() : field->redo();
+    if (m_textField) {
+        undo ? m_textField->undo() : m_textField->redo();
         return;
     }
     if (m_document)
         undo ? m_document->Undo() : m_document->Redo();
+}
+
+void MainWindow::ConnectClipboardCommands()
+{
+    const auto onField = [this](QAction* action, void (*edit)(QLineEdit&)) {
+        connect(action, &QAction::triggered, this, [this, edit] {
+            if (m_textField)
+                edit(*m_textField);
+        });
+    };
+    onField(m_actions.editCut, [](QLineEdit& field) { field.cut(); });
+    onField(m_actions.editCopy, [](QLineEdit& field) { field.copy(); });
+    onField(m_actions.editPaste, [](QLineEdit& field) { field.paste(); });
+}
+
+void MainWindow::FollowFocus(QWidget* now)
+{
+    if (now && now->window() != this)
+        return;
+    m_textField = qobject_cast<QLineEdit*>(now);
+    UpdateEditCommands();
+}
+
+void MainWindow::UpdateEditCommands()
+{
+    const QLineEdit* field = m_textField;
+    const bool selected = field && field->hasSelectedText() && field->echoMode() == QLineEdit::Normal;
+    const bool writable = field && !field->isReadOnly();
+    m_actions.editCut->setEnabled(selected && writable);
+    m_actions.editCopy->setEnabled(selected);
+    m_actions.editPaste->setEnabled(writable);
+    const auto named = [this, field](const QString& command, QString (CalendarDocument::*step)() const) {
+        const QString what = field || !m_document ? QString() : (m_document->*step)();
+        return what.isEmpty() ? command : command + QLatin1Char(' ') + what;
+    };
+    m_actions.editUndo->setText(named(QStringLiteral("&Undo"), &CalendarDocument::UndoText));
+    m_actions.editRedo->setText(named(QStringLiteral("&Redo"), &CalendarDocument::RedoText));
 }
 
 void MainWindow::ShowDatePaneText(const QString& text)
@@ -483,9 +529,9 @@ void MainWindow::ShowDayMenu(const tembrik::Date& date, const QPoint& globalPosi
 {
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("dayMenu"));
-    QAction* holiday = menu.addAction(QStringLiteral("Holiday"));
+    QAction* holiday = menu.addAction(QStringLiteral("&Holiday"));
     holiday->setObjectName(QStringLiteral("action_DayHoliday"));
-    QAction* workingDay = menu.addAction(QStringLiteral("Working day"));
+    QAction* workingDay = menu.addAction(QStringLiteral("&Working day"));
     workingDay->setObjectName(QStringLiteral("action_DayWorkingDay"));
     const QAction* chosen = menu.exec(globalPosition);
     if (chosen == holiday || chosen == workingDay)

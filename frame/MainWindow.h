@@ -22,6 +22,7 @@
 #include "frame/StatusBar.h"
 
 class CalendarDocument;
+class QLineEdit;
 class QMenu;
 class YearField;
 class YearView;
@@ -67,6 +68,10 @@ public:
     void ShowRecentFiles(const QStringList& names);
     // The status bar shows which keyboard locks are on.
     void UpdateKeyLocks();
+    // Undo and Redo name the calendar's step they would take, or act on the
+    // text field with the focus; Cut, Copy and Paste are enabled as that
+    // field's text and selection allow.
+    void UpdateEditCommands();
 
     // The bars cannot be hidden by a right click: no bar menu.
     QMenu* createPopupMenu() override;
@@ -135,6 +140,11 @@ private:
     // Undo and Redo: in a text field with the focus, on its text; elsewhere
     // on the calendar.
     void UndoOrRedo(bool undo);
+    // Cut, Copy and Paste act on the text field with the focus.
+    void ConnectClipboardCommands();
+    // The focus moved to `now`: a text field of this window is the one the
+    // edit commands act on; a menu or a dialog opened over it leaves that so.
+    void FollowFocus(QWidget* now);
     // The rule table is full: says what was not done and how to make room.
     void ExplainFullTable(const QString& notDone);
     // The date bar on the left, which cannot be moved, floated or closed.
@@ -151,6 +161,10 @@ private:
     QPointer<QMenu> m_recentFileMenu;
     QPointer<QAction> m_recentFilesBefore;
     YearView* m_activeView = nullptr;
+    // The window's text field with the focus, if any, and the report of the
+    // focus that tells.
+    QPointer<QLineEdit> m_textField;
+    QMetaObject::Connection m_focusReport;
     // The keyboard offers no news of its locks: the status bar asks every 100 ms.
     QTimer m_keyLockTimer;
     // The active view's reports to the window.

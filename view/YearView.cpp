@@ -343,7 +343,7 @@ void YearView::MoveOutline(int key, Qt::KeyboardModifiers modifiers)
     if (!GetDocument())
         return;  // no days to outline
     const std::int32_t year = ShownYear();
-    tembrik::Date target{year, m_lastHoverMonth + 1, 1};
+    tembrik::Date target = KeyboardStartDay();
     if (m_outlineShown) {
         // The outline stops at the first and last day of the year.
         target = std::clamp(KeyTarget(DateAt(*m_hoverCell), key, modifiers.testFlag(Qt::ControlModifier)),
@@ -358,6 +358,15 @@ void YearView::MoveOutline(int key, Qt::KeyboardModifiers modifiers)
         m_outlineByKeys = true;
         emit datePaneTextChanged(text);
     }
+}
+
+tembrik::Date YearView::KeyboardStartDay() const
+{
+    const std::int32_t year = ShownYear();
+    if (m_lastHoverMonth)
+        return {year, *m_lastHoverMonth + 1, 1};
+    const tembrik::Date today = tembrik::Today();
+    return today.year == year ? today : tembrik::Date{year, 1, 1};
 }
 
 void YearView::ShowKeyboardStart()
@@ -384,6 +393,14 @@ bool YearView::OnKeyDown(int key, Qt::KeyboardModifiers modifiers)
     case Qt::Key_Enter:
         if (m_outlineShown)
             PickCell(*m_hoverCell);
+        return true;
+    case Qt::Key_F10:
+        if ((modifiers & ~Qt::KeypadModifier) != Qt::ShiftModifier)
+            return false;
+        RequestOutlinedDayMenu();
+        return true;
+    case Qt::Key_Menu:
+        RequestOutlinedDayMenu();
         return true;
     default:
         return false;
@@ -439,13 +456,20 @@ void YearView::contextMenuEvent(QContextMenuEvent* event)
     if (event->reason() == QContextMenuEvent::Mouse) {
         if (const std::optional<tembrik::Date> day = DayAtPoint(event->pos().x(), event->pos().y()))
             emit dayMenuRequested(*day, event->globalPos());
-    } else if (const std::optional<tembrik::Date> day = OutlinedDay()) {
-        // From the keyboard the menu opens below the outlined day, not where
-        // the pointer happens to be.
+    } else {
+        RequestOutlinedDayMenu();
+    }
+    event->accept();
+}
+
+void YearView::RequestOutlinedDayMenu()
+{
+    // From the keyboard the menu opens below the outlined day, not where the
+    // pointer happens to be.
+    if (const std::optional<tembrik::Date> day = OutlinedDay()) {
         const CellRect cell = m_layout.GetDayCellRect(*m_hoverCell);
         emit dayMenuRequested(*day, mapToGlobal(QPoint(cell.left, cell.bottom)));
     }
-    event->accept();
 }
 
 std::optional<tembrik::Date> YearView::DayAtPoint(std::int32_t x, std::int32_t y) const

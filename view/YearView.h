@@ -49,9 +49,10 @@ public:
     // week, Page Up/Page Down by a month, Home/End to the first or last day of
     // its month, Ctrl+Home/Ctrl+End to 1 January or 31 December; across
     // months but not beyond the shown year. With no day outlined they outline
-    // the first of the month last outlined (January at first). Space and Enter
-    // put the outlined day into a date field as a click does. Answers whether
-    // the key was one of these.
+    // the first of the month last outlined, or at first today when the shown
+    // year holds it, else 1 January. Space and Enter put the outlined day into
+    // a date field as a click does; the Menu key and Shift+F10 ask for the
+    // outlined day's menu. Answers whether the key was one of these.
     bool OnKeyDown(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // Outlines the day where the keys start, as Tab into the view does, unless
     // a day is outlined: the focus shows.
@@ -128,6 +129,10 @@ private:
     void PickCell(const tembrik::GridCell& cell);
     // Moves the outline as `key` with `modifiers` asks, within the shown year.
     void MoveOutline(int key, Qt::KeyboardModifiers modifiers);
+    // The day the keys outline when none is outlined.
+    tembrik::Date KeyboardStartDay() const;
+    // Asks for the menu of the outlined day, if a day is outlined, below it.
+    void RequestOutlinedDayMenu();
     // The four lines around a day cell in `color`.
     void DrawCellOutline(QPainter& painter, const tembrik::GridCell& cell, const QColor& color) const;
     // The cell of today's date while its mark is shown and the shown year holds it.
@@ -158,8 +163,9 @@ private:
     // Whether the keys, not the pointer, put the outline where it is.
     bool m_outlineByKeys = false;
     QColor m_outlineColor = kBlack;
-    // Where the arrow keys start when no day is outlined.
-    int m_lastHoverMonth = 0;
+    // Where the arrow keys start when no day is outlined: the month last
+    // outlined, none before the first.
+    std::optional<int> m_lastHoverMonth;
     bool m_todayShown = false;
     tembrik::Date m_today;
     QTimer m_midnightTimer;

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTest>
 #include <functional>
 
@@ -64,15 +65,17 @@ private slots:
         WithAboutBox(f, [](QDialog& dialog) {
             QCOMPARE(dialog.windowTitle(), QStringLiteral("About"));
             QVERIFY(dialog.isModal());
-            QVERIFY(Label(dialog, QStringLiteral("Product Name: Tembrik")));
-            QVERIFY(Label(dialog, QStringLiteral("Version 1.5")));
-            QVERIFY(Label(dialog, AboutDialog::manualLinkText()));
-            bool copyright = false;
+            // The program's name and the copyright's holder, no placeholder label.
+            QStringList texts;
             for (const QLabel* label : dialog.findChildren<QLabel*>())
-                copyright = copyright || label->text().startsWith(QStringLiteral("Copyright"));
-            QVERIFY(copyright);
+                texts << label->text();
+            texts.sort();
+            QCOMPARE(texts, (QStringList{QStringLiteral("Copyright \u00a9 2026 Tembrik developers"),
+                                         QStringLiteral("Tembrik"), QStringLiteral("Tembrik &manual"),
+                                         QStringLiteral("Version 1.5")}));
             QVERIFY(dialog.focusWidget());
             QCOMPARE(dialog.focusWidget()->objectName(), QStringLiteral("okButton"));
+            QCOMPARE(qobject_cast<QPushButton*>(dialog.focusWidget())->text(), QStringLiteral("&OK"));
         });
     }
 
@@ -124,6 +127,17 @@ private slots:
         });
     }
 
+    // Help > Tembrik Manual (F1) opens the manual as the link does, without the About box.
+    void helpOpensTheManual()
+    {
+        AppFixture f;
+        QVERIFY(f.Start());
+        UrlRecorder recorder;
+        f.Command("action_HelpManual");
+        QCOMPARE(recorder.opened, QList<QUrl>{AboutDialog::manualAddress()});
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
     // Tab goes from OK to the link and back; Enter and Space on the link open
     // the address. The link is underlined only while it has the focus.
     void linkWorksFromTheKeyboard()
@@ -143,10 +157,15 @@ private slots:
                 QTest::keyClick(link, key);
             QCOMPARE(recorder.opened, (QList<QUrl>{AboutDialog::manualAddress(), AboutDialog::manualAddress()}));
             QVERIFY(dialog.isVisible());
-            QCOMPARE(QAccessible::queryAccessibleInterface(link)->text(QAccessible::Name), AboutDialog::manualLinkText());
+            QCOMPARE(QAccessible::queryAccessibleInterface(link)->text(QAccessible::Name),
+                     QStringLiteral("Tembrik manual"));
             QTest::keyClick(link, Qt::Key_Tab);
             QCOMPARE(dialog.focusWidget(), ok);
             QVERIFY(!link->font().underline());
+            // Alt+M, the link's mnemonic, brings the focus to it.
+            QTest::keyClick(ok, Qt::Key_M, Qt::AltModifier);
+            QCOMPARE(dialog.focusWidget(), link);
+            QVERIFY(recorder.opened.size() == 2);
         });
     }
 

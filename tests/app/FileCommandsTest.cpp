@@ -150,7 +150,8 @@ private slots:
         // The keys work the calendar at once, and its outline shows the focus.
         QVERIFY(f.Activate());
         QCOMPARE(QApplication::focusWidget(), &f.View());
-        QVERIFY(f.View().OutlinedDay() == (tembrik::Date{2000, 1, 1}));
+        // The outline starts on today, as the shown year holds it.
+        QVERIFY(f.View().OutlinedDay() == (tembrik::Date{2000, 6, 15}));
     }
 
     // A start without a file and File > New show the current year.
@@ -238,26 +239,39 @@ private slots:
         QCOMPARE(Caption(f), QStringLiteral("y1999.cal - Tembrik"));
         QVERIFY(f.Frame().isVisible());
         QVERIFY(f.messages.isEmpty());
+        // Today is not in the shown year: the outline starts on 1 January.
+        QVERIFY(f.Activate());
+        QVERIFY(f.View().OutlinedDay() == (tembrik::Date{1999, 1, 1}));
     }
 
-    void aFileThatCannotBeOpenedEndsTheStart_data()
+    // A file that cannot be read is explained, and the window then starts on a
+    // new calendar; an empty name is refused as the command line refuses it.
+    void aFileThatCannotBeReadStartsANewCalendar_data()
     {
         AddUnreadableRows();
-        // Refused as the command line refuses it, not taken for a new calendar.
         QTest::newRow("empty name") << Unreadable::EmptyName;
     }
 
-    void aFileThatCannotBeOpenedEndsTheStart()
+    void aFileThatCannotBeReadStartsANewCalendar()
     {
         QFETCH(Unreadable, kind);
         AppFixture f;
         QString message;
         const QString path = MakeUnreadable(f, kind, message);
-        QVERIFY(!path.isEmpty() || kind == Unreadable::EmptyName);
-        QVERIFY(!f.Start({path}));
+        const bool emptyName = kind == Unreadable::EmptyName;
+        QVERIFY(!path.isEmpty() || emptyName);
+        QCOMPARE(f.Start({path}), !emptyName);
         QCOMPARE(f.messages, QStringList{message});
-        QVERIFY(!f.App().GetMainFrame() || !f.Frame().isVisible());
         QVERIFY(f.RecentFiles().isEmpty());
+        if (emptyName) {
+            QVERIFY(!f.App().GetMainFrame() || !f.Frame().isVisible());
+            return;
+        }
+        QVERIFY(f.Frame().isVisible());
+        QCOMPARE(f.Title(), QStringLiteral("Untitled"));
+        QCOMPARE(f.Path(), QString());
+        QVERIFY(!f.Doc().IsModified());
+        QCOMPARE(f.Doc().GetYear(), 2000);
     }
 
     // The caption carries the unsaved-changes mark while the document is modified.

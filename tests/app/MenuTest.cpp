@@ -3,15 +3,18 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProxyStyle>
+#include <QPushButton>
 #include <QStyleOptionMenuItem>
 #include <QTest>
 
 #include "AppFixture.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/Mnemonics.h"
 #include "tests/support/Named.h"
 
 namespace {
@@ -83,20 +86,13 @@ bool PaintFromMenuBar(AppFixture& f, int index, MenuItemRecorder& recorder)
     return true;
 }
 
-// The keys of the command of action `name`, from every action of the command
-// (the one the menu shows and one that carries keys the menu does not list).
+// The keys of action `name`; none unless they work wherever the focus is in the window.
 QList<QKeySequence> KeysOf(AppFixture& f, const char* name)
 {
-    QList<QKeySequence> keys;
-    for (const QAction* action : f.Frame().actions()) {
-        const QString own = QString::fromLatin1(name);
-        if (action->objectName() == own || action->objectName() == own + QStringLiteral("Keys")) {
-            keys << action->shortcuts();
-            if (!action->shortcuts().isEmpty() && action->shortcutContext() != Qt::WindowShortcut)
-                return {};
-        }
-    }
-    return keys;
+    const QAction* action = Action(f, name);
+    if (!action->shortcuts().isEmpty() && action->shortcutContext() != Qt::WindowShortcut)
+        return {};
+    return action->shortcuts();
 }
 
 QLineEdit* FirstDateField(AppFixture& f)
@@ -117,16 +113,62 @@ private slots:
         QStringList titles;
         for (const QAction* popup : f.Frame().menuBar()->actions())
             titles << popup->text();
-        QCOMPARE(titles, (QStringList{"&File", "&View", "&Options", "&Help"}));
+        QCOMPARE(titles, (QStringList{"&File", "&Edit", "&View", "&Options", "&Help"}));
 
-        QCOMPARE(Items(Popup(f, 0)), (QStringList{"Save &As...", "Open", "-", "&Print...", "Print Pre&view",
-                                                  "P&rint Setup...", "-", "Recent File", "-", "E&xit"}));
-        QCOMPARE(Items(Popup(f, 1)), (QStringList{"&Toolbar", "&Status Bar", "To&day"}));
-        QCOMPARE(Items(Popup(f, 2)), (QStringList{"Date Format", "Holidays", "Holiday &Rules..."}));
-        QCOMPARE(Items(Popup(f, 2)->actions().at(0)->menu()), (QStringList{"dd/mm/yyyy", "mm/dd/yyyy", "yyyy/mm/dd"}));
-        QCOMPARE(Items(Popup(f, 3)), (QStringList{"&About Tembrik..."}));
+        QCOMPARE(Items(Popup(f, 0)), (QStringList{"&New", "&Open...", "&Save", "Save &As...", "-", "&Print...",
+                                                  "Print Pre&view", "P&rint Setup...", "-", "Recent File", "-",
+                                                  "E&xit"}));
+        QCOMPARE(Items(Popup(f, 1)), (QStringList{"&Undo", "&Redo", "-", "Cu&t", "&Copy", "&Paste"}));
+        QCOMPARE(Items(Popup(f, 2)), (QStringList{"&Toolbar", "&Status Bar", "To&day"}));
+        QCOMPARE(Items(Popup(f, 3)), (QStringList{"&Date Format", "&Holidays...", "Holiday &Rules..."}));
+        QCOMPARE(Items(Popup(f, 3)->actions().at(0)->menu()),
+                 (QStringList{"&dd/mm/yyyy", "&mm/dd/yyyy", "&yyyy/mm/dd"}));
+        QCOMPARE(Items(Popup(f, 4)), (QStringList{"Tembrik &Manual", "&About Tembrik..."}));
         // Menu, toolbar and keys share one action per command.
         QCOMPARE(Popup(f, 0)->actions().at(1), Action(f, "action_FileOpen"));
+    }
+
+    // Each menu's items have mnemonics of their own (the placeholder of an
+    // empty recent-file list, which cannot be chosen, has none), and so have
+    // the menu bar's titles with the date bar's controls, as Alt reaches them
+    // all from the window.
+    void mnemonicsDoNotCollide()
+    {
+        AppFixture f;
+        QVERIFY(f.Start());
+        f.Frame().ShowRecentFiles({QStringLiteral("a.cal"), QStringLiteral("b.cal")});
+        const auto itemTexts = [](const QMenu* menu) {
+            QStringList texts = Items(menu);
+            texts.removeAll(QStringLiteral("-"));
+            return texts;
+        };
+        const struct {
+            QMenu* menu;
+            QStringList letters;
+        } menus[] = {
+            {Popup(f, 0), {"n", "o", "s", "a", "p", "v", "r", "1", "2", "x"}},
+            {Popup(f, 1), {"u", "r", "t", "c", "p"}},
+            {Popup(f, 2), {"t", "s", "d"}},
+            {Popup(f, 3), {"d", "h", "r"}},
+            {Popup(f, 3)->actions().at(0)->menu(), {"d", "m", "y"}},
+            {Popup(f, 4), {"m", "a"}},
+        };
+        for (const auto& [menu, letters] : menus) {
+            QCOMPARE(MnemonicsOf(itemTexts(menu)), letters);
+            QCOMPARE(Collisions(letters), QStringList());
+        }
+
+        QStringList window;
+        for (const QAction* popup : f.Frame().menuBar()->actions())
+            window << popup->text();
+        for (const char* name : {"firstDateLabel", "secondDateLabel"})
+            window << Named<QLabel>(f.Frame(), name)->text();
+        window << Named<QPushButton>(f.Frame(), "calculatePeriodButton")->text();
+        QCOMPARE(MnemonicsOf(window), (QStringList{"f", "e", "v", "o", "h", "i", "s", "c"}));
+        QCOMPARE(Collisions(MnemonicsOf(window)), QStringList());
+        // The date bar's labels take their fields the focus.
+        QCOMPARE(Named<QLabel>(f.Frame(), "firstDateLabel")->buddy(), Named(f.Frame(), "firstDateEdit"));
+        QCOMPARE(Named<QLabel>(f.Frame(), "secondDateLabel")->buddy(), Named(f.Frame(), "secondDateEdit"));
     }
 
     void menusDrawExactlyTheListedTextsWithoutImages()
@@ -136,15 +178,17 @@ private slots:
         QVERIFY(f.Activate());
         MenuItemRecorder recorder;
         const QStringList menus[] = {
-            {"Save &As...", "Open", "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", "Recent File", "E&xit"},
+            {"&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...", "&Print...\tCtrl+P",
+             "Print Pre&view", "P&rint Setup...", "Recent File", "E&xit"},
+            {"&Undo\tCtrl+Z", "&Redo\tCtrl+Y", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V"},
             {"&Toolbar", "&Status Bar", "To&day"},
-            {"Date Format", "Holidays", "Holiday &Rules..."},
-            {"&About Tembrik..."},
+            {"&Date Format", "&Holidays...", "Holiday &Rules..."},
+            {"Tembrik &Manual\tF1", "&About Tembrik..."},
         };
-        for (int index = 0; index < 4; ++index) {
+        for (int index = 0; index < 5; ++index) {
             QVERIFY(PaintFromMenuBar(f, index, recorder));
             QCOMPARE(recorder.texts, menus[index]);
-            // Open, Print and About have toolbar images; the menus show none.
+            // Open, Save, Print and About have toolbar images; the menus show none.
             QCOMPARE(recorder.withImage, QStringList());
         }
     }
@@ -191,6 +235,7 @@ private slots:
             {"action_EditPaste", {QKeySequence("Ctrl+V"), QKeySequence("Shift+Ins")}},
             {"action_NextPane", {QKeySequence("F6")}},
             {"action_PrevPane", {QKeySequence("Shift+F6")}},
+            {"action_HelpManual", {QKeySequence("F1")}},
         };
         for (const auto& entry : table)
             QCOMPARE(KeysOf(f, entry.id), entry.keys);
@@ -217,6 +262,7 @@ private slots:
             {"action_RecentFile1", "Open this document", ""},
             {"action_AppExit", "Quit the application; prompts to save documents", "Exit"},
             {"action_EditUndo", "Undo the last action", "Undo"},
+            {"action_EditRedo", "Redo the previously undone action", "Redo"},
             {"action_EditCut", "Cut the selection and put it on the Clipboard", "Cut"},
             {"action_EditCopy", "Copy the selection and put it on the Clipboard", "Copy"},
             {"action_EditPaste", "Insert Clipboard contents", "Paste"},
@@ -225,6 +271,7 @@ private slots:
             {"action_ViewToolbar", "Show or hide the toolbar", "Toggle ToolBar"},
             {"action_ViewStatusBar", "Show or hide the status bar", "Toggle StatusBar"},
             {"action_AppAbout", "Display program information, version number and copyright", "About"},
+            {"action_HelpManual", "Open the manual installed with Tembrik", "Tembrik Manual"},
             {"action_DateFormatDMY", "", ""},
             {"action_OptionsHolidays", "", ""},
             {"action_OptionsHolidayRules", "", ""},
@@ -300,6 +347,50 @@ private slots:
         QCOMPARE(field->text(), QString());
         QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(field->text(), QStringLiteral("1999"));
+    }
+
+    // Edit's Cut, Copy and Paste act on the text field with the focus, as far
+    // as its selection allows, and are disabled without one; Undo and Redo
+    // then name no step of the calendar, as they act on the field.
+    void editMenuActsInTheFocusedField()
+    {
+        AppFixture f;
+        QVERIFY(f.Start());
+        QVERIFY(f.Activate());
+        f.Command("action_DateFormatDMY");
+        const auto states = [&f] {
+            QString shown;
+            for (const char* name : {"action_EditCut", "action_EditCopy", "action_EditPaste"})
+                shown += Action(f, name)->isEnabled() ? QLatin1Char('+') : QLatin1Char('-');
+            return shown + QLatin1Char(' ') + Action(f, "action_EditUndo")->text();
+        };
+        QCOMPARE(QApplication::focusWidget(), &f.View());
+        QCOMPARE(states(), QStringLiteral("--- &Undo Date Format"));
+
+        QLineEdit* field = FirstDateField(f);
+        field->setFocus();
+        QTRY_VERIFY(field->hasFocus());
+        QCOMPARE(states(), QStringLiteral("--+ &Undo"));
+        QTest::keyClicks(field, QStringLiteral("1999"));
+        field->selectAll();
+        Popup(f, 1)->popup(QPoint());  // the menu reads the selection as it opens
+        Popup(f, 1)->close();
+        QCOMPARE(states(), QStringLiteral("+++ &Undo"));
+        QApplication::clipboard()->clear();
+        f.Command("action_EditCopy");
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("1999"));
+        f.Command("action_EditCut");
+        QCOMPARE(field->text(), QString());
+        f.Command("action_EditPaste");
+        f.Command("action_EditPaste");
+        QCOMPARE(field->text(), QStringLiteral("19991999"));
+        f.Command("action_EditUndo");
+        QCOMPARE(field->text(), QStringLiteral("1999"));
+        QCOMPARE(f.Doc().GetDateOrder(), 1);
+
+        f.View().setFocus();
+        QTRY_VERIFY(f.View().hasFocus());
+        QCOMPARE(states(), QStringLiteral("--- &Undo Date Format"));
     }
 
     // The date fields and the year text keep their own editing keys.

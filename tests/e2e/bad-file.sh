@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts Tembrik with a file that does not exist: a message box titled
-# "Tembrik" waits for the user; after Enter the program ends with a non-zero
-# exit status and no main window was shown.
+# "Tembrik" waits for the user, with no main window shown yet; after Enter the
+# window opens on a new calendar, and File, Exit ends it with exit status 0.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 start_tembrik "$work/missing.cal"
@@ -13,6 +13,6 @@ kill -0 "$pid" 2>/dev/null || fail "the program did not wait for the message to 
 
 xdotool windowfocus --sync "$box"
 xdotool key --clearmodifiers Return
-wait_for_end
-((status != 0)) || fail "exit status 0 after a file that cannot be opened"
+window="$(wait_for_window 'Untitled - Tembrik')" || fail "no new calendar after the message"
+exit_from_menu
 echo "ended with exit status $status"

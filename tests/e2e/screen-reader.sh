@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # What a screen reader hears: on a private accessibility bus, an AT-SPI client
-# (the one screen readers use) records the focus events while the arrow keys
-# move the outline and Tab leaves the view and comes back. Each outlined day
+# (the one screen readers use) records the focus events while the keys move
+# the outline and Tab leaves the view and comes back. Each outlined day
 # must arrive as a focused table cell named by its date, and coming back to the
 # view ends on the outlined day, not on the view.
 # Run inside dbus-run-session, on an X display.
@@ -32,14 +32,16 @@ window="$(wait_for_window 'Untitled - Tembrik')" || fail "no window named Untitl
 xdotool mousemove 0 0
 xdotool windowfocus --sync "$window"
 sleep 1
-for key in Right Right Down shift+Tab Tab; do
+for key in ctrl+Home Right Right Down shift+Tab Tab; do
   xdotool key "$key"
   sleep 0.5
 done
 
 # The focus events from the first time the view had the focus on.
-# The view has the focus from the start, with 1 January outlined.
-expected="1 January 2000 (table cell)
+# The view has the focus from the start, with today (15 June 2000 for the
+# tests) outlined; Ctrl+Home goes to 1 January.
+expected="15 June 2000 (table cell)
+1 January 2000 (table cell)
 2 January 2000, holiday (table cell)
 3 January 2000 (table cell)
 10 January 2000 (table cell)

@@ -36,8 +36,19 @@ echo "calendar painted: $red red, $grey light grey, $black black pixels"
 # none is drawn in another year: Up in the year text (the topmost white run)
 # shows 2001.
 # The toolbar's question mark has blue pixels of its own: the mark's are the
-# ones that go away with the year.
-marked_blue="$(count_colour '#0000FF')"
+# ones that come with Right and go away with the year. At start the keys'
+# outline sits on today, over its mark; Right moves it on to 16 June.
+toolbar_blue="$(count_colour '#0000FF')"
+xdotool windowfocus --sync "$window"
+xdotool key --clearmodifiers Right
+mark_shown() {
+  import -window "$window" "$work/shot.png"
+  convert "$work/shot.png" -format %c histogram:info:- >"$work/histogram.txt"
+  marked_blue="$(count_colour '#0000FF')"
+  ((marked_blue - toolbar_blue > 20))
+}
+retry_for 20 mark_shown ||
+  fail "today's mark did not show when the outline left it: $marked_blue blue pixels, $toolbar_blue under the outline"
 read -r year_left year_top year_len < <(runs '#FFFFFF' 30 100000 | head -n 1)
 xdotool windowfocus --sync "$window"
 xdotool mousemove --window "$window" $((year_left + year_len / 2)) $((year_top + 4)) click 1

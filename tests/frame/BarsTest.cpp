@@ -153,12 +153,13 @@ private slots:
         }
     }
 
-    // With a calendar shown, every command works but Cut, Copy, Paste and the
-    // pane keys, which the window has no use for.
+    // With a calendar shown, every command works but Cut, Copy and Paste,
+    // while no text field has the focus, and the pane keys, which the window
+    // has no use for.
     void commandStates()
     {
         FrameFixture f;
-        for (const char* name : {"action_FileNew", "action_FileOpen", "action_FileOpenKeys", "action_FileSave",
+        for (const char* name : {"action_FileNew", "action_FileOpen", "action_FileSave",
                                  "action_FileSaveAs", "action_FilePrint", "action_FilePrintPreview",
                                  "action_FilePrintSetup", "action_AppExit", "action_EditUndo", "action_EditRedo",
                                  "action_ViewToolbar", "action_ViewStatusBar", "action_ViewToday",
@@ -225,7 +226,7 @@ private slots:
         QVERIFY(qobject_cast<QLineEdit*>(Named(f.frame, "firstDateEdit")));
         QVERIFY(qobject_cast<QLineEdit*>(Named(f.frame, "secondDateEdit")));
         auto* button = qobject_cast<QPushButton*>(Named(f.frame, "calculatePeriodButton"));
-        QCOMPARE(button->text(), QStringLiteral("Calculate Period"));
+        QCOMPARE(button->text(), QStringLiteral("&Calculate Period"));
         QCOMPARE(qobject_cast<QLabel*>(Named(f.frame, "daysLabel"))->text(), QStringLiteral("Days:"));
         const QWidget* counter = Named(f.frame, "holidaysCounterLabel");
         QCOMPARE(qobject_cast<const QLabel*>(counter)->text(), QStringLiteral("Holidays counter"));

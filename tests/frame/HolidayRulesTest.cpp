@@ -1,5 +1,9 @@
 // The Holiday Rules dialog, the rule edits of the document with their undo
 // history, and the menu of a day, worked through their public surface.
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTemporaryDir>
@@ -10,6 +14,8 @@
 #include "frame/MainWindow.h"
 #include "tests/calendar/CalendarFileBytes.h"
 #include "tests/frame/WindowDocFixture.h"
+#include "tests/support/Mnemonics.h"
+#include "tests/support/Named.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -186,8 +192,18 @@ TEST_F(HolidayRulesTest, UndoAndRedo)
     m_doc.SetYear(2026);
     EXPECT_EQ(SavedBytes(), FileBytes({kWeekendAllYears, kMondays2026}, tembrik::kOrderYearMonthDay));
 
-    for (int i = 0; i < 3; ++i)
-        Trigger("action_EditUndo");
+    // Edit > Undo and Redo name the step they take.
+    const QAction* undo = NamedAction(m_frame, "action_EditUndo");
+    const QAction* redo = NamedAction(m_frame, "action_EditRedo");
+    EXPECT_EQ(undo->text(), "&Undo Date Format");
+    EXPECT_EQ(redo->text(), "&Redo");
+    Trigger("action_EditUndo");
+    EXPECT_EQ(undo->text(), "&Undo Remove Rule");
+    EXPECT_EQ(redo->text(), "&Redo Date Format");
+    Trigger("action_EditUndo");
+    Trigger("action_EditUndo");
+    EXPECT_EQ(undo->text(), "&Undo");
+    EXPECT_EQ(redo->text(), "&Redo Holidays");
     EXPECT_EQ(SavedBytes(), FileBytes({kWeekendAllYears, kChristmas2026}));
     EXPECT_EQ(Holiday(26, 12), 1);
     EXPECT_EQ(Holiday(28, 12), 1);  // a Monday of Christmas
@@ -198,6 +214,46 @@ TEST_F(HolidayRulesTest, UndoAndRedo)
     EXPECT_EQ(Holiday(26, 12), 0);
     EXPECT_EQ(Holiday(7, 12), 1);
     EXPECT_EQ(m_doc.GetYear(), 2026);
+}
+
+// The buttons and the list's label have mnemonics, none twice.
+TEST_F(HolidayRulesTest, MnemonicsDoNotCollide)
+{
+    HolidayRulesDialog dialog(m_doc, std::nullopt);
+    QStringList texts;
+    for (const char* name : {"removeButton", "resetButton", "closeButton"})
+        texts << Named<QAbstractButton>(dialog, name)->text();
+    texts << Named<QLabel>(dialog, "introLabel")->text();
+    EXPECT_EQ(MnemonicsOf(texts), (QStringList{"r", "e", "c", "n"})) << texts.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(Named<QLabel>(dialog, "introLabel")->buddy(), dialog.RuleList());
+}
+
+// The window's undo and redo keys step through the history from the dialog
+// too, and its list follows.
+TEST_F(HolidayRulesTest, UndoAndRedoKeysWorkInTheDialog)
+{
+    Load({kWeekendAllYears, kChristmas2026});
+    HolidayRulesDialog dialog(m_doc, std::nullopt);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    const std::vector<Row> before = Rows(dialog);
+    dialog.RuleList()->setCurrentItem(dialog.RuleList()->topLevelItem(0));
+    ASSERT_TRUE(dialog.RemoveSelected());
+    const std::vector<Row> after = Rows(dialog);
+    ASSERT_NE(before, after);
+    const struct {
+        QKeyCombination key;
+        const std::vector<Row>& rows;
+    } steps[] = {
+        {Qt::CTRL | Qt::Key_Z, before},       {Qt::CTRL | Qt::Key_Y, after},
+        {Qt::ALT | Qt::Key_Backspace, before}, {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, after},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(QKeySequence(step.key).toString().toStdString());
+        QTest::keyClick(dialog.RuleList(), step.key.key(), step.key.keyboardModifiers());
+        EXPECT_EQ(Rows(dialog), step.rows);
+    }
 }
 
 // Undo and redo back to what the file holds leave nothing unsaved; a calendar

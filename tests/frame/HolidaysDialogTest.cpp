@@ -2,13 +2,16 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QToolTip>
 #include <gtest/gtest.h>
 
 #include "document/CalendarDocument.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/Mnemonics.h"
 #include "tests/support/Named.h"
 
 namespace {
@@ -30,11 +33,11 @@ QLineEdit* Edit(const QDialog& dialog, const char* name)
 
 using Weekdays = std::array<std::int32_t, 7>;
 
-// The control that Tab moves to from `widget`.
+// The control that Tab moves to from `widget`: the next tab stop not hidden.
 QWidget* NextTabStop(QWidget* widget)
 {
     QWidget* next = widget->nextInFocusChain();
-    while (next != widget && (next->focusPolicy() & Qt::TabFocus) == 0)
+    while (next != widget && ((next->focusPolicy() & Qt::TabFocus) == 0 || !next->isVisibleTo(widget->window())))
         next = next->nextInFocusChain();
     return next;
 }
@@ -79,7 +82,9 @@ TEST(HolidaysDialog, OpensOnTheBaseRuleAndTheTextsGiven)
         EXPECT_EQ(Edit(dialog, "toEdit")->text(), "31/3/2000");
         for (const char* name : {"fromEdit", "toEdit"})
             EXPECT_FALSE(Edit(dialog, name)->isEnabled()) << name;
-        EXPECT_EQ(dialog.focusWidget(), Button(dialog, "okButton"));
+        // The focus starts on the first control in reading order; Enter is OK.
+        EXPECT_EQ(dialog.focusWidget(), Button(dialog, "sundayCheckBox"));
+        EXPECT_TRUE(qobject_cast<QPushButton*>(Button(dialog, "okButton"))->isDefault());
         dialog.reject();
     });
 }
@@ -95,8 +100,6 @@ TEST(HolidaysDialog, ControlsStandWhereTheyAlwaysStood)
         bool isText;
     };
     const Placed controls[] = {
-        {"okButton", {11, 183, 75, 21}, false},
-        {"cancelButton", {102, 183, 75, 21}, false},
         {"sundayCheckBox", {26, 33, 83, 15}, false},
         {"mondayCheckBox", {26, 53, 83, 15}, false},
         {"tuesdayCheckBox", {26, 72, 83, 15}, false},
@@ -109,6 +112,8 @@ TEST(HolidaysDialog, ControlsStandWhereTheyAlwaysStood)
         {"periodRadioButton", {165, 75, 104, 15}, false},
         {"fromEdit", {173, 113, 84, 21}, false},
         {"toEdit", {270, 113, 84, 21}, false},
+        {"okButton", {11, 183, 75, 21}, false},
+        {"cancelButton", {102, 183, 75, 21}, false},
         {"fromLabel", {173, 98, 24, 12}, true},
         {"toLabel", {270, 98, 15, 12}, true},
     };
@@ -234,11 +239,12 @@ TEST(HolidaysDialog, KeyboardReachesEveryControl)
     CalendarDocument document;
     HolidaysDialog dialog(document, QString(), QString(), nullptr);
     RunDialog(dialog, [&] {
-        std::vector<QWidget*> expected = {Named(dialog, "cancelButton")};
-        for (const char* name : kWeekdayBoxes)
+        // From Sunday, where the focus starts, round to Sunday again.
+        std::vector<QWidget*> expected;
+        for (const char* name : {"mondayCheckBox", "tuesdayCheckBox", "wednesdayCheckBox", "thursdayCheckBox",
+                                 "fridayCheckBox", "saturdayCheckBox", "currentYearRadioButton", "okButton",
+                                 "cancelButton", "sundayCheckBox"})
             expected.push_back(Named(dialog, name));
-        expected.push_back(Named(dialog, "currentYearRadioButton"));
-        expected.push_back(Named(dialog, "okButton"));
         EXPECT_EQ(TabCycle(dialog), expected);
 
         while (dialog.focusWidget() != Named(dialog, "currentYearRadioButton"))
@@ -254,6 +260,44 @@ TEST(HolidaysDialog, KeyboardReachesEveryControl)
         EXPECT_EQ(dialog.focusWidget(), Edit(dialog, "toEdit"));
         dialog.reject();
     });
+}
+
+// Every button and every label of a field has a mnemonic, none twice.
+TEST(HolidaysDialog, MnemonicsDoNotCollide)
+{
+    CalendarDocument document;
+    HolidaysDialog dialog(document, QString(), QString(), nullptr);
+    const std::pair<const char*, const char*> texts[] = {
+        {"sundayCheckBox", "&Sunday"},
+        {"mondayCheckBox", "&Monday"},
+        {"tuesdayCheckBox", "T&uesday"},
+        {"wednesdayCheckBox", "&Wednesday"},
+        {"thursdayCheckBox", "T&hursday"},
+        {"fridayCheckBox", "Fr&iday"},
+        {"saturdayCheckBox", "S&aturday"},
+        {"currentYearRadioButton", "Apply to the current &year"},
+        {"allYearsRadioButton", "Apply to a&ll years"},
+        {"periodRadioButton", "Apply to a &period"},
+        {"fromLabel", "&From"},
+        {"toLabel", "&To"},
+        {"removeYearRuleButton", "&Remove that rule"},
+        {"okButton", "&OK"},
+        {"cancelButton", "&Cancel"},
+    };
+    QStringList letters;
+    for (const auto& [name, text] : texts) {
+        const QWidget* widget = Named(dialog, name);
+        const auto* label = qobject_cast<const QLabel*>(widget);
+        const QString shown = label ? label->text() : qobject_cast<const QAbstractButton*>(widget)->text();
+        EXPECT_EQ(shown, text) << name;
+        letters << MnemonicOf(shown);
+    }
+    EXPECT_EQ(Collisions(letters), QStringList()) << letters.join(QLatin1Char(' ')).toStdString();
+    for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
+        EXPECT_FALSE(MnemonicOf(button->text()).isEmpty()) << button->objectName().toStdString();
+    }
+    EXPECT_EQ(Named<QLabel>(dialog, "fromLabel")->buddy(), Edit(dialog, "fromEdit"));
+    EXPECT_EQ(Named<QLabel>(dialog, "toLabel")->buddy(), Edit(dialog, "toEdit"));
 }
 
 // Every control has a name for assistive technology; the date boxes take the

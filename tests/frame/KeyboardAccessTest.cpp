@@ -70,7 +70,7 @@ private slots:
         QCOMPARE(OutlinedDay(view), QString());
         QCOMPARE(FocusCycle(Qt::Key_Tab), order);
         // Reached with Tab, the view outlines the day the arrow keys start from.
-        QCOMPARE(OutlinedDay(view), QStringLiteral("1 January 2000"));
+        QCOMPARE(OutlinedDay(view), QStringLiteral("15 June 2000"));
         QList<QWidget*> reversed(order.rbegin() + 1, order.rend());
         reversed << view;
         QCOMPARE(FocusCycle(Qt::Key_Backtab, Qt::ShiftModifier), reversed);
@@ -99,13 +99,13 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), view);
         for (Qt::Key key : {Qt::Key_Right, Qt::Key_Return, Qt::Key_Down, Qt::Key_Return})
             QTest::keyClick(view, key);
-        QCOMPARE(qobject_cast<QLineEdit*>(DateBarItem(f.frame, "firstDateEdit"))->text(), QStringLiteral("1.1.2000"));
+        QCOMPARE(qobject_cast<QLineEdit*>(DateBarItem(f.frame, "firstDateEdit"))->text(), QStringLiteral("6.15.2000"));
         QCOMPARE(qobject_cast<QLineEdit*>(DateBarItem(f.frame, "secondDateEdit"))->text(),
-                 QStringLiteral("1.8.2000"));
+                 QStringLiteral("6.22.2000"));
         QTest::keyClick(view, Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), DateBarItem(f.frame, "calculatePeriodButton"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-        QCOMPARE(qobject_cast<QLabel*>(DateBarItem(f.frame, "daysLabel"))->text(), QStringLiteral("7 days from 1.1.2000 to 1.8.2000"));
+        QCOMPARE(qobject_cast<QLabel*>(DateBarItem(f.frame, "daysLabel"))->text(), QStringLiteral("7 days from 6.15.2000 to 6.22.2000"));
     }
 
     void controlsAreNamed()

@@ -5,8 +5,9 @@
 // restructured; the Qt class each widget is or derives from stays, the
 // program's own class names do not.
 //   mainWindow                         the main window
-//   menuBar                            its menu bar; menus menu_File, menu_View,
-//                                      menu_Options, menu_DateFormat, menu_Help
+//   menuBar                            its menu bar; menus menu_File, menu_Edit,
+//                                      menu_View, menu_Options, menu_DateFormat,
+//                                      menu_Help
 //   action_FileNew, action_FileOpen, action_FileSave, action_FileSaveAs,
 //   action_FilePrint, action_FilePrintPreview, action_FilePrintSetup,
 //   action_RecentFile1 .. action_RecentFile4, action_AppExit,
@@ -14,9 +15,9 @@
 //   action_EditPaste, action_NextPane, action_PrevPane,
 //   action_ViewToolbar, action_ViewStatusBar, action_ViewToday,
 //   action_DateFormatDMY, action_DateFormatMDY, action_DateFormatYMD,
-//   action_OptionsHolidays, action_OptionsHolidayRules, action_AppAbout
+//   action_OptionsHolidays, action_OptionsHolidayRules, action_HelpManual,
+//   action_AppAbout
 //                                      one action per command
-//   action_FileOpenKeys                Open's keys (Ctrl+O), not shown in the menu
 //   toolBar                            the toolbar; its buttons toolButton_FileOpen,
 //                                      toolButton_FileSave, toolButton_FilePrint,
 //                                      toolButton_AppAbout

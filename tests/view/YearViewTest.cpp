@@ -636,8 +636,8 @@ private slots:
         QTest::addColumn<int>("month");
         QTest::addColumn<int>("day");
         QTest::addColumn<QString>("pane");
-        QTest::newRow("first key outlines 1 January") << -1 << 0 << Keys{Qt::Key_Down} << 0 << 1
-                                                      << QStringLiteral("1  January  2000");
+        QTest::newRow("first key outlines today") << -1 << 0 << Keys{Qt::Key_Down} << 5 << 15
+                                                  << QStringLiteral("15  June  2000");
         QTest::newRow("31 January to 1 February") << 0 << 31 << Keys{Qt::Key_Right} << 1 << 1
                                                   << QStringLiteral("1  February  2000");
         QTest::newRow("1 March back to 29 February") << 2 << 1 << Keys{Qt::Key_Left} << 1 << 29
@@ -716,12 +716,12 @@ private slots:
     // An update hides the frame; the next key draws it again, even on the same cell.
     void keyAfterAnUpdateDrawsTheOutlineAgain()
     {
-        const Cell first = CellOfDay(0, 1);
-        Press({Qt::Key_Right});
+        Press({Qt::Key_Right, Qt::Key_Home});  // today, then the first of its month
         emit m_f->document.updated();
         QCOMPARE(Screen(), Picture(2000));
+        // The key starts again at the first of the month last outlined.
         Press({Qt::Key_Right});
-        VerifyOutlined(first, kBlackPixel, QStringLiteral("1 January 2000"));
+        VerifyOutlined(CellOfDay(5, 1), kBlackPixel, QStringLiteral("1 June 2000"));
     }
 
     // Space and Enter put the outlined day into the date fields in turn, exactly
@@ -731,14 +731,14 @@ private slots:
         Press({Qt::Key_Right, Qt::Key_Return, Qt::Key_Right, Qt::Key_Space});
         const QString keyedFirst = Field("firstDateEdit");
         const QString keyedSecond = Field("secondDateEdit");
-        QCOMPARE(keyedFirst, QStringLiteral("1.1.2000"));
-        QCOMPARE(keyedSecond, QStringLiteral("1.2.2000"));
+        QCOMPARE(keyedFirst, QStringLiteral("6.15.2000"));
+        QCOMPARE(keyedSecond, QStringLiteral("6.16.2000"));
 
         // Two picks hand the turn back to the First Date field.
         for (const char* id : {"firstDateEdit", "secondDateEdit"})
             qobject_cast<QLineEdit*>(Named(m_f->frame, id))->clear();
-        ClickAt(CentreOf(CellOfDay(0, 1)));
-        ClickAt(CentreOf(CellOfDay(0, 2)));
+        ClickAt(CentreOf(CellOfDay(5, 15)));
+        ClickAt(CentreOf(CellOfDay(5, 16)));
         QCOMPARE(Field("firstDateEdit"), keyedFirst);
         QCOMPARE(Field("secondDateEdit"), keyedSecond);
 
@@ -772,10 +772,21 @@ private slots:
         Press({Qt::Key_Right, Qt::Key_Right});
         askWith(QContextMenuEvent::Keyboard, QPoint());
         QCOMPARE(asked.count(), 2);
-        QCOMPARE(asked.at(1).at(0).value<tembrik::Date>(), (tembrik::Date{2000, 1, 2}));
+        QCOMPARE(asked.at(1).at(0).value<tembrik::Date>(), (tembrik::Date{2000, 6, 16}));
         // From the keyboard the menu opens below the outlined day, wherever the pointer is.
-        const CellRect outlined = RectOf(CellOfDay(0, 2));
-        QCOMPARE(asked.at(1).at(1).toPoint(), m_f->view->mapToGlobal(QPoint(outlined.left, outlined.bottom)));
+        const CellRect outlined = RectOf(CellOfDay(5, 16));
+        const QPoint below = m_f->view->mapToGlobal(QPoint(outlined.left, outlined.bottom));
+        QCOMPARE(asked.at(1).at(1).toPoint(), below);
+        // Shift+F10 and the Menu key ask for it as well; F10 alone does not.
+        QTest::keyClick(m_f->view, Qt::Key_F10);
+        QCOMPARE(asked.count(), 2);
+        QTest::keyClick(m_f->view, Qt::Key_F10, Qt::ShiftModifier);
+        QTest::keyClick(m_f->view, Qt::Key_Menu);
+        QCOMPARE(asked.count(), 4);
+        for (int index : {2, 3}) {
+            QCOMPARE(asked.at(index).at(0).value<tembrik::Date>(), (tembrik::Date{2000, 6, 16}));
+            QCOMPARE(asked.at(index).at(1).toPoint(), below);
+        }
         // A pick is remembered for the Holiday Rules dialog.
         ClickAt(CentreOf(CellOfDay(11, 31)));
         QCOMPARE(m_f->view->PickedDay(), (std::optional<tembrik::Date>{tembrik::Date{2000, 12, 31}}));
@@ -788,7 +799,7 @@ private slots:
         QCOMPARE(Field("secondDateEdit"), QString());
         // With a day outlined the same key picks it, into the First Date field.
         Press({Qt::Key_Right, Qt::Key_Return});
-        QCOMPARE(Field("firstDateEdit"), QStringLiteral("1.1.2000"));
+        QCOMPARE(Field("firstDateEdit"), QStringLiteral("6.15.2000"));
         QCOMPARE(Field("secondDateEdit"), QString());
     }
 
@@ -870,6 +881,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(m_f->view));
         m_f->view->clearFocus();  // the active window gave it the focus
         m_f->view->setFocus(Qt::TabFocusReason);
+        QCOMPARE(FocusedDays(), QStringList{QStringLiteral("15 June 2000")});
+        Press({(Qt::CTRL | Qt::Key_Home).toCombined()});
         QCOMPARE(FocusedDays(), QStringList{QStringLiteral("1 January 2000")});
 
         const struct {

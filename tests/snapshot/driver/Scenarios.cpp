@@ -156,7 +156,7 @@ void DayMenu(QPoint cell, const QString& item, const QString& record = {},
                       DumpMenu(menu, record);
                   }
                   for (QAction* action : menu.actions()) {
-                      if (action->text() == item) {
+                      if (QString(action->text()).remove(QLatin1Char('&')) == item) {
                           if (then)
                               Expect(QStringLiteral("after the day menu"), then);
                           Click(menu, menu.actionGeometry(action).center());
