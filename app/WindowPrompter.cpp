@@ -1,9 +1,13 @@
 #include "app/WindowPrompter.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QWidget>
+#include <QWindow>
 
 #include "frame/MessageBox.h"
 
@@ -17,6 +21,21 @@ const QString kCalendarSuffix = QStringLiteral(".cal");
 tembrik::FilePath Chosen(const QString& name)
 {
     return tembrik::FilePath(QFile::encodeName(name).toStdString());
+}
+
+// How long a question waits for the window system to place a window just shown.
+constexpr int kPlacementWait = 2000;  // milliseconds
+
+// The window manager places a window when it maps it, after the program showed
+// it: a box over a window just shown (the recovery question at start) would be
+// centred on where the window was not yet. It waits for the window to show,
+// for a moment at most.
+void WaitUntilPlaced(const QWidget* window)
+{
+    const QWindow* handle = window && window->isVisible() ? window->windowHandle() : nullptr;
+    const QDeadlineTimer deadline(kPlacementWait);
+    while (handle && !handle->isExposed() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
 // The dialog offers calendars first, then every file.
@@ -42,6 +61,7 @@ QString CalendarSaveName(const QString& typed, const std::function<bool(const QS
 QMessageBox::StandardButton WindowPrompter::Ask(const QString& text, QMessageBox::Icon icon,
                                                 QMessageBox::StandardButtons buttons)
 {
+    WaitUntilPlaced(m_window);
     return ShowMessageBox(m_window, text, icon, buttons, QCoreApplication::applicationName());
 }
 

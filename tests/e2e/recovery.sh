@@ -2,7 +2,10 @@
 # A window killed with unsaved changes: the next start asks "Tembrik was
 # closed with unsaved changes to my.cal. Restore them?". Yes shows the change
 # as a modified my.cal, which Save writes to my.cal; No removes the copy.
+# The question stands over the middle of the window, which a window manager
+# places.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+start_window_manager openbox
 
 copies="$XDG_STATE_HOME/tembrik"
 # A new calendar as the program saves it: 65 bytes, date order 2 at offset 5.
@@ -44,7 +47,21 @@ start_and_wait_for_question() {
     [[ -n "$box" ]]
   }
   retry_for 30 question || fail "no question about the unsaved changes"
+  # The question stands over the middle of the window it asks about.
+  local main bx by wx wy
+  main="$(wait_for_window 'Untitled - Tembrik')" || fail "no window under the question"
+  read -r bx by < <(window_centre "$box")
+  read -r wx wy < <(window_centre "$main")
+  ((bx - wx <= 40 && wx - bx <= 40 && by - wy <= 40 && wy - by <= 40)) ||
+    fail "the question's centre $bx,$by is not the window's $wx,$wy"
   xdotool windowfocus --sync "$box"
+}
+
+# "x y" of the centre of window $1 on the screen.
+window_centre() {
+  local X Y WIDTH HEIGHT SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  echo "$((X + WIDTH / 2)) $((Y + HEIGHT / 2))"
 }
 
 caption_is() {
