@@ -64,7 +64,7 @@ HolidaysDialog::HolidaysDialog(CalendarDocument& document, const QString& from, 
         tembrik::ChoiceOfYear(document.GetRuleTable(), document.GetYear(), format.order, format.separator);
     const bool period = shown.scope == tembrik::kScopePeriod;
     setObjectName(QStringLiteral("holidaysDialog"));
-    setWindowTitle(QStringLiteral("Holidays Dialog"));
+    setWindowTitle(QStringLiteral("Holidays"));
     const DialogUnits units(QStringLiteral("MS Sans Serif"), 8);
     units.setUp(this, 250, 143);
 
