@@ -534,9 +534,15 @@ void NewAfterEdits()
 
 // The message the start shows for a calendar file it cannot open; the
 // program then ends.
+// A calendar file the start cannot read: its message, then the window on a
+// new calendar, which Exit ends. An empty name ends the start after its message.
 void StartFailure()
 {
     ExpectAtStart(QStringLiteral("start failure"), Record(QStringLiteral("start-failure"), QMessageBox::Ok));
+    WhenStarted([] {
+        Grab(MainWindow(), QStringLiteral("new-calendar"));
+        Exit();
+    });
 }
 
 void Start()
