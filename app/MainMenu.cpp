@@ -79,6 +79,8 @@ void LoadMainMenu(MainWindow& frame)
     QMenu* file = AddMenu(menuBar, QStringLiteral("&File"));
     file->addActions({actions.fileSaveAs, actions.fileOpen});
     file->addSeparator();
+    file->addAction(actions.fileImportHolidays);
+    file->addSeparator();
     file->addActions({actions.filePrint, actions.filePrintPreview, actions.filePrintSetup});
     file->addSeparator();
     frame.SetRecentFileMenu(file, file->addSeparator());
@@ -89,7 +91,7 @@ void LoadMainMenu(MainWindow& frame)
     QMenu* options = AddMenu(menuBar, QStringLiteral("&Options"));
     AddMenu(options, QStringLiteral("Date Format"))
         ->addActions({actions.dateFormatDMY, actions.dateFormatMDY, actions.dateFormatYMD});
-    options->addActions({actions.optionsHolidays, actions.optionsHolidayRules});
+    options->addActions({actions.optionsHolidays, actions.optionsHolidayRules, actions.optionsPublicHolidays});
 
     AddMenu(menuBar, QStringLiteral("&Help"))->addAction(actions.appAbout);
 

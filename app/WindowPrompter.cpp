@@ -34,3 +34,9 @@ tembrik::FilePath WindowPrompter::AskSaveName(const tembrik::FilePath& suggested
     const QString start = QFile::decodeName(QByteArray::fromStdString(suggested.Bytes()));
     return Chosen(QFileDialog::getSaveFileName(m_window, QObject::tr("Save As"), start, kFilter));
 }
+
+tembrik::FilePath WindowPrompter::AskImportName()
+{
+    return Chosen(QFileDialog::getOpenFileName(m_window, QObject::tr("Import Holidays"), QString(),
+                                               QStringLiteral("iCalendar Files (*.ics);;") + kFilter));
+}

@@ -16,6 +16,7 @@ public:
                                     QMessageBox::StandardButtons buttons) override;
     tembrik::FilePath AskOpenName() override;
     tembrik::FilePath AskSaveName(const tembrik::FilePath& suggested) override;
+    tembrik::FilePath AskImportName() override;
 
 private:
     QWidget* m_window = nullptr;

@@ -8,12 +8,18 @@
 #include <QString>
 #include <QUndoStack>
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calendar/Calendar.h"
 #include "calendar/CalendarFile.h"
+#include "calendar/CalendarHolidays.h"
 #include "calendar/HolidayChoice.h"
+#include "calendar/PublicHolidays.h"
 #include "calendar/RuleList.h"
 
 // Date texts between the document and the text fields that show them: one
@@ -22,6 +28,17 @@
 // a NUL byte, which is never a separator nor a digit.
 QString DateTextToField(std::string_view text);
 std::string DateTextFromField(const QString& text);
+
+// The public holidays of one code of the table, as read for a calendar: the
+// code with its names and years, and its days.
+struct RegionDays {
+    tembrik::HolidayRegion region;
+    tembrik::RegionHolidays days;
+};
+using SharedRegionDays = std::shared_ptr<const RegionDays>;
+// Reads the days of a region code; none when the code names no region or its
+// days cannot be read.
+using RegionLoader = std::function<SharedRegionDays(const std::string& code)>;
 
 class CalendarDocument : public QObject {
     Q_OBJECT
@@ -59,6 +76,29 @@ public:
     // the rules already hold leaves no step to undo); unless refused, the grid
     // is rebuilt and the views updated.
     tembrik::HolidayChoiceOutcome ApplyHolidayChoice(const tembrik::HolidayChoice& choice);
+
+    // Where the days of a calendar's region come from: a calendar taken from
+    // now on (SetCalendar) has its region's days read by `loader`. Without
+    // one, a region counts no days.
+    void SetRegionLoader(RegionLoader loader) { m_regionLoader = std::move(loader); }
+    // The days of the calendar's region; none without a region or when they
+    // could not be read.
+    const RegionDays* GetRegionDays() const { return m_regionDays.get(); }
+    // Counts the days of `types` of region `code` (none when empty), whose
+    // days are `days`. A change marks the document modified and can be undone.
+    void SetRegion(const std::string& code, std::uint8_t types, SharedRegionDays days);
+    // Adds named holidays (in date order, each once) to the calendar's own, as
+    // one step to undo; answers the days that were new. Nothing is added, and
+    // nothing answered, when the calendar would hold more than it may.
+    std::optional<std::vector<tembrik::NamedHoliday>> AddNamedDays(const std::vector<tembrik::NamedHoliday>& days);
+    // The holidays that count besides the rules: the region's and the named days.
+    const tembrik::DatedHolidays& GetDatedHolidays() const { return m_dated; }
+    // The holiday of the shown year on `date`, with its names; none when the
+    // date is no holiday of the shown year.
+    const tembrik::HolidayEntry* HolidayOn(const tembrik::Date& date) const;
+    // False when the calendar has a region and the shown year is beyond its
+    // days (or they could not be read): the days shown are no answer then.
+    bool HasRegionDataForYear() const;
 
     // Rule edits, each as its calendar function does it. A change rebuilds the
     // grid, updates the views, marks the document modified and can be undone.
@@ -99,12 +139,26 @@ signals:
     void canRedoChanged(bool canRedo);
 
 private:
+    // What a step of the undo history holds: everything of the calendar but
+    // the shown year and the blocks this version does not read.
+    struct EditState {
+        tembrik::RuleTable table;
+        std::int32_t order = tembrik::kOrderMonthDayYear;
+        std::string region;
+        std::uint8_t regionTypes = tembrik::kPublicHoliday;
+        std::vector<tembrik::NamedHoliday> namedDays;
+        SharedRegionDays regionDays;
+    };
+    EditState CurrentState() const;
+    // Builds the year grid and the holidays of the shown year from the calendar.
+    void BuildYearGrid();
     // Rebuilds the year grid for the shown year and the rules, then updates the views.
     void ShowCalendar();
     // Records the change to `table` and `order` in the undo history and makes it.
     void Edit(const QString& what, const tembrik::RuleTable& table, std::int32_t order);
-    // Takes the rules and the date order of a step of the undo history.
-    void Restore(const tembrik::RuleTable& table, std::int32_t order);
+    void Edit(const QString& what, EditState after);
+    // Takes the calendar of a step of the undo history.
+    void Restore(const EditState& state);
     // A change the history keeps no step of: nothing of the history is what
     // the file holds any more.
     void MarkChangedOutsideHistory();
@@ -113,6 +167,12 @@ private:
     void ReportModified();
 
     tembrik::CalendarFile m_calendar;
+    RegionLoader m_regionLoader;
+    SharedRegionDays m_regionDays;
+    // Made from the calendar with the grid: the dated holidays, and the
+    // holidays of the shown year with their names.
+    tembrik::DatedHolidays m_dated;
+    std::vector<tembrik::HolidayEntry> m_shownHolidays;
     tembrik::YearGrid m_yearGrid{};
     // The rule and date-order changes since the file was read; the shown year
     // stays out of it. Its clean state is the one last opened or saved.

@@ -152,7 +152,9 @@ bool FileCommands::Read(const tembrik::FilePath& path)
         return true;
     tembrik::CalendarFile calendar = m_document.GetCalendar();
     bool loaded = false;
-    if (const tembrik::FileError error = tembrik::LoadCalendarFile(path.Bytes(), calendar, &loaded); error.Failed()) {
+    bool damaged = false;
+    if (const tembrik::FileError error = tembrik::LoadCalendarFile(path.Bytes(), calendar, &loaded, &damaged);
+        error.Failed()) {
         // The document refuses a file it cannot read whole and stays as it was.
         ReportFailure(error, path);
         return false;
@@ -163,6 +165,10 @@ bool FileCommands::Read(const tembrik::FilePath& path)
     StampFile(path);
     SetPath(path);
     m_document.MarkSaved();
+    if (damaged)
+        m_prompter.Warn(QStringLiteral("%1 is damaged after its holiday rules: the rules are read, but public "
+                                       "holidays or named holidays kept after the damage are lost.")
+                            .arg(ShownName(path)));
     return true;
 }
 

@@ -82,6 +82,10 @@ MainActions::MainActions(QWidget& window)
       dateFormats(new QActionGroup(&window)),
       optionsHolidays(MakeAction(window, {"OptionsHolidays", "Holidays"})),
       optionsHolidayRules(MakeAction(window, {"OptionsHolidayRules", "Holiday &Rules..."})),
+      optionsPublicHolidays(MakeAction(window, {"OptionsPublicHolidays", "&Public Holidays...",
+                                                "Count the public holidays of a country or region"})),
+      fileImportHolidays(MakeAction(window, {"FileImportHolidays", "&Import Holidays...",
+                                             "Add the holidays of an iCalendar file to the calendar"})),
       appAbout(MakeAction(window, {"AppAbout", "&About Tembrik...",
                                    "Display program information, version number and copyright", "About"}))
 {

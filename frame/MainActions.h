@@ -41,5 +41,7 @@ struct MainActions {
     QActionGroup* dateFormats;
     QAction* optionsHolidays;
     QAction* optionsHolidayRules;
+    QAction* optionsPublicHolidays;
+    QAction* fileImportHolidays;
     QAction* appAbout;
 };

@@ -26,6 +26,7 @@
 #include "frame/YearField.h"
 #include "framework/Prompts.h"
 #include "resources/ToolbarImages.h"
+#include "view/HolidayWords.h"
 #include "view/YearView.h"
 
 namespace {
@@ -265,6 +266,7 @@ void MainWindow::SetActiveView(YearView* view)
             connect(view, &YearView::datePaneTextChanged, this, &MainWindow::ShowDatePaneText),
             connect(view, &YearView::dayPicked, this, &MainWindow::ShowPickedDay),
             connect(view, &YearView::dayMenuRequested, this, &MainWindow::ShowDayMenu),
+            connect(view, &YearView::outlinedDayChanged, this, &MainWindow::ShowOutlinedHoliday),
         };
     }
 }
@@ -277,7 +279,8 @@ void MainWindow::SetDocument(CalendarDocument* document)
     m_document = document;
     for (QAction* action : {m_actions.fileSave, m_actions.fileSaveAs, m_actions.editUndo, m_actions.editRedo,
                             m_actions.dateFormatDMY, m_actions.dateFormatMDY, m_actions.dateFormatYMD,
-                            m_actions.optionsHolidays, m_actions.optionsHolidayRules})
+                            m_actions.optionsHolidays, m_actions.optionsHolidayRules,
+                            m_actions.optionsPublicHolidays, m_actions.fileImportHolidays})
         action->setEnabled(document != nullptr);
     setWindowModified(document && document->IsModified());
     if (!document)
@@ -300,6 +303,13 @@ void MainWindow::UndoOrRedo(bool undo)
     }
     if (m_document)
         undo ? m_document->Undo() : m_document->Redo();
+}
+
+void MainWindow::ShowOutlinedHoliday()
+{
+    const std::optional<tembrik::Date> day = m_activeView ? m_activeView->OutlinedDay() : std::nullopt;
+    const CalendarDocument* document = GetTembrikDoc();
+    m_statusBar->ShowHoliday(day && document ? HolidayWords(*document, *day) : QString());
 }
 
 void MainWindow::ShowDatePaneText(const QString& text)
@@ -462,8 +472,8 @@ void MainWindow::CalculatePeriod()
     // both included; none for an invalid period.
     QString counts;
     if (valid) {
-        const tembrik::DayCounts days =
-            tembrik::CountDays(document->GetRuleTable(), std::min(first, second), std::max(first, second));
+        const tembrik::DayCounts days = tembrik::CountDays(document->GetRuleTable(), document->GetDatedHolidays(),
+                                                           std::min(first, second), std::max(first, second));
         counts = QStringLiteral("Holidays: %1\nWorking days: %2").arg(days.holidays).arg(days.workingDays);
     }
     m_dateBar->showPeriod(days, counts);

@@ -116,6 +116,8 @@ private:
     void ApplyMaxTrackSize();
     // The status bar's date pane shows `text`.
     void ShowDatePaneText(const QString& text);
+    // The status bar names the holiday of the outlined day, if it has one.
+    void ShowOutlinedHoliday();
     // Writes a picked day into the date field whose turn it is.
     void ShowPickedDay(const std::optional<tembrik::Date>& day);
     void CreateStatusBar();

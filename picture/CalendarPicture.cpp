@@ -3,7 +3,9 @@
 #include <QPainter>
 #include <QRect>
 #include <QString>
+#include <algorithm>
 
+#include "calendar/CalendarHolidays.h"
 #include "picture/DeviceContext.h"
 #include "picture/ViewFont.h"
 
@@ -34,6 +36,16 @@ const QString& DayText(std::int32_t day)
     return texts[static_cast<std::size_t>(day)];
 }
 
+// A public holiday of the calendar's region carries a red dot at the left of
+// its cell, where the right-aligned day number leaves room.
+void DrawRegionMark(CDC& dc, const CalendarLayout& layout, const CellRect& cell)
+{
+    const std::int32_t size = std::max(2, layout.lineHeight / 6);
+    const std::int32_t left = cell.left + 1;
+    const std::int32_t top = cell.top + (layout.lineHeight - size) / 2;
+    dc.FillRect({left, top, left + size, top + size}, kRed);
+}
+
 void DrawDayNumbers(CDC& dc, const CalendarLayout& layout, const tembrik::YearGrid& grid, int monthIndex)
 {
     for (int row = 0; row < tembrik::kWeekRows; ++row) {
@@ -44,7 +56,10 @@ void DrawDayNumbers(CDC& dc, const CalendarLayout& layout, const tembrik::YearGr
                 continue;
             dc.SetTextColor(grid.HolidayAt(cell) != 0 ? kRed : kBlack);
             const QString text = day < 32 ? DayText(day) : QString::number(day);
-            dc.DrawText(text, layout.GetDayCellRect(cell), DT_RIGHT | DT_SINGLELINE);
+            const CellRect rect = layout.GetDayCellRect(cell);
+            dc.DrawText(text, rect, DT_RIGHT | DT_SINGLELINE);
+            if (grid.HolidayAt(cell) == tembrik::kRegionHoliday)
+                DrawRegionMark(dc, layout, rect);
         }
     }
 }
