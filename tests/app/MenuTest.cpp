@@ -119,10 +119,12 @@ private slots:
             titles << popup->text();
         QCOMPARE(titles, (QStringList{"&File", "&View", "&Options", "&Help"}));
 
-        QCOMPARE(Items(Popup(f, 0)), (QStringList{"Save &As...", "Open", "-", "&Print...", "Print Pre&view",
-                                                  "P&rint Setup...", "-", "Recent File", "-", "E&xit"}));
+        QCOMPARE(Items(Popup(f, 0)),
+                 (QStringList{"Save &As...", "Open", "-", "&Import Holidays...", "-", "&Print...", "Print Pre&view",
+                              "P&rint Setup...", "-", "Recent File", "-", "E&xit"}));
         QCOMPARE(Items(Popup(f, 1)), (QStringList{"&Toolbar", "&Status Bar", "To&day"}));
-        QCOMPARE(Items(Popup(f, 2)), (QStringList{"Date Format", "Holidays", "Holiday &Rules..."}));
+        QCOMPARE(Items(Popup(f, 2)),
+                 (QStringList{"Date Format", "Holidays", "Holiday &Rules...", "&Public Holidays..."}));
         QCOMPARE(Items(Popup(f, 2)->actions().at(0)->menu()), (QStringList{"dd/mm/yyyy", "mm/dd/yyyy", "yyyy/mm/dd"}));
         QCOMPARE(Items(Popup(f, 3)), (QStringList{"&About Tembrik..."}));
         // Menu, toolbar and keys share one action per command.
@@ -136,9 +138,10 @@ private slots:
         QVERIFY(f.Activate());
         MenuItemRecorder recorder;
         const QStringList menus[] = {
-            {"Save &As...", "Open", "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", "Recent File", "E&xit"},
+            {"Save &As...", "Open", "&Import Holidays...", "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...",
+             "Recent File", "E&xit"},
             {"&Toolbar", "&Status Bar", "To&day"},
-            {"Date Format", "Holidays", "Holiday &Rules..."},
+            {"Date Format", "Holidays", "Holiday &Rules...", "&Public Holidays..."},
             {"&About Tembrik..."},
         };
         for (int index = 0; index < 4; ++index) {
@@ -163,6 +166,7 @@ private slots:
             {"action_AppExit", true},            {"action_ViewToolbar", true},
             {"action_ViewStatusBar", true},     {"action_DateFormatDMY", true},
             {"action_OptionsHolidays", true},    {"action_OptionsHolidayRules", true},
+            {"action_OptionsPublicHolidays", true}, {"action_FileImportHolidays", true},
             {"action_AppAbout", true},
             {"action_FileNew", true},            {"action_FileSave", true},
         };
@@ -197,7 +201,7 @@ private slots:
     }
 
     // What the status bar and the tooltip show for each command of the menus
-    // and keys; the Options commands have no prompt.
+    // and keys; the Options commands but Public Holidays have no prompt.
     void promptsAndTooltips()
     {
         AppFixture f;
@@ -228,6 +232,8 @@ private slots:
             {"action_DateFormatDMY", "", ""},
             {"action_OptionsHolidays", "", ""},
             {"action_OptionsHolidayRules", "", ""},
+            {"action_OptionsPublicHolidays", "Count the public holidays of a country or region", ""},
+            {"action_FileImportHolidays", "Add the holidays of an iCalendar file to the calendar", ""},
             {"action_ViewToday", "Mark today's date in the calendar", "Today"},
         };
         for (const auto& command : commands) {

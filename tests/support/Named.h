@@ -14,7 +14,8 @@
 //   action_EditPaste, action_NextPane, action_PrevPane,
 //   action_ViewToolbar, action_ViewStatusBar, action_ViewToday,
 //   action_DateFormatDMY, action_DateFormatMDY, action_DateFormatYMD,
-//   action_OptionsHolidays, action_OptionsHolidayRules, action_AppAbout
+//   action_OptionsHolidays, action_OptionsHolidayRules,
+//   action_OptionsPublicHolidays, action_FileImportHolidays, action_AppAbout
 //                                      one action per command
 //   action_FileOpenKeys                Open's keys (Ctrl+O), not shown in the menu
 //   toolBar                            the toolbar; its buttons toolButton_FileOpen,
@@ -40,7 +41,13 @@
 //   holidayRulesDialog                 introLabel, ruleList, dayLabel, buttonBox,
 //                                      removeButton, resetButton, closeButton
 //   aboutDialog                        okButton, aboutGroupBox, productNameLabel,
-//                                      versionLabel, copyrightLabel, manualLink
+//                                      versionLabel, copyrightLabel, manualLink,
+//                                      holidaySourceLabel
+//   publicHolidaysDialog               countryFilter, countryList, regionFilter,
+//                                      regionList, typesGroupBox, publicCheckBox,
+//                                      bankCheckBox, optionalCheckBox,
+//                                      schoolCheckBox, observanceCheckBox,
+//                                      okButton, noneButton, cancelButton
 //   messageBox                         every message box of the window
 //   printDialog, printPreviewDialog, printSetupDialog   the toolkit's print dialogs
 #pragma once
