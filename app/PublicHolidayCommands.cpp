@@ -124,8 +124,8 @@ void PublicHolidayCommands::ChooseRegion(QWidget* owner)
         m_document.SetRegion({}, calendar.regionTypes, nullptr);
         return;
     }
-    if (SharedRegionDays days = LoadRegion(code))
-        m_document.SetRegion(days->region.code, dialog.types(), std::move(days));
+    if (const SharedRegionDays days = LoadRegion(code))
+        m_document.SetRegion(days->region.code, dialog.types(), days);
 }
 
 std::optional<std::string> PublicHolidayCommands::ReadImport(const tembrik::FilePath& path)

@@ -11,6 +11,7 @@
 
 #include "AppFixture.h"
 #include "app/AboutDialog.h"
+#include "calendar/PublicHolidays.h"
 #include "tests/framework/TestSupport.h"
 #include "tests/support/Named.h"
 
@@ -67,6 +68,7 @@ private slots:
             QVERIFY(Label(dialog, QStringLiteral("Product Name: Tembrik")));
             QVERIFY(Label(dialog, QStringLiteral("Version 1.5")));
             QVERIFY(Label(dialog, AboutDialog::manualLinkText()));
+            QVERIFY(Label(dialog, QString::fromUtf8(tembrik::kPublicHolidaySource)));
             bool copyright = false;
             for (const QLabel* label : dialog.findChildren<QLabel*>())
                 copyright = copyright || label->text().startsWith(QStringLiteral("Copyright"));
