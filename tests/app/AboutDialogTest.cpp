@@ -12,7 +12,7 @@
 #include "AppFixture.h"
 #include "app/AboutDialog.h"
 #include "calendar/PublicHolidays.h"
-#include "tests/framework/TestSupport.h"
+#include "tests/support/TestSupport.h"
 #include "tests/support/Named.h"
 
 // Receives the addresses of the product's scheme that the desktop is asked to

@@ -16,7 +16,7 @@
 #include "AppFixture.h"
 #include "calendar/CalendarHolidays.h"
 #include "calendar/HolidayImport.h"
-#include "tests/framework/TestSupport.h"
+#include "tests/support/TestSupport.h"
 #include "tests/support/Named.h"
 
 namespace {

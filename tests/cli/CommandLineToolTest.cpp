@@ -13,7 +13,7 @@
 #include <unistd.h>
 
 #include "ToolProcess.h"
-#include "tests/framework/TestSupport.h"
+#include "tests/support/TestSupport.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <memory>
 
 #include "ToolProcess.h"
-#include "tests/framework/TestSupport.h"
+#include "tests/support/TestSupport.h"
 #include "calendar/Calendar.h"
 #include "picture/CalendarLayout.h"
 #include "picture/CalendarPicture.h"

@@ -10,7 +10,7 @@
 
 #include "ToolProcess.h"
 #include "calendar/CalendarFile.h"
-#include "tests/framework/TestSupport.h"
+#include "tests/support/TestSupport.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "frame/HolidayRulesDialog.h"
 #include "frame/MainWindow.h"
 #include "tests/frame/WindowDocFixture.h"
-#include "tests/framework/TestSupport.h"
+#include "tests/support/TestSupport.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <functional>
 #include <vector>
 
-#include "framework/Prompts.h"
+#include "frame/MessageBox.h"
 
 class QDialog;
 

@@ -1,4 +1,4 @@
-#include "tests/framework/TestSupport.h"
+#include "tests/support/TestSupport.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
