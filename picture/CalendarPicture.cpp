@@ -36,14 +36,16 @@ const QString& DayText(std::int32_t day)
     return texts[static_cast<std::size_t>(day)];
 }
 
-// A public holiday of the calendar's region carries a red dot at the left of
-// its cell, where the right-aligned day number leaves room.
-void DrawRegionMark(CDC& dc, const CalendarLayout& layout, const CellRect& cell)
+// A public holiday of the calendar's region carries a red dot just before
+// the top of its day number, nearer to it than to the number on its left. A
+// digit is a third of the cell wide ("000" fills it).
+void DrawRegionMark(CDC& dc, const CalendarLayout& layout, const CellRect& cell, std::int32_t day)
 {
-    const std::int32_t size = std::max(2, layout.lineHeight / 6);
-    const std::int32_t left = cell.left + 1;
-    const std::int32_t top = cell.top + (layout.lineHeight - size) / 2;
-    dc.FillRect({left, top, left + size, top + size}, kRed);
+    const std::int32_t size = std::max(2, layout.lineHeight / 7);
+    const std::int32_t digits = day < 10 ? 1 : 2;
+    const std::int32_t right = cell.right - digits * layout.cellWidth / 3 - 1;
+    const std::int32_t top = cell.top + 2;
+    dc.FillRect({right - size, top, right, top + size}, kRed);
 }
 
 void DrawDayNumbers(CDC& dc, const CalendarLayout& layout, const tembrik::YearGrid& grid, int monthIndex)
@@ -59,7 +61,7 @@ void DrawDayNumbers(CDC& dc, const CalendarLayout& layout, const tembrik::YearGr
             const CellRect rect = layout.GetDayCellRect(cell);
             dc.DrawText(text, rect, DT_RIGHT | DT_SINGLELINE);
             if (grid.HolidayAt(cell) == tembrik::kRegionHoliday)
-                DrawRegionMark(dc, layout, rect);
+                DrawRegionMark(dc, layout, rect, day);
         }
     }
 }

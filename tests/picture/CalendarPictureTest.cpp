@@ -168,7 +168,7 @@ private slots:
     }
 
     // A public holiday of the region differs from another holiday by a red
-    // mark alone, left of its number within its cell.
+    // mark alone, before its number within its cell.
     void regionHolidayCarriesAMark()
     {
         const tembrik::GridCell thirtieth{11, 6, 4};  // 30 December 2000, a Saturday
@@ -190,9 +190,11 @@ private slots:
         const QRect cell = ToQRect(m_layout.GetDayCellRect(thirtieth));
         QVERIFY(!changed.isEmpty());
         QVERIFY(cell.contains(changed));
-        QVERIFY(changed.right() < InkBounds(plain, cell).left());
-        // The first pixel column of the cell stays free for the hover frame.
-        QVERIFY(changed.left() > cell.left());
+        const QRect number = InkBounds(plain, cell);
+        QVERIFY(changed.right() < number.left());
+        QVERIFY(changed.top() >= number.top() && changed.bottom() <= number.bottom());
+        // Nearer to its own number than to the one on its left, which ends at the cell's edge.
+        QVERIFY(number.left() - changed.right() < changed.left() - cell.left());
     }
 
     // Empty cells draw nothing, not "0", even where their holiday flag is set.
