@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -33,6 +34,7 @@ constexpr QPoint kSundayCell{29, 68};     // January, second row
 constexpr QPoint kWednesdayCell{83, 81};  // January, third row
 constexpr QPoint kFirstPeriodDay{47, 68};
 constexpr QPoint kSecondPeriodDay{520, 326};  // December
+constexpr QPoint kTuesdayCell{65, 68};  // January, second row: 6 January 2026
 
 // The longest a scenario may take before the program is ended.
 constexpr unsigned kScenarioSeconds = 240;
@@ -453,6 +455,84 @@ void ChangedOnDisk()
     WithModal(QStringLiteral("Exit"), [] { Exit(); }, Record(QStringLiteral("save-question"), QMessageBox::No));
 }
 
+// The row of `list` that reads `text`, clicked.
+void ClickRow(QListWidget& list, const QString& text)
+{
+    const QList<QListWidgetItem*> found = list.findItems(text, Qt::MatchExactly);
+    if (found.isEmpty())
+        Fail(list.objectName() + QStringLiteral(" has no row ") + text);
+    list.scrollToItem(found.first());
+    // Near the row's left end: a long row reaches beyond the list.
+    const QRect row = list.visualItemRect(found.first());
+    Click(*list.viewport(), QPoint(row.left() + 10, row.center().y()));
+}
+
+// Whether the program has public holidays: a program from before them plays
+// their scenarios as far as it can, and its snapshot says so.
+bool HasPublicHolidays()
+{
+    if (MainWindow().findChild<QAction*>(QStringLiteral("action_OptionsPublicHolidays")))
+        return true;
+    WriteText(QStringLiteral("no-public-holidays"), "the program has no public holidays\n");
+    return false;
+}
+
+// Options > Public Holidays: Germany found by a part of its name, Bavaria
+// chosen; 2026 with its days marked and a holiday named under the pointer, a
+// year beyond the table's; then an iCalendar file's holidays imported.
+void PublicHolidays()
+{
+    QMainWindow& main = MainWindow();
+    if (!HasPublicHolidays()) {
+        Exit();
+        return;
+    }
+    ShowYear(2026);
+    WithModal(QStringLiteral("Public Holidays"), [] { Trigger(QStringLiteral("action_OptionsPublicHolidays")); },
+              [](QWidget& dialog) {
+                  Grab(dialog, QStringLiteral("public-holidays"));
+                  DumpWidgets(dialog, QStringLiteral("public-holidays"));
+                  Type(Named(dialog, QStringLiteral("countryFilter")), QStringLiteral("germ"));
+                  ClickRow(Named<QListWidget>(dialog, QStringLiteral("countryList")),
+                           QStringLiteral("Germany (Deutschland)"));
+                  ClickRow(Named<QListWidget>(dialog, QStringLiteral("regionList")), QStringLiteral("Bayern"));
+                  Grab(dialog, QStringLiteral("public-holidays-bavaria"));
+                  DumpWidgets(dialog, QStringLiteral("public-holidays-bavaria"));
+                  Click(Named(dialog, QStringLiteral("okButton")));
+              });
+    MoveAway();
+    Grab(main, QStringLiteral("bavaria-2026"));
+    // An update hides the outline until the pointer comes to another day.
+    MoveTo(View(), kSundayCell);
+    MoveTo(View(), kTuesdayCell);
+    Grab(main, QStringLiteral("bavaria-epiphany"));
+    ShowYear(2250);
+    MoveTo(View(), kSundayCell);
+    MoveTo(View(), kTuesdayCell);
+    Grab(main, QStringLiteral("bavaria-2250"));
+    ShowYear(2026);
+    WithModal(QStringLiteral("Import Holidays"), [] { Trigger(QStringLiteral("action_FileImportHolidays")); },
+              [](QWidget& dialog) {
+                  Expect(QStringLiteral("import question"), Record(QStringLiteral("import-question"), QMessageBox::Yes));
+                  ChooseFile(QStringLiteral("import-dialog"), QStringLiteral("feed.ics"))(dialog);
+              });
+    MoveAway();
+    Grab(main, QStringLiteral("imported"));
+    DumpMenus(*main.menuBar(), QStringLiteral("menus-imported"));
+    WithModal(QStringLiteral("Exit"), [] { Exit(); }, Record(QStringLiteral("save-question"), QMessageBox::No));
+}
+
+// A calendar file damaged after its rules: the start tells of it and shows the rules.
+void DamagedBlocks()
+{
+    if (HasPublicHolidays())
+        ExpectAtStart(QStringLiteral("damaged blocks"), Record(QStringLiteral("damaged-blocks"), QMessageBox::Ok));
+    WhenStarted([] {
+        Grab(MainWindow(), QStringLiteral("damaged-opened"));
+        Exit();
+    });
+}
+
 // A calendar whose rule table is full refuses new rules with a message.
 void FullTable()
 {
@@ -488,6 +568,8 @@ void Start()
         {QStringLiteral("disk"), [] { WhenStarted(ChangedOnDisk); }},
         {QStringLiteral("full"), [] { WhenStarted(FullTable); }},
         {QStringLiteral("start-failure"), StartFailure},
+        {QStringLiteral("regions"), [] { WhenStarted(PublicHolidays); }},
+        {QStringLiteral("damaged"), DamagedBlocks},
     };
     const auto found = scenarios.find(scenario);
     if (found == scenarios.end())
