@@ -16,11 +16,6 @@ namespace {
 constexpr std::size_t kListedDays = 5;
 constexpr std::size_t kListedRefusals = 5;
 
-QString Text(const std::string& utf8)
-{
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
 // The first `most` lines, and how many more there are.
 QString FirstLines(const QStringList& lines, std::size_t most)
 {
@@ -38,7 +33,7 @@ QStringList DayLines(const CalendarDocument& document, const std::vector<tembrik
         std::string date;
         document.FormatDate(date, day.date);
         lines << QString::fromLatin1(date.data(), static_cast<qsizetype>(date.size())) + QStringLiteral("  ") +
-                     Text(day.name);
+                     QString::fromStdString(day.name);
     }
     return lines;
 }
@@ -49,7 +44,7 @@ QString RefusalText(const std::vector<std::string>& refusals)
         return {};
     QStringList lines;
     for (const std::string& refusal : refusals)
-        lines << Text(refusal);
+        lines << QString::fromStdString(refusal);
     return QStringLiteral("\n\nLeft out, as they cannot be holidays:\n") + FirstLines(lines, kListedRefusals);
 }
 
@@ -91,7 +86,7 @@ SharedRegionDays PublicHolidayCommands::LoadRegion(const std::string& code)
         return nullptr;
     const tembrik::HolidayRegion* region = tembrik::FindHolidayRegion(table->directory, code);
     if (!region) {
-        m_prompter.Warn(QStringLiteral("No public holidays are known for \"%1\": the calendar shows none.").arg(Text(code)));
+        m_prompter.Warn(QStringLiteral("No public holidays are known for \"%1\": the calendar shows none.").arg(QString::fromStdString(code)));
         return nullptr;
     }
     if (const auto kept = m_regions.find(region->code); kept != m_regions.end())
@@ -101,7 +96,7 @@ SharedRegionDays PublicHolidayCommands::LoadRegion(const std::string& code)
         const tembrik::FilePath path(table->path);
         m_prompter.Warn(error.failure == tembrik::FileFailure::BadFormat
                             ? QStringLiteral("The public holidays of %1 in %2 are damaged: the calendar shows none.")
-                                  .arg(Text(region->code), ShownName(path))
+                                  .arg(QString::fromStdString(region->code), ShownName(path))
                             : FileErrorMessage(error, path));
         return nullptr;
     }
@@ -158,7 +153,7 @@ void PublicHolidayCommands::ImportHolidays()
     const std::optional<tembrik::ICalendarImport> read =
         tembrik::ReadICalendarHolidays(*text, m_document.GetYear(), failure);
     if (!read) {
-        m_prompter.Warn(QStringLiteral("%1: %2. Nothing was added.").arg(ShownName(path), Text(failure)));
+        m_prompter.Warn(QStringLiteral("%1: %2. Nothing was added.").arg(ShownName(path), QString::fromStdString(failure)));
         return;
     }
     // What the calendar would gain, worked out on a copy of its days.

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "frame/DialogUnits.h"
+#include "view/HolidayWords.h"
 
 namespace {
 
@@ -32,19 +33,6 @@ constexpr std::array<TypeBox, 5> kTypeBoxes = {{
 constexpr int kListWidth = 120;
 constexpr int kListHeight = 110;
 
-QString Text(const std::string& utf8)
-{
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
-// "Bavaria (Bayern)": the English name, and the local one where it differs.
-QString ShownName(const tembrik::HolidayRegion& region)
-{
-    const QString name = Text(region.name);
-    const QString local = Text(region.localName);
-    return local.isEmpty() || local == name ? name : QStringLiteral("%1 (%2)").arg(name, local);
-}
-
 bool IsCountry(const tembrik::HolidayRegion& region)
 {
     return region.code.find('-') == std::string::npos;
@@ -59,14 +47,14 @@ std::string CountryOf(const std::string& code)
 void AddRow(QListWidget& list, const QString& text, const std::string& code)
 {
     auto* item = new QListWidgetItem(text, &list);
-    item->setData(Qt::UserRole, Text(code));
-    item->setToolTip(Text(code));
+    item->setData(Qt::UserRole, QString::fromStdString(code));
+    item->setToolTip(QString::fromStdString(code));
 }
 
 void SelectCode(QListWidget& list, const std::string& code)
 {
     for (int row = 0; row < list.count(); ++row) {
-        if (list.item(row)->data(Qt::UserRole).toString() == Text(code)) {
+        if (list.item(row)->data(Qt::UserRole).toString() == QString::fromStdString(code)) {
             list.setCurrentRow(row);
             return;
         }
@@ -130,7 +118,7 @@ PublicHolidaysDialog::PublicHolidaysDialog(const std::vector<tembrik::HolidayReg
     m_regionFilter = MakeFilter("regionFilter", QStringLiteral("Search regions"), m_regions);
     for (const tembrik::HolidayRegion& region : directory) {
         if (IsCountry(region))
-            AddRow(*m_countries, ShownName(region), region.code);
+            AddRow(*m_countries, NameWithLocal(region.name, region.localName), region.code);
     }
     auto* lists = new QHBoxLayout;
     lists->addLayout(Column(QStringLiteral("&Country:"), m_countryFilter, m_countries));
@@ -186,7 +174,7 @@ void PublicHolidaysDialog::showRegions()
     AddRow(*m_regions, QStringLiteral("(the whole country)"), country);
     for (const tembrik::HolidayRegion& region : m_directory) {
         if (!IsCountry(region) && CountryOf(region.code) == country)
-            AddRow(*m_regions, ShownName(region), region.code);
+            AddRow(*m_regions, NameWithLocal(region.name, region.localName), region.code);
     }
     m_regions->setCurrentRow(0);
 }

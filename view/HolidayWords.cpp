@@ -2,23 +2,17 @@
 
 #include "document/CalendarDocument.h"
 
-namespace {
-
-QString Text(const std::string& utf8)
+QString NameWithLocal(const std::string& name, const std::string& localName)
 {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    const QString english = QString::fromStdString(name);
+    const QString local = QString::fromStdString(localName);
+    return local.isEmpty() || local == english ? english : QStringLiteral("%1 (%2)").arg(english, local);
 }
-
-}  // namespace
 
 QString HolidayNames(const CalendarDocument& document, const tembrik::Date& date)
 {
     const tembrik::HolidayEntry* entry = document.HolidayOn(date);
-    if (!entry || entry->name.empty())
-        return {};
-    const QString name = Text(entry->name);
-    const QString local = Text(entry->localName);
-    return local.isEmpty() || local == name ? name : QStringLiteral("%1 (%2)").arg(name, local);
+    return entry ? NameWithLocal(entry->name, entry->localName) : QString();
 }
 
 QString MissingHolidayData(const CalendarDocument& document)

@@ -4,10 +4,15 @@
 #pragma once
 
 #include <QString>
+#include <string>
 
 #include "calendar/Calendar.h"
 
 class CalendarDocument;
+
+// "Epiphany (Heilige Drei Könige)": a name of the holiday data (UTF-8), the
+// local one after it where it differs.
+QString NameWithLocal(const std::string& name, const std::string& localName);
 
 // "Epiphany (Heilige Drei Könige)": the names of the holiday on `date` of the
 // shown year, the local one after the English where it differs; empty for a
