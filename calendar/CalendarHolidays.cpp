@@ -56,9 +56,9 @@ std::vector<HolidayEntry> CalendarHolidays::HolidaysOfYear(std::int32_t year) co
     return entries;
 }
 
-void CalendarHolidays::BuildYearGrid(std::int32_t year, YearGrid& grid) const
+void CalendarHolidays::BuildYearGrid(std::int32_t year, YearGrid& grid, int firstWeekday) const
 {
-    tembrik::BuildYearGrid(m_calendar.table, m_dated, year, grid);
+    tembrik::BuildYearGrid(m_calendar.table, m_dated, year, grid, firstWeekday);
     const auto first = std::ranges::lower_bound(m_regional.dayNumbers, GetDayNumber(year, 1, 1));
     const std::int32_t last = GetDayNumber(year, 12, 31);
     for (auto day = first; day != m_regional.dayNumbers.end() && *day <= last; ++day) {

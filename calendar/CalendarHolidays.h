@@ -45,9 +45,10 @@ public:
     // Every holiday of the year with its names, in date order.
     std::vector<HolidayEntry> HolidaysOfYear(std::int32_t year) const;
 
-    // The year grid of the calendar's year `year`: its holidays flagged 1, and
-    // kRegionHoliday where a counted day of the region is a holiday.
-    void BuildYearGrid(std::int32_t year, YearGrid& grid) const;
+    // The year grid of the calendar's year `year`, its weeks starting on
+    // firstWeekday (0..6): its holidays flagged 1, and kRegionHoliday where a
+    // counted day of the region is a holiday.
+    void BuildYearGrid(std::int32_t year, YearGrid& grid, int firstWeekday = kSunday) const;
 
 private:
     const CalendarFile& m_calendar;
