@@ -74,12 +74,12 @@ AboutDialog::AboutDialog(QWidget* owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("aboutDialog"));
     const DialogUnits units(QStringLiteral("System"), 8);
-    units.setUp(this, 161, 124);
+    units.setUp(this, 200, 132);
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("okButton"));
     ok->setDefault(true);
-    units.place(ok, 106, 103, 40, 11);
+    units.place(ok, 150, 113, 40, 11);
     auto* box = new QGroupBox(this);
     box->setObjectName(QStringLiteral("aboutGroupBox"));
     units.place(box, 10, 7, 142, 63);
@@ -89,8 +89,8 @@ AboutDialog::AboutDialog(QWidget* owner) : QDialog(owner)
     units.addText(this, QStringLiteral("Copyright \u00a9 2026"), 21, 40, 62, 8)->setObjectName(QStringLiteral("copyrightLabel"));
     units.addText(this, QStringLiteral("Product Name: Tembrik"), 21, 16, 125, 8)
         ->setObjectName(QStringLiteral("productNameLabel"));
-    // The credit of the public-holiday table, below the box.
-    QLabel* source = units.addText(this, QString::fromUtf8(tembrik::kPublicHolidaySource), 10, 73, 142, 26);
+    // The credit of the public-holiday table below the box, as wide as its address needs.
+    QLabel* source = units.addText(this, QString::fromUtf8(tembrik::kPublicHolidaySource), 10, 73, 180, 34);
     source->setObjectName(QStringLiteral("holidaySourceLabel"));
     source->setWordWrap(true);
     source->setTextInteractionFlags(Qt::TextSelectableByMouse);
