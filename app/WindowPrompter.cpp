@@ -11,6 +11,7 @@ namespace {
 
 const QString kCalendarFilter = QStringLiteral("Tembrik calendars (*.cal)");
 const QString kAllFilter = QStringLiteral("All files (*)");
+const QString kICalendarFilter = QStringLiteral("iCalendar files (*.ics)");
 const QString kCalendarSuffix = QStringLiteral(".cal");
 
 // A name the dialog chose, as the system's bytes.
@@ -24,6 +25,16 @@ void OfferCalendars(QFileDialog& dialog)
 {
     dialog.setNameFilters({kCalendarFilter, kAllFilter});
     dialog.selectNameFilter(kCalendarFilter);
+}
+
+// The existing file the user chooses in `dialog`; empty when cancelled.
+tembrik::FilePath AskExistingFile(QFileDialog& dialog)
+{
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return Chosen(dialog.selectedFiles().constFirst());
 }
 
 }  // namespace
@@ -49,12 +60,8 @@ tembrik::FilePath WindowPrompter::AskOpenName()
 {
     QFileDialog dialog(m_window, QObject::tr("Open"));
     dialog.setObjectName(QStringLiteral("openDialog"));
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
     OfferCalendars(dialog);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return Chosen(dialog.selectedFiles().constFirst());
+    return AskExistingFile(dialog);
 }
 
 tembrik::FilePath WindowPrompter::AskSaveName(const tembrik::FilePath& suggested)
@@ -79,6 +86,9 @@ tembrik::FilePath WindowPrompter::AskSaveName(const tembrik::FilePath& suggested
 
 tembrik::FilePath WindowPrompter::AskImportName()
 {
-    return Chosen(QFileDialog::getOpenFileName(m_window, QObject::tr("Import Holidays"), QString(),
-                                               QStringLiteral("iCalendar Files (*.ics);;") + kFilter));
+    QFileDialog dialog(m_window, QObject::tr("Import Holidays"));
+    dialog.setObjectName(QStringLiteral("importDialog"));
+    dialog.setNameFilters({kICalendarFilter, kAllFilter});
+    dialog.selectNameFilter(kICalendarFilter);
+    return AskExistingFile(dialog);
 }

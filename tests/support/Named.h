@@ -43,6 +43,7 @@
 //   aboutDialog                        okButton, aboutGroupBox, productNameLabel,
 //                                      versionLabel, copyrightLabel, manualLink,
 //                                      holidaySourceLabel
+//   importDialog                       the file dialog of File > Import Holidays
 //   publicHolidaysDialog               countryFilter, countryList, regionFilter,
 //                                      regionList, typesGroupBox, publicCheckBox,
 //                                      bankCheckBox, optionalCheckBox,
