@@ -7,7 +7,6 @@
 #include <functional>
 
 #include "calendar/HolidayImport.h"
-#include "calendar/Today.h"
 
 namespace {
 
@@ -274,8 +273,9 @@ bool CalendarDocument::ParseDate(std::string_view text, tembrik::Date& date) con
 
 void CalendarDocument::New()
 {
+    SetCalendar(tembrik::NewCalendar());
     MarkSaved();
-    SetYear(tembrik::Today().year);
+    emit renewed();
 }
 
 std::string CalendarDocument::GetContent() const
@@ -283,10 +283,10 @@ std::string CalendarDocument::GetContent() const
     return tembrik::WriteCalendarFile(m_calendar);
 }
 
-bool CalendarDocument::SetContent(std::string_view content)
+bool CalendarDocument::SetContent(std::string_view content, bool* damagedBlocks)
 {
     tembrik::CalendarFile calendar = m_calendar;
-    if (tembrik::ReadCalendarFile(content, calendar) != tembrik::CalendarFileError::kNone)
+    if (tembrik::ReadCalendarFile(content, calendar, damagedBlocks) != tembrik::CalendarFileError::kNone)
         return false;
     SetCalendar(calendar);
     return true;

@@ -116,16 +116,23 @@ public:
     bool FormatDate(std::string& out, const tembrik::Date& date) const;
     bool ParseDate(std::string_view text, tembrik::Date& date) const;
 
-    // New: the calendar shows the current year and is unmodified; its rules,
-    // date order and history stay.
+    // New: a new calendar (tembrik::NewCalendar: the base rule alone, the
+    // current year, the default date order and separator), unmodified, with
+    // an empty history; reports `renewed`.
     void New();
 
     // The calendar file's bytes; and a calendar taken from them, all or nothing.
     std::string GetContent() const;
-    bool SetContent(std::string_view content);
+    // `damagedBlocks`, when given, tells whether blocks after the rules were
+    // damaged and dropped.
+    bool SetContent(std::string_view content, bool* damagedBlocks = nullptr);
     // Takes back unsaved changes kept from an earlier run: the calendar of
     // `content`, modified. False, with nothing changed, when it holds none.
     bool RestoreUnsaved(std::string_view content);
+    // A change the history keeps no step of (a restored copy, the file
+    // emptied or removed by another program): nothing of the history is what
+    // the file holds any more.
+    void MarkChangedOutsideHistory();
 
 signals:
     // What the grid shows changed.
@@ -137,6 +144,8 @@ signals:
     void modifiedChanged(bool modified);
     void canUndoChanged(bool canUndo);
     void canRedoChanged(bool canRedo);
+    // The calendar became a new one (New): nothing shown of the old one stays.
+    void renewed();
 
 private:
     // What a step of the undo history holds: everything of the calendar but
@@ -159,9 +168,6 @@ private:
     void Edit(const QString& what, EditState after);
     // Takes the calendar of a step of the undo history.
     void Restore(const EditState& state);
-    // A change the history keeps no step of: nothing of the history is what
-    // the file holds any more.
-    void MarkChangedOutsideHistory();
     // Emits modifiedChanged when the history's clean state changed since the
     // last report.
     void ReportModified();

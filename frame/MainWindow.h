@@ -78,12 +78,13 @@ public:
     void SetMaxTrackSize(std::int32_t width, std::int32_t height);
     QSize GetMaxTrackSize() const;
 
-    // Options > Holidays: the Holidays dialog, opened with its preset choice
-    // and the period texts last confirmed; a confirmed choice goes to the
-    // calendar, and a refused one is explained.
+    // Options > Holidays: the Holidays dialog, opened on the choice the rules
+    // hold for the shown year, with the period texts last confirmed unless a
+    // period rule decides the year; a changed choice goes to the calendar, and
+    // a refused one is explained.
     void OnOptionsHolidays();
     // Options > Holiday Rules: the Holiday Rules dialog, marking the rule that
-    // decides the outlined day, or else the day last picked.
+    // decides the day the keys outlined, or else the day last picked.
     void OnOptionsHolidayRules();
     // Makes the date a holiday or a working day with its single-day rule; a
     // full rule table is explained.
@@ -140,13 +141,11 @@ private:
     void ExplainFullTable(const QString& notDone);
     // The date bar on the left, which cannot be moved, floated or closed.
     void CreateDateBar();
-    // "Calculate Period": writes the number of days between the two dates into
-    // the date bar, and below it the holidays and working days they span.
-    void CalculatePeriod();
-    // The day number of the day picked into a date-bar field, or else of the
-    // date its text reads as; false (after telling the user) when the field
-    // holds no valid date.
-    bool ReadDateField(const CalendarDocument& document, DateBar::Field field, std::int32_t& dayNumber);
+    // The document's date order or separator changed: the kept period texts
+    // of the Holidays dialog are written in the new ones.
+    void RewriteHolidayPeriod();
+    // New: nothing of the old calendar stays in the window.
+    void ForgetCalendar();
 
     MainActions m_actions;
     // The entries of the recent-file list and where they go.
@@ -162,7 +161,9 @@ private:
     std::vector<QMetaObject::Connection> m_documentReports;
     // Which date field the next picked day goes to: First Date, then Second Date.
     bool m_firstDateNext = true;
-    // The period texts of the last confirmed Holidays dialog.
+    // The period texts of the last confirmed Holidays dialog, and the order
+    // and separator they are written in.
     QString m_holidaysFrom;
     QString m_holidaysTo;
+    tembrik::DateTextFormat m_holidaysFormat;
 };
