@@ -91,6 +91,8 @@ void LoadMainMenu(MainWindow& frame)
         ->addActions({actions.dateFormatDMY, actions.dateFormatMDY, actions.dateFormatYMD});
     options->addActions({actions.optionsHolidays, actions.optionsHolidayRules});
 
+    AddMenu(menuBar, QStringLiteral("&Tools"))->addAction(actions.toolsPlanLeave);
+
     AddMenu(menuBar, QStringLiteral("&Help"))->addAction(actions.appAbout);
 
     QSet<QKeySequence> keys;

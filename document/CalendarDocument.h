@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "calendar/Calendar.h"
 #include "calendar/CalendarFile.h"
@@ -65,6 +67,11 @@ public:
     bool RemoveRule(std::int32_t index);
     void ResetRules();
     tembrik::SingleDayOutcome SetSingleDay(const tembrik::Date& date, bool holiday);
+    // Makes the stretches holidays, a rule each, in one step of the history
+    // called `what`; false, with nothing changed, when the rule table has no
+    // room for them all.
+    bool AddHolidayStretches(const std::vector<std::pair<tembrik::Date, tembrik::Date>>& stretches,
+                             const QString& what);
 
     // Steps back and forth through the history of rule and date-order changes.
     void Undo() { m_undoStack.undo(); }
@@ -75,6 +82,8 @@ public:
     // Date text in the document's date order and separators.
     bool FormatDate(std::string& out, const tembrik::Date& date) const;
     bool ParseDate(std::string_view text, tembrik::Date& date) const;
+    // A date of the years 1 to 2999 as FormatDate writes it, for a text field.
+    QString DateFieldText(const tembrik::Date& date) const;
 
     // New: the calendar shows the current year and is unmodified; its rules,
     // date order and history stay.

@@ -82,6 +82,8 @@ MainActions::MainActions(QWidget& window)
       dateFormats(new QActionGroup(&window)),
       optionsHolidays(MakeAction(window, {"OptionsHolidays", "Holidays"})),
       optionsHolidayRules(MakeAction(window, {"OptionsHolidayRules", "Holiday &Rules..."})),
+      toolsPlanLeave(MakeAction(window, {"ToolsPlanLeave", "Plan &Leave...",
+                                         "Find where leave days give the longest breaks", "Plan Leave"})),
       appAbout(MakeAction(window, {"AppAbout", "&About Tembrik...",
                                    "Display program information, version number and copyright", "About"}))
 {

@@ -41,5 +41,6 @@ struct MainActions {
     QActionGroup* dateFormats;
     QAction* optionsHolidays;
     QAction* optionsHolidayRules;
+    QAction* toolsPlanLeave;
     QAction* appAbout;
 };

@@ -20,9 +20,12 @@
 #include <string>
 
 #include "calendar/Calendar.h"
+#include "calendar/WorkingDays.h"
 #include "document/CalendarDocument.h"
 #include "frame/HolidayRulesDialog.h"
 #include "frame/HolidaysDialog.h"
+#include "frame/MonthCountsDialog.h"
+#include "frame/PlanLeaveDialog.h"
 #include "frame/YearField.h"
 #include "framework/Prompts.h"
 #include "resources/ToolbarImages.h"
@@ -113,6 +116,7 @@ void MainWindow::ConnectCommands()
     }
     connect(m_actions.optionsHolidays, &QAction::triggered, this, &MainWindow::OnOptionsHolidays);
     connect(m_actions.optionsHolidayRules, &QAction::triggered, this, &MainWindow::OnOptionsHolidayRules);
+    connect(m_actions.toolsPlanLeave, &QAction::triggered, this, &MainWindow::OnToolsPlanLeave);
 }
 
 void MainWindow::SetViewWindow(YearView* view)
@@ -211,9 +215,17 @@ void MainWindow::CreateDateBar()
     dock->setFeatures(QDockWidget::NoDockWidgetFeatures);
     dock->setAllowedAreas(Qt::LeftDockWidgetArea);
     dock->setTitleBarWidget(new QWidget(dock));
-    dock->setWidget(m_dateBar);
+    dock->setWidget(new DateBarScroller(m_dateBar, dock));
     addDockWidget(Qt::LeftDockWidgetArea, dock);
     connect(m_dateBar, &DateBar::calculateRequested, this, &MainWindow::CalculatePeriod);
+    connect(m_dateBar, &DateBar::byMonthRequested, this, &MainWindow::ShowCountsByMonth);
+    connect(m_dateBar, &DateBar::addWorkingDaysRequested, this, &MainWindow::AddWorkingDays);
+    connect(m_dateBar, &DateBar::workingDaysResultChanged, this, [this](const std::optional<tembrik::Date>& day) {
+        if (m_activeView)
+            m_activeView->MarkResultDay(day);
+    });
+    // The Second Date field is filled: the next picked day goes to the first.
+    connect(m_dateBar, &DateBar::resultTakenAsSecondDate, this, [this] { m_firstDateNext = true; });
 }
 
 QWidget* MainWindow::CreateYearField(int width)
@@ -277,7 +289,7 @@ void MainWindow::SetDocument(CalendarDocument* document)
     m_document = document;
     for (QAction* action : {m_actions.fileSave, m_actions.fileSaveAs, m_actions.editUndo, m_actions.editRedo,
                             m_actions.dateFormatDMY, m_actions.dateFormatMDY, m_actions.dateFormatYMD,
-                            m_actions.optionsHolidays, m_actions.optionsHolidayRules})
+                            m_actions.optionsHolidays, m_actions.optionsHolidayRules, m_actions.toolsPlanLeave})
         action->setEnabled(document != nullptr);
     setWindowModified(document && document->IsModified());
     if (!document)
@@ -287,6 +299,9 @@ void MainWindow::SetDocument(CalendarDocument* document)
         connect(document, &CalendarDocument::modifiedChanged, this, &QWidget::setWindowModified),
         connect(document, &CalendarDocument::dateOrderChanged, this, &MainWindow::ShowDateOrder),
         connect(document, &CalendarDocument::updated, this, &MainWindow::ShowDocumentYear),
+        // Other rules or another date order: the sum's answer no longer stands.
+        connect(document, &CalendarDocument::calendarChanged, this,
+                [this] { m_dateBar->showWorkingDaysResult(std::nullopt, QString()); }),
     };
     ShowDocumentYear();
 }
@@ -422,6 +437,15 @@ void MainWindow::OnOptionsHolidayRules()
     dialog.exec();
 }
 
+void MainWindow::OnToolsPlanLeave()
+{
+    CalendarDocument* document = GetTembrikDoc();
+    if (!document)
+        return;
+    PlanLeaveDialog dialog(*document, m_activeView, this);
+    dialog.exec();
+}
+
 void MainWindow::SetSingleDay(const tembrik::Date& date, bool holiday)
 {
     CalendarDocument* document = GetTembrikDoc();
@@ -467,6 +491,45 @@ void MainWindow::CalculatePeriod()
         counts = QStringLiteral("Holidays: %1\nWorking days: %2").arg(days.holidays).arg(days.workingDays);
     }
     m_dateBar->showPeriod(days, counts);
+    m_countedPeriod.reset();
+    if (valid)
+        m_countedPeriod.emplace(std::min(first, second), std::max(first, second));
+    m_dateBar->enableByMonth(valid);
+}
+
+void MainWindow::ShowCountsByMonth()
+{
+    const CalendarDocument* document = GetTembrikDoc();
+    if (!document || !m_countedPeriod)
+        return;
+    const tembrik::Date first = tembrik::GetDateOfDayNumber(m_countedPeriod->first);
+    const tembrik::Date last = tembrik::GetDateOfDayNumber(m_countedPeriod->second);
+    MonthCountsDialog dialog(tembrik::CountDaysByMonth(tembrik::CounterOf(document->GetRuleTable()), first, last),
+                             QStringLiteral("From %1 to %2, both included:")
+                                 .arg(document->DateFieldText(first), document->DateFieldText(last)),
+                             this);
+    dialog.exec();
+}
+
+void MainWindow::AddWorkingDays()
+{
+    const CalendarDocument* document = GetTembrikDoc();
+    std::int32_t start = 0;
+    if (!document || !ReadDateField(*document, DateBar::FirstDate, start))
+        return;
+    const std::int32_t days = m_dateBar->workingDays();
+    const tembrik::Date startDate = tembrik::GetDateOfDayNumber(start);
+    const std::optional<tembrik::Date> result =
+        tembrik::AddWorkingDays(tembrik::CounterOf(document->GetRuleTable()), startDate, days);
+    if (!result) {
+        m_dateBar->showWorkingDaysResult(std::nullopt, QString());
+        AfxMessageBox(QStringLiteral("No date %1 working days from %2 lies within the years 1 to 2999.")
+                          .arg(days)
+                          .arg(document->DateFieldText(startDate)),
+                      QMessageBox::Warning);
+        return;
+    }
+    m_dateBar->showWorkingDaysResult(result, document->DateFieldText(*result));
 }
 
 bool MainWindow::ReadDateField(const CalendarDocument& document, DateBar::Field field, std::int32_t& dayNumber)

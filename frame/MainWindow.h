@@ -85,6 +85,9 @@ public:
     // Options > Holiday Rules: the Holiday Rules dialog, marking the rule that
     // decides the outlined day, or else the day last picked.
     void OnOptionsHolidayRules();
+    // Tools > Plan Leave: the Plan Leave dialog, its planned leave marked on
+    // the active view while it is open.
+    void OnToolsPlanLeave();
     // Makes the date a holiday or a working day with its single-day rule; a
     // full rule table is explained.
     void SetSingleDay(const tembrik::Date& date, bool holiday);
@@ -139,6 +142,12 @@ private:
     // date its text reads as; false (after telling the user) when the field
     // holds no valid date.
     bool ReadDateField(const CalendarDocument& document, DateBar::Field field, std::int32_t& dayNumber);
+    // "By Month...": the days, holidays and working days of each month of the
+    // period last counted.
+    void ShowCountsByMonth();
+    // "Add": the date the date bar's number of working days comes to from its
+    // first date, shown in the date bar and outlined in the view.
+    void AddWorkingDays();
 
     MainActions m_actions;
     // The entries of the recent-file list and where they go.
@@ -154,6 +163,9 @@ private:
     std::vector<QMetaObject::Connection> m_documentReports;
     // Which date field the next picked day goes to: First Date, then Second Date.
     bool m_firstDateNext = true;
+    // The first and last day numbers of the period last counted; none after
+    // a period that could not be counted.
+    std::optional<std::pair<std::int32_t, std::int32_t>> m_countedPeriod;
     // The period texts of the last confirmed Holidays dialog.
     QString m_holidaysFrom;
     QString m_holidaysTo;

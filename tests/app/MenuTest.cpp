@@ -117,14 +117,15 @@ private slots:
         QStringList titles;
         for (const QAction* popup : f.Frame().menuBar()->actions())
             titles << popup->text();
-        QCOMPARE(titles, (QStringList{"&File", "&View", "&Options", "&Help"}));
+        QCOMPARE(titles, (QStringList{"&File", "&View", "&Options", "&Tools", "&Help"}));
 
         QCOMPARE(Items(Popup(f, 0)), (QStringList{"Save &As...", "Open", "-", "&Print...", "Print Pre&view",
                                                   "P&rint Setup...", "-", "Recent File", "-", "E&xit"}));
         QCOMPARE(Items(Popup(f, 1)), (QStringList{"&Toolbar", "&Status Bar", "To&day"}));
         QCOMPARE(Items(Popup(f, 2)), (QStringList{"Date Format", "Holidays", "Holiday &Rules..."}));
         QCOMPARE(Items(Popup(f, 2)->actions().at(0)->menu()), (QStringList{"dd/mm/yyyy", "mm/dd/yyyy", "yyyy/mm/dd"}));
-        QCOMPARE(Items(Popup(f, 3)), (QStringList{"&About Tembrik..."}));
+        QCOMPARE(Items(Popup(f, 3)), (QStringList{"Plan &Leave..."}));
+        QCOMPARE(Items(Popup(f, 4)), (QStringList{"&About Tembrik..."}));
         // Menu, toolbar and keys share one action per command.
         QCOMPARE(Popup(f, 0)->actions().at(1), Action(f, "action_FileOpen"));
     }
@@ -139,9 +140,10 @@ private slots:
             {"Save &As...", "Open", "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", "Recent File", "E&xit"},
             {"&Toolbar", "&Status Bar", "To&day"},
             {"Date Format", "Holidays", "Holiday &Rules..."},
+            {"Plan &Leave..."},
             {"&About Tembrik..."},
         };
-        for (int index = 0; index < 4; ++index) {
+        for (int index = 0; index < 5; ++index) {
             QVERIFY(PaintFromMenuBar(f, index, recorder));
             QCOMPARE(recorder.texts, menus[index]);
             // Open, Print and About have toolbar images; the menus show none.
@@ -163,6 +165,7 @@ private slots:
             {"action_AppExit", true},            {"action_ViewToolbar", true},
             {"action_ViewStatusBar", true},     {"action_DateFormatDMY", true},
             {"action_OptionsHolidays", true},    {"action_OptionsHolidayRules", true},
+            {"action_ToolsPlanLeave", true},
             {"action_AppAbout", true},
             {"action_FileNew", true},            {"action_FileSave", true},
         };
