@@ -224,7 +224,7 @@ void PlanLeaveDialog::ShowPlan(const tembrik::LeavePlan& plan)
         daysOff += static_cast<std::size_t>(leaveBreak.daysOff);
     }
     m_summary->setText(
-        QStringLiteral("%1 give %2 off in %3.")
+        QStringLiteral("%1: %2 off in %3.")
             .arg(Counted(leave.size(), "leave day"), Counted(daysOff, "day"), Counted(m_breaks.size(), "break")));
     if (m_view)
         m_view->MarkLeaveDays(std::move(leave));
