@@ -14,7 +14,9 @@
 #include "cli/Diagnostics.h"
 #include "core/FileName.h"
 #include "core/FileWrite.h"
+#include "picture/CalendarNames.h"
 #include "picture/CalendarPicture.h"
+#include "picture/DeviceContext.h"
 #include "picture/YearPage.h"
 
 namespace {
@@ -32,17 +34,19 @@ void KeepToolkitQuiet(QtMsgType type, const QMessageLogContext&, const QString& 
 
 bool WritePng(QIODevice& file, const ViewGeometry& view, const tembrik::YearGrid& grid)
 {
-    QImage image(PictureSize(view.layout), QImage::Format_RGB32);
+    QImage image(PictureSize(view), QImage::Format_RGB32);
+    // The ground of a scaled picture may end within its last pixels.
+    image.fill(kLightGrey);
     {
         QPainter painter(&image);
-        DrawYearPicture(painter, view.layout, grid, view.font);
+        DrawYearPicture(painter, view, grid);
     }
     return image.save(&file, "PNG");
 }
 
 bool WriteSvg(QIODevice& file, const ViewGeometry& view, const tembrik::YearGrid& grid, std::int32_t year)
 {
-    const QSize size = PictureSize(view.layout);
+    const QSize size = PictureSize(view);
     QSvgGenerator generator;
     generator.setOutputDevice(&file);
     generator.setSize(size);
@@ -52,7 +56,7 @@ bool WriteSvg(QIODevice& file, const ViewGeometry& view, const tembrik::YearGrid
     QPainter painter;
     if (!painter.begin(&generator))
         return false;
-    DrawYearPicture(painter, view.layout, grid, view.font);
+    DrawYearPicture(painter, view, grid);
     return painter.end();
 }
 
@@ -71,9 +75,10 @@ bool WritePdf(QIODevice& file, const QPageLayout& page, const ViewGeometry& view
     return painter.end();
 }
 
-bool WritePicture(QIODevice& file, PictureFormat format, const tembrik::YearGrid& grid, std::int32_t year)
+bool WritePicture(QIODevice& file, PictureFormat format, const tembrik::YearGrid& grid, std::int32_t year,
+                  const PictureOptions& options)
 {
-    const ViewGeometry view;
+    const ViewGeometry view(options, year);
     switch (format) {
     case PictureFormat::Png:
         return WritePng(file, view, grid);
@@ -101,13 +106,47 @@ bool WriteDrawnFile(const tembrik::FilePath& path, const std::function<bool(QIOD
     return !failure.Failed();
 }
 
+// The picture that the command line asks for, in the user's locale.
+PictureOptions RequestedOptions(const tembrik::Request& request)
+{
+    const QLocale locale = TimeLocale();
+    PictureOptions options;
+    options.names = NamesOf(locale);
+    switch (request.weekStart.value_or(tembrik::WeekStart::Locale)) {
+    case tembrik::WeekStart::Locale:
+        options.firstWeekday = FirstWeekdayOf(locale);
+        break;
+    case tembrik::WeekStart::Monday:
+        options.firstWeekday = tembrik::kMonday;
+        break;
+    case tembrik::WeekStart::Sunday:
+        options.firstWeekday = tembrik::kSunday;
+        break;
+    case tembrik::WeekStart::Saturday:
+        options.firstWeekday = tembrik::kSaturday;
+        break;
+    }
+    switch (request.weekNumbers.value_or(tembrik::WeekNumbers::None)) {
+    case tembrik::WeekNumbers::None:
+        break;
+    case tembrik::WeekNumbers::Iso:
+        options.weekNumbers = tembrik::WeekNumbering::Iso;
+        break;
+    case tembrik::WeekNumbers::NorthAmerican:
+        options.weekNumbers = tembrik::WeekNumbering::NorthAmerican;
+        break;
+    }
+    options.scale = request.scale.value_or(1);
+    return options;
+}
+
 }  // namespace
 
 bool ExportYearPicture(const tembrik::FilePath& path, PictureFormat format, const tembrik::YearGrid& grid,
-                       std::int32_t year, QString& error)
+                       std::int32_t year, QString& error, const PictureOptions& options)
 {
     return WriteDrawnFile(
-        path, [&](QIODevice& file) { return WritePicture(file, format, grid, year); }, error);
+        path, [&](QIODevice& file) { return WritePicture(file, format, grid, year, options); }, error);
 }
 
 bool ExportYearPdf(const tembrik::FilePath& path, const QPageLayout& page, const tembrik::YearGrid& grid, std::int32_t year,
@@ -128,8 +167,9 @@ int ExportPicture(const tembrik::Request& request, char* argv[])
     const std::optional<tembrik::CalendarFile> calendar = tembrik::LoadRequestedCalendar(request);
     if (!calendar)
         return tembrik::kFailed;
+    const PictureOptions options = RequestedOptions(request);
     tembrik::YearGrid grid;
-    tembrik::BuildYearGrid(calendar->table, calendar->year, grid);
+    tembrik::BuildYearGrid(calendar->table, calendar->year, grid, options.firstWeekday);
     // Fonts and painting need a GUI application, but never a display; the user's
     // own arguments are not handed to Qt.
     qInstallMessageHandler(KeepToolkitQuiet);
@@ -138,7 +178,8 @@ int ExportPicture(const tembrik::Request& request, char* argv[])
     char* qtArgv[] = {argv[0], nullptr};
     const QGuiApplication application(qtArgc, qtArgv);
     QString error;
-    if (!ExportYearPicture(tembrik::FilePath(request.outPath), request.format, grid, calendar->year, error)) {
+    if (!ExportYearPicture(tembrik::FilePath(request.outPath), request.format, grid, calendar->year, error,
+                           options)) {
         tembrik::PrintError(error.toStdString());
         return tembrik::kFailed;
     }

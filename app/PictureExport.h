@@ -8,6 +8,7 @@
 #include "calendar/Calendar.h"
 #include "cli/CommandLine.h"
 #include "core/FilePath.h"
+#include "picture/PictureStyle.h"
 
 using tembrik::PictureFormat;
 
@@ -18,12 +19,13 @@ using tembrik::PictureFormat;
 int ExportPicture(const tembrik::Request& request, char* argv[]);
 
 // Draws the year grid into `path` in the given format: PNG and SVG at the size of
-// the view's picture, PDF on one landscape A4 page. Needs a QGuiApplication.
+// the picture's layout times its scale, PDF on one landscape A4 page; the grid
+// must start its weeks on the options' first weekday. Needs a QGuiApplication.
 // The file is written whole or left as it was, and only a regular file is
 // replaced; false, with a message "<file>: <reason>" in `error`, when it
 // cannot be written.
 bool ExportYearPicture(const tembrik::FilePath& path, PictureFormat format, const tembrik::YearGrid& grid,
-                       std::int32_t year, QString& error);
+                       std::int32_t year, QString& error, const PictureOptions& options = {});
 
 // The page of a PDF export: landscape A4 with margins of 10 mm.
 QPageLayout ExportPageLayout();

@@ -16,8 +16,7 @@
 #include "files/FileCommands.h"
 #include "files/FileMessages.h"
 #include "frame/MainWindow.h"
-#include "framework/Prompts.h"
-#include "resources/AppIcon.h"
+#include "frame/MessageBox.h"
 #include "view/YearView.h"
 
 namespace {
@@ -93,8 +92,6 @@ TembrikApp::~TembrikApp()
 {
     m_closeGuard.reset();
     m_files.reset();  // the window ends as the user chose: no copy is left
-    if (m_frame && AfxGetMainWnd() == m_frame.get())
-        AfxSetMainWnd(nullptr);
     m_frame.reset();  // the frame and its view go before the document they show
 }
 
@@ -104,8 +101,6 @@ void TembrikApp::CreateWindow()
     LoadMainMenu(*m_frame);
     if (m_ownPrompter)
         m_ownPrompter->SetWindow(m_frame.get());
-    if (!AfxGetMainWnd())
-        AfxSetMainWnd(m_frame.get());
     m_view = new YearView(m_frame.get());
     m_view->SetDocument(m_document.get());
     m_frame->SetViewWindow(m_view);
@@ -168,7 +163,7 @@ bool TembrikApp::InitInstance(const WindowArguments& info)
     // instance name on X11, so that the desktop finds its icon and launcher.
     QGuiApplication::setDesktopFileName(QStringLiteral(TEMBRIK_APP_ID));
     const ScopedInstanceName instanceName(TEMBRIK_APP_ID);
-    QGuiApplication::setWindowIcon(QIcon(QPixmap::fromImage(res::LoadAppIcon())));
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/images/app-icon.png")));
     m_settings.Open(kRegistryKey);
     if (info.m_file && info.m_file->IsEmpty()) {
         m_prompter->Warn(QStringLiteral("The calendar file name is empty."));

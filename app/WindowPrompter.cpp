@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QFileDialog>
 
-#include "framework/Prompts.h"
+#include "frame/MessageBox.h"
 
 namespace {
 

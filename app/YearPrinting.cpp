@@ -11,7 +11,7 @@
 #include <QPrinterInfo>
 
 #include "app/PictureExport.h"
-#include "framework/Prompts.h"
+#include "frame/MessageBox.h"
 #include "picture/CalendarPicture.h"
 #include "picture/YearPage.h"
 
@@ -33,19 +33,19 @@ void YearPrinting::Print(QWidget* parent, const tembrik::YearGrid& grid, std::in
     dialog.setObjectName(QStringLiteral("printDialog"));
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);  // there is one page
     if (dialog.exec() == QDialog::Accepted)
-        PrintYear(Printer(), grid, year);
+        PrintYear(parent, Printer(), grid, year);
 }
 
 void YearPrinting::Preview(QWidget* parent, const tembrik::YearGrid& grid, std::int32_t year)
 {
     QPrintPreviewDialog dialog(&Printer(), parent);
     dialog.setObjectName(QStringLiteral("printPreviewDialog"));
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, [&grid, year](QPrinter* printer) {
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, [parent, &grid, year](QPrinter* printer) {
         // The preview's pages are pictures; the preview's own Print prints as Print does.
         if (printer->paintEngine()->type() == QPaintEngine::Picture)
             PaintYear(*printer, grid, year);
         else
-            PrintYear(*printer, grid, year);
+            PrintYear(parent, *printer, grid, year);
     });
     dialog.exec();
 }
@@ -53,7 +53,7 @@ void YearPrinting::Preview(QWidget* parent, const tembrik::YearGrid& grid, std::
 void YearPrinting::Setup(QWidget* parent)
 {
     if (!HasPrinters()) {
-        AfxMessageBox(kNoPrinterMessage, QMessageBox::Information);
+        ShowMessage(parent, kNoPrinterMessage, QMessageBox::Information);
         return;
     }
     QPrintDialog dialog(&Printer(), parent);
@@ -67,7 +67,7 @@ void YearPrinting::Setup(QWidget* parent)
     dialog.exec();
 }
 
-bool YearPrinting::PrintYear(QPrinter& printer, const tembrik::YearGrid& grid, std::int32_t year)
+bool YearPrinting::PrintYear(QWidget* owner, QPrinter& printer, const tembrik::YearGrid& grid, std::int32_t year)
 {
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
         // The toolkit's own PDF output would open any file (a pipe too) and
@@ -76,12 +76,12 @@ bool YearPrinting::PrintYear(QPrinter& printer, const tembrik::YearGrid& grid, s
         const tembrik::FilePath file(QFile::encodeName(printer.outputFileName()).toStdString());
         if (ExportYearPdf(file, printer.pageLayout(), grid, year, error))
             return true;
-        AfxMessageBox(error);
+        ShowMessage(owner, error);
         return false;
     }
     if (PaintYear(printer, grid, year))
         return true;
-    AfxMessageBox(QStringLiteral("The year could not be printed on %1.").arg(printer.printerName()));
+    ShowMessage(owner, QStringLiteral("The year could not be printed on %1.").arg(printer.printerName()));
     return false;
 }
 

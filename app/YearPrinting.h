@@ -38,8 +38,9 @@ public:
 
     // Prints the year on one page of `printer` as the print dialog left it: a
     // PDF file is written whole through the program's own file writing, any
-    // other output is painted on the printer. A failure is shown in a message box.
-    static bool PrintYear(QPrinter& printer, const tembrik::YearGrid& grid, std::int32_t year);
+    // other output is painted on the printer. A failure is shown in a message
+    // box over `owner`.
+    static bool PrintYear(QWidget* owner, QPrinter& printer, const tembrik::YearGrid& grid, std::int32_t year);
     // Paints the year's page on `printer`; false when the printer could not be
     // started or finished.
     static bool PaintYear(QPrinter& printer, const tembrik::YearGrid& grid, std::int32_t year);

@@ -234,6 +234,14 @@ struct WeekOfYear {
 // The week that a real date of the years 1..2999 falls in.
 WeekOfYear GetWeekOfYear(const Date& date, WeekNumbering numbering);
 
+// The number of week row `row` (0..5) of month `monthIndex` of `year` in a grid
+// whose weeks start on firstWeekday, where the row's first day need not be the
+// numbering's: the number of the week that holds most of the row's seven days,
+// which is the week of the row's middle day (its fourth column). For ISO weeks
+// that is always the week of the row's Thursday; a Monday-first row of North
+// American weeks takes the number of its Monday to Saturday.
+std::int32_t WeekNumberOfRow(std::int32_t year, int monthIndex, int row, int firstWeekday, WeekNumbering numbering);
+
 // ---- Date text -------------------------------------------------------------
 
 // Date orders: which field of a date text holds what.

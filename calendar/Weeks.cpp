@@ -62,4 +62,11 @@ WeekOfYear GetWeekOfYear(const Date& date, WeekNumbering numbering)
     return {year, (day - StartOfWeekOne(year, rule)) / kWeekdays + 1};
 }
 
+std::int32_t WeekNumberOfRow(std::int32_t year, int monthIndex, int row, int firstWeekday, WeekNumbering numbering)
+{
+    const std::int32_t first = GetDayNumber(year, monthIndex + 1, 1);
+    const std::int32_t rowStart = first - WeekdayColumn(WeekdayOf(first), firstWeekday) + row * kWeekdays;
+    return GetWeekOfYear(GetDateOfDayNumber(rowStart + kWeekdays / 2), numbering).week;
+}
+
 }  // namespace tembrik

@@ -20,7 +20,8 @@ namespace tembrik {
 
 const char* const kUsage =
     "Usage: tembrik [CALENDAR-FILE]\n"
-    "       tembrik --export OUT [--year Y] [CALENDAR-FILE]\n"
+    "       tembrik --export OUT [--year Y] [--week-start locale|mon|sun|sat] [--week-numbers none|iso|us] "
+    "[--scale F] [CALENDAR-FILE]\n"
     "       tembrik --period DATE1 DATE2 [--by-month] [--order 1|2|3 | --iso] [--region CODE] [--types LIST] "
     "[--format text|json] [CALENDAR-FILE]\n"
     "       tembrik --holidays [--year Y] [--region CODE] [--types LIST] [--names] [--iso] "
@@ -39,7 +40,16 @@ const char* const kUsage =
     "separator and holiday rules from CALENDAR-FILE, or use those of a new calendar.\n"
     "\n"
     "  --export OUT     draw the year as the window shows it into OUT, a .png, .svg\n"
-    "                   or .pdf file (PDF: one landscape A4 page)\n"
+    "                   or .pdf file (PDF: one landscape A4 page), with the month and\n"
+    "                   weekday names of the locale's dates\n"
+    "  --week-start D   with --export, the first day of the weeks: locale (default: that\n"
+    "                   of the locale's dates; Sunday in C), mon, sun or sat\n"
+    "  --week-numbers N  with --export, the week numbers beside each month's rows: none\n"
+    "                   (default), iso (ISO 8601: weeks from Monday, week 1 holds the\n"
+    "                   first Thursday) or us (weeks from Sunday, week 1 holds 1 January);\n"
+    "                   a row numbers the week that holds most of its days\n"
+    "  --scale F        with --export to a .png or .svg file, draw the picture F times\n"
+    "                   as large, 0.25 to 8 (default 1)\n"
     "  --period D1 D2   print the days from date D1 to date D2, then the holidays and\n"
     "                   the working days from the earlier to the later one, both included\n"
     "  --by-month       with --period, also print the days, holidays and working days\n"
@@ -116,7 +126,7 @@ std::optional<std::int32_t> ReadBoundedNumber(std::string_view text, std::int32_
 
 enum class OptionId {
     Help, Version, Export, Period, Holidays, Rules, Regions, ImportICalendar, AddWorkingDays, PlanLeave, ByMonth,
-    From, To, KeepWorking, Year, Order, Format, Iso, Region, Types, Names
+    From, To, KeepWorking, Year, Order, Format, Iso, Region, Types, Names, WeekStart, WeekNumbers, Scale
 };
 
 // A long option, the number of values that follow it, and how a message names
@@ -150,7 +160,36 @@ constexpr OptionSpec kOptions[] = {
     {"--order", OptionId::Order, 1, "a date order"},
     {"--format", OptionId::Format, 1, "a format"},
     {"--iso", OptionId::Iso, 0, ""},
+    {"--week-start", OptionId::WeekStart, 1, "a weekday"},
+    {"--week-numbers", OptionId::WeekNumbers, 1, "a week numbering"},
+    {"--scale", OptionId::Scale, 1, "a scale factor"},
 };
+
+// The picture's scale factors.
+constexpr double kMinScale = 0.25;
+constexpr double kMaxScale = 8;
+
+// A decimal number without an exponent (2, 0.5, 1.25) within min..max, or nothing.
+std::optional<double> ReadScale(std::string_view text)
+{
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
+    if (error != std::errc() || end != text.data() + text.size() || !(value >= kMinScale && value <= kMaxScale))
+        return std::nullopt;
+    return value;
+}
+
+// A value of an option that takes one of a few words.
+template <typename T>
+struct Choice {
+    std::string_view word;
+    T value;
+};
+
+constexpr Choice<WeekStart> kWeekStarts[] = {
+    {"locale", WeekStart::Locale}, {"mon", WeekStart::Monday}, {"sun", WeekStart::Sunday}, {"sat", WeekStart::Saturday}};
+constexpr Choice<WeekNumbers> kWeekNumberings[] = {
+    {"none", WeekNumbers::None}, {"iso", WeekNumbers::Iso}, {"us", WeekNumbers::NorthAmerican}};
 
 // The commands of the tool, as the option that asks for each.
 constexpr std::pair<Command, std::string_view> kCommandNames[] = {
@@ -344,6 +383,17 @@ private:
         case OptionId::Iso:
             request.isoDates = true;
             return std::nullopt;
+        case OptionId::WeekStart:
+            return SetChoice("--week-start", values[0], kWeekStarts, request.weekStart);
+        case OptionId::WeekNumbers:
+            return SetChoice("--week-numbers", values[0], kWeekNumberings, request.weekNumbers);
+        case OptionId::Scale:
+            if (request.scale)
+                return "--scale can be given only once";
+            request.scale = ReadScale(values[0]);
+            if (!request.scale)
+                return "--scale takes a number from 0.25 to 8, not " + Quoted(values[0]);
+            return std::nullopt;
         }
         return std::nullopt;
     }
@@ -414,6 +464,24 @@ private:
         return std::nullopt;
     }
 
+    // One of the words of `choices`, listed in the message when it is another.
+    template <typename T, std::size_t N>
+    static UsageError SetChoice(std::string_view option, std::string_view value, const Choice<T> (&choices)[N],
+                                std::optional<T>& chosen)
+    {
+        if (chosen)
+            return std::string(option) + " can be given only once";
+        std::string words;
+        for (std::size_t i = 0; i < N; ++i) {
+            if (choices[i].word == value) {
+                chosen = choices[i].value;
+                return std::nullopt;
+            }
+            words += (i == 0 ? "" : i + 1 == N ? " or " : ", ") + std::string(choices[i].word);
+        }
+        return std::string(option) + " takes " + words + ", not " + Quoted(value);
+    }
+
     static UsageError TakeCalendarFile(std::string_view argument, Request& request)
     {
         if (request.calendarFile)
@@ -470,6 +538,10 @@ private:
             return "--from and --to go together";
         if (request.fromDate && request.year)
             return "--year and --from cannot be combined";
+        if ((request.weekStart || request.weekNumbers || request.scale) && command != Command::Export) {
+            const char* option = request.weekStart ? "--week-start" : request.weekNumbers ? "--week-numbers" : "--scale";
+            return goesWith(option, {Command::Export});
+        }
         if (command == Command::None)
             return "nothing to do: give " + CommandList(kAllCommands);
         if (command != Command::Export)
@@ -478,6 +550,8 @@ private:
         if (!format)
             return "the picture's file name must end in .png, .svg or .pdf";
         request.format = *format;
+        if (request.scale && request.format == PictureFormat::Pdf)
+            return "--scale goes with a .png or .svg picture; a PDF fills its page";
         if (request.calendarFile && IsSameExistingFile(request.outPath, *request.calendarFile))
             return "the picture cannot replace the calendar file it is drawn from";
         return std::nullopt;

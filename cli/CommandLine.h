@@ -16,11 +16,18 @@ enum class PictureFormat { Png, Svg, Pdf };
 // How the answers print: text for people, an iCalendar file (--holidays only)
 // or JSON for programs.
 enum class OutputFormat { Text, ICalendar, Json };
+// The first day of the picture's weeks: that of the locale's dates, or the one given.
+enum class WeekStart { Locale, Monday, Sunday, Saturday };
+// The numbers beside the picture's week rows.
+enum class WeekNumbers { None, Iso, NorthAmerican };
 
 struct Request {
     Command command = Command::None;
     std::string outPath;
     PictureFormat format = PictureFormat::Png;
+    std::optional<WeekStart> weekStart;      // --export's first weekday
+    std::optional<WeekNumbers> weekNumbers;  // and week numbers
+    std::optional<double> scale;             // and the picture's size
     std::string firstDate;   // --period's first date, --add-working-days' start
     std::string secondDate;
     bool byMonth = false;    // --period also counts each month

@@ -10,7 +10,7 @@
 
 #include "calendar/RuleList.h"
 #include "document/CalendarDocument.h"
-#include "framework/Prompts.h"
+#include "frame/MessageBox.h"
 #include "view/YearView.h"
 
 namespace {
@@ -118,8 +118,9 @@ bool HolidayRulesDialog::RemoveSelected()
 
 bool HolidayRulesDialog::Reset()
 {
-    if (AfxMessageBox(QStringLiteral("Remove every holiday rule and start again with Sundays as the only holidays?"),
-                      QMessageBox::Question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+    if (ShowMessage(parentWidget(),
+                    QStringLiteral("Remove every holiday rule and start again with Sundays as the only holidays?"),
+                    QMessageBox::Question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return false;
     m_document.ResetRules();
     Fill();

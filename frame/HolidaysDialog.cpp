@@ -11,7 +11,7 @@
 #include "document/CalendarDocument.h"
 #include "frame/DialogUnits.h"
 #include "frame/TextLimit.h"
-#include "framework/Prompts.h"
+#include "frame/MessageBox.h"
 
 namespace {
 
@@ -151,8 +151,8 @@ void HolidaysDialog::accept()
 {
     for (QLineEdit* field : {m_from, m_to}) {
         if (field->text().size() > kMaxDateChars) {
-            AfxMessageBox(QStringLiteral("Please enter no more than %1 characters.").arg(kMaxDateChars),
-                          QMessageBox::Warning);
+            ShowMessage(parentWidget(), QStringLiteral("Please enter no more than %1 characters.").arg(kMaxDateChars),
+                        QMessageBox::Warning);
             field->setFocus(Qt::OtherFocusReason);
             field->selectAll();
             return;

@@ -27,8 +27,7 @@
 #include "frame/MonthCountsDialog.h"
 #include "frame/PlanLeaveDialog.h"
 #include "frame/YearField.h"
-#include "framework/Prompts.h"
-#include "resources/ToolbarImages.h"
+#include "frame/MessageBox.h"
 #include "view/YearView.h"
 
 namespace {
@@ -40,6 +39,9 @@ constexpr int kMaxDateFieldRead = 98;
 // The prompt of every entry of the recent-file list.
 constexpr const char* kRecentFilePrompt = "Open this document";
 constexpr int kYearFieldWidth = 100;
+// The toolbar's images, side by side in one strip in the order of the buttons.
+constexpr int kToolbarImageWidth = 16;
+constexpr int kToolbarImageHeight = 15;
 // The gaps of the toolbar: between Open, Save and Print, and on either side
 // of the year field.
 constexpr int kButtonGap = 8;
@@ -62,9 +64,9 @@ QWidget* MakeGap(int width)
 }
 
 // A date the user gave cannot be read.
-void ShowDateError()
+void ShowDateError(QWidget* owner)
 {
-    AfxMessageBox(QStringLiteral("Error date"), QMessageBox::NoIcon, QMessageBox::Ok, QStringLiteral("Error"));
+    ShowMessage(owner, QStringLiteral("Error date"), QMessageBox::NoIcon, QMessageBox::Ok, QStringLiteral("Error"));
 }
 
 }  // namespace
@@ -85,11 +87,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), m_actions(*this)
     m_keyLockTimer.start(kKeyLockInterval);
 }
 
-MainWindow::~MainWindow()
-{
-    if (AfxGetMainWnd() == this)
-        AfxSetMainWnd(nullptr);
-}
+MainWindow::~MainWindow() = default;
 
 std::array<std::pair<QAction*, std::int32_t>, 3> MainWindow::DateOrderActions() const
 {
@@ -172,17 +170,17 @@ void MainWindow::CreateToolBar()
     m_toolBar.setObjectName(QStringLiteral("toolBar"));
     m_toolBar.setMovable(false);
     m_toolBar.setFloatable(false);
-    m_toolBar.setIconSize(QSize(res::kToolbarImageWidth, res::kToolbarImageHeight));
+    m_toolBar.setIconSize(QSize(kToolbarImageWidth, kToolbarImageHeight));
     // The gaps of the item table alone part the buttons.
     m_toolBar.layout()->setSpacing(0);
     addToolBar(Qt::TopToolBarArea, &m_toolBar);
 
-    const QImage images = res::LoadToolbarBitmap();
+    const QImage images(QStringLiteral(":/images/toolbar.png"));
     int nextImage = 0;
     // A button with the next image of the toolbar bitmap.
     const auto addButton = [&](QAction* action) {
         const QImage image =
-            images.copy(nextImage++ * res::kToolbarImageWidth, 0, res::kToolbarImageWidth, res::kToolbarImageHeight);
+            images.copy(nextImage++ * kToolbarImageWidth, 0, kToolbarImageWidth, kToolbarImageHeight);
         action->setIcon(QIcon(QPixmap::fromImage(image)));
         // The image belongs to the toolbar: the menus show the text alone.
         action->setIconVisibleInMenu(false);
@@ -406,7 +404,7 @@ void MainWindow::OnOptionsHolidays()
         ExplainFullTable(QStringLiteral("The new holiday choice was not applied."));
         break;
     case tembrik::HolidayChoiceOutcome::kBadPeriod:
-        ShowDateError();
+        ShowDateError(this);
         break;
     case tembrik::HolidayChoiceOutcome::kApplied:
     case tembrik::HolidayChoiceOutcome::kNoScope:
@@ -416,7 +414,7 @@ void MainWindow::OnOptionsHolidays()
 
 void MainWindow::ExplainFullTable(const QString& notDone)
 {
-    AfxMessageBox(QStringLiteral("The holiday rule table is full: it holds %1 rules. %2\n\n"
+    ShowMessage(this, QStringLiteral("The holiday rule table is full: it holds %1 rules. %2\n\n"
                                  "To make room, remove rules you no longer need under "
                                  "Options > Holiday Rules, or choose \"Apply to all years\", "
                                  "which changes the base rule.")
@@ -523,10 +521,11 @@ void MainWindow::AddWorkingDays()
         tembrik::AddWorkingDays(tembrik::CounterOf(document->GetRuleTable()), startDate, days);
     if (!result) {
         m_dateBar->showWorkingDaysResult(std::nullopt, QString());
-        AfxMessageBox(QStringLiteral("No date %1 working days from %2 lies within the years 1 to 2999.")
-                          .arg(days)
-                          .arg(document->DateFieldText(startDate)),
-                      QMessageBox::Warning);
+        ShowMessage(this,
+                    QStringLiteral("No date %1 working days from %2 lies within the years 1 to 2999.")
+                        .arg(days)
+                        .arg(document->DateFieldText(startDate)),
+                    QMessageBox::Warning);
         return;
     }
     m_dateBar->showWorkingDaysResult(result, document->DateFieldText(*result));
@@ -539,7 +538,7 @@ bool MainWindow::ReadDateField(const CalendarDocument& document, DateBar::Field 
     if (!date) {
         const std::string text = DateTextFromField(m_dateBar->dateText(field).left(kMaxDateFieldRead));
         if (!document.ParseDate(text, date.emplace())) {
-            ShowDateError();
+            ShowDateError(this);
             return false;
         }
     }

@@ -17,7 +17,7 @@
 
 #include "calendar/RuleList.h"
 #include "document/CalendarDocument.h"
-#include "framework/Prompts.h"
+#include "frame/MessageBox.h"
 #include "view/YearView.h"
 
 namespace {
@@ -133,7 +133,7 @@ void PlanLeaveDialog::done(int result)
 
 void PlanLeaveDialog::Tell(const QString& text)
 {
-    AfxMessageBox(text, QMessageBox::Warning);
+    ShowMessage(this, text, QMessageBox::Warning);
 }
 
 std::optional<tembrik::Date> PlanLeaveDialog::ReadDate(const QString& text, QWidget* field)

@@ -1,10 +1,19 @@
 #include "picture/CalendarLayout.h"
 
-void CalendarLayout::ComputeLayout(std::int32_t w, std::int32_t h)
+namespace {
+
+// The gap between the week numbers and the first day column.
+constexpr std::int32_t kWeekColumnGap = 4;
+
+}  // namespace
+
+void CalendarLayout::ComputeLayout(std::int32_t w, std::int32_t h, const LayoutRoom& room)
 {
-    totalWidth = 28 * w + 90;
+    weekColumnWidth = room.weekColumn;
+    const std::int32_t lead = room.firstHead + (room.weekColumn > 0 ? room.weekColumn + kWeekColumnGap : 0);
+    totalWidth = 28 * w + 90 + 4 * lead;
     totalHeight = 27 * h + 70;
-    firstColumnEdge = w + 5;
+    firstColumnEdge = w + 5 + lead;
     innerTopMargin = 5;
     innerRightMargin = 5;
     bottomAllowance = h + 5;
@@ -14,8 +23,8 @@ void CalendarLayout::ComputeLayout(std::int32_t w, std::int32_t h)
     rowHeight = h;
     headsHeight = 2 * h;
     boxHeight = 9 * h + 10;
-    boxWidth = 7 * w + 10;
-    horizontalPitch = 7 * w + 20;
+    boxWidth = 7 * w + 10 + lead;
+    horizontalPitch = 7 * w + 20 + lead;
     verticalPitch = 9 * h + 20;
     outerLeftMargin = 10;
     outerTopMargin = 10;
@@ -33,6 +42,30 @@ CellRect CalendarLayout::GetDayCellRect(const tembrik::GridCell& cell) const
     const std::int32_t right = box.left + firstColumnEdge + cell.column * columnStep;
     const std::int32_t top = box.top + innerTopMargin + headsHeight + (cell.row + 1) * lineHeight;
     return {right - cellWidth, top, right, top + lineHeight};
+}
+
+CellRect CalendarLayout::GetTitleRect(int monthIndex) const
+{
+    const BoxOrigin box = GetBoxOrigin(monthIndex);
+    const std::int32_t top = box.top + innerTopMargin;
+    return {box.left, top, box.left + boxWidth, top + lineHeight};
+}
+
+CellRect CalendarLayout::GetHeadRoom(int monthIndex, int column) const
+{
+    const BoxOrigin box = GetBoxOrigin(monthIndex);
+    const std::int32_t right = box.left + firstColumnEdge + column * columnStep;
+    const std::int32_t left = column < 2 ? box.left + 1 : right - 2 * columnStep + 1;
+    const std::int32_t lowerTop = box.top + innerTopMargin + headsHeight;
+    const std::int32_t top = column % 2 == 0 ? lowerTop : lowerTop - lineHeight;
+    return {left, top, right, top + lineHeight};
+}
+
+CellRect CalendarLayout::GetWeekNumberRect(int monthIndex, int row) const
+{
+    const CellRect firstDay = GetDayCellRect({monthIndex, 0, row});
+    const std::int32_t right = firstDay.left - kWeekColumnGap;
+    return {right - weekColumnWidth, firstDay.top, right, firstDay.bottom};
 }
 
 bool CalendarLayout::HitTestMonthBox(int monthIndex, std::int32_t x, std::int32_t y) const

@@ -9,19 +9,6 @@
 
 namespace {
 
-// QStrings of fixed texts, made once per table.
-template <std::size_t N>
-std::array<QString, N> ToQStrings(const std::array<const char*, N>& texts)
-{
-    std::array<QString, N> made;
-    for (std::size_t i = 0; i < N; ++i)
-        made[i] = QString::fromLatin1(texts[i]);
-    return made;
-}
-
-const std::array<QString, tembrik::kWeekdays> kHeadTexts = ToQStrings(kWeekdayHeads);
-const std::array<QString, tembrik::kMonths> kMonthTexts = ToQStrings(tembrik::kMonthNames);
-
 // "%d" of a day of the month, made once.
 const QString& DayText(std::int32_t day)
 {
@@ -51,37 +38,37 @@ void DrawDayNumbers(CDC& dc, const CalendarLayout& layout, const tembrik::YearGr
 
 // Heads of even weekdays stand on the lower heads line, odd ones on the upper,
 // so that heads wider than a column never meet.
-void DrawWeekdayHeads(CDC& dc, const CalendarLayout& layout, int monthIndex)
+void DrawWeekdayHeads(CDC& dc, const CalendarLayout& layout, int monthIndex, const PictureStyle& style)
 {
-    const BoxOrigin box = layout.GetBoxOrigin(monthIndex);
+    const unsigned clip = style.clipHeads ? 0 : DT_NOCLIP;
     for (int d = 0; d < tembrik::kWeekdays; ++d) {
-        const std::int32_t left = box.left + layout.firstColumnEdge - layout.cellWidth + d * layout.columnStep;
-        const std::int32_t lowerTop = box.top + layout.innerTopMargin + layout.headsHeight;
-        if (d % 2 == 0) {
-            dc.DrawText(kHeadTexts[static_cast<std::size_t>(d)],
-                        {left, lowerTop, left + layout.cellWidth, lowerTop + layout.lineHeight},
-                        DT_NOCLIP | DT_SINGLELINE | DT_RIGHT);
-        } else {
-            const std::int32_t upperTop = lowerTop - layout.lineHeight;
-            dc.DrawText(kHeadTexts[static_cast<std::size_t>(d)],
-                        {left, upperTop, left + layout.cellWidth, upperTop + layout.lineHeight},
-                        DT_NOCLIP | DT_SINGLELINE | DT_BOTTOM | DT_RIGHT);
-        }
+        const unsigned line = d % 2 == 0 ? DT_TOP : DT_BOTTOM;
+        dc.DrawText(style.heads[static_cast<std::size_t>(d)], layout.GetHeadRoom(monthIndex, d),
+                    clip | DT_SINGLELINE | line | DT_RIGHT);
     }
 }
 
-void DrawTitle(CDC& dc, const CalendarLayout& layout, int monthIndex)
+void DrawTitle(CDC& dc, const CalendarLayout& layout, int monthIndex, const PictureStyle& style)
 {
-    const BoxOrigin box = layout.GetBoxOrigin(monthIndex);
-    const std::int32_t top = box.top + layout.innerTopMargin;
-    dc.DrawText(kMonthTexts[static_cast<std::size_t>(monthIndex)],
-                {box.left, top, box.left + layout.boxWidth, top + layout.lineHeight},
+    dc.DrawText(style.titles[static_cast<std::size_t>(monthIndex)], layout.GetTitleRect(monthIndex),
                 DT_CENTER | DT_SINGLELINE);
 }
 
+void DrawWeekNumbers(CDC& dc, const CalendarLayout& layout, int monthIndex, const PictureStyle& style)
+{
+    dc.SetTextColor(kWeekNumberColor);
+    const auto& numbers = style.weekNumbers[static_cast<std::size_t>(monthIndex)];
+    for (int row = 0; row < tembrik::kWeekRows; ++row) {
+        const std::int32_t number = numbers[static_cast<std::size_t>(row)];
+        if (number > 0)
+            dc.DrawText(QString::number(number), layout.GetWeekNumberRect(monthIndex, row), DT_RIGHT | DT_SINGLELINE);
+    }
+}
+
 // Where the pixels of month box `monthIndex` may go: the box, and left of it
-// room for a weekday head up to twice as wide as its column (heads are not
-// clipped, and run to the left); everything else is clipped to the box.
+// room for a weekday head up to twice as wide as its column (heads that fit
+// their room are not clipped, and their ink may run a little beyond it);
+// everything else is clipped to the box.
 QRect MonthReach(const CalendarLayout& layout, int monthIndex)
 {
     const BoxOrigin box = layout.GetBoxOrigin(monthIndex);
@@ -90,10 +77,15 @@ QRect MonthReach(const CalendarLayout& layout, int monthIndex)
 
 }  // namespace
 
-ViewGeometry::ViewGeometry() : font(CreateViewFont())
+ViewGeometry::ViewGeometry() : font(CreateViewFont()), style(DefaultPictureStyle())
 {
     const TextUnits units = MeasureTextUnits(font);
     layout.ComputeLayout(units.w, units.h);
+}
+
+ViewGeometry::ViewGeometry(const PictureOptions& options, std::int32_t year)
+    : font(CreateViewFont()), style(LayOutPicture(options, year, font, layout)), scale(options.scale)
+{
 }
 
 QSize PictureSize(const CalendarLayout& layout)
@@ -101,24 +93,46 @@ QSize PictureSize(const CalendarLayout& layout)
     return {layout.totalWidth, layout.totalHeight + kPictureExtraHeight};
 }
 
-void DrawMonth(CDC& dc, const CalendarLayout& layout, const tembrik::YearGrid& grid, int monthIndex)
+QSize PictureSize(const ViewGeometry& view)
+{
+    const QSize size = PictureSize(view.layout);
+    return {qRound(size.width() * view.scale), qRound(size.height() * view.scale)};
+}
+
+void DrawMonth(CDC& dc, const CalendarLayout& layout, const tembrik::YearGrid& grid, int monthIndex,
+               const PictureStyle& style)
 {
     const BoxOrigin box = layout.GetBoxOrigin(monthIndex);
     dc.Rectangle(box.left, box.top, box.left + layout.boxWidth, box.top + layout.boxHeight);
     DrawDayNumbers(dc, layout, grid, monthIndex);
+    if (layout.weekColumnWidth > 0)
+        DrawWeekNumbers(dc, layout, monthIndex, style);
     dc.SetTextColor(kBlack);
-    DrawWeekdayHeads(dc, layout, monthIndex);
-    DrawTitle(dc, layout, monthIndex);
+    DrawWeekdayHeads(dc, layout, monthIndex, style);
+    DrawTitle(dc, layout, monthIndex, style);
 }
 
 void DrawYearPicture(QPainter& painter, const CalendarLayout& layout, const tembrik::YearGrid& grid,
-                     const QFont& font, TextRunCache* cache)
+                     const QFont& font, TextRunCache* cache, const PictureStyle& style)
 {
-    DrawYearPictureArea(painter, layout, grid, font, cache, QRect(QPoint(0, 0), PictureSize(layout)));
+    DrawYearPictureArea(painter, layout, grid, font, cache, QRect(QPoint(0, 0), PictureSize(layout)), style);
+}
+
+void DrawYearPicture(QPainter& painter, const ViewGeometry& view, const tembrik::YearGrid& grid)
+{
+    // A picture at its own size is drawn without a transformation, as the view draws it.
+    const bool scaled = !qFuzzyCompare(view.scale, 1.0);
+    if (scaled) {
+        painter.save();
+        painter.scale(view.scale, view.scale);
+    }
+    DrawYearPicture(painter, view.layout, grid, view.font, nullptr, view.style);
+    if (scaled)
+        painter.restore();
 }
 
 void DrawYearPictureArea(QPainter& painter, const CalendarLayout& layout, const tembrik::YearGrid& grid,
-                         const QFont& font, TextRunCache* cache, const QRect& area)
+                         const QFont& font, TextRunCache* cache, const QRect& area, const PictureStyle& style)
 {
     CDC dc(painter, cache);
     dc.SelectFont(font);
@@ -130,6 +144,6 @@ void DrawYearPictureArea(QPainter& painter, const CalendarLayout& layout, const 
     dc.SetBkColor(kLightGrey);
     for (int month = 0; month < tembrik::kMonths; ++month) {
         if (MonthReach(layout, month).intersects(area))
-            DrawMonth(dc, layout, grid, month);
+            DrawMonth(dc, layout, grid, month, style);
     }
 }

@@ -37,6 +37,6 @@ void DrawYearPage(QPainter& painter, const QRectF& area, const ViewGeometry& vie
     painter.setPen(Qt::black);
     painter.drawText(QRectF(0, 0, page.width(), band), Qt::AlignCenter, QString::number(year));
     painter.translate(0, band);
-    DrawYearPicture(painter, view.layout, grid, view.font);
+    DrawYearPicture(painter, view.layout, grid, view.font, nullptr, view.style);
     painter.restore();
 }

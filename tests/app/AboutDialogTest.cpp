@@ -11,7 +11,7 @@
 
 #include "AppFixture.h"
 #include "app/AboutDialog.h"
-#include "tests/framework/TestSupport.h"
+#include "tests/support/TestSupport.h"
 #include "tests/support/Named.h"
 
 // Receives the addresses of the product's scheme that the desktop is asked to

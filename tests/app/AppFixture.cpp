@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "app/WindowArguments.h"
-#include "framework/Prompts.h"
+#include "frame/MessageBox.h"
 #include "tests/support/Named.h"
 
 AppFixture::AppFixture()

@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "AppFixture.h"
-#include "tests/framework/TestSupport.h"
+#include "tests/support/TestSupport.h"
 #include "tests/support/Named.h"
 
 namespace {

@@ -16,8 +16,8 @@
 #include <fstream>
 
 #include "AppFixture.h"
-#include "framework/Prompts.h"
-#include "tests/framework/TestSupport.h"
+#include "frame/MessageBox.h"
+#include "tests/support/TestSupport.h"
 #include "tests/support/Named.h"
 
 namespace {
@@ -105,7 +105,6 @@ private slots:
     {
         AppFixture f;
         QVERIFY(f.Start());
-        QCOMPARE(AfxGetMainWnd(), static_cast<QWidget*>(&f.Frame()));
         // The view sits in a sunken edge in the middle of the frame.
         const auto* edge = qobject_cast<const QFrame*>(f.Frame().centralWidget());
         QVERIFY(edge && edge->isAncestorOf(&f.View()));

@@ -17,7 +17,7 @@
 #include "AppFixture.h"
 #include "app/PictureExport.h"
 #include "app/YearPrinting.h"
-#include "tests/framework/TestSupport.h"
+#include "tests/support/TestSupport.h"
 #include "tests/support/Named.h"
 
 namespace {
@@ -125,7 +125,7 @@ private slots:
         QVERIFY(MakeFifo(fifo));
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFileName(fifo);
-        QVERIFY(!YearPrinting::PrintYear(printer, f.Doc().GetYearGrid(), f.Doc().GetYear()));
+        QVERIFY(!YearPrinting::PrintYear(&f.Frame(), printer, f.Doc().GetYearGrid(), f.Doc().GetYear()));
         QCOMPARE(f.messages, QStringList{fifo + QStringLiteral(": not a regular file")});
         QVERIFY(IsFifo(fifo));
     }

@@ -9,7 +9,7 @@
 #include "core/RecoveryFile.h"
 #include "files/DocumentRecovery.h"
 #include <QFile>
-#include "tests/framework/TestSupport.h"
+#include "tests/support/TestSupport.h"
 #include "tests/support/Named.h"
 
 namespace {

@@ -7,25 +7,13 @@
 #include <string>
 #include <string_view>
 
+#include "tests/calendar/CalendarFileBytes.h"
 #include "tests/calendar/RuleFixture.h"
 
 namespace {
 
 using tembrik::CalendarFile;
 using tembrik::CalendarFileError;
-
-std::string Int(std::int32_t value)
-{
-    std::string bytes;
-    for (int shift = 0; shift < 32; shift += 8)
-        bytes += static_cast<char>((static_cast<std::uint32_t>(value) >> shift) & 0xFF);
-    return bytes;
-}
-
-std::string Header(std::int32_t year, char separator, std::int32_t order, std::int32_t last)
-{
-    return Int(year) + separator + Int(order) + Int(last);
-}
 
 CalendarFile ThreeRules()
 {
@@ -52,8 +40,7 @@ void ExpectSame(const CalendarFile& a, const CalendarFile& b)
 
 TEST(CalendarFileBytes, NewCalendarIsSixtyFiveKnownBytes)
 {
-    const std::string expected = Header(2000, '.', 2, 0) + Int(1) + Int(1) + Int(1) + Int(31) + Int(12) +
-                                 Int(2999) + Int(1) + std::string(24, '\0');
+    const std::string expected = CalendarFileBytes(2000, '.', 2, {{1, 1, 1, 31, 12, 2999, {1, 0, 0, 0, 0, 0, 0}}});
     EXPECT_EQ(tembrik::WriteCalendarFile(tembrik::NewCalendar()), expected);
 }
 
@@ -63,7 +50,7 @@ TEST(CalendarFileBytes, FieldsKeepTheirPlacesAndReadBack)
     const std::string bytes = tembrik::WriteCalendarFile(written);
     ASSERT_EQ(bytes.size(), tembrik::kCalendarHeaderSize + 3 * tembrik::kRuleRecordSize);
     // Rule 2 starts day, month, year; the smallest year is 00 00 00 80.
-    EXPECT_EQ(bytes.substr(13 + 2 * 52, 12), Int(-5) + Int(13) + std::string("\0\0\0\x80", 4));
+    EXPECT_EQ(bytes.substr(13 + 2 * 52, 12), Int32Bytes(-5) + Int32Bytes(13) + std::string("\0\0\0\x80", 4));
 
     CalendarFile read = tembrik::NewCalendar();
     read.table.rules[50] = tembrik::Rule(7, 7, 7, 7, 7, 7, {1, 1, 1, 1, 1, 1, 1});
@@ -89,7 +76,7 @@ TEST(CalendarFileBytes, FullTableAndEmptyTable)
 
     CalendarFile none = tembrik::NewCalendar();
     none.table.lastRuleIndex = -1;
-    EXPECT_EQ(tembrik::WriteCalendarFile(none), Header(2000, '.', 2, -1));
+    EXPECT_EQ(tembrik::WriteCalendarFile(none), CalendarHeaderBytes(2000, '.', 2, -1));
 }
 
 // Every refusal leaves the calendar exactly as it was.
@@ -104,9 +91,10 @@ TEST(CalendarFileBytes, RefusedFilesChangeNothing)
     for (std::size_t size = 0; size < good.size(); ++size)
         cases.push_back({good.substr(0, size), CalendarFileError::kCutShort});
     for (const std::string& header :
-         {Header(0, '.', 2, 0), Header(3000, '.', 2, 0), Header(-1, '.', 2, 0), Header(2000, '\0', 2, 0),
-          Header(2000, '0', 2, 0), Header(2000, '9', 2, 0), Header(2000, '.', 0, 0), Header(2000, '.', 4, 0),
-          Header(2000, '.', 2, -2), Header(2000, '.', 2, 100), Header(2000, '.', 2, 0x7FFFFFFF)})
+         {CalendarHeaderBytes(0, '.', 2, 0), CalendarHeaderBytes(3000, '.', 2, 0), CalendarHeaderBytes(-1, '.', 2, 0),
+          CalendarHeaderBytes(2000, '\0', 2, 0), CalendarHeaderBytes(2000, '0', 2, 0), CalendarHeaderBytes(2000, '9', 2, 0),
+          CalendarHeaderBytes(2000, '.', 0, 0), CalendarHeaderBytes(2000, '.', 4, 0), CalendarHeaderBytes(2000, '.', 2, -2),
+          CalendarHeaderBytes(2000, '.', 2, 100), CalendarHeaderBytes(2000, '.', 2, 0x7FFFFFFF)})
         cases.push_back({header + good.substr(13), CalendarFileError::kBadValue});
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.bytes.size() << " bytes");
@@ -122,7 +110,7 @@ TEST(CalendarFileBytes, AnySeparatorButNulAndDigitsIsTaken)
         if (byte >= '0' && byte <= '9')
             continue;
         CalendarFile calendar = tembrik::NewCalendar();
-        ASSERT_EQ(tembrik::ReadCalendarFile(Header(2000, static_cast<char>(byte), 1, -1), calendar),
+        ASSERT_EQ(tembrik::ReadCalendarFile(CalendarHeaderBytes(2000, static_cast<char>(byte), 1, -1), calendar),
                   CalendarFileError::kNone)
             << byte;
         EXPECT_EQ(calendar.separator, static_cast<char>(byte));
@@ -133,8 +121,8 @@ TEST(CalendarFileBytes, AnySeparatorButNulAndDigitsIsTaken)
 
 std::string Block(std::string_view tag, std::string_view content, std::uint32_t checksum)
 {
-    return std::string(tag) + Int(static_cast<std::int32_t>(content.size())) + std::string(content) +
-           Int(static_cast<std::int32_t>(checksum));
+    return std::string(tag) + Int32Bytes(static_cast<std::int32_t>(content.size())) + std::string(content) +
+           Int32Bytes(static_cast<std::int32_t>(checksum));
 }
 
 // Checksums from Python's zlib.crc32 of the tag and the content.

@@ -205,5 +205,36 @@ TEST(CellOfDate, KnownDatesForEachFirstWeekday)
     }
 }
 
+
+// A row's number is that of the week holding most of its seven days; the
+// expected numbers were counted so by Python from isocalendar() and Sunday weeks
+// holding 1 January, for rows that straddle New Year and a week start.
+TEST(WeekNumberOfRow, IsTheWeekOfMostOfTheRowsDays)
+{
+    struct RowCase {
+        std::int32_t year;
+        int monthIndex, row, firstWeekday;
+        std::int32_t iso, northAmerican;
+    };
+    const RowCase cases[] = {
+        {2027, 0, 0, kSunday, 53, 1},    // 27 Dec 2026 to 2 Jan 2027
+        {2027, 0, 1, kSunday, 1, 2},     // 3 to 9 Jan
+        {2026, 0, 0, kMonday, 1, 1},     // 29 Dec 2025 to 4 Jan 2026
+        {2026, 0, 1, kMonday, 2, 2},     // 5 to 11 Jan: its Sunday starts US week 3
+        {2010, 0, 0, kMonday, 53, 1},    // 28 Dec 2009 to 3 Jan 2010
+        {2021, 0, 0, kSaturday, 53, 1},  // 26 Dec 2020 to 1 Jan 2021
+        {2024, 11, 4, kSunday, 1, 1},    // 29 Dec 2024 to 4 Jan 2025
+        {2026, 11, 4, kSaturday, 53, 1}, // 26 Dec 2026 to 1 Jan 2027
+        {2026, 2, 2, kSunday, 12, 12},   // 15 to 21 Mar
+    };
+    for (const RowCase& c : cases) {
+        EXPECT_EQ(WeekNumberOfRow(c.year, c.monthIndex, c.row, c.firstWeekday, WeekNumbering::Iso), c.iso)
+            << c.year << ' ' << c.monthIndex << ' ' << c.row << " from weekday " << c.firstWeekday;
+        EXPECT_EQ(WeekNumberOfRow(c.year, c.monthIndex, c.row, c.firstWeekday, WeekNumbering::NorthAmerican),
+                  c.northAmerican)
+            << c.year << ' ' << c.monthIndex << ' ' << c.row << " from weekday " << c.firstWeekday;
+    }
+}
+
 }  // namespace
 }  // namespace tembrik

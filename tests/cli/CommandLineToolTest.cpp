@@ -13,7 +13,7 @@
 #include <unistd.h>
 
 #include "ToolProcess.h"
-#include "tests/framework/TestSupport.h"
+#include "tests/support/TestSupport.h"
 
 namespace {
 
@@ -58,31 +58,31 @@ protected:
         const QString folder = s_folder->path();
         ASSERT_TRUE(WriteFileBytes(folder + "/weekends2015.cal", Weekends2015Calendar()));
         // The same rules in each date order, each with another separator.
-        ASSERT_TRUE(WriteFileBytes(folder + "/order1.cal", CalendarFileBytes(2026, '/', 1, {kSundaysRule})));
-        ASSERT_TRUE(WriteFileBytes(folder + "/order2.cal", CalendarFileBytes(2026, '.', 2, {kSundaysRule})));
-        ASSERT_TRUE(WriteFileBytes(folder + "/order3.cal", CalendarFileBytes(2026, '-', 3, {kSundaysRule})));
+        ASSERT_TRUE(WriteFileBytes(folder + "/order1.cal", CalendarFileData(2026, '/', 1, {kSundaysRule})));
+        ASSERT_TRUE(WriteFileBytes(folder + "/order2.cal", CalendarFileData(2026, '.', 2, {kSundaysRule})));
+        ASSERT_TRUE(WriteFileBytes(folder + "/order3.cal", CalendarFileData(2026, '-', 3, {kSundaysRule})));
         // Holidays 1 to 3 May 2015, no others.
-        const QByteArray may = CalendarFileBytes(2015, '/', 1, {{1, 5, 2015, 3, 5, 2015, {1, 1, 1, 1, 1, 1, 1}}});
+        const QByteArray may = CalendarFileData(2015, '/', 1, {{1, 5, 2015, 3, 5, 2015, {1, 1, 1, 1, 1, 1, 1}}});
         ASSERT_TRUE(WriteFileBytes(folder + "/may2015.cal", may));
         ASSERT_TRUE(WriteFileBytes(folder + "/-x.cal", may));
-        ASSERT_TRUE(WriteFileBytes(folder + "/short.cal", CalendarFileBytes(2015, '/', 1, {}).left(12)));
-        ASSERT_TRUE(WriteFileBytes(folder + "/badorder.cal", CalendarFileBytes(2015, '/', 4, {kSundaysRule})));
+        ASSERT_TRUE(WriteFileBytes(folder + "/short.cal", CalendarFileData(2015, '/', 1, {}).left(12)));
+        ASSERT_TRUE(WriteFileBytes(folder + "/badorder.cal", CalendarFileData(2015, '/', 4, {kSundaysRule})));
         ASSERT_TRUE(WriteFileBytes(folder + "/empty.cal", {}));
-        ASSERT_TRUE(WriteFileBytes(folder + "/norules.cal", CalendarFileBytes(2000, '.', 2, {})));
+        ASSERT_TRUE(WriteFileBytes(folder + "/norules.cal", CalendarFileData(2000, '.', 2, {})));
         // Rule dates are never checked: a rule of zeros, as a damaged file may hold.
-        ASSERT_TRUE(WriteFileBytes(folder + "/zeros.cal", CalendarFileBytes(2000, '.', 1, {{0, 0, 0, 0, 0, 0, {}}})));
+        ASSERT_TRUE(WriteFileBytes(folder + "/zeros.cal", CalendarFileData(2000, '.', 1, {{0, 0, 0, 0, 0, 0, {}}})));
         ASSERT_TRUE(QDir(folder).mkdir("folder.cal"));
         // Nothing ever writes into the pipe: reading it would wait for ever.
         MakeFifo(folder + "/fifo.cal");
         QFile::link("fifo.cal", folder + "/link-to-fifo.cal");
         // A calendar file whose name a picture could have.
-        ASSERT_TRUE(WriteFileBytes(folder + "/calendar.png", CalendarFileBytes(2015, '/', 1, {kSundaysRule})));
+        ASSERT_TRUE(WriteFileBytes(folder + "/calendar.png", CalendarFileData(2015, '/', 1, {kSundaysRule})));
         QFile::link("calendar.png", folder + "/link-to-calendar.png");
         // Weekends off, and Thursday 14 May 2026 a holiday; day.month.year with ".".
         ASSERT_TRUE(WriteFileBytes(folder + "/bridge2026.cal",
-                                   CalendarFileBytes(2026, '.', 1,
-                                                     {{1, 1, 1, 31, 12, 2999, {1, 0, 0, 0, 0, 0, 1}},
-                                                      {14, 5, 2026, 14, 5, 2026, {1, 1, 1, 1, 1, 1, 1}}})));
+                                   CalendarFileData(2026, '.', 1,
+                                                    {{1, 1, 1, 31, 12, 2999, {1, 0, 0, 0, 0, 0, 1}},
+                                                     {14, 5, 2026, 14, 5, 2026, {1, 1, 1, 1, 1, 1, 1}}})));
     }
 
     static void TearDownTestSuite()
@@ -407,7 +407,42 @@ INSTANTIATE_TEST_SUITE_P(Options, CommandLineToolTest, testing::Values(
     Case{"format_ics_with_period", {"--period", "1.1.2000", "1.1.2000", "--format", "ics"}, "",
          Usage("--format ics goes with --holidays"), 2},
     Case{"format_with_export", {"--export", "year.png", "--format", "ics"}, "",
-         Usage("--format goes with --period, --holidays, --rules, --regions, --add-working-days or --plan-leave"), 2}
+         Usage("--format goes with --period, --holidays, --rules, --regions, --add-working-days or --plan-leave"), 2},
+
+    // The picture's options, valid ones only with --export.
+    Case{"week_start_unknown", {"--export", "year.png", "--week-start", "tue"}, "",
+         Usage("--week-start takes locale, mon, sun or sat, not 'tue'"), 2},
+    Case{"week_start_in_capitals", {"--export", "year.png", "--week-start=MON"}, "",
+         Usage("--week-start takes locale, mon, sun or sat, not 'MON'"), 2},
+    Case{"week_start_twice", {"--export", "year.png", "--week-start", "mon", "--week-start", "mon"}, "",
+         Usage("--week-start can be given only once"), 2},
+    Case{"week_start_missing", {"--export", "year.png", "--week-start"}, "", Usage("--week-start needs a weekday"), 2},
+    Case{"week_start_with_holidays", {"--holidays", "--week-start", "sun"}, "",
+         Usage("--week-start goes with --export"), 2},
+    Case{"week_numbers_unknown", {"--export", "year.png", "--week-numbers", "iso8601"}, "",
+         Usage("--week-numbers takes none, iso or us, not 'iso8601'"), 2},
+    Case{"week_numbers_twice", {"--export", "year.png", "--week-numbers=none", "--week-numbers", "us"}, "",
+         Usage("--week-numbers can be given only once"), 2},
+    Case{"week_numbers_with_period", {"--period", "1.1.2000", "1.1.2000", "--week-numbers", "iso"}, "",
+         Usage("--week-numbers goes with --export"), 2},
+    Case{"scale_below_a_quarter", {"--export", "year.png", "--scale", "0.2"}, "",
+         Usage("--scale takes a number from 0.25 to 8, not '0.2'"), 2},
+    Case{"scale_above_8", {"--export", "year.png", "--scale", "8.01"}, "",
+         Usage("--scale takes a number from 0.25 to 8, not '8.01'"), 2},
+    Case{"scale_negative", {"--export", "year.png", "--scale=-2"}, "",
+         Usage("--scale takes a number from 0.25 to 8, not '-2'"), 2},
+    Case{"scale_with_an_exponent", {"--export", "year.png", "--scale", "2e0"}, "",
+         Usage("--scale takes a number from 0.25 to 8, not '2e0'"), 2},
+    Case{"scale_not_a_number", {"--export", "year.png", "--scale", "nan"}, "",
+         Usage("--scale takes a number from 0.25 to 8, not 'nan'"), 2},
+    Case{"scale_with_a_unit", {"--export", "year.png", "--scale", "2x"}, "",
+         Usage("--scale takes a number from 0.25 to 8, not '2x'"), 2},
+    Case{"scale_empty", {"--export", "year.png", "--scale="}, "", Usage("--scale takes a number from 0.25 to 8, not ''"), 2},
+    Case{"scale_twice", {"--export", "year.png", "--scale", "2", "--scale", "2"}, "",
+         Usage("--scale can be given only once"), 2},
+    Case{"scale_of_a_pdf", {"--export", "year.pdf", "--scale", "2"}, "",
+         Usage("--scale goes with a .png or .svg picture; a PDF fills its page"), 2},
+    Case{"scale_with_rules", {"--rules", "--scale", "2"}, "", Usage("--scale goes with --export"), 2}
 ), [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 // clang-format on
 
@@ -505,13 +540,13 @@ TEST_F(HolidayListTest, FileRulesOrderAndSeparator)
 
 TEST_F(HolidayListTest, TextFormatIsTheDefault)
 {
-    ASSERT_TRUE(WriteFileBytes(m_folder.path() + "/ordered.cal", CalendarFileBytes(1999, ';', 3, {kSundaysRule})));
+    ASSERT_TRUE(WriteFileBytes(m_folder.path() + "/ordered.cal", CalendarFileData(1999, ';', 3, {kSundaysRule})));
     EXPECT_EQ(List({"--holidays", "--format", "text", "ordered.cal"}), List({"--holidays", "ordered.cal"}));
 }
 
 TEST_F(HolidayListTest, YearOrderSeparatorFromFile)
 {
-    ASSERT_TRUE(WriteFileBytes(m_folder.path() + "/ordered.cal", CalendarFileBytes(1999, ';', 3, {kSundaysRule})));
+    ASSERT_TRUE(WriteFileBytes(m_folder.path() + "/ordered.cal", CalendarFileData(1999, ';', 3, {kSundaysRule})));
     const QStringList dates = List({"--holidays", "ordered.cal"});
     ASSERT_EQ(dates.size(), 52);
     EXPECT_EQ(dates.first(), "1999;1;3");
@@ -520,7 +555,7 @@ TEST_F(HolidayListTest, YearOrderSeparatorFromFile)
 
 TEST_F(HolidayListTest, NoRulesNoHolidays)
 {
-    ASSERT_TRUE(WriteFileBytes(m_folder.path() + "/none.cal", CalendarFileBytes(2000, '.', 2, {})));
+    ASSERT_TRUE(WriteFileBytes(m_folder.path() + "/none.cal", CalendarFileData(2000, '.', 2, {})));
     EXPECT_EQ(List({"--holidays", "none.cal"}), QStringList());
 }
 
@@ -608,7 +643,7 @@ TEST_F(LocaleOrderTest, NewCalendarTakesTheLocalesOrder)
 TEST_F(LocaleOrderTest, FileOrderAndOptionsComeFirst)
 {
     ASSERT_TRUE(IsInstalled("LANG=de_DE.UTF-8")) << "de_DE.UTF-8 is not installed (locales-all)";
-    ASSERT_TRUE(WriteFileBytes(m_folder.path() + "/order2.cal", CalendarFileBytes(2026, '.', 2, {kSundaysRule})));
+    ASSERT_TRUE(WriteFileBytes(m_folder.path() + "/order2.cal", CalendarFileData(2026, '.', 2, {kSundaysRule})));
     const QStringList german{"LANG=de_DE.UTF-8"};
     EXPECT_EQ(Run({"--period", "12.24.2026", "12.31.2026", "order2.cal"}, german).out, kChristmasWeek);
     EXPECT_TRUE(Run({"--holidays", "order2.cal"}, german).out.startsWith("1.4.2026\n"));
@@ -624,7 +659,7 @@ TEST_F(LocaleOrderTest, FileOrderAndOptionsComeFirst)
 TEST(WindowCommandLineTest, ToolkitTakesNoOptionOfOurs)
 {
     const QTemporaryDir folder;
-    ASSERT_TRUE(WriteFileBytes(folder.path() + "/-title", CalendarFileBytes(1999, '.', 2, {kSundaysRule})));
+    ASSERT_TRUE(WriteFileBytes(folder.path() + "/-title", CalendarFileData(1999, '.', 2, {kSundaysRule})));
     const ToolResult result = RunTembrikBytes(
         {{"--quit-after-first-paint", "-title", "x.cal"}, {"QT_QPA_PLATFORM=offscreen"}}, folder.path().toStdString());
     EXPECT_EQ(result.status, 0);
@@ -665,7 +700,7 @@ TEST_F(CalendarFileUri, OptionsReadTheFileItNames)
 // The picture is not drawn over the calendar file that a URI names.
 TEST_F(CalendarFileUri, PictureCannotReplaceTheCalendarItNames)
 {
-    const QByteArray calendar = CalendarFileBytes(2015, '/', 1, {kSundaysRule});
+    const QByteArray calendar = CalendarFileData(2015, '/', 1, {kSundaysRule});
     ASSERT_TRUE(WriteFileBytes(m_folder.path() + "/year.png", calendar));
     const ToolResult result = RunTembrikBytes({{"--export", "year.png", Uri("year.png")}, {}}, Folder());
     EXPECT_EQ(result.status, 2);

@@ -10,11 +10,12 @@
 #include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <functional>
 #include <memory>
 
 #include "ToolProcess.h"
-#include "tests/framework/TestSupport.h"
+#include "tests/support/TestSupport.h"
 #include "calendar/Calendar.h"
 #include "picture/CalendarLayout.h"
 #include "picture/CalendarPicture.h"
@@ -47,9 +48,9 @@ protected:
 
     QString Path(const QString& name) const { return m_folder.path() + '/' + name; }
 
-    void Export(const QStringList& arguments)
+    void Export(const QStringList& arguments, const QStringList& environment = {})
     {
-        const ToolResult result = RunTembrik(QStringList{"--export"} + arguments, m_folder.path());
+        const ToolResult result = RunTembrik(QStringList{"--export"} + arguments, m_folder.path(), QString(), environment);
         ASSERT_EQ(result.status, 0) << result.err.toStdString();
         EXPECT_EQ(result.out, QString());
         EXPECT_EQ(result.err, QString());
@@ -63,22 +64,24 @@ protected:
         return result.out;
     }
 
-    // Checks every day cell of the year: empty cells hold no ink, holidays red
-    // ink, other days black ink; `isRed` matches a pixel of red ink.
+    // Checks every day cell of the year, its weeks starting on firstWeekday:
+    // empty cells hold no ink, holidays red ink, other days black ink; `isRed`
+    // matches a pixel of red ink.
     void ExpectDayColours(const QImage& picture, std::int32_t year,
                           const std::function<bool(int month, int weekday)>& holiday,
-                          const std::function<bool(QRgb)>& isRed) const
+                          const std::function<bool(QRgb)>& isRed, int firstWeekday = tembrik::kSunday) const
     {
         tembrik::RuleTable noRules;
         noRules.lastRuleIndex = -1;
         tembrik::YearGrid grid{};
-        tembrik::BuildYearGrid(noRules, year, grid);  // only to know where the days stand
+        tembrik::BuildYearGrid(noRules, year, grid, firstWeekday);  // only to know where the days stand
         for (int month = 0; month < tembrik::kMonths; ++month) {
-            for (int weekday = 0; weekday < tembrik::kWeekdays; ++weekday) {
+            for (int column = 0; column < tembrik::kWeekdays; ++column) {
+                const int weekday = tembrik::WeekdayAtColumn(column, firstWeekday);
                 for (int row = 0; row < tembrik::kWeekRows; ++row) {
-                    const bool hasDay = grid.DayAt({month, weekday, row}) != 0;
+                    const bool hasDay = grid.DayAt({month, column, row}) != 0;
                     const Ink expected = !hasDay ? Ink::None : holiday(month, weekday) ? Ink::Red : Ink::Black;
-                    EXPECT_EQ(InkOf(picture, m_layout.GetDayCellRect({month, weekday, row}), isRed), expected)
+                    EXPECT_EQ(InkOf(picture, m_layout.GetDayCellRect({month, column, row}), isRed), expected)
                         << "year " << year << ", month " << month << ", weekday " << weekday << ", row " << row;
                 }
             }
@@ -187,6 +190,102 @@ TEST_F(PictureExportTest, PdfIsOneLandscapePageWithTheYear)
             red = IsReddish(page.pixel(x, y));
     }
     EXPECT_TRUE(red);
+}
+
+// The weeks start on the day --week-start gives, or on that of the locale's
+// dates (LC_ALL, LC_TIME, LANG), Sunday in C: the Sundays stand in its column.
+TEST_F(PictureExportTest, WeeksStartOnTheDayAskedFor)
+{
+    struct Case {
+        QStringList arguments, environment;
+        int firstWeekday;
+    };
+    const Case cases[] = {
+        {{}, {}, tembrik::kSunday},
+        {{"--week-start", "sat"}, {}, tembrik::kSaturday},
+        {{}, {"LANG=de_DE.UTF-8"}, tembrik::kMonday},
+        {{"--week-start=locale"}, {"LANG=en_US.UTF-8"}, tembrik::kSunday},
+        {{}, {"LC_TIME=fr_FR.UTF-8"}, tembrik::kMonday},
+        {{}, {"LC_ALL=C.UTF-8", "LC_TIME=de_DE.UTF-8"}, tembrik::kSunday},
+        {{}, {"LANG=POSIX"}, tembrik::kSunday},
+        {{}, {"LANG=ar_EG.UTF-8"}, tembrik::kSaturday},
+        {{"--week-start", "sun"}, {"LANG=de_DE.UTF-8"}, tembrik::kSunday},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.environment + c.arguments).join(' ').toStdString());
+        ASSERT_NO_FATAL_FAILURE(Export(QStringList{"year.png", "--year", "2026"} + c.arguments, c.environment));
+        const QImage picture(Path("year.png"));
+        // These first heads fit the box's margin: the layout is the view's.
+        ASSERT_EQ(picture.size(), PictureSize(m_layout));
+        ExpectDayColours(picture.convertToFormat(QImage::Format_RGB32), 2026, Sunday, IsPureRed, c.firstWeekday);
+    }
+}
+
+// The month names are those of the locale's dates, as text in an SVG.
+TEST_F(PictureExportTest, MonthsAreNamedInTheLocalesLanguage)
+{
+    struct Case {
+        QStringList environment;
+        QStringList names;
+    };
+    const Case cases[] = {
+        {{}, {"January", "September"}},
+        {{"LANG=de_DE.UTF-8"}, {"Januar", "Dezember"}},
+        {{"LANG=C.UTF-8", "LC_TIME=pl_PL.UTF-8"}, {"styczeń", "październik"}},
+        {{"LANG=he_IL.UTF-8"}, {"ינואר"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.environment.join(' ').toStdString());
+        ASSERT_NO_FATAL_FAILURE(Export({"year.svg"}, c.environment));
+        Tool("xmllint", {"--noout", "year.svg"});
+        QFile svg(Path("year.svg"));
+        ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(svg.readAll());
+        for (const QString& name : c.names)
+            EXPECT_TRUE(text.contains(">" + name + "<")) << name.toStdString();
+    }
+}
+
+// --scale draws the PNG and the SVG that many times as large.
+TEST_F(PictureExportTest, ScaleMultipliesTheSize)
+{
+    const QSize size = PictureSize(m_layout);
+    for (const char* scale : {"0.5", "2", "8"}) {
+        SCOPED_TRACE(scale);
+        const double factor = QByteArray(scale).toDouble();
+        ASSERT_NO_FATAL_FAILURE(Export({"year.png", "--scale", scale}));
+        EXPECT_EQ(QImage(Path("year.png")).size(), size * factor);
+    }
+    // The SVG's size in millimetres at 96 pixels an inch, and its view box.
+    ASSERT_NO_FATAL_FAILURE(Export({"year.svg", "--scale=2"}));
+    QFile svg(Path("year.svg"));
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    QXmlStreamReader reader(&svg);
+    ASSERT_TRUE(reader.readNextStartElement());
+    ASSERT_EQ(reader.name(), QStringLiteral("svg"));
+    const QXmlStreamAttributes attributes = reader.attributes();
+    const auto pixels = [&](const char* name) {
+        const QString millimetres = attributes.value(QLatin1String(name)).toString();
+        EXPECT_TRUE(millimetres.endsWith("mm")) << millimetres.toStdString();
+        return qRound(millimetres.chopped(2).toDouble() / 25.4 * 96);
+    };
+    EXPECT_EQ(QSize(pixels("width"), pixels("height")), size * 2);
+    EXPECT_EQ(attributes.value("viewBox").toString(),
+              QString("0 0 %1 %2").arg(size.width() * 2).arg(size.height() * 2));
+}
+
+// Week numbers widen the picture to make room for them; its height stays.
+TEST_F(PictureExportTest, WeekNumbersWidenThePicture)
+{
+    for (const char* numbering : {"iso", "us"}) {
+        SCOPED_TRACE(numbering);
+        ASSERT_NO_FATAL_FAILURE(Export({"year.png", "--week-numbers", numbering}));
+        const QImage picture(Path("year.png"));
+        EXPECT_GT(picture.width(), PictureSize(m_layout).width());
+        EXPECT_EQ(picture.height(), PictureSize(m_layout).height());
+    }
+    ASSERT_NO_FATAL_FAILURE(Export({"year.png", "--week-numbers", "none"}));
+    EXPECT_EQ(QImage(Path("year.png")).size(), PictureSize(m_layout));
 }
 
 TEST_F(PictureExportTest, FileThatCannotBeWritten)

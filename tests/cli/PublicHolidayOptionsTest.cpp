@@ -10,7 +10,7 @@
 
 #include "ToolProcess.h"
 #include "calendar/CalendarFile.h"
-#include "tests/framework/TestSupport.h"
+#include "tests/support/TestSupport.h"
 
 namespace {
 
@@ -134,7 +134,7 @@ TEST_F(PublicHolidayOptions, YearsWithoutDataAndUnknownRegionsAreSaidSo)
 
 TEST_F(PublicHolidayOptions, OptionsOutOfPlaceAreRefused)
 {
-    ASSERT_TRUE(WriteFileBytes(Path("plain.cal"), CalendarFileBytes(2026, '.', 2, {kSundaysRule})));
+    ASSERT_TRUE(WriteFileBytes(Path("plain.cal"), CalendarFileData(2026, '.', 2, {kSundaysRule})));
     const struct {
         QStringList arguments;
         QString reason;
@@ -160,7 +160,7 @@ TEST_F(PublicHolidayOptions, OptionsOutOfPlaceAreRefused)
 TEST_F(PublicHolidayOptions, ImportWritesTheFeedsDaysIntoTheCalendarFile)
 {
     ASSERT_TRUE(QFile::copy(TEMBRIK_SOURCE_DIR "/tests/calendar/data/holiday-feed.ics", Path("feed.ics")));
-    const QByteArray rules = CalendarFileBytes(2026, '.', 1, {kSundaysRule});
+    const QByteArray rules = CalendarFileData(2026, '.', 1, {kSundaysRule});
     ASSERT_TRUE(WriteFileBytes(Path("my.cal"), rules));
     const ToolResult result = Run({"--import-ics", "feed.ics", "my.cal"});
     EXPECT_EQ(result.status, 0);
@@ -195,7 +195,7 @@ TEST_F(PublicHolidayOptions, ImportWritesTheFeedsDaysIntoTheCalendarFile)
 
 TEST_F(PublicHolidayOptions, ImportRefusesWhatItCannotReadAndLeavesTheCalendarFileAlone)
 {
-    const QByteArray rules = CalendarFileBytes(2026, '.', 1, {kSundaysRule});
+    const QByteArray rules = CalendarFileData(2026, '.', 1, {kSundaysRule});
     ASSERT_TRUE(WriteFileBytes(Path("my.cal"), rules));
     ASSERT_TRUE(WriteFileBytes(Path("huge.ics"), "BEGIN:VCALENDAR\r\n" + QByteArray(4 * 1024 * 1024, ' ')));
     ASSERT_TRUE(WriteFileBytes(Path("card.vcf"), "BEGIN:VCARD\r\nEND:VCARD\r\n"));

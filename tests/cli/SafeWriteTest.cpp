@@ -180,7 +180,7 @@ TEST_F(SafeWriteTest, LinksLeadWhereTheSystemSays)
 // Latin-1 names, which are not UTF-8, in a UTF-8 locale and in the C locale.
 TEST_F(SafeWriteTest, NamesAreBytes)
 {
-    const std::string calendar = CalendarFileBytes(2015, '/', 1, {kSundaysRule}).toStdString();
+    const std::string calendar = CalendarFileBytes(2015, '/', 1, {kSundaysRule});
     for (const char* locale : {"LC_ALL=C.UTF-8", "LC_ALL=C"}) {
         SCOPED_TRACE(locale);
         StartCase(locale);

@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
-#include <QtEndian>
 #include <algorithm>
 #include <csignal>
 #include <string_view>
@@ -178,36 +177,15 @@ ToolResult RunTembrikBytes(const ByteRun& run, const std::string& workDir, const
     return result;
 }
 
-namespace {
-void Append(QByteArray& bytes, std::int32_t value)
+QByteArray CalendarFileData(std::int32_t year, char separator, std::int32_t order, const std::vector<FileRule>& rules)
 {
-    char little[4];
-    qToLittleEndian(value, little);
-    bytes.append(little, 4);
-}
-}  // namespace
-
-QByteArray CalendarFileBytes(std::int32_t year, char separator, std::int32_t order, const std::vector<FileRule>& rules)
-{
-    QByteArray bytes;
-    Append(bytes, year);
-    bytes.append(separator);
-    Append(bytes, order);
-    Append(bytes, static_cast<std::int32_t>(rules.size()) - 1);
-    for (const FileRule& rule : rules) {
-        for (std::int32_t field :
-             {rule.startDay, rule.startMonth, rule.startYear, rule.endDay, rule.endMonth, rule.endYear})
-            Append(bytes, field);
-        for (std::int32_t flag : rule.weekdays)
-            Append(bytes, flag);
-    }
-    return bytes;
+    return QByteArray::fromStdString(CalendarFileBytes(year, separator, order, rules));
 }
 
 QByteArray Weekends2015Calendar()
 {
-    return CalendarFileBytes(2015, '/', 1,
-                             {kSundaysRule,
-                              {1, 1, 2015, 31, 12, 2015, {1, 0, 0, 0, 0, 0, 1}},
-                              {1, 3, 2015, 31, 3, 2015, {0, 0, 0, 0, 0, 0, 0}}});
+    return CalendarFileData(2015, '/', 1,
+                            {kSundaysRule,
+                             {1, 1, 2015, 31, 12, 2015, {1, 0, 0, 0, 0, 0, 1}},
+                             {1, 3, 2015, 31, 3, 2015, {0, 0, 0, 0, 0, 0, 0}}});
 }

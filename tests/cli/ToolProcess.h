@@ -5,11 +5,12 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "tests/calendar/CalendarFileBytes.h"
 
 struct ToolResult {
     int status = -1;
@@ -46,16 +47,8 @@ struct ByteRun {
 ToolResult RunTembrikBytes(const ByteRun& run, const std::string& workDir,
                            const std::function<bool()>& cutOffWhen = {});
 
-// One holiday rule as the calendar file holds it: start day, month, year, end
-// day, month, year, then the weekday flags Sunday to Saturday.
-struct FileRule {
-    std::int32_t startDay, startMonth, startYear, endDay, endMonth, endYear;
-    std::array<std::int32_t, 7> weekdays;
-};
-
-// The bytes of a calendar file: year, separator byte, date order, last rule
-// index, then the rules.
-QByteArray CalendarFileBytes(std::int32_t year, char separator, std::int32_t order, const std::vector<FileRule>& rules);
+// The bytes of CalendarFileBytes as the toolkit holds them.
+QByteArray CalendarFileData(std::int32_t year, char separator, std::int32_t order, const std::vector<FileRule>& rules);
 
 // Every Sunday of all years, as a new calendar has it.
 constexpr FileRule kSundaysRule{1, 1, 1, 31, 12, 2999, {1, 0, 0, 0, 0, 0, 0}};

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/document/DocFixture.h"
-#include "tests/framework/TestSupport.h"
+#include "tests/support/TestSupport.h"
 
 namespace {
 

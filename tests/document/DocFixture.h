@@ -16,7 +16,7 @@
 #include "tests/calendar/RuleFixture.h"
 #include "tests/document/UpdateRecorder.h"
 #include "tests/files/ScriptedPrompter.h"
-#include "tests/framework/TestSupport.h"
+#include "tests/support/TestSupport.h"
 
 // The holiday flag of a date in the document's year grid, or -1 when the month
 // has no such day.

@@ -5,8 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "document/CalendarDocument.h"
+#include "tests/calendar/CalendarFileBytes.h"
 #include "tests/document/DocFixture.h"
-#include "tests/framework/TestSupport.h"
+#include "tests/support/TestSupport.h"
 
 namespace {
 
@@ -20,20 +21,15 @@ const QByteArray kNewCalendar = QByteArray::fromHex(
     "01000000" "01000000" "01000000" "1F000000" "0C000000" "B70B0000"
     "01000000" "00000000" "00000000" "00000000" "00000000" "00000000" "00000000");
 
-Bytes Header(std::int32_t year, char separator, std::int32_t order, std::int32_t last)
+QByteArray QBytes(const std::string& bytes)
 {
-    Bytes bytes;
-    bytes.Int(year).Byte(separator).Int(order).Int(last);
-    return bytes;
+    return QByteArray::fromStdString(bytes);
 }
 
-// A rule record: start day, month, year, end day, month, year, then the flags.
-void AppendRecord(Bytes& bytes, const HolidayRule& rule)
+// A rule's record, its fields taken by name.
+QByteArray Record(const HolidayRule& rule)
 {
-    bytes.Int(rule.startDay).Int(rule.startMonth).Int(rule.startYear);
-    bytes.Int(rule.endDay).Int(rule.endMonth).Int(rule.endYear);
-    for (std::int32_t flag : rule.weekdays)
-        bytes.Int(flag);
+    return QBytes(RuleRecordBytes(FileRuleOf(rule)));
 }
 
 // Everything a load may change, to show that a refused file changed nothing.
@@ -126,9 +122,8 @@ TEST_F(CalendarFileTest, RuleRecordsMapFieldsByName)
         calendar.year = 1;
     });
     ASSERT_TRUE(SaveAs(PathOf("fields")));
-    Bytes expected = Header(1, '/', 2, 0);
-    AppendRecord(expected, Rule(1, 2, 3, 4, 5, 6, {7, 8, 9, 10, 11, 12, 13}));
-    EXPECT_EQ(ReadFileBytes(PathOf("fields")), expected.Data());
+    const std::string expected = CalendarFileBytes(1, '/', 2, {{1, 2, 3, 4, 5, 6, {7, 8, 9, 10, 11, 12, 13}}});
+    EXPECT_EQ(ReadFileBytes(PathOf("fields")), QBytes(expected));
     EXPECT_EQ(m_doc.GetRuleTable().rules[0].endDay, 4);
 }
 
@@ -141,9 +136,7 @@ TEST_F(CalendarFileTest, FullTableRoundTrip)
     ASSERT_TRUE(SaveAs(path));
     const QByteArray bytes = ReadFileBytes(path);
     ASSERT_EQ(bytes.size(), 5213);
-    Bytes lastRecord;
-    AppendRecord(lastRecord, m_doc.GetRuleTable().rules[99]);
-    EXPECT_EQ(bytes.right(52), lastRecord.Data());
+    EXPECT_EQ(bytes.right(52), Record(m_doc.GetRuleTable().rules[99]));
 
     CalendarDocument loaded;
     ScriptedPrompter prompter;
@@ -162,13 +155,14 @@ TEST_F(CalendarFileTest, LoadReplacesRulesUpToTheLastIndex)
     FillTable();
     EditCalendar([](tembrik::CalendarFile& calendar) { calendar.table.lastRuleIndex = 0; });
     const HolidayRule untouched = m_doc.GetRuleTable().rules[3];
-    Bytes bytes = Header(2015, '-', 1, 2);
+    std::vector<FileRule> rules;
     for (int i = 0; i < 3; ++i)
-        AppendRecord(bytes, Rule(1, 1, 2015 + i, 31, 12, 2015 + i, {0, 0, 0, 0, 0, 1, 1}));
+        rules.push_back({1, 1, 2015 + i, 31, 12, 2015 + i, {0, 0, 0, 0, 0, 1, 1}});
+    const std::string bytes = CalendarFileBytes(2015, '-', 1, rules);
     MarkModified();
     m_view.updates = 0;
 
-    ASSERT_TRUE(Open(FileWith("three", bytes.Data())));
+    ASSERT_TRUE(Open(FileWith("three", QBytes(bytes))));
     EXPECT_EQ(m_doc.GetYear(), 2015);
     EXPECT_EQ(m_doc.GetSeparator(), '-');
     EXPECT_EQ(m_doc.GetDateOrder(), 1);
@@ -206,11 +200,9 @@ TEST_F(CalendarFileTest, EdgeValuesAreAccepted)
         QByteArray bytes;
         std::int32_t order;
     };
-    Bytes oneRule = Header(1, '.', 3, 0);
-    AppendRecord(oneRule, Rule(0, 0, 0, 0, 0, 0, {0, 0, 0, 0, 0, 0, 0}));
     const Case cases[] = {
-        {"no rules in use", Header(2999, ';', 1, -1).Data(), 1},
-        {"first year, order 3", oneRule.Data(), 3},
+        {"no rules in use", QBytes(CalendarFileBytes(2999, ';', 1, {})), 1},
+        {"first year, order 3", QBytes(CalendarFileBytes(1, '.', 3, {{0, 0, 0, 0, 0, 0, {0, 0, 0, 0, 0, 0, 0}}})), 3},
         {"extra bytes", kNewCalendar + QByteArray(7, '\xFF'), 2},
     };
     for (const Case& c : cases) {
@@ -243,17 +235,16 @@ TEST_F(CalendarFileTest, DamagedFilesAreRefusedWholly)
 {
     const auto withInt = [](int offset, std::int32_t value) {
         QByteArray bytes = kNewCalendar;
-        bytes.replace(offset, 4, Bytes().Int(value).Data());
+        bytes.replace(offset, 4, QBytes(Int32Bytes(value)));
         return bytes;
     };
     // Each value a calendar file may not hold is the calendar's own test; here
     // one file of each kind of damage reaches the document.
-    Bytes promisesTwo = Header(2000, '.', 2, 1);
-    promisesTwo.Append(kNewCalendar.mid(13));
+    const QByteArray promisesTwo = QBytes(CalendarHeaderBytes(2000, '.', 2, 1)) + kNewCalendar.mid(13);
     const std::pair<const char*, QByteArray> cases[] = {
         {"header without its last byte", kNewCalendar.left(12)},
         {"rule record cut short", kNewCalendar.left(64)},
-        {"more rules promised than follow", promisesTwo.Data()},
+        {"more rules promised than follow", promisesTwo},
         {"year 3000", withInt(0, 3000)},
         {"last rule index huge", withInt(9, 0x7FFFFFFF)},
     };

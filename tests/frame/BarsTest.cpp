@@ -11,8 +11,7 @@
 #include <QToolButton>
 
 #include "FrameFixture.h"
-#include "resources/ToolbarImages.h"
-#include "tests/framework/TestSupport.h"
+#include "tests/support/TestSupport.h"
 #include "tests/support/Named.h"
 
 namespace {
@@ -134,14 +133,18 @@ private slots:
 
     void toolbarImagesUseTheStandardPaletteOnLightGrey()
     {
-        const QImage strip = res::LoadToolbarBitmap();
+        // The standard 16-colour palette.
+        const QList<QRgb> palette = {0xFF000000, 0xFF800000, 0xFF008000, 0xFF808000, 0xFF000080, 0xFF800080,
+                                     0xFF008080, 0xFFC0C0C0, 0xFF808080, 0xFFFF0000, 0xFF00FF00, 0xFFFFFF00,
+                                     0xFF0000FF, 0xFFFF00FF, 0xFF00FFFF, 0xFFFFFFFF};
+        const QImage strip(QStringLiteral(":/images/toolbar.png"));
         QCOMPARE(strip.size(), QSize(64, 15));
-        for (int index = 0; index < res::kToolbarImageCount; ++index) {
+        for (int index = 0; index < 4; ++index) {
             const QImage image = strip.copy(index * 16, 0, 16, 15);
             int drawn = 0;
             for (int y = 0; y < image.height(); ++y) {
                 for (int x = 0; x < image.width(); ++x) {
-                    QVERIFY(res::StandardPalette().contains(image.pixel(x, y)));
+                    QVERIFY(palette.contains(image.pixel(x, y)));
                     drawn += image.pixel(x, y) != 0xFFC0C0C0;
                 }
             }

@@ -10,7 +10,7 @@
 
 #include "document/CalendarDocument.h"
 #include "frame/MainWindow.h"
-#include "framework/Prompts.h"
+#include "frame/MessageBox.h"
 #include "picture/CalendarPicture.h"
 #include "view/YearView.h"
 
@@ -34,7 +34,6 @@ struct FrameFixture {
         view->SetDocument(&document);
         frame.SetDocument(&document);
         frame.SetActiveView(view);
-        AfxSetMainWnd(&frame);
         if (ownWindow) {
             ownWindow->resize(PictureSize(ownWindow->GetLayout()));
             ownWindow->show();

@@ -8,8 +8,9 @@
 
 #include "frame/HolidayRulesDialog.h"
 #include "frame/MainWindow.h"
+#include "tests/calendar/CalendarFileBytes.h"
 #include "tests/frame/WindowDocFixture.h"
-#include "tests/framework/TestSupport.h"
+#include "tests/support/TestSupport.h"
 
 namespace {
 
@@ -55,15 +56,10 @@ std::vector<Row> Rows(const HolidayRulesDialog& dialog)
 // The calendar file's bytes for year 2026, ".", day.month.year and these rules.
 QByteArray FileBytes(const std::vector<HolidayRule>& rules, std::int32_t order = tembrik::kOrderDayMonthYear)
 {
-    Bytes bytes;
-    bytes.Int(2026).Byte('.').Int(order).Int(static_cast<std::int32_t>(rules.size()) - 1);
-    for (const HolidayRule& rule : rules) {
-        bytes.Int(rule.startDay).Int(rule.startMonth).Int(rule.startYear);
-        bytes.Int(rule.endDay).Int(rule.endMonth).Int(rule.endYear);
-        for (std::int32_t flag : rule.weekdays)
-            bytes.Int(flag);
-    }
-    return bytes.Data();
+    std::vector<FileRule> records;
+    for (const HolidayRule& rule : rules)
+        records.push_back(FileRuleOf(rule));
+    return QByteArray::fromStdString(CalendarFileBytes(2026, '.', order, records));
 }
 
 class HolidayRulesTest : public WindowDocFixture {

@@ -5,7 +5,7 @@
 
 #include "frame/MainWindow.h"
 #include "tests/frame/WindowDocFixture.h"
-#include "tests/framework/TestSupport.h"
+#include "tests/support/TestSupport.h"
 #include "tests/support/Named.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "FrameFixture.h"
 #include "frame/PlanLeaveDialog.h"
 #include "tests/calendar/RuleFixture.h"
-#include "tests/framework/TestSupport.h"
+#include "tests/support/TestSupport.h"
 #include "tests/support/Named.h"
 
 namespace {

@@ -18,9 +18,7 @@ protected:
         m_frame.SetViewWindow(m_yearView);
         m_frame.SetDocument(&m_doc);
         m_frame.SetActiveView(m_yearView);
-        AfxSetMainWnd(&m_frame);
     }
-    ~WindowDocFixture() override { AfxSetMainWnd(nullptr); }
 
     // The object name of the checked date-order action; empty when none is
     // checked, "several" when more than one is.

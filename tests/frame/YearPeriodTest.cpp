@@ -11,7 +11,7 @@
 
 #include "FrameFixture.h"
 #include "tests/document/UpdateRecorder.h"
-#include "tests/framework/TestSupport.h"
+#include "tests/support/TestSupport.h"
 #include "tests/support/Named.h"
 
 namespace {

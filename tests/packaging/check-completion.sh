@@ -68,6 +68,11 @@ check 'tembrik --plan-leave 10 --k'              '--keep-working'
 check 'tembrik --plan-leave 10 --from '          ''
 check 'tembrik --plan-leave 10 --from 1.5.2026 --to 5.31.2026 m' 'my.cal'
 check 'tembrik --period 1.1.2000 2.2.2000 --by'  '--by-month'
+check 'tembrik --export year.png --week-s'       '--week-start'
+check 'tembrik --export year.png --week-start '  'locale mon sat sun'
+check 'tembrik --export year.png --week-numbers=' 'iso none us'
+check 'tembrik --export year.png --scale '       ''
+check 'tembrik --export year.png --scale 2 m'    'my.cal'
 
 # Every option of --help is offered, and no other.
 expected=$("$program" --help | grep -o -- '--[a-z][a-z-]*' | sort -u | xargs)

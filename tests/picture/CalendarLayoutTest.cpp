@@ -100,6 +100,55 @@ TEST(CalendarLayout, GapsAndOuterMarginsOfArialSize)
         EXPECT_FALSE(inAnyBox(x, 50)) << x;
 }
 
+// Room for week numbers (12 pixels and a 4-pixel gap) and a wider first head
+// (3 pixels) goes left of the first day column: every box and pitch widens by
+// 19 pixels; the days, and hits on them, move right with the column edge.
+TEST(CalendarLayout, RoomLeftOfTheDays)
+{
+    CalendarLayout layout;
+    layout.ComputeLayout(18, 13, {12, 3});
+    EXPECT_EQ(layout.totalWidth, 594 + 4 * 19);
+    EXPECT_EQ(layout.totalHeight, 421);
+    EXPECT_EQ(layout.boxWidth, 155);
+    EXPECT_EQ(layout.horizontalPitch, 165);
+    EXPECT_EQ(layout.GetBoxOrigin(1).left, 175);
+
+    // January: the box from x = 10, its margin of 5, the head's 3, the numbers' 12
+    // and the gap of 4 before the first day column.
+    const CellRect firstDay = layout.GetDayCellRect({0, 0, 0});
+    EXPECT_EQ(firstDay.left, 34);
+    const CellRect week = layout.GetWeekNumberRect(0, 0);
+    EXPECT_EQ(week.left, 18);
+    EXPECT_EQ(week.right, 30);
+    EXPECT_EQ(week.top, firstDay.top);
+    EXPECT_EQ(week.bottom, firstDay.bottom);
+    int column = -1;
+    int row = -1;
+    EXPECT_FALSE(layout.HitTestDayArea(0, 34, firstDay.top + 1, column, row));
+    EXPECT_TRUE(layout.HitTestDayArea(0, 35, firstDay.top + 1, column, row));
+    EXPECT_EQ(column, 0);
+}
+
+// A head may reach left to the next head on its line, two columns on; the
+// first two columns' heads to just inside the box's border.
+TEST(CalendarLayout, HeadRooms)
+{
+    const CalendarLayout layout = LayoutFor(18, 13);
+    struct Case {
+        int column, left, top, right;
+    };
+    const Case cases[] = {
+        {0, 11, 41, 33}, {1, 11, 28, 51}, {2, 34, 41, 69}, {5, 88, 28, 123}, {6, 106, 41, 141},
+    };
+    for (const Case& c : cases) {
+        const CellRect room = layout.GetHeadRoom(0, c.column);
+        EXPECT_EQ(room.left, c.left) << c.column;
+        EXPECT_EQ(room.top, c.top) << c.column;
+        EXPECT_EQ(room.right, c.right) << c.column;
+        EXPECT_EQ(room.bottom, c.top + 13) << c.column;
+    }
+}
+
 // Properties that hold for every w and h, checked point by point over the whole picture.
 class LayoutProperties : public ::testing::TestWithParam<std::pair<int, int>> {};
 

@@ -9,21 +9,9 @@
 #include "picture/CalendarPicture.h"
 #include "picture/DeviceContext.h"
 #include "picture/ViewFont.h"
+#include "tests/picture/PicturePixels.h"
 
 namespace {
-
-const QRgb kGreyPixel = qRgb(192, 192, 192);
-const QRgb kBlackPixel = qRgb(0, 0, 0);
-const QRgb kRedPixel = qRgb(255, 0, 0);
-
-tembrik::YearGrid GridOf(std::int32_t year)
-{
-    tembrik::RuleTable rules;
-    rules.rules[0] = tembrik::MakeBaseRule();
-    tembrik::YearGrid grid{};
-    tembrik::BuildYearGrid(rules, year, grid);
-    return grid;
-}
 
 QImage Render(const CalendarLayout& layout, const tembrik::YearGrid& grid, const QFont& font, TextRunCache* cache)
 {
@@ -45,21 +33,6 @@ QRect InkBounds(const QImage& image, const QRect& area)
         }
     }
     return bounds;
-}
-
-int CountPixels(const QImage& image, const QRect& area, QRgb color)
-{
-    int count = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x)
-            count += image.pixel(x, y) == color ? 1 : 0;
-    }
-    return count;
-}
-
-QRect ToQRect(const CellRect& rect)
-{
-    return QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
 }
 
 }  // namespace

@@ -21,7 +21,7 @@
 #include "picture/CalendarPicture.h"
 #include "picture/ViewFont.h"
 #include "tests/frame/FrameFixture.h"
-#include "tests/framework/TestSupport.h"
+#include "tests/support/TestSupport.h"
 #include "view/YearView.h"
 #include "tests/support/Named.h"
 

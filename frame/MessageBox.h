@@ -8,17 +8,13 @@
 
 class QWidget;
 
-// The application's main window, which owns the message boxes and prompts;
-// nullptr before it exists.
-QWidget* AfxGetMainWnd();
-void AfxSetMainWnd(QWidget* window);
-
-// Shows a message box owned by the main window and answers the button pressed.
-// The caption is the application title unless one is given.
-QMessageBox::StandardButton AfxMessageBox(const QString& text,
-                                          QMessageBox::Icon icon = QMessageBox::Warning,
-                                          QMessageBox::StandardButtons buttons = QMessageBox::Ok,
-                                          const QString& caption = QString());
+// Shows a message box over `owner` (the main window, or none) and answers
+// the button pressed, or asks the handler when one is set. The caption is the
+// application title unless one is given.
+QMessageBox::StandardButton ShowMessage(QWidget* owner, const QString& text,
+                                        QMessageBox::Icon icon = QMessageBox::Warning,
+                                        QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                        const QString& caption = QString());
 
 // Shows a message box over `parent`, wide enough for its caption to show
 // beside the title bar's buttons; answers the button pressed. No handler is

@@ -1,4 +1,4 @@
-#include "tests/framework/TestSupport.h"
+#include "tests/support/TestSupport.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -111,24 +111,4 @@ bool IsFifo(const QString& path)
 {
     struct stat status {};
     return ::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISFIFO(status.st_mode);
-}
-
-Bytes& Bytes::Int(std::int32_t value)
-{
-    const auto bits = static_cast<std::uint32_t>(value);
-    for (int shift = 0; shift < 32; shift += 8)
-        m_data.append(static_cast<char>((bits >> shift) & 0xFF));
-    return *this;
-}
-
-Bytes& Bytes::Byte(char value)
-{
-    m_data.append(value);
-    return *this;
-}
-
-Bytes& Bytes::Append(const QByteArray& more)
-{
-    m_data.append(more);
-    return *this;
 }

@@ -1,4 +1,4 @@
-#include "framework/Prompts.h"
+#include "frame/MessageBox.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -8,8 +8,6 @@
 #include <algorithm>
 
 namespace {
-
-QWidget* g_mainWindow = nullptr;
 
 // A title bar shows a window menu or icon and up to three buttons beside the
 // caption, each about as wide as the title bar is high. Decorations drawn by
@@ -56,16 +54,6 @@ MessageBoxHandler& MessageHandler()
 
 }  // namespace
 
-QWidget* AfxGetMainWnd()
-{
-    return g_mainWindow;
-}
-
-void AfxSetMainWnd(QWidget* window)
-{
-    g_mainWindow = window;
-}
-
 QMessageBox::StandardButton ShowMessageBox(QWidget* parent, const QString& text, QMessageBox::Icon icon,
                                            QMessageBox::StandardButtons buttons, const QString& caption)
 {
@@ -74,13 +62,13 @@ QMessageBox::StandardButton ShowMessageBox(QWidget* parent, const QString& text,
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
-QMessageBox::StandardButton AfxMessageBox(const QString& text, QMessageBox::Icon icon,
-                                          QMessageBox::StandardButtons buttons, const QString& caption)
+QMessageBox::StandardButton ShowMessage(QWidget* owner, const QString& text, QMessageBox::Icon icon,
+                                        QMessageBox::StandardButtons buttons, const QString& caption)
 {
     const QString title = caption.isNull() ? QCoreApplication::applicationName() : caption;
     if (MessageHandler())
         return MessageHandler()({text, title, icon, buttons});
-    return ShowMessageBox(AfxGetMainWnd(), text, icon, buttons, title);
+    return ShowMessageBox(owner, text, icon, buttons, title);
 }
 
 MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler)

@@ -5,7 +5,7 @@
 #include <chrono>
 #include <gtest/gtest.h>
 
-#include "tests/framework/TestSupport.h"
+#include "tests/support/TestSupport.h"
 
 using namespace std::chrono_literals;
 

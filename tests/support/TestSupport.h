@@ -7,11 +7,10 @@
 #include <QRect>
 #include <QString>
 #include <chrono>
-#include <cstdint>
 #include <functional>
 #include <vector>
 
-#include "framework/Prompts.h"
+#include "frame/MessageBox.h"
 
 class QDialog;
 
@@ -77,15 +76,3 @@ QByteArray ReadFileBytes(const QString& path);
 bool MakeFifo(const QString& path);
 // True when `path`, its links followed, is a named pipe.
 bool IsFifo(const QString& path);
-
-// Little-endian fixture bytes: integers of 4 bytes and single bytes.
-class Bytes {
-public:
-    Bytes& Int(std::int32_t value);
-    Bytes& Byte(char value);
-    Bytes& Append(const QByteArray& more);
-    const QByteArray& Data() const { return m_data; }
-
-private:
-    QByteArray m_data;
-};
