@@ -1,10 +1,8 @@
 #include "frame/DateBar.h"
 
-#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QSpinBox>
 #include <algorithm>
 
@@ -57,7 +55,7 @@ DateBar::DateBar(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("dateBar"));
     const DialogUnits units(QStringLiteral("MS Sans Serif"), 8);
-    units.setUp(this, 85, 219);
+    units.setUp(this, 85, 191);
 
     m_firstDate = MakeDateField("firstDateEdit", units, 16, this);
     m_secondDate = MakeDateField("secondDateEdit", units, 49, this);
@@ -68,7 +66,7 @@ DateBar::DateBar(QWidget* parent) : QWidget(parent)
     MakeText("firstDateLabel", QStringLiteral("First Date"), units, 7, 7, 31, this)->setBuddy(m_firstDate);
     m_counts = MakeText("holidaysCounterLabel", QStringLiteral("Holidays counter"), units, 7, 113, 71, this);
     m_counts->setEnabled(false);
-    m_byMonth = MakeButton("byMonthButton", QStringLiteral("By Month..."), units, {12, 136, 60, 14}, this);
+    m_byMonth = MakeButton("byMonthButton", QStringLiteral("By Month..."), units, {12, 133, 60, 14}, this);
     m_byMonth->setEnabled(false);
     makeWorkingDaysControls(units);
     QWidget::setTabOrder(m_firstDate, m_secondDate);
@@ -93,19 +91,22 @@ void DateBar::makeWorkingDaysControls(const DialogUnits& units)
     // Every sum that can end within the years 1 to 2999.
     const std::int32_t most = tembrik::LastDayNumber() - tembrik::FirstDayNumber();
     m_workingDays->setRange(-most, most);
-    units.place(m_workingDays, 7, 167, 40, 14);
+    units.place(m_workingDays, 7, 160, 40, 14);
     m_workingDays->setFocusPolicy(Qt::StrongFocus);
     // Named for assistive technology, with the text inside it that takes the keys.
     const QString name = QStringLiteral("Working days to add");
     m_workingDays->setAccessibleName(name);
     if (auto* text = m_workingDays->findChild<QLineEdit*>())
         text->setAccessibleName(name);
-    MakeText("workingDaysLabel", QStringLiteral("Add working days"), units, 7, 157, 71, this)->setBuddy(m_workingDays);
-    QPushButton* add = MakeButton("addWorkingDaysButton", QStringLiteral("Add"), units, {51, 167, 27, 14}, this);
-    m_resultLabel = MakeText("workingDaysResultLabel", QStringLiteral("Result:"), units, 7, 186, 71, this);
+    MakeText("workingDaysLabel", QStringLiteral("Add working days"), units, 7, 151, 71, this)->setBuddy(m_workingDays);
+    QPushButton* add = MakeButton("addWorkingDaysButton", QStringLiteral("Add"), units, {51, 160, 27, 14}, this);
+    // The answer and the button that takes it share a line, so that the bar
+    // stays within the window's height on a small screen.
+    m_resultLabel = MakeText("workingDaysResultLabel", QStringLiteral("Result"), units, 7, 179, 44, this);
     m_resultLabel->setEnabled(false);
-    m_useResult =
-        MakeButton("useAsSecondDateButton", QStringLiteral("Use as Second Date"), units, {7, 198, 71, 14}, this);
+    m_useResult = MakeButton("useAsSecondDateButton", QStringLiteral("Use"), units, {52, 176, 26, 14}, this);
+    m_useResult->setToolTip(QStringLiteral("Use as Second Date"));
+    m_useResult->setAccessibleName(QStringLiteral("Use as Second Date"));
     m_useResult->setEnabled(false);
     QWidget::setTabOrder(m_workingDays, add);
     QWidget::setTabOrder(add, m_useResult);
@@ -166,34 +167,8 @@ void DateBar::showWorkingDaysResult(const std::optional<tembrik::Date>& date, co
         return;
     m_result = date;
     m_resultText = date ? text : QString();
-    m_resultLabel->setText(date ? QStringLiteral("Result: ") + m_resultText : QStringLiteral("Result:"));
+    m_resultLabel->setText(date ? m_resultText : QStringLiteral("Result"));
     m_resultLabel->setEnabled(date.has_value());
-    FitStaticText(m_resultLabel);
     m_useResult->setEnabled(date.has_value());
     emit workingDaysResultChanged(date);
-}
-
-DateBarScroller::DateBarScroller(DateBar* bar, QWidget* parent) : QScrollArea(parent)
-{
-    setObjectName(QStringLiteral("dateBarScroller"));
-    setFrameShape(QFrame::NoFrame);
-    // The bar's controls take the keyboard focus, not their scroller.
-    setFocusPolicy(Qt::NoFocus);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setWidget(bar);
-    verticalScrollBar()->installEventFilter(this);
-    fitWidth();
-}
-
-bool DateBarScroller::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == verticalScrollBar() && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
-        fitWidth();
-    return QScrollArea::eventFilter(watched, event);
-}
-
-void DateBarScroller::fitWidth()
-{
-    const QScrollBar* bar = verticalScrollBar();
-    setFixedWidth(widget()->width() + (bar->isVisibleTo(this) ? bar->sizeHint().width() : 0));
 }

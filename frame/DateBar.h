@@ -3,11 +3,11 @@
 // period and the holidays and working days it spans, with "By Month..." for
 // the counts of each month. Below those, "Add working days": a number of
 // working days (negative for earlier) added to the first date, the date it
-// comes to, and "Use as Second Date". Laid out in dialog units of its font;
-// the period, its counts and the sum's answer can be selected and copied.
+// comes to, and "Use", which takes it as the second date. Laid out in dialog
+// units of its font; the period, its counts and the sum's answer can be
+// selected and copied.
 #pragma once
 
-#include <QScrollArea>
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -60,7 +60,7 @@ signals:
     void byMonthRequested();
     // "Add" was pressed.
     void addWorkingDaysRequested();
-    // "Use as Second Date" was pressed; the answer is in the Second Date field.
+    // "Use" was pressed; the answer is in the Second Date field.
     void resultTakenAsSecondDate();
     // The answer shown changed: another date, or none.
     void workingDaysResultChanged(const std::optional<tembrik::Date>& date);
@@ -79,18 +79,4 @@ private:
     QPushButton* m_useResult = nullptr;
     std::optional<tembrik::Date> m_result;
     QString m_resultText;
-};
-
-// Where the date bar stands in its dock: as wide as the bar, and where the
-// window is too short for all of it, with a scroll bar beside it that reaches
-// the rest.
-class DateBarScroller : public QScrollArea {
-public:
-    DateBarScroller(DateBar* bar, QWidget* parent);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    void fitWidth();
 };

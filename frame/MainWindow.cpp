@@ -213,7 +213,7 @@ void MainWindow::CreateDateBar()
     dock->setFeatures(QDockWidget::NoDockWidgetFeatures);
     dock->setAllowedAreas(Qt::LeftDockWidgetArea);
     dock->setTitleBarWidget(new QWidget(dock));
-    dock->setWidget(new DateBarScroller(m_dateBar, dock));
+    dock->setWidget(m_dateBar);
     addDockWidget(Qt::LeftDockWidgetArea, dock);
     connect(m_dateBar, &DateBar::calculateRequested, this, &MainWindow::CalculatePeriod);
     connect(m_dateBar, &DateBar::byMonthRequested, this, &MainWindow::ShowCountsByMonth);

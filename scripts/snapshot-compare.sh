@@ -108,7 +108,7 @@ differences=0
 if ! cmp -s "$result/base.list" "$result/current.list"; then
   differences=1
   echo "files of only one snapshot (- base, + current):"
-  diff "$result/base.list" "$result/current.list" | sed -n 's/^< /  - /p; s/^> /  + /p'
+  { diff "$result/base.list" "$result/current.list" || true; } | sed -n 's/^< /  - /p; s/^> /  + /p'
 fi
 # The list comes on its own descriptor: the tools below read standard input.
 while read -r file <&3; do

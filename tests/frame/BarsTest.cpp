@@ -214,14 +214,14 @@ private slots:
     void dateBarControlsStandWhereTheyAlwaysStood()
     {
         FrameFixture f;
-        QCOMPARE(Named(f.frame, "dateBar")->size(), QSize(128, 329));
+        QCOMPARE(Named(f.frame, "dateBar")->size(), QSize(128, 287));
         const std::pair<const char*, QRect> controls[] = {
             {"firstDateEdit", {11, 24, 107, 21}},          {"secondDateEdit", {11, 74, 107, 21}},
             {"calculatePeriodButton", {18, 116, 90, 21}}, {"daysLabel", {11, 152, 107, 12}},
-            {"holidaysCounterLabel", {11, 170, 107, 12}},  {"byMonthButton", {18, 204, 90, 21}},
-            {"workingDaysLabel", {11, 236, 107, 12}},      {"workingDaysSpinBox", {11, 251, 60, 21}},
-            {"addWorkingDaysButton", {77, 251, 41, 21}},   {"workingDaysResultLabel", {11, 279, 107, 12}},
-            {"useAsSecondDateButton", {11, 297, 107, 21}},
+            {"holidaysCounterLabel", {11, 170, 107, 12}},  {"byMonthButton", {18, 200, 90, 21}},
+            {"workingDaysLabel", {11, 227, 107, 12}},      {"workingDaysSpinBox", {11, 240, 60, 21}},
+            {"addWorkingDaysButton", {77, 240, 41, 21}},   {"workingDaysResultLabel", {11, 269, 66, 12}},
+            {"useAsSecondDateButton", {78, 264, 39, 21}},
         };
         for (const auto& [name, pixels] : controls)
             QCOMPARE(Named(f.frame, name)->geometry(), pixels);
@@ -239,7 +239,7 @@ private slots:
     {
         FrameFixture f;
         QVERIFY(f.ShowActive());
-        auto* dock = qobject_cast<QDockWidget*>(Named(f.frame, "dateBarDock"));
+        auto* dock = qobject_cast<QDockWidget*>(Named(f.frame, "dateBar")->parentWidget());
         QVERIFY(dock);
         QCOMPARE(dock->features(), QDockWidget::NoDockWidgetFeatures);
         QCOMPARE(f.frame.dockWidgetArea(dock), Qt::LeftDockWidgetArea);

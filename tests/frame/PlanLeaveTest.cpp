@@ -1,7 +1,8 @@
 // Tools > Plan Leave on a hand-made calendar: weekends off and a holiday on
 // Thursday 1 June 2000, so that Friday 2 June bridges it to the weekend. The
 // plan shown, its marks on the view, Apply as one step of the history, and
-// the requests and tables it refuses.
+// the requests and tables it refuses. The fixture shows 2000, its dates
+// written month.day.year.
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -22,15 +23,6 @@ using tembrik::Rule;
 
 const tembrik::HolidayRule kWeekends = Rule(1, 1, 1, 31, 12, 2999, tembrik::kWeekend);
 const tembrik::HolidayRule kThursdayOff = Rule(1, 6, 2000, 1, 6, 2000, tembrik::kEveryWeekday);
-
-// The fixture's calendar (year 2000, month.day.year) with these rules, and a
-// new history.
-void UseRules(FrameFixture& f, const std::vector<tembrik::HolidayRule>& rules)
-{
-    tembrik::CalendarFile calendar = f.document.GetCalendar();
-    calendar.table = tembrik::TableOf(rules);
-    f.document.SetCalendar(calendar);
-}
 
 // Whether the shown year's day is a holiday, as the view shows it.
 bool ShownAsHoliday(const FrameFixture& f, std::int32_t month, std::int32_t day)
@@ -91,7 +83,7 @@ private slots:
     void bridgeDayFromTheMenu()
     {
         FrameFixture f(ViewPlace::OwnWindow);
-        UseRules(f, {kWeekends, kThursdayOff});
+        f.UseRules(tembrik::TableOf({kWeekends, kThursdayOff}));
         const tembrik::GridCell bridge = *f.document.GetYearGrid().CellOf(5, 2);
         const CellRect rect = f.view->GetLayout().GetDayCellRect(bridge);
         const auto inside = [&] { return f.view->grab().toImage().pixelColor(rect.left + 1, rect.top + 1); };
@@ -128,7 +120,7 @@ private slots:
     void applyIsOneStep()
     {
         FrameFixture f;
-        UseRules(f, {kWeekends, kThursdayOff});
+        f.UseRules(tembrik::TableOf({kWeekends, kThursdayOff}));
         PlanLeaveDialog dialog(f.document, f.view, &f.frame);
         Fill(dialog, kTwoBreaks);
         QVERIFY(dialog.Plan());
@@ -157,7 +149,7 @@ private slots:
         FrameFixture f;
         std::vector<tembrik::HolidayRule> rules(tembrik::kLastRuleSlot - 1, kWeekends);
         rules.push_back(kThursdayOff);  // one slot left
-        UseRules(f, rules);
+        f.UseRules(tembrik::TableOf(rules));
         MessageBoxRecorder messages;
         PlanLeaveDialog dialog(f.document, f.view, &f.frame);
         Fill(dialog, kTwoBreaks);
@@ -206,7 +198,7 @@ private slots:
         QFETCH(QString, keepWorking);
         QFETCH(QString, message);
         FrameFixture f;
-        UseRules(f, {kWeekends, kThursdayOff});
+        f.UseRules(tembrik::TableOf({kWeekends, kThursdayOff}));
         MessageBoxRecorder messages;
         PlanLeaveDialog dialog(f.document, f.view, &f.frame);
         Fill(dialog, {leaveDays, from, to, keepWorking});

@@ -1,6 +1,7 @@
 // The date bar's working-day sum: the date a number of working days from the
 // first date, outlined in the view and taken as the second date; and the
-// counts of each month of a counted period.
+// counts of each month of a counted period. The fixture shows 2000, its
+// dates written month.day.year.
 #include <QAbstractItemModel>
 #include <QDialog>
 #include <QLabel>
@@ -17,14 +18,6 @@
 namespace {
 
 using tembrik::Rule;
-
-// Gives the fixture's calendar (year 2000, month.day.year) these rules.
-void UseRules(FrameFixture& f, const std::vector<tembrik::HolidayRule>& rules)
-{
-    tembrik::CalendarFile calendar = f.document.GetCalendar();
-    calendar.table = tembrik::TableOf(rules);
-    f.document.SetCalendar(calendar);
-}
 
 const tembrik::HolidayRule kSundays = tembrik::MakeBaseRule();
 // Monday 3 to Friday 7 January 2000.
@@ -83,9 +76,9 @@ private slots:
         FrameFixture f;
         MessageBoxRecorder messages;
         if (firstWeekOff)
-            UseRules(f, {kSundays, kFirstWeekOff});
+            f.UseRules(tembrik::TableOf({kSundays, kFirstWeekOff}));
         AddWorkingDays(f, start, days);
-        QCOMPARE(ResultText(f), QStringLiteral("Result: ") + result);
+        QCOMPARE(ResultText(f), result);
         QVERIFY(Named(f.frame, "workingDaysResultLabel")->isEnabled());
         QVERIFY(f.view->ResultDay());
         QCOMPARE(f.document.DateFieldText(*f.view->ResultDay()), result);
@@ -104,7 +97,7 @@ private slots:
         FrameFixture f;
         MessageBoxRecorder messages;
         AddWorkingDays(f, QStringLiteral("12.30.2999"), 1);
-        QCOMPARE(ResultText(f), QStringLiteral("Result: 12.31.2999"));
+        QCOMPARE(ResultText(f), QStringLiteral("12.31.2999"));
         Named<QSpinBox>(f.frame, "workingDaysSpinBox")->setValue(2);
         Named<QPushButton>(f.frame, "addWorkingDaysButton")->click();
         Named<QLineEdit>(f.frame, "firstDateEdit")->setText(QStringLiteral("2.30.2000"));
@@ -113,7 +106,7 @@ private slots:
                  (std::vector<QString>{QStringLiteral("No date 2 working days from 12.30.2999 lies within the years 1 to "
                                                       "2999."),
                                        QStringLiteral("Error date")}));
-        QCOMPARE(ResultText(f), QStringLiteral("Result:"));
+        QCOMPARE(ResultText(f), QStringLiteral("Result"));
         QVERIFY(!Named(f.frame, "workingDaysResultLabel")->isEnabled());
         QVERIFY(!Named(f.frame, "useAsSecondDateButton")->isEnabled());
         QCOMPARE(f.view->ResultDay(), std::nullopt);
@@ -131,9 +124,9 @@ private slots:
         for (const auto& change : changes) {
             FrameFixture f;
             AddWorkingDays(f, QStringLiteral("1.3.2000"), 2);
-            QCOMPARE(ResultText(f), QStringLiteral("Result: 1.5.2000"));
+            QCOMPARE(ResultText(f), QStringLiteral("1.5.2000"));
             change(f);
-            QCOMPARE(ResultText(f), QStringLiteral("Result:"));
+            QCOMPARE(ResultText(f), QStringLiteral("Result"));
             QCOMPARE(f.view->ResultDay(), std::nullopt);
         }
     }
@@ -157,7 +150,7 @@ private slots:
     {
         FrameFixture f;
         MessageBoxRecorder messages;
-        UseRules(f, {kSundays, Rule(31, 1, 2000, 1, 2, 2000, tembrik::kEveryWeekday)});
+        f.UseRules(tembrik::TableOf({kSundays, Rule(31, 1, 2000, 1, 2, 2000, tembrik::kEveryWeekday)}));
         auto* byMonth = Named<QPushButton>(f.frame, "byMonthButton");
         QVERIFY(!byMonth->isEnabled());
         Named<QLineEdit>(f.frame, "firstDateEdit")->setText(QStringLiteral("2.10.2000"));

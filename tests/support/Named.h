@@ -24,8 +24,7 @@
 //   yearField                          the year field on the toolbar: yearEdit (the
 //                                      text), yearSpin (the arrows: yearUpButton,
 //                                      yearDownButton)
-//   dateBarDock, dateBarScroller, dateBar
-//                                      the date bar on the left: firstDateLabel,
+//   dateBarDock, dateBar               the date bar on the left: firstDateLabel,
 //                                      firstDateEdit, secondDateLabel, secondDateEdit,
 //                                      calculatePeriodButton, daysLabel,
 //                                      holidaysCounterLabel, byMonthButton,
