@@ -156,11 +156,6 @@ std::int32_t DateBar::workingDays() const
     return m_workingDays->value();
 }
 
-void DateBar::setWorkingDays(std::int32_t days)
-{
-    m_workingDays->setValue(days);
-}
-
 void DateBar::showWorkingDaysResult(const std::optional<tembrik::Date>& date, const QString& text)
 {
     if (!date && !m_result)

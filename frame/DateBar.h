@@ -44,14 +44,10 @@ public:
 
     // The number of working days to add to the first date.
     std::int32_t workingDays() const;
-    void setWorkingDays(std::int32_t days);
     // Shows the date the working days come to, as `text`; none clears the
     // answer. The answer is cleared too when the first date or the number of
     // working days changes.
     void showWorkingDaysResult(const std::optional<tembrik::Date>& date, const QString& text);
-    std::optional<tembrik::Date> workingDaysResult() const { return m_result; }
-    // The answer's text, as the date fields show a date.
-    QString workingDaysResultText() const { return m_resultText; }
 
 signals:
     // "Calculate Period" was pressed.

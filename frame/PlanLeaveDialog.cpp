@@ -197,9 +197,9 @@ bool PlanLeaveDialog::Plan()
         return false;
     const tembrik::LeavePlan plan = tembrik::PlanLeave(tembrik::CounterOf(m_document.GetRuleTable()), *request);
     if (request->leaveDays > plan.takeableDays) {
-        Tell(QStringLiteral("The span from %1 to %2 has %3 working days to take, fewer than %4.")
-                 .arg(m_document.DateFieldText(request->first), m_document.DateFieldText(request->last))
-                 .arg(plan.takeableDays)
+        Tell(QStringLiteral("The span from %1 to %2 has %3 to take, fewer than %4.")
+                 .arg(m_document.DateFieldText(request->first), m_document.DateFieldText(request->last),
+                      Counted(static_cast<std::size_t>(plan.takeableDays), "working day"))
                  .arg(request->leaveDays));
         return false;
     }
@@ -249,10 +249,10 @@ bool PlanLeaveDialog::Apply()
     for (const tembrik::LeaveBreak& leaveBreak : m_breaks)
         stretches.emplace_back(leaveBreak.leave.front(), leaveBreak.leave.back());
     if (!m_document.AddHolidayStretches(stretches, QStringLiteral("Plan Leave"))) {
-        Tell(QStringLiteral("The plan was not applied: its %1 breaks need a holiday rule each, and the holiday "
-                            "rule table, which holds at most %2 rules, has room for %3 more.\n\n"
+        Tell(QStringLiteral("The plan was not applied: it needs %1 (one for each break), and the holiday rule "
+                            "table, which holds at most %2 rules, has room for %3 more.\n\n"
                             "To make room, remove rules you no longer need under Options > Holiday Rules.")
-                 .arg(stretches.size())
+                 .arg(Counted(stretches.size(), "new holiday rule"))
                  .arg(tembrik::kRuleCount)
                  .arg(tembrik::FreeRuleSlots(m_document.GetRuleTable())));
         return false;

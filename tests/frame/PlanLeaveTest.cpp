@@ -88,28 +88,27 @@ private slots:
         const CellRect rect = f.view->GetLayout().GetDayCellRect(bridge);
         const auto inside = [&] { return f.view->grab().toImage().pixelColor(rect.left + 1, rect.top + 1); };
         const QColor ground = inside();
-        QVERIFY(WorkModalDialog([&] { NamedAction(f.frame, "action_ToolsPlanLeave")->trigger(); },
-                                [&](QDialog& dialog) {
-                                    QCOMPARE(Named<QRadioButton>(dialog, "shownYearRadioButton")->text(),
-                                             QStringLiteral("The shown year, 2000"));
-                                    Fill(static_cast<PlanLeaveDialog&>(dialog), {});
-                                    Named<QPushButton>(dialog, "planButton")->click();
-                                    QCOMPARE(Rows(dialog),
-                                             (std::vector<QStringList>{{"6.1.2000", "6.4.2000", "1", "4"}}));
-                                    QCOMPARE(Named<QLabel>(dialog, "summaryLabel")->text(),
-                                             QStringLiteral("1 leave day: 4 days off in 1 break."));
-                                    QCOMPARE(f.view->LeaveDays(), (std::vector<tembrik::Date>{{2000, 6, 2}}));
-                                    const QColor marked = inside();
-                                    QVERIFY2(marked.green() > marked.red() + 40, qPrintable(marked.name()));
-                                    // Another request: the plan shown no longer stands.
-                                    Named<QSpinBox>(dialog, "leaveDaysSpinBox")->setValue(2);
-                                    QCOMPARE(Rows(dialog), std::vector<QStringList>{});
-                                    QVERIFY(f.view->LeaveDays().empty());
-                                    QVERIFY(!Named(dialog, "applyButton")->isEnabled());
-                                    Named<QPushButton>(dialog, "planButton")->click();
-                                    QVERIFY(!f.view->LeaveDays().empty());
-                                    Named<QPushButton>(dialog, "closeButton")->click();
-                                }));
+        const auto work = [&](QDialog& dialog) {
+            QCOMPARE(Named<QRadioButton>(dialog, "shownYearRadioButton")->text(),
+                     QStringLiteral("The shown year, 2000"));
+            Fill(static_cast<PlanLeaveDialog&>(dialog), {});
+            Named<QPushButton>(dialog, "planButton")->click();
+            QCOMPARE(Rows(dialog), (std::vector<QStringList>{{"6.1.2000", "6.4.2000", "1", "4"}}));
+            QCOMPARE(Named<QLabel>(dialog, "summaryLabel")->text(),
+                     QStringLiteral("1 leave day: 4 days off in 1 break."));
+            QCOMPARE(f.view->LeaveDays(), (std::vector<tembrik::Date>{{2000, 6, 2}}));
+            const QColor marked = inside();
+            QVERIFY2(marked.green() > marked.red() + 40, qPrintable(marked.name()));
+            // Another request: the plan shown no longer stands.
+            Named<QSpinBox>(dialog, "leaveDaysSpinBox")->setValue(2);
+            QCOMPARE(Rows(dialog), std::vector<QStringList>{});
+            QVERIFY(f.view->LeaveDays().empty());
+            QVERIFY(!Named(dialog, "applyButton")->isEnabled());
+            Named<QPushButton>(dialog, "planButton")->click();
+            QVERIFY(!f.view->LeaveDays().empty());
+            Named<QPushButton>(dialog, "closeButton")->click();
+        };
+        QVERIFY(WorkModalDialog([&] { NamedAction(f.frame, "action_ToolsPlanLeave")->trigger(); }, work));
         QVERIFY(f.view->LeaveDays().empty());
         QCOMPARE(inside(), ground);
         QVERIFY(!f.document.IsModified());
@@ -157,8 +156,8 @@ private slots:
         QVERIFY(!dialog.Apply());
         QCOMPARE(messages.Texts(),
                  std::vector<QString>{QStringLiteral(
-                     "The plan was not applied: its 2 breaks need a holiday rule each, and the holiday rule table, "
-                     "which holds at most 100 rules, has room for 1 more.\n\n"
+                     "The plan was not applied: it needs 2 new holiday rules (one for each break), and the holiday "
+                     "rule table, which holds at most 100 rules, has room for 1 more.\n\n"
                      "To make room, remove rules you no longer need under Options > Holiday Rules.")});
         QCOMPARE(f.document.GetRuleTable().lastRuleIndex, tembrik::kLastRuleSlot - 1);
         QVERIFY(!f.document.CanUndo());
@@ -175,19 +174,32 @@ private slots:
         QTest::addColumn<QString>("to");
         QTest::addColumn<QString>("keepWorking");
         QTest::addColumn<QString>("message");
-        QTest::newRow("not a date") << 1 << "2.30.2000" << "6.11.2000" << ""
+        QTest::newRow("not a date") << 1 << "2.30.2000"
+                                    << "6.11.2000"
+                                    << ""
                                     << "\"2.30.2000\" is not a date.";
-        QTest::newRow("ends before it begins")
-            << 1 << "6.11.2000" << "5.29.2000" << "" << "The span ends on 5.29.2000, before it begins on 6.11.2000.";
-        QTest::newRow("too long") << 1 << "1.1.2000" << "1.1.2011" << ""
+        QTest::newRow("ends before it begins") << 1 << "6.11.2000"
+                                               << "5.29.2000"
+                                               << ""
+                                               << "The span ends on 5.29.2000, before it begins on 6.11.2000.";
+        QTest::newRow("too long") << 1 << "1.1.2000"
+                                  << "1.1.2011"
+                                  << ""
                                   << "The span from 1.1.2000 to 1.1.2011 holds 4019 days, more than 3660.";
         QTest::newRow("a day to keep working outside")
-            << 1 << "" << "" << "6.2.2000\n1.1.2001"
+            << 1 << ""
+            << ""
+            << "6.2.2000\n1.1.2001"
             << "The day to keep working 1.1.2001 is outside the span from 1.1.2000 to 12.31.2000.";
-        QTest::newRow("a day to keep working that is no date") << 1 << "" << "" << "x" << "\"x\" is not a date.";
+        QTest::newRow("a day to keep working that is no date") << 1 << ""
+                                                               << ""
+                                                               << "x"
+                                                               << "\"x\" is not a date.";
         QTest::newRow("fewer working days than leave")
-            << 2 << "6.1.2000" << "6.4.2000" << ""
-            << "The span from 6.1.2000 to 6.4.2000 has 1 working days to take, fewer than 2.";
+            << 2 << "6.1.2000"
+            << "6.4.2000"
+            << ""
+            << "The span from 6.1.2000 to 6.4.2000 has 1 working day to take, fewer than 2.";
     }
 
     void refusedRequests()

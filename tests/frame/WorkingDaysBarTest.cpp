@@ -102,10 +102,11 @@ private slots:
         Named<QPushButton>(f.frame, "addWorkingDaysButton")->click();
         Named<QLineEdit>(f.frame, "firstDateEdit")->setText(QStringLiteral("2.30.2000"));
         Named<QPushButton>(f.frame, "addWorkingDaysButton")->click();
-        QCOMPARE(messages.Texts(),
-                 (std::vector<QString>{QStringLiteral("No date 2 working days from 12.30.2999 lies within the years 1 to "
-                                                      "2999."),
-                                       QStringLiteral("Error date")}));
+        QCOMPARE(
+            messages.Texts(),
+            (std::vector<QString>{QStringLiteral("No date 2 working days from 12.30.2999 lies within the years 1 to "
+                                                 "2999."),
+                                  QStringLiteral("Error date")}));
         QCOMPARE(ResultText(f), QStringLiteral("Result"));
         QVERIFY(!Named(f.frame, "workingDaysResultLabel")->isEnabled());
         QVERIFY(!Named(f.frame, "useAsSecondDateButton")->isEnabled());
@@ -118,7 +119,9 @@ private slots:
         const std::function<void(FrameFixture&)> changes[] = {
             [](FrameFixture& f) { Named<QLineEdit>(f.frame, "firstDateEdit")->setText(QStringLiteral("1.4.2000")); },
             [](FrameFixture& f) { Named<QSpinBox>(f.frame, "workingDaysSpinBox")->setValue(3); },
-            [](FrameFixture& f) { f.document.SetSingleDay({2000, 1, 5}, true); },
+            [](FrameFixture& f) {
+                f.document.SetSingleDay({2000, 1, 5}, true);
+            },
             [](FrameFixture& f) { f.document.SetDateOrder(tembrik::kOrderDayMonthYear); },
         };
         for (const auto& change : changes) {
@@ -157,22 +160,22 @@ private slots:
         Named<QLineEdit>(f.frame, "secondDateEdit")->setText(QStringLiteral("1.20.2000"));
         Named<QPushButton>(f.frame, "calculatePeriodButton")->click();
         QVERIFY(byMonth->isEnabled());
-        QVERIFY(WorkModalDialog([&] { byMonth->click(); },
-                                [](QDialog& dialog) {
-                                    QCOMPARE(Named<QLabel>(dialog, "periodLabel")->text(),
-                                             QStringLiteral("From 1.20.2000 to 2.10.2000, both included:"));
-                                    const QAbstractItemModel& model = *Named<QTableView>(dialog, "monthTable")->model();
-                                    QCOMPARE(model.rowCount(), 2);
-                                    const QStringList heads = {"Month", "Days", "Holidays", "Working days"};
-                                    const QStringList rows[] = {{"January 2000", "12", "3", "9"},
-                                                                {"February 2000", "10", "2", "8"}};
-                                    for (int column = 0; column < 4; ++column) {
-                                        QCOMPARE(model.headerData(column, Qt::Horizontal).toString(), heads[column]);
-                                        for (int row = 0; row < 2; ++row)
-                                            QCOMPARE(CellText(model, row, column), rows[row][column]);
-                                    }
-                                    dialog.reject();
-                                }));
+        QVERIFY(WorkModalDialog(
+            [&] { byMonth->click(); },
+            [](QDialog& dialog) {
+                QCOMPARE(Named<QLabel>(dialog, "periodLabel")->text(),
+                         QStringLiteral("From 1.20.2000 to 2.10.2000, both included:"));
+                const QAbstractItemModel& model = *Named<QTableView>(dialog, "monthTable")->model();
+                QCOMPARE(model.rowCount(), 2);
+                const QStringList heads = {"Month", "Days", "Holidays", "Working days"};
+                const QStringList rows[] = {{"January 2000", "12", "3", "9"}, {"February 2000", "10", "2", "8"}};
+                for (int column = 0; column < 4; ++column) {
+                    QCOMPARE(model.headerData(column, Qt::Horizontal).toString(), heads[column]);
+                    for (int row = 0; row < 2; ++row)
+                        QCOMPARE(CellText(model, row, column), rows[row][column]);
+                }
+                dialog.reject();
+            }));
         Named<QLineEdit>(f.frame, "secondDateEdit")->clear();
         Named<QPushButton>(f.frame, "calculatePeriodButton")->click();
         QVERIFY(!byMonth->isEnabled());
