@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 #include <QPixmap>
 #include <QScreen>
@@ -74,6 +76,16 @@ private:
     FileCommands& m_files;
 };
 
+// The program's icon in every size the desktop's icon theme has, so that a
+// task bar or a window switcher never enlarges a small one.
+QIcon WindowIcon()
+{
+    QIcon icon;
+    for (const QFileInfo& file : QDir(QStringLiteral(":/images/icons")).entryInfoList(QDir::Files))
+        icon.addFile(file.filePath());
+    return icon;
+}
+
 }  // namespace
 
 TembrikApp::TembrikApp() : TembrikApp(std::make_unique<WindowPrompter>(), nullptr) {}
@@ -133,6 +145,8 @@ void TembrikApp::ConnectCommands(MainWindow& window)
     onTrigger(actions.fileSave, [this] { m_files->Save(); });
     onTrigger(actions.fileSaveAs, [this] { m_files->SaveAs(); });
     QObject::connect(&window, &MainWindow::recentFileChosen, &window, [this](int index) { m_files->OpenRecent(index); });
+    QObject::connect(&window, &MainWindow::fileDropped, &window,
+                     [this](const QByteArray& path) { m_files->OpenNamed(tembrik::FilePath(path.toStdString())); });
     onTrigger(actions.appExit, [this] { OnAppExit(); });
     onTrigger(actions.viewToday, [this] { OnViewToday(); });
     onTrigger(actions.appAbout, [this] { OnAppAbout(); });
@@ -163,7 +177,7 @@ bool TembrikApp::InitInstance(const WindowArguments& info)
     // instance name on X11, so that the desktop finds its icon and launcher.
     QGuiApplication::setDesktopFileName(QStringLiteral(TEMBRIK_APP_ID));
     const ScopedInstanceName instanceName(TEMBRIK_APP_ID);
-    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/images/app-icon.png")));
+    QGuiApplication::setWindowIcon(WindowIcon());
     m_settings.Open(kRegistryKey);
     if (info.m_file && info.m_file->IsEmpty()) {
         m_prompter->Warn(QStringLiteral("The calendar file name is empty."));

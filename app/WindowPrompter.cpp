@@ -3,12 +3,15 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 
 #include "frame/MessageBox.h"
 
 namespace {
 
-const QString kFilter = QStringLiteral("All Files (*)");
+const QString kCalendarFilter = QStringLiteral("Tembrik calendars (*.cal)");
+const QString kAllFilter = QStringLiteral("All files (*)");
+const QString kCalendarSuffix = QStringLiteral(".cal");
 
 // A name the dialog chose, as the system's bytes.
 tembrik::FilePath Chosen(const QString& name)
@@ -16,7 +19,25 @@ tembrik::FilePath Chosen(const QString& name)
     return tembrik::FilePath(QFile::encodeName(name).toStdString());
 }
 
+// The dialog offers calendars first, then every file.
+void OfferCalendars(QFileDialog& dialog)
+{
+    dialog.setNameFilters({kCalendarFilter, kAllFilter});
+    dialog.selectNameFilter(kCalendarFilter);
+}
+
 }  // namespace
+
+QString CalendarSaveName(const QString& typed, const std::function<bool(const QString& existing)>& replace)
+{
+    const QFileInfo name(typed);
+    if (!name.suffix().isEmpty() || name.exists())
+        return typed;
+    const QString withSuffix = typed + kCalendarSuffix;
+    if (!QFileInfo::exists(withSuffix) || replace(withSuffix))
+        return withSuffix;
+    return QString();
+}
 
 QMessageBox::StandardButton WindowPrompter::Ask(const QString& text, QMessageBox::Icon icon,
                                                 QMessageBox::StandardButtons buttons)
@@ -26,11 +47,32 @@ QMessageBox::StandardButton WindowPrompter::Ask(const QString& text, QMessageBox
 
 tembrik::FilePath WindowPrompter::AskOpenName()
 {
-    return Chosen(QFileDialog::getOpenFileName(m_window, QObject::tr("Open"), QString(), kFilter));
+    QFileDialog dialog(m_window, QObject::tr("Open"));
+    dialog.setObjectName(QStringLiteral("openDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    OfferCalendars(dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return Chosen(dialog.selectedFiles().constFirst());
 }
 
 tembrik::FilePath WindowPrompter::AskSaveName(const tembrik::FilePath& suggested)
 {
     const QString start = QFile::decodeName(QByteArray::fromStdString(suggested.Bytes()));
-    return Chosen(QFileDialog::getSaveFileName(m_window, QObject::tr("Save As"), start, kFilter));
+    QFileDialog dialog(m_window, QObject::tr("Save As"), start);
+    dialog.setObjectName(QStringLiteral("saveAsDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    OfferCalendars(dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    QString name = dialog.selectedFiles().constFirst();
+    if (dialog.selectedNameFilter() == kCalendarFilter) {
+        name = CalendarSaveName(name, [this](const QString& existing) {
+            const QString question =
+                QObject::tr("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(existing).fileName());
+            return Ask(question, QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+        });
+    }
+    return name.isEmpty() ? tembrik::FilePath() : Chosen(name);
 }

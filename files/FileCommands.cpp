@@ -53,8 +53,12 @@ void FileCommands::New()
 void FileCommands::Open()
 {
     const tembrik::FilePath path = m_prompter.AskOpenName();
-    if (path.IsEmpty())
-        return;
+    if (!path.IsEmpty())
+        OpenNamed(path);
+}
+
+void FileCommands::OpenNamed(const tembrik::FilePath& path)
+{
     if (IsOwnFile(path)) {
         OfferReload(true);
         return;

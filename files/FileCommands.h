@@ -47,6 +47,8 @@ public:
     // is read again only when another program changed it, after a question
     // (OfferReload); for another file asks to save changes, then opens it.
     void Open();
+    // Open without the question for a name: a file dropped on the window.
+    void OpenNamed(const tembrik::FilePath& path);
     // Save: over the document's own file while it can be replaced, else asks
     // for a name as Save As does. False when nothing was saved.
     bool Save();

@@ -56,7 +56,7 @@ QLineEdit* MakePeriodField(const char* name, const DialogUnits& units, int x, co
 HolidaysDialog::HolidaysDialog(const QString& from, const QString& to, QWidget* owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("holidaysDialog"));
-    setWindowTitle(QStringLiteral("Holidays Dialog"));
+    setWindowTitle(QStringLiteral("Holidays"));
     const DialogUnits units(QStringLiteral("MS Sans Serif"), 8);
     units.setUp(this, 250, 143);
 

@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDockWidget>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGuiApplication>
@@ -14,6 +16,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPixmap>
 #include <QScrollArea>
 #include <cstdlib>
@@ -63,6 +66,23 @@ QWidget* MakeGap(int width)
     return gap;
 }
 
+// The name's bytes of the one local file that `data` carries; none when it
+// carries no file, several, or one of another computer.
+std::optional<QByteArray> DroppedFile(const QMimeData& data)
+{
+    const QList<QUrl> urls = data.urls();
+    if (urls.size() != 1 || !urls.front().isLocalFile())
+        return std::nullopt;
+    const QUrl& url = urls.front();
+    if (!url.host().isEmpty() && url.host() != QLatin1String("localhost"))
+        return std::nullopt;
+    // The path's %HH escapes are the name's bytes, also those that are not UTF-8.
+    const QByteArray path = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+    if (path.isEmpty() || path.contains('\0'))
+        return std::nullopt;
+    return path;
+}
+
 // A date the user gave cannot be read.
 void ShowDateError(QWidget* owner)
 {
@@ -74,6 +94,7 @@ void ShowDateError(QWidget* owner)
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), m_actions(*this)
 {
     setObjectName(QStringLiteral("mainWindow"));
+    setAcceptDrops(true);
     ApplyMaxTrackSize();
     CreateStatusBar();
     CreateToolBar();
@@ -365,6 +386,21 @@ void MainWindow::UpdateKeyLocks()
 QMenu* MainWindow::createPopupMenu()
 {
     return nullptr;
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData() && DroppedFile(*event->mimeData()))
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event)
+{
+    const std::optional<QByteArray> path = event->mimeData() ? DroppedFile(*event->mimeData()) : std::nullopt;
+    if (!path)
+        return;
+    event->acceptProposedAction();
+    emit fileDropped(*path);
 }
 
 void MainWindow::showEvent(QShowEvent* event)

@@ -97,6 +97,8 @@ public:
 signals:
     // The entry `index` of the recent-file list was chosen.
     void recentFileChosen(int index);
+    // One file of this computer was dropped on the window: its name's bytes.
+    void fileDropped(const QByteArray& path);
 
 public:
     YearField* m_yearField = nullptr;  // child of the toolbar
@@ -108,6 +110,10 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // A file dragged from a file manager is taken when it is one file of
+    // this computer; dropped, it is opened as Open opens it.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     // Connects the commands the window, its view and its document carry out.

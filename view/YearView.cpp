@@ -446,11 +446,15 @@ void YearView::focusInEvent(QFocusEvent* event)
 
 void YearView::contextMenuEvent(QContextMenuEvent* event)
 {
-    const std::optional<tembrik::Date> day = event->reason() == QContextMenuEvent::Mouse
-                                                 ? DayAtPoint(event->pos().x(), event->pos().y())
-                                                 : OutlinedDay();
-    if (day)
-        emit dayMenuRequested(*day, event->globalPos());
+    if (event->reason() == QContextMenuEvent::Mouse) {
+        if (const std::optional<tembrik::Date> day = DayAtPoint(event->pos().x(), event->pos().y()))
+            emit dayMenuRequested(*day, event->globalPos());
+    } else if (const std::optional<tembrik::Date> day = OutlinedDay()) {
+        // From the keyboard the menu opens below the outlined day, not where
+        // the pointer happens to be.
+        const CellRect cell = m_layout.GetDayCellRect(*m_hoverCell);
+        emit dayMenuRequested(*day, mapToGlobal(QPoint(cell.left, cell.bottom)));
+    }
     event->accept();
 }
 

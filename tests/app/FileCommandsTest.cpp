@@ -8,6 +8,10 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QLineEdit>
+#include <QMimeData>
+#include <QUrl>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QMenu>
 #include <QScreen>
 #include <QScrollBar>
@@ -97,6 +101,22 @@ QString MakeUnreadable(AppFixture& f, Unreadable kind, QString& message)
 
 }  // namespace
 
+// Drags `urls` over the window and drops them where the year is; answers
+// whether the window took the drag.
+bool DropOn(MainWindow& window, const QList<QUrl>& urls)
+{
+    QMimeData data;
+    data.setUrls(urls);
+    const QPointF where = window.centralWidget()->geometry().center();
+    QDragEnterEvent enter(where.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDropEvent drop(where, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &drop);
+    return drop.isAccepted();
+}
+
 class FileCommandsTest : public QObject {
     Q_OBJECT
 
@@ -116,7 +136,10 @@ private slots:
         QCOMPARE(f.Doc().GetYear(), 2000);
         QCOMPARE(Named<QLineEdit>(f.Frame(), "yearEdit")->text(), QStringLiteral("2000"));
         QVERIFY(f.Frame().isVisible());
-        QVERIFY(!f.Frame().windowIcon().isNull());
+        // The icon in every size of the desktop's icon theme, none enlarged.
+        const QList<QSize> iconSizes = f.Frame().windowIcon().availableSizes();
+        for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
+            QVERIFY2(iconSizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
         QCOMPARE(RecentMenu(f), QStringList{"Recent File"});
         QVERIFY(f.messages.isEmpty());
         // The keys work the calendar at once, and its outline shows the focus.
@@ -521,6 +544,44 @@ private slots:
         f.Command("action_AppExit");
         QVERIFY(!f.Frame().isVisible());
         QVERIFY(f.messages.isEmpty());
+    }
+    // A calendar dropped on the window opens as Open opens it: unsaved changes
+    // are asked about first; what is not one file of this computer is refused.
+    void droppedFileOpens()
+    {
+        AppFixture f;
+        QVERIFY(f.Start());
+        const QString dropped = f.SaveCalendarAs(QStringLiteral("dropped.cal"), 2015, 1);
+        // A name that is not UTF-8 travels as its %HH escapes.
+        const QString odd = f.FilePath(QStringLiteral("odd"));
+        const std::string oddBytes = QFile::encodeName(odd).toStdString() + "\xE9.cal";
+        {
+            const QByteArray calendar = ReadFileBytes(dropped);
+            std::ofstream copy(oddBytes, std::ios::binary);
+            copy.write(calendar.constData(), calendar.size());
+            QVERIFY(copy.good());
+        }
+        f.Command("action_FileNew");
+        f.Doc().SetDateOrder(3);  // unsaved
+
+        for (const QList<QUrl>& refused : {QList<QUrl>{QUrl(QStringLiteral("https://example.org/a.cal"))},
+                                           QList<QUrl>{QUrl::fromLocalFile(dropped), QUrl::fromLocalFile(dropped)},
+                                           QList<QUrl>{QUrl(QStringLiteral("file://elsewhere/a.cal"))}})
+            QVERIFY(!DropOn(f.Frame(), refused));
+
+        f.answers << QMessageBox::Cancel;
+        QVERIFY(DropOn(f.Frame(), {QUrl::fromLocalFile(dropped)}));
+        QCOMPARE(f.messages.size(), 1);  // "Save changes to Untitled?"
+        QCOMPARE(f.Title(), QStringLiteral("Untitled"));
+
+        f.answers << QMessageBox::No;
+        QVERIFY(DropOn(f.Frame(), {QUrl::fromLocalFile(dropped)}));
+        QCOMPARE(f.Path(), dropped);
+        QCOMPARE(f.Doc().GetYear(), 2015);
+
+        const QUrl oddUrl = QUrl::fromEncoded("file://" + QByteArray::fromStdString(oddBytes).toPercentEncoding("/"));
+        QVERIFY(DropOn(f.Frame(), {oddUrl}));
+        QCOMPARE(f.Files().Path().Bytes(), oddBytes);
     }
 };
 

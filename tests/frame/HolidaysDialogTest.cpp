@@ -78,7 +78,7 @@ TEST(HolidaysDialog, OpensWithSundayTheShownYearAndTheTextsGiven)
 {
     HolidaysDialog dialog(QStringLiteral("1.3.2000"), QStringLiteral("31/3/2000"), nullptr);
     RunDialog(dialog, [&] {
-        EXPECT_EQ(dialog.windowTitle(), "Holidays Dialog");
+        EXPECT_EQ(dialog.windowTitle(), "Holidays");
         for (const char* name : kWeekdayBoxes)
             EXPECT_EQ(Button(dialog, name)->isChecked(), name == kWeekdayBoxes[0]) << name;
         for (const char* name : kScopeButtons)

@@ -686,8 +686,9 @@ private slots:
         QCOMPARE(Field("secondDateEdit"), keyedSecond);
     }
 
-    // The menu of a day: the right button asks for the day under it, the
-    // keyboard for the outlined day; empty cells and no outline ask nothing.
+    // The menu of a day: the right button asks for the day under it, at the
+    // pointer, the keyboard for the outlined day, below it; empty cells and no
+    // outline ask nothing.
     void dayMenuIsAskedForTheDay()
     {
         // Only the report is checked here: the frame's menu would wait for a person.
@@ -708,6 +709,9 @@ private slots:
         askWith(QContextMenuEvent::Keyboard, QPoint());
         QCOMPARE(asked.count(), 2);
         QCOMPARE(asked.at(1).at(0).value<tembrik::Date>(), (tembrik::Date{2000, 1, 2}));
+        // From the keyboard the menu opens below the outlined day, wherever the pointer is.
+        const CellRect outlined = RectOf(CellOfDay(0, 2));
+        QCOMPARE(asked.at(1).at(1).toPoint(), m_f->view->mapToGlobal(QPoint(outlined.left, outlined.bottom)));
         // A pick is remembered for the Holiday Rules dialog.
         ClickAt(CentreOf(CellOfDay(11, 31)));
         QCOMPARE(m_f->view->PickedDay(), (std::optional<tembrik::Date>{tembrik::Date{2000, 12, 31}}));
