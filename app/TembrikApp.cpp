@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QScreen>
+#include <QStatusBar>
 
 #include "app/AboutDialog.h"
 #include "app/MainMenu.h"
@@ -123,6 +124,8 @@ void TembrikApp::CreateWindow()
     QObject::connect(m_files.get(), &FileCommands::titleChanged, frame, &MainWindow::SetDocumentTitle);
     QObject::connect(m_files.get(), &FileCommands::recentFilesChanged, frame, [this] { ShowRecentFiles(); });
     QObject::connect(m_files.get(), &FileCommands::documentShown, frame, [this] { ShowDocument(); });
+    QObject::connect(m_files.get(), &FileCommands::statusMessage, frame,
+                     [frame](const QString& text) { frame->statusBar()->showMessage(text); });
     m_closeGuard = std::make_unique<CloseGuard>(*m_files);
     frame->installEventFilter(m_closeGuard.get());
     // Whenever the user comes back to the window, the calendar's file is

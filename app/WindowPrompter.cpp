@@ -39,10 +39,10 @@ QString CalendarSaveName(const QString& typed, const std::function<bool(const QS
     return QString();
 }
 
-QMessageBox::StandardButton WindowPrompter::Ask(const QString& text, QMessageBox::Icon icon,
-                                                QMessageBox::StandardButtons buttons)
+QMessageBox::StandardButton WindowPrompter::AskWith(const QString& text, QMessageBox::Icon icon,
+                                                    QMessageBox::StandardButtons buttons, const ButtonTexts& texts)
 {
-    return ShowMessageBox(m_window, text, icon, buttons, QCoreApplication::applicationName());
+    return ShowMessageBox(m_window, text, icon, buttons, QCoreApplication::applicationName(), texts);
 }
 
 tembrik::FilePath WindowPrompter::AskOpenName()

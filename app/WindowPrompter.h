@@ -23,8 +23,8 @@ public:
     // it on their own.
     void SetWindow(QWidget* window) { m_window = window; }
 
-    QMessageBox::StandardButton Ask(const QString& text, QMessageBox::Icon icon,
-                                    QMessageBox::StandardButtons buttons) override;
+    QMessageBox::StandardButton AskWith(const QString& text, QMessageBox::Icon icon,
+                                        QMessageBox::StandardButtons buttons, const ButtonTexts& texts) override;
     tembrik::FilePath AskOpenName() override;
     tembrik::FilePath AskSaveName(const tembrik::FilePath& suggested) override;
 

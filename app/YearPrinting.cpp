@@ -9,11 +9,52 @@
 #include <QFile>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QLineEdit>
+#include <sys/stat.h>
 
 #include "app/PictureExport.h"
+#include "files/FileMessages.h"
 #include "frame/MessageBox.h"
 #include "picture/CalendarPicture.h"
 #include "picture/YearPage.h"
+
+namespace {
+
+// The toolkit's print dialog, which refuses an output file that is not a
+// regular file (a pipe, a device) before its own check of the file opens it
+// and waits for ever for a reader.
+class PrintDialog : public QPrintDialog {
+public:
+    using QPrintDialog::QPrintDialog;
+
+    void accept() override
+    {
+        if (const tembrik::FilePath file = ChosenFile(); IsIrregular(file)) {
+            ShowMessage(this, FileErrorMessage({tembrik::FileFailure::NotRegular, 0}, file));
+            return;
+        }
+        QPrintDialog::accept();
+    }
+
+private:
+    // The output file named in the dialog, none while it prints on a printer.
+    tembrik::FilePath ChosenFile() const
+    {
+        const auto* name = findChild<QLineEdit*>(QStringLiteral("filename"));
+        if (!name || !name->isEnabled())
+            return {};
+        return tembrik::FilePath(QFile::encodeName(name->text()).toStdString());
+    }
+
+    static bool IsIrregular(const tembrik::FilePath& file)
+    {
+        struct stat status {};
+        return !file.IsEmpty() && ::stat(file.Bytes().c_str(), &status) == 0 && !S_ISREG(status.st_mode) &&
+               !S_ISDIR(status.st_mode);
+    }
+};
+
+}  // namespace
 
 YearPrinting::YearPrinting() = default;
 YearPrinting::~YearPrinting() = default;
@@ -29,7 +70,7 @@ QPrinter& YearPrinting::Printer()
 
 void YearPrinting::Print(QWidget* parent, const tembrik::YearGrid& grid, std::int32_t year)
 {
-    QPrintDialog dialog(&Printer(), parent);
+    PrintDialog dialog(&Printer(), parent);
     dialog.setObjectName(QStringLiteral("printDialog"));
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);  // there is one page
     if (dialog.exec() == QDialog::Accepted)
@@ -56,7 +97,7 @@ void YearPrinting::Setup(QWidget* parent)
         ShowMessage(parent, kNoPrinterMessage, QMessageBox::Information);
         return;
     }
-    QPrintDialog dialog(&Printer(), parent);
+    PrintDialog dialog(&Printer(), parent);
     dialog.setObjectName(QStringLiteral("printSetupDialog"));
     dialog.setWindowTitle(QStringLiteral("Print Setup"));
     // Accepting keeps the choice for the next print; it prints nothing.

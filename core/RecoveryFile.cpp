@@ -176,6 +176,12 @@ void RecoveryFile::Remove()
     m_hasWritten = false;
 }
 
+void RecoveryFile::LetGo()
+{
+    m_lock = UniqueFd();
+    m_hasWritten = false;
+}
+
 void RecoveryFile::TakeOver(OrphanRecovery&& orphan)
 {
     if (m_lock.IsOpen())

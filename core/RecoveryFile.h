@@ -130,6 +130,9 @@ public:
     FileError Write(const RecoveryState& state);
     // Removes the copy; the lock stays for the next one.
     void Remove();
+    // Leaves the copy for a later start, as a gone window's: the lock is let
+    // go, and the next write makes a new copy.
+    void LetGo();
     // Continues the copy of a gone window as this window's own, so that there
     // is no moment without one.
     void TakeOver(OrphanRecovery&& orphan);

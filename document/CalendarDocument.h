@@ -95,6 +95,10 @@ public:
     // Takes back unsaved changes kept from an earlier run: the calendar of
     // `content`, modified. False, with nothing changed, when it holds none.
     bool RestoreUnsaved(std::string_view content);
+    // A change the history keeps no step of (a restored copy, the file
+    // emptied or removed by another program): nothing of the history is what
+    // the file holds any more.
+    void MarkChangedOutsideHistory();
 
 signals:
     // What the grid shows changed.
@@ -114,9 +118,6 @@ private:
     void Edit(const QString& what, const tembrik::RuleTable& table, std::int32_t order);
     // Takes the rules and the date order of a step of the undo history.
     void Restore(const tembrik::RuleTable& table, std::int32_t order);
-    // A change the history keeps no step of: nothing of the history is what
-    // the file holds any more.
-    void MarkChangedOutsideHistory();
     // Emits modifiedChanged when the history's clean state changed since the
     // last report.
     void ReportModified();

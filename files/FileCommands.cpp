@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "core/CalendarFileLoad.h"
 #include "core/FileName.h"
 #include "core/FileWrite.h"
 #include "core/RegularFile.h"
@@ -17,6 +16,7 @@ FileCommands::FileCommands(CalendarDocument& document, Prompter& prompter, const
       m_recent(settings, kRecentFiles),
       m_recovery(document, m_file, std::move(recoveryFolder))
 {
+    connect(&m_recovery, &DocumentRecovery::copyRefused, this, [this](const QString& message) { m_prompter.Warn(message); });
 }
 
 FileCommands::~FileCommands() = default;
@@ -110,14 +110,19 @@ bool FileCommands::SaveModified()
 
 void FileCommands::OfferReload(bool askAlways)
 {
-    if (m_checkingDisk || !IsChangedOnDisk())
+    const FileChange change = ChangeOnDisk();
+    if (m_checkingDisk || change == FileChange::None)
         return;
-    const tembrik::FilePath path = m_file.path;
-    const tembrik::FileStamp now = tembrik::StampOf(path.Bytes());
+    const std::string& path = m_file.path.Bytes();
     const bool ask = askAlways || m_document.IsModified();
     // A change the user chose to keep his own work over is not asked about again.
-    if (ask && !askAlways && now == m_keptDiskChange)
+    if (ask && !askAlways && m_keptDiskChange && ChangeSince(*m_keptDiskChange, path) == FileChange::None)
         return;
+    if (change == FileChange::Removed) {
+        KeepAsUnsaved(FileState{},
+                      QStringLiteral("%1 was removed by another program: the calendar shown is not saved.").arg(m_title));
+        return;
+    }
     m_checkingDisk = true;  // the question itself changes which window is active
     QString question = QStringLiteral("%1 has been changed by another program. Reload it?").arg(m_title);
     if (m_document.IsModified())
@@ -125,9 +130,36 @@ void FileCommands::OfferReload(bool askAlways)
     const bool reload = !ask || m_prompter.Confirm(question);
     m_checkingDisk = false;
     if (reload)
-        OpenFile(path);
+        Reload();
     else
-        m_keptDiskChange = now;
+        m_keptDiskChange = StateNow(path);
+}
+
+void FileCommands::Reload()
+{
+    FileState state;
+    bool empty = false;
+    if (const tembrik::FileError error = Load(m_file.path, state, empty); error.Failed()) {
+        ReportFailure(error, m_file.path);
+        KeepAsUnsaved(state, QStringLiteral("%1 could not be read again: the calendar shown is not saved.").arg(m_title));
+        return;
+    }
+    if (empty) {
+        KeepAsUnsaved(state, QStringLiteral("%1 was emptied by another program: the calendar shown is not saved.").arg(m_title));
+        return;
+    }
+    m_file.disk = state;
+    m_keptDiskChange.reset();
+    m_document.MarkSaved();
+    emit documentShown();
+    emit statusMessage(QStringLiteral("%1 was changed by another program and has been read again.").arg(m_title));
+}
+
+void FileCommands::KeepAsUnsaved(const FileState& disk, const QString& why)
+{
+    m_keptDiskChange = disk;
+    m_document.MarkChangedOutsideHistory();
+    emit statusMessage(why);
 }
 
 bool FileCommands::OfferRecovery()
@@ -146,43 +178,64 @@ bool FileCommands::RestoreUnsaved(const tembrik::RecoveryState& state)
         SetUntitled();
     else
         SetPath(tembrik::FilePath(state.path));
-    m_file.stamp = state.stamp;
+    m_file.disk = {state.stamp, std::nullopt, 0};
     return true;
 }
 
 bool FileCommands::Read(const tembrik::FilePath& path)
 {
-    if (IsOwnFile(path) && !IsChangedOnDisk())
+    if (IsOwnFile(path) && ChangeOnDisk() == FileChange::None)
         return true;
-    tembrik::CalendarFile calendar = m_document.GetCalendar();
-    bool loaded = false;
-    if (const tembrik::FileError error = tembrik::LoadCalendarFile(path.Bytes(), calendar, &loaded); error.Failed()) {
-        // The document refuses a file it cannot read whole and stays as it was.
-        ReportFailure(error, path);
-        return false;
+    FileState state;
+    bool empty = false;
+    if (const tembrik::FileError error = Load(path, state, empty); error.Failed()) {
+        // The document refuses a file it cannot read whole and stays as it
+        // was, unless the user takes the changes to it that a copy kept.
+        const CopyOffer offer = m_recovery.OfferCopiesOf(
+            path, FileErrorMessage(error, path), m_prompter,
+            [this](const tembrik::RecoveryState& copy) { return RestoreUnsaved(copy); });
+        if (offer == CopyOffer::None)
+            ReportFailure(error, path);
+        return offer == CopyOffer::Restored;
     }
-    // An empty file loads nothing and is no failure.
-    if (loaded)
-        m_document.SetCalendar(calendar);
-    StampFile(path);
+    m_file.disk = state;
+    m_keptDiskChange.reset();
     SetPath(path);
     m_document.MarkSaved();
     return true;
 }
 
+tembrik::FileError FileCommands::Load(const tembrik::FilePath& path, FileState& state, bool& empty)
+{
+    std::string bytes;
+    if (const tembrik::FileError error = ReadWithState(path.Bytes(), bytes, state); error.Failed())
+        return error;
+    // An empty file loads nothing and is no failure.
+    empty = bytes.empty();
+    if (!empty && !m_document.SetContent(bytes))
+        return {tembrik::FileFailure::BadFormat, 0};
+    return {};
+}
+
 bool FileCommands::Write(const tembrik::FilePath& path)
 {
     // Another window or program may have saved its own changes meanwhile.
-    if (IsOwnFile(path) && IsChangedOnDisk() &&
+    if (IsOwnFile(path) && ChangeOnDisk() == FileChange::Changed &&
         !m_prompter.Confirm(QStringLiteral("%1 has been changed by another program. Overwrite it?").arg(m_title)))
         return false;
     // The previous file stays until the new one is complete.
-    if (const tembrik::FileError error = tembrik::WriteRegularFile(path.Bytes(), m_document.GetContent());
-        error.Failed()) {
+    const std::string content = m_document.GetContent();
+    if (const tembrik::FileError error = tembrik::WriteRegularFile(path.Bytes(), content); error.Failed()) {
+        // A failure with more to tell may have left the file damaged: the
+        // copy of the changes outlives the window, whatever the user says.
+        if (!error.detail.empty())
+            m_recovery.KeepForNextStart(true);
         ReportFailure(error, path);
         return false;
     }
-    StampFile(path);
+    m_recovery.KeepForNextStart(false);
+    m_file.disk = StateOf(path.Bytes(), content);
+    m_keptDiskChange.reset();
     m_document.MarkSaved();
     return true;
 }
@@ -226,20 +279,12 @@ void FileCommands::SetTitle(const QString& title)
     emit titleChanged(m_title);
 }
 
-void FileCommands::StampFile(const tembrik::FilePath& path)
-{
-    m_file.stamp = tembrik::StampOf(path.Bytes());
-}
-
 bool FileCommands::IsOwnFile(const tembrik::FilePath& path) const
 {
     return !m_file.path.IsEmpty() && tembrik::IsSameExistingFile(m_file.path.Bytes(), path.Bytes());
 }
 
-bool FileCommands::IsChangedOnDisk() const
+FileChange FileCommands::ChangeOnDisk() const
 {
-    if (m_file.path.IsEmpty())
-        return false;
-    const tembrik::FileStamp now = tembrik::StampOf(m_file.path.Bytes());
-    return now.exists && !(now == m_file.stamp);
+    return m_file.path.IsEmpty() ? FileChange::None : ChangeSince(m_file.disk, m_file.path.Bytes());
 }

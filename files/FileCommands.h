@@ -11,8 +11,8 @@
 
 #include "core/FileError.h"
 #include "core/FilePath.h"
-#include "core/FileStamp.h"
 #include "files/DocumentRecovery.h"
+#include "files/FileState.h"
 #include "files/RecentFiles.h"
 
 class CalendarDocument;
@@ -64,8 +64,11 @@ public:
     // When another program has changed the document's file: reads it again,
     // without a question when the document is unmodified and `askAlways` is
     // false (the user came back to the window), else after "<name> has been
-    // changed by another program. Reload it?". A change the user kept his own
-    // work over is not asked about again when he comes back.
+    // changed by another program. Reload it?"; the status bar tells of the
+    // reload. A file that was removed, emptied or cannot be read any more
+    // leaves the calendar shown as unsaved changes, so that closing asks to
+    // save them. A change the user kept his own work over is not asked about
+    // again when he comes back.
     void OfferReload(bool askAlways);
     // Offers back the unsaved changes of windows that ended without a word;
     // true when the document took one.
@@ -80,14 +83,26 @@ signals:
     // The document's title changed: the file's last name part, or "Untitled".
     void titleChanged(const QString& title);
     void recentFilesChanged();
-    // The document shows a calendar anew: opened, new or restored.
+    // The document shows a calendar anew: opened, new, restored or reloaded.
     void documentShown();
+    // A word for the status bar about what happened to the file.
+    void statusMessage(const QString& text);
 
 private:
     // Reads the calendar file at `path` (an absolute name) and takes its
     // name. The document's own file is not read again unless another program
-    // changed it.
+    // changed it. A file that cannot be read, when a recovery copy of its
+    // changes is left, offers the copy instead.
     bool Read(const tembrik::FilePath& path);
+    // Reads the calendar at `path` into the document, all or nothing, and
+    // what the file held into `state`; an empty file loads nothing and sets
+    // `empty`; the user is not told of a failure.
+    tembrik::FileError Load(const tembrik::FilePath& path, FileState& state, bool& empty);
+    // Reads the document's own file again after another program changed it.
+    void Reload();
+    // The calendar shown is no longer what its file holds, which is `disk`
+    // now: it stays, as unsaved changes, and the status bar says `why`.
+    void KeepAsUnsaved(const FileState& disk, const QString& why);
     // Writes the calendar to `path`; over its own file that another program
     // changed, it first asks "<name> has been changed by another program.
     // Overwrite it?". False, with the document still modified, when nothing
@@ -102,15 +117,12 @@ private:
     // No file name, and the title "Untitled".
     void SetUntitled();
     void SetTitle(const QString& title);
-    // Remembers what the file at `path` is now, as the window read or wrote it.
-    void StampFile(const tembrik::FilePath& path);
     // True when `path` names the document's own file (the same file to the
     // system, whatever the name).
     bool IsOwnFile(const tembrik::FilePath& path) const;
-    // True when another program has changed or replaced the document's file
-    // since the window last read or wrote it: its size, time of change (to
-    // the nanosecond) or inode differ. A file that is gone is no change.
-    bool IsChangedOnDisk() const;
+    // How another program has changed, replaced or removed the document's
+    // file since the window last read or wrote it.
+    FileChange ChangeOnDisk() const;
     // Takes back a recovery copy: the calendar it holds, modified, under its
     // file's name, with what that file was then.
     bool RestoreUnsaved(const tembrik::RecoveryState& state);
@@ -122,5 +134,6 @@ private:
     QString m_title;
     DocumentRecovery m_recovery;
     bool m_checkingDisk = false;
-    tembrik::FileStamp m_keptDiskChange;
+    // The file as it was when the user kept his work over its change.
+    std::optional<FileState> m_keptDiskChange;
 };

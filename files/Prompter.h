@@ -3,6 +3,7 @@
 // answers of its own.
 #pragma once
 
+#include <QMap>
 #include <QMessageBox>
 #include <QString>
 
@@ -10,11 +11,19 @@
 
 class Prompter {
 public:
+    // Words that buttons show in place of their standard texts.
+    using ButtonTexts = QMap<QMessageBox::StandardButton, QString>;
+
     virtual ~Prompter() = default;
 
-    // Shows `text` under the application's title and answers the button pressed.
-    virtual QMessageBox::StandardButton Ask(const QString& text, QMessageBox::Icon icon,
-                                            QMessageBox::StandardButtons buttons) = 0;
+    // Shows `text` under the application's title, with `buttons` named by
+    // `texts` where it names them, and answers the button pressed.
+    virtual QMessageBox::StandardButton AskWith(const QString& text, QMessageBox::Icon icon,
+                                                QMessageBox::StandardButtons buttons, const ButtonTexts& texts) = 0;
+    QMessageBox::StandardButton Ask(const QString& text, QMessageBox::Icon icon, QMessageBox::StandardButtons buttons)
+    {
+        return AskWith(text, icon, buttons, {});
+    }
     // Tells `text` with a warning sign; Ok is the only answer.
     void Warn(const QString& text) { Ask(text, QMessageBox::Warning, QMessageBox::Ok); }
     // Asks Yes or No; true for Yes.

@@ -5,6 +5,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <cstdio>
+#include <utility>
 #include <sys/stat.h>
 
 #include "core/FilePath.h"
@@ -34,34 +35,51 @@ QString Key(const QString& section, const QString& entry)
     return section + QLatin1Char('/') + entry;
 }
 
+void TellIrregular(const tembrik::FilePath& file, const char* what)
+{
+    std::fprintf(stderr, "%s: %s is not a regular file: %s\n", qPrintable(QCoreApplication::applicationName().toLower()),
+                 file.Showable().c_str(), what);
+}
+
 }  // namespace
 
 void UserSettings::Open(const QString& key)
 {
     QCoreApplication::setOrganizationName(key);
     if (const tembrik::FilePath file = IrregularSettingsFile(key); !file.IsEmpty()) {
-        std::fprintf(stderr, "%s: %s is not a regular file: starting with the default settings, which are not kept\n",
-                     qPrintable(QCoreApplication::applicationName().toLower()), file.Showable().c_str());
+        TellIrregular(file, "starting with the default settings, which are not kept");
         return;
     }
     m_key = key;
 }
 
-QVariant UserSettings::Value(const QString& section, const QString& entry, const QVariant& fallback) const
+bool UserSettings::IsUsable() const
 {
     if (!IsKept())
+        return false;
+    const tembrik::FilePath file = IrregularSettingsFile(m_key);
+    if (file.IsEmpty())
+        return true;
+    if (!std::exchange(m_told, true))
+        TellIrregular(file, "the settings are not kept while it is there");
+    return false;
+}
+
+QVariant UserSettings::Value(const QString& section, const QString& entry, const QVariant& fallback) const
+{
+    if (!IsUsable())
         return fallback;
     return QSettings(m_key, QCoreApplication::applicationName()).value(Key(section, entry), fallback);
 }
 
 void UserSettings::SetValue(const QString& section, const QString& entry, const QVariant& value) const
 {
-    if (IsKept())
+    if (IsUsable())
         QSettings(m_key, QCoreApplication::applicationName()).setValue(Key(section, entry), value);
 }
 
 void UserSettings::Remove(const QString& section, const QString& entry) const
 {
-    if (IsKept())
+    if (IsUsable())
         QSettings(m_key, QCoreApplication::applicationName()).remove(Key(section, entry));
 }

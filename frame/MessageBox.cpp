@@ -1,5 +1,6 @@
 #include "frame/MessageBox.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -55,10 +56,15 @@ MessageBoxHandler& MessageHandler()
 }  // namespace
 
 QMessageBox::StandardButton ShowMessageBox(QWidget* parent, const QString& text, QMessageBox::Icon icon,
-                                           QMessageBox::StandardButtons buttons, const QString& caption)
+                                           QMessageBox::StandardButtons buttons, const QString& caption,
+                                           const QMap<QMessageBox::StandardButton, QString>& texts)
 {
     CaptionedMessageBox box(icon, caption, text, buttons, parent);
     box.setObjectName(QStringLiteral("messageBox"));
+    for (auto named = texts.begin(); named != texts.end(); ++named) {
+        if (QAbstractButton* button = box.button(named.key()))
+            button->setText(named.value());
+    }
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 

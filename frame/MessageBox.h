@@ -2,6 +2,7 @@
 // nothing waits for a person.
 #pragma once
 
+#include <QMap>
 #include <QMessageBox>
 #include <QString>
 #include <functional>
@@ -17,10 +18,12 @@ QMessageBox::StandardButton ShowMessage(QWidget* owner, const QString& text,
                                         const QString& caption = QString());
 
 // Shows a message box over `parent`, wide enough for its caption to show
-// beside the title bar's buttons; answers the button pressed. No handler is
+// beside the title bar's buttons, its buttons showing `texts` where given in
+// place of their standard words; answers the button pressed. No handler is
 // asked.
 QMessageBox::StandardButton ShowMessageBox(QWidget* parent, const QString& text, QMessageBox::Icon icon,
-                                           QMessageBox::StandardButtons buttons, const QString& caption);
+                                           QMessageBox::StandardButtons buttons, const QString& caption,
+                                           const QMap<QMessageBox::StandardButton, QString>& texts = {});
 
 struct MessageBoxRequest {
     QString text;

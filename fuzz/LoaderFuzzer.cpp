@@ -51,7 +51,8 @@ bool Load(CalendarDocument& doc, const QByteArray& bytes)
 // Counts the messages and answers Ok; asks for no file name.
 class CountingPrompter : public Prompter {
 public:
-    QMessageBox::StandardButton Ask(const QString&, QMessageBox::Icon, QMessageBox::StandardButtons) override
+    QMessageBox::StandardButton AskWith(const QString&, QMessageBox::Icon, QMessageBox::StandardButtons,
+                                        const ButtonTexts&) override
     {
         ++messages;
         return QMessageBox::Ok;

@@ -12,6 +12,8 @@
 AppFixture::AppFixture()
 {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settingsDir.path());
+    // Where the program looks at the settings files before it uses them.
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_settingsDir.path()));
     qputenv("XDG_STATE_HOME", QFile::encodeName(m_stateDir.path()));
     QApplication::setQuitOnLastWindowClosed(false);
     SetMessageBoxHandler(
@@ -98,6 +100,11 @@ QString AppFixture::SaveCalendarAs(const QString& name, int year, int dateOrder)
     fileNames.append(path);
     Command("action_FileSaveAs");
     return path;
+}
+
+QString AppFixture::SettingsFile() const
+{
+    return m_settingsDir.filePath(QStringLiteral("Local AppWizard-Generated Applications/Tembrik.conf"));
 }
 
 QString AppFixture::WriteShortFile(const QString& name, int size)

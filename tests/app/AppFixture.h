@@ -62,6 +62,8 @@ public:
     // Saves the calendar with this shown year and date order through Save As;
     // answers the file's path.
     QString SaveCalendarAs(const QString& name, int year, int dateOrder);
+    // The file of the program's settings.
+    QString SettingsFile() const;
     // Writes a file of `size` bytes that is too short for a calendar.
     QString WriteShortFile(const QString& name, int size);
 

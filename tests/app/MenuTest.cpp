@@ -260,6 +260,33 @@ private slots:
         QVERIFY(f.View().IsTodayShown());
     }
 
+    void settingsFileMadeAPipeAfterTheStartIsNotWaitedOn_data()
+    {
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("settings file") << QString();
+        QTest::newRow("its lock file") << QStringLiteral(".lock");
+    }
+
+    // A pipe put in the settings' place while the window runs: View > Today
+    // still works, keeps nothing and leaves the pipe as it was.
+    void settingsFileMadeAPipeAfterTheStartIsNotWaitedOn()
+    {
+        QFETCH(QString, suffix);
+        AppFixture f;
+        QVERIFY(f.Start());
+        f.Command("action_ViewToday");
+        QVERIFY(QFile::exists(f.SettingsFile()));
+        const QString pipe = f.SettingsFile() + suffix;
+        QFile::remove(pipe);
+        QVERIFY(MakeFifo(pipe));
+
+        f.Command("action_ViewToday");
+        QVERIFY(f.View().IsTodayShown());
+        f.Command("action_ViewToday");
+        QVERIFY(!f.View().IsTodayShown());
+        QVERIFY(IsFifo(pipe));
+    }
+
     void dateFormatsCarryOneRadioMark()
     {
         AppFixture f;

@@ -130,6 +130,27 @@ private slots:
         QVERIFY(IsFifo(fifo));
     }
 
+    // An output that is no regular file is refused when the print dialog is
+    // accepted, before the dialog's own check opens it and waits for a
+    // reader; the dialog stays open.
+    void printDialogRefusesAPipeAsItsOutput()
+    {
+        AppFixture f;
+        QVERIFY(f.Start());
+        const QString fifo = f.FilePath(QStringLiteral("fifo.pdf"));
+        QVERIFY(MakeFifo(fifo));
+        f.App().Printing().Printer().setOutputFileName(fifo);
+        bool stayedOpen = false;
+        QVERIFY(WorkModalDialog([&f] { f.Command("action_FilePrint"); }, [&stayedOpen](QDialog& dialog) {
+            dialog.accept();
+            stayedOpen = dialog.isVisible();
+            dialog.reject();
+        }));
+        QVERIFY(stayedOpen);
+        QCOMPARE(f.messages, QStringList{fifo + QStringLiteral(" is not a regular file.")});
+        QVERIFY(IsFifo(fifo));
+    }
+
     // The preview lays out one landscape page of the shown year; its own
     // Print writes a file as Print does (a pipe is refused, not waited on).
     void previewShowsOnePage()

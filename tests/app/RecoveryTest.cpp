@@ -2,7 +2,9 @@
 // the next start offers back the copy of a window that is gone, as a modified
 // calendar under its file's name.
 #include <QDir>
+#include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 #include "AppFixture.h"
 #include "calendar/CalendarFile.h"
@@ -16,6 +18,27 @@ namespace {
 
 // What the user does with the changes.
 enum class Step { Save, New, Close };
+
+// Why no copy can be kept.
+enum class Refusal { NoHome, StateIsAFile, OpenToOthers };
+
+// Sets an environment variable, or unsets it for a null value, until it goes.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const QByteArray& value)
+        : m_name(name), m_previous(qgetenv(name)), m_wasSet(qEnvironmentVariableIsSet(name))
+    {
+        value.isNull() ? qunsetenv(name) : qputenv(name, value);
+    }
+    ~ScopedVariable() { m_wasSet ? qputenv(m_name, m_previous) : qunsetenv(m_name); }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+    const char* m_name;
+    QByteArray m_previous;
+    bool m_wasSet;
+};
 
 QStringList Copies(const AppFixture& f)
 {
@@ -114,20 +137,18 @@ private slots:
     {
         QTest::addColumn<bool>("named");
         QTest::addColumn<int>("answer");
-        QTest::addColumn<QString>("question");
-        const QString named = QStringLiteral("Tembrik was closed with unsaved changes to kept.cal. Restore them?");
-        QTest::newRow("restored") << true << int(QMessageBox::Yes) << named;
-        QTest::newRow("declined") << true << int(QMessageBox::No) << named;
-        QTest::newRow("untitled, restored")
-            << false << int(QMessageBox::Yes)
-            << QStringLiteral("Tembrik was closed with unsaved changes to Untitled. Restore them?");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("restored") << true << int(QMessageBox::Yes) << QStringLiteral("kept.cal");
+        QTest::newRow("discarded") << true << int(QMessageBox::Discard) << QStringLiteral("kept.cal");
+        QTest::newRow("later") << true << int(QMessageBox::Cancel) << QStringLiteral("kept.cal");
+        QTest::newRow("untitled, restored") << false << int(QMessageBox::Yes) << QStringLiteral("Untitled");
     }
 
     void copyOfAGoneWindowIsOffered()
     {
         QFETCH(bool, named);
         QFETCH(int, answer);
-        QFETCH(QString, question);
+        QFETCH(QString, name);
         AppFixture f;
         const QString path = f.FilePath(QStringLiteral("kept.cal"));
         QVERIFY(WriteFileBytes(path, QByteArray::fromStdString(tembrik::WriteCalendarFile(tembrik::NewCalendar()))));
@@ -135,7 +156,15 @@ private slots:
         f.answers << QMessageBox::StandardButton(answer);
 
         QVERIFY(f.Start());
-        QCOMPARE(f.messages.value(0), question);
+        const QString question = QStringLiteral("Tembrik was closed with unsaved changes to %1. Restore them?\n\n"
+                                                "Discard deletes them; Later keeps them for the next start.")
+                                     .arg(name);
+        QCOMPARE(f.messages, QStringList{question});
+        const ScriptedPrompter::Message& asked = f.prompter.asked.front();
+        QCOMPARE(asked.buttons, QMessageBox::Yes | QMessageBox::Discard | QMessageBox::Cancel);
+        QCOMPARE(asked.texts.value(QMessageBox::Yes), QStringLiteral("&Restore"));
+        QCOMPARE(asked.texts.value(QMessageBox::Discard), QStringLiteral("&Discard"));
+        QCOMPARE(asked.texts.value(QMessageBox::Cancel), QStringLiteral("&Later"));
         const bool restored = answer == QMessageBox::Yes;
         QCOMPARE(f.Doc().IsModified(), restored);
         QCOMPARE(f.Doc().GetDateOrder(), restored ? 1 : 2);
@@ -143,15 +172,50 @@ private slots:
         QCOMPARE(f.Frame().windowTitle(),
                  restored && named ? QStringLiteral("kept.cal[*] - Tembrik") : QStringLiteral("Untitled[*] - Tembrik"));
         QCOMPARE(f.Path(), restored && named ? path : QString());
-        // A restored copy is this window's copy now; a declined one is gone.
-        QCOMPARE(Copies(f).size(), restored ? 1 : 0);
+        // A restored copy is this window's copy now, one put off waits; a
+        // discarded one is gone.
+        QCOMPARE(Copies(f).size(), answer == QMessageBox::Discard ? 0 : 1);
 
-        // The next start asks nothing: no window that is gone left a copy.
+        // The next start asks again only about the copy put off.
         f.messages.clear();
-        f.answers << QMessageBox::No;  // to saving the restored changes
+        if (restored)
+            f.answers << QMessageBox::No;  // to saving the restored changes
+        f.answers << QMessageBox::Discard;
         QVERIFY(f.Restart());
-        QVERIFY(f.messages.filter(QStringLiteral("Restore them?")).isEmpty());
+        QCOMPARE(f.messages.filter(QStringLiteral("Restore them?")).size(), answer == QMessageBox::Cancel ? 1 : 0);
         QVERIFY(Copies(f).isEmpty());
+    }
+
+    // A file that cannot be opened, for which a copy of changes is left,
+    // offers the copy in the same question.
+    void unreadableFileOffersItsCopy_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("restored") << int(QMessageBox::Yes);
+        QTest::newRow("discarded") << int(QMessageBox::Discard);
+    }
+
+    void unreadableFileOffersItsCopy()
+    {
+        QFETCH(int, answer);
+        AppFixture f;
+        const QString path = f.WriteShortFile(QStringLiteral("kept.cal"), 7);
+        QVERIFY(LeaveCopy(f, CopyOf(path)));
+        f.answers << QMessageBox::StandardButton(answer);
+
+        const bool restored = answer == QMessageBox::Yes;
+        QCOMPARE(f.Start({path}), restored);
+        QCOMPARE(f.messages.size(), 1);
+        QVERIFY2(f.messages.value(0).startsWith(QStringLiteral("Unexpected file format in %1.\n\nTembrik was closed "
+                                                                "with unsaved changes to kept.cal. Restore them?")
+                                                     .arg(path)),
+                 qPrintable(f.messages.value(0)));
+        QCOMPARE(Copies(f).size(), restored ? 1 : 0);
+        if (restored) {
+            QCOMPARE(f.Doc().GetYear(), 2024);
+            QVERIFY(f.Doc().IsModified());
+            QCOMPARE(f.Path(), path);
+        }
     }
 
     void savingRestoredChangesOverAFileChangedSinceAsksFirst()
@@ -199,6 +263,86 @@ private slots:
         QVERIFY(f.messages.isEmpty());
         QVERIFY(Copies(f).isEmpty());
         QVERIFY(!f.Doc().IsModified());
+    }
+
+    void refusedCopyIsToldOnce_data()
+    {
+        QTest::addColumn<Refusal>("refusal");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("no home") << Refusal::NoHome << QStringLiteral("there is no folder for them (HOME is not set).");
+        QTest::newRow("state folder is a file") << Refusal::StateIsAFile << QStringLiteral("Not a directory");
+        QTest::newRow("folder open to others") << Refusal::OpenToOthers << QStringLiteral("was denied: other users may write in the folder.");
+    }
+
+    // Where changes cannot be kept in a copy, the first change says why in
+    // a message; the next ones say nothing more.
+    void refusedCopyIsToldOnce()
+    {
+        QFETCH(Refusal, refusal);
+        QFETCH(QString, cause);
+        AppFixture f;
+        const QString stateFile = f.FilePath(QStringLiteral("state"));
+        QByteArray home = qgetenv("HOME");
+        QByteArray state = qgetenv("XDG_STATE_HOME");
+        switch (refusal) {
+        case Refusal::NoHome:
+            home = state = QByteArray();
+            break;
+        case Refusal::StateIsAFile:
+            QVERIFY(WriteFileBytes(stateFile, "settings"));
+            state = QFile::encodeName(stateFile);
+            break;
+        case Refusal::OpenToOthers:
+            QVERIFY(QDir().mkpath(f.RecoveryFolder()));
+            QVERIFY(::chmod(QFile::encodeName(f.RecoveryFolder()).constData(), 0777) == 0);
+            break;
+        }
+        const ScopedVariable homeVariable("HOME", home);
+        const ScopedVariable stateVariable("XDG_STATE_HOME", state);
+        QVERIFY(f.Start());
+
+        f.Command("action_DateFormatDMY");
+        QTRY_COMPARE(f.messages.size(), 1);
+        const QString message = f.messages.first();
+        QVERIFY2(message.startsWith(QStringLiteral("Unsaved changes cannot be kept in a copy for after a crash: ")) &&
+                     message.contains(cause) && message.endsWith(QStringLiteral(" Save your changes to keep them.")),
+                 qPrintable(message));
+        f.Command("action_DateFormatYMD");
+        QTest::qWait(DocumentRecovery::kWriteIntervalMs + 500);
+        QCOMPARE(f.messages.size(), 1);
+    }
+
+    void copyOutlivesADamagingSave_data()
+    {
+        QTest::addColumn<bool>("damaged");
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("damaged, closed without saving") << true << true;
+        QTest::newRow("damaged, New without saving") << true << false;
+        QTest::newRow("saved since, closed") << false << true;
+    }
+
+    // After a save that may have damaged the file, the copy of the changes
+    // stays for the next start however the window goes on.
+    void copyOutlivesADamagingSave()
+    {
+        QFETCH(bool, damaged);
+        QFETCH(bool, closed);
+        const QTemporaryDir folder;
+        {
+            CalendarDocument document;
+            const DocumentFile file;
+            DocumentRecovery recovery(document, file, folder.path().toStdString());
+            QVERIFY(document.RestoreUnsaved(ChangedCalendar()));
+            recovery.KeepForNextStart(true);
+            if (!damaged)
+                recovery.KeepForNextStart(false);
+            if (!closed)
+                document.MarkSaved();
+        }
+        std::vector<std::string> kept;
+        for (tembrik::OrphanRecovery& orphan : tembrik::FindOrphanRecoveries(folder.path().toStdString()))
+            kept.push_back(orphan.state.content);
+        QCOMPARE(kept, damaged ? std::vector<std::string>{ChangedCalendar()} : std::vector<std::string>{});
     }
 };
 

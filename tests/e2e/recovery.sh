@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A window killed with unsaved changes: the next start asks "Tembrik was
-# closed with unsaved changes to my.cal. Restore them?". Yes shows the change
-# as a modified my.cal, which Save writes to my.cal; No removes the copy.
+# closed with unsaved changes to my.cal. Restore them?". Restore shows the
+# change as a modified my.cal, which Save writes to my.cal; Discard removes the
+# copy.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 copies="$XDG_STATE_HOME/tembrik"
@@ -53,7 +54,7 @@ caption_is() {
 
 change_and_kill
 start_and_wait_for_question
-xdotool key --clearmodifiers alt+y
+xdotool key --clearmodifiers alt+r
 retry_for 20 caption_is 'my.cal\* - Tembrik' || fail "the restored change is not a modified my.cal"
 window="$(xdotool search --onlyvisible --name '^my.cal\* - Tembrik$' | head -n 1)"
 (($(date_order) == 2)) || fail "the file changed before a save"
@@ -65,17 +66,17 @@ retry_for 20 caption_is 'my.cal - Tembrik' || fail "no save of the restored chan
 exit_from_menu
 echo "restored: the change came back as a modified my.cal, and Save wrote it there"
 
-# Again, and No: the copy is gone and nothing of it is shown.
+# Again, and Discard: the copy is gone and nothing of it is shown.
 printf '\x02' | dd of="$work/my.cal" bs=1 seek=5 conv=notrunc status=none
 change_and_kill
 start_and_wait_for_question
-xdotool key --clearmodifiers alt+n
+xdotool key --clearmodifiers alt+d
 no_copy() {
   (($(copy_count) == 0))
 }
 retry_for 20 no_copy || fail "the declined copy is still there"
 window="$(xdotool search --onlyvisible --name '^Untitled - Tembrik$' | head -n 1)"
-[[ -n "$window" ]] || fail "not a new, unmodified calendar after No"
+[[ -n "$window" ]] || fail "not a new, unmodified calendar after Discard"
 xdotool windowfocus --sync "$window"
 (($(date_order) == 2)) || fail "the declined change reached the file"
 remaining="$(find "$copies" -mindepth 1)"

@@ -15,13 +15,14 @@ public:
         QString text;
         QMessageBox::Icon icon;
         QMessageBox::StandardButtons buttons;
+        ButtonTexts texts;
     };
 
-    QMessageBox::StandardButton Ask(const QString& text, QMessageBox::Icon icon,
-                                    QMessageBox::StandardButtons buttons) override
+    QMessageBox::StandardButton AskWith(const QString& text, QMessageBox::Icon icon,
+                                        QMessageBox::StandardButtons buttons, const ButtonTexts& texts) override
     {
         messages << text;
-        asked.push_back({text, icon, buttons});
+        asked.push_back({text, icon, buttons, texts});
         if (!answers.isEmpty())
             return answers.takeFirst();
         return buttons.testFlag(QMessageBox::Ok) ? QMessageBox::Ok : QMessageBox::Cancel;
