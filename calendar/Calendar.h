@@ -265,6 +265,10 @@ bool FormatDate(std::string& out, const Date& date, std::int32_t dateOrder, char
 // way to show a rule's dates, which are never checked.
 std::string WriteDateFields(const Date& date, std::int32_t dateOrder, char separator);
 
+// The form of a date text in words, for messages: "day.month.year" for
+// kOrderDayMonthYear with '.', month.day.year for an order outside 1..3.
+std::string DateFormWords(std::int32_t dateOrder, char separator);
+
 // Reads a date text whose fields end at any character of `boundaries`. With at most
 // three fields the date is written, valid or not; with more it keeps its value.
 // True only for a valid date of the years 1..2999. A text of the form YYYY-MM-DD

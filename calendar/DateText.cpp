@@ -64,18 +64,31 @@ bool FormatDate(std::string& out, const Date& date, std::int32_t dateOrder, char
     return true;
 }
 
+namespace {
+
+// The day, month and year texts in the date order (month.day.year for an
+// order outside 1..3), `separator` between them.
+std::string JoinInOrder(const std::string& day, const std::string& month, const std::string& year,
+                        std::int32_t dateOrder, char separator)
+{
+    if (dateOrder == kOrderDayMonthYear)
+        return day + separator + month + separator + year;
+    if (dateOrder == kOrderYearMonthDay)
+        return year + separator + month + separator + day;
+    return month + separator + day + separator + year;
+}
+
+}  // namespace
+
 std::string WriteDateFields(const Date& date, std::int32_t dateOrder, char separator)
 {
-    std::int32_t first = date.month, second = date.day, third = date.year;
-    if (dateOrder == kOrderDayMonthYear) {
-        first = date.day;
-        second = date.month;
-    } else if (dateOrder == kOrderYearMonthDay) {
-        first = date.year;
-        second = date.month;
-        third = date.day;
-    }
-    return std::to_string(first) + separator + std::to_string(second) + separator + std::to_string(third);
+    return JoinInOrder(std::to_string(date.day), std::to_string(date.month), std::to_string(date.year), dateOrder,
+                       separator);
+}
+
+std::string DateFormWords(std::int32_t dateOrder, char separator)
+{
+    return JoinInOrder("day", "month", "year", dateOrder, separator);
 }
 
 namespace {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "calendar/RuleList.h"
+
 namespace tembrik {
 
 namespace {
@@ -27,6 +29,36 @@ void AddRule(RuleTable& table, const HolidayRule& rule)
 }
 
 }  // namespace
+
+HolidayChoice ChoiceOfYear(const RuleTable& table, std::int32_t year, std::int32_t dateOrder, char separator)
+{
+    HolidayChoice choice;
+    choice.scope = kScopeAllYears;
+    const std::int32_t index = YearRuleIndex(table, year);
+    if (index < 0) {
+        choice.weekdays.fill(0);
+        return choice;
+    }
+    const HolidayRule& rule = table.rules[static_cast<std::size_t>(index)];
+    choice.weekdays = rule.weekdays;
+    if (index == 0)
+        return choice;
+    if (rule.Start() == Date{year, 1, 1} && rule.End() == Date{year, kMonths, 31}) {
+        choice.scope = kScopeShownYear;
+        return choice;
+    }
+    choice.scope = kScopePeriod;
+    choice.from = WriteDateFields(rule.Start(), dateOrder, separator);
+    choice.to = WriteDateFields(rule.End(), dateOrder, separator);
+    return choice;
+}
+
+bool SameChoice(const HolidayChoice& a, const HolidayChoice& b)
+{
+    if (a.weekdays != b.weekdays || a.scope != b.scope)
+        return false;
+    return a.scope != kScopePeriod || (a.from == b.from && a.to == b.to);
+}
 
 HolidayChoiceOutcome ApplyHolidayChoice(RuleTable& table, const HolidayChoice& choice, std::int32_t shownYear,
                                         std::int32_t dateOrder, std::string_view boundaries)

@@ -25,6 +25,16 @@ struct HolidayChoice {
     std::string to;
 };
 
+// The choice the rules hold for `year`: the weekdays and scope of the rule
+// that decides the whole year (YearRuleIndex). The base rule (index 0) is all
+// years, a rule of exactly that year is the shown year, and any other rule a
+// period with its dates written in `dateOrder` with `separator`. All years
+// with no weekday when no rule decides the whole year.
+HolidayChoice ChoiceOfYear(const RuleTable& table, std::int32_t year, std::int32_t dateOrder, char separator);
+
+// The same weekdays and scope, and for a period the same two texts.
+bool SameChoice(const HolidayChoice& a, const HolidayChoice& b);
+
 enum class HolidayChoiceOutcome {
     kApplied,    // the table has the chosen rule
     kNoScope,    // no scope was chosen: the table is as it was

@@ -68,6 +68,18 @@ std::int32_t DecidingRuleIndex(const RuleTable& table, const Date& date)
     return -1;
 }
 
+std::int32_t YearRuleIndex(const RuleTable& table, std::int32_t year)
+{
+    const std::int32_t first = GetDayNumber(year, 1, 1);
+    const std::int32_t last = GetDayNumber(year, kMonths, 31);
+    for (std::int32_t i = InUseCount(table) - 1; i >= 0; --i) {
+        const HolidayRule& rule = table.rules[static_cast<std::size_t>(i)];
+        if (GetDayNumber(rule.Start()) <= first && last <= GetDayNumber(rule.End()))
+            return i;
+    }
+    return -1;
+}
+
 bool RemoveRule(RuleTable& table, std::int32_t index)
 {
     const std::int32_t count = InUseCount(table);

@@ -27,6 +27,10 @@ std::string DescribeRuleScope(const HolidayRule& rule, std::int32_t dateOrder, c
 // it), or -1 when none does.
 std::int32_t DecidingRuleIndex(const RuleTable& table, const Date& date);
 
+// The index of the rule that decides every day of `year` (the newest whose
+// range holds the whole year), or -1 when none does.
+std::int32_t YearRuleIndex(const RuleTable& table, std::int32_t year);
+
 // Removes rule `index`, one of 1..last rule index: the newer rules move down a
 // place and the last rule index follows. The base rule (index 0) and indexes
 // outside the table are refused, leaving the table as it was.

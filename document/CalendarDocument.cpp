@@ -5,7 +5,6 @@
 #include <cstring>
 #include <functional>
 
-#include "calendar/Today.h"
 
 namespace {
 
@@ -228,8 +227,9 @@ QString CalendarDocument::DateFieldText(const tembrik::Date& date) const
 
 void CalendarDocument::New()
 {
+    SetCalendar(tembrik::NewCalendar());
     MarkSaved();
-    SetYear(tembrik::Today().year);
+    emit renewed();
 }
 
 std::string CalendarDocument::GetContent() const

@@ -85,8 +85,9 @@ public:
     // A date of the years 1 to 2999 as FormatDate writes it, for a text field.
     QString DateFieldText(const tembrik::Date& date) const;
 
-    // New: the calendar shows the current year and is unmodified; its rules,
-    // date order and history stay.
+    // New: a new calendar (tembrik::NewCalendar: the base rule alone, the
+    // current year, the default date order and separator), unmodified, with
+    // an empty history; reports `renewed`.
     void New();
 
     // The calendar file's bytes; and a calendar taken from them, all or nothing.
@@ -110,6 +111,8 @@ signals:
     void modifiedChanged(bool modified);
     void canUndoChanged(bool canUndo);
     void canRedoChanged(bool canRedo);
+    // The calendar became a new one (New): nothing shown of the old one stays.
+    void renewed();
 
 private:
     // Rebuilds the year grid for the shown year and the rules, then updates the views.

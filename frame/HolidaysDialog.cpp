@@ -8,7 +8,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "calendar/RuleList.h"
 #include "document/CalendarDocument.h"
+#include "frame/DateFieldText.h"
 #include "frame/DialogUnits.h"
 #include "frame/TextLimit.h"
 #include "frame/MessageBox.h"
@@ -47,14 +49,20 @@ QLineEdit* MakePeriodField(const char* name, const DialogUnits& units, int x, co
     units.place(field, x, 75, 56, 14);
     field->setEnabled(false);
     field->setText(text);
-    LimitTextLength(field, HolidaysDialog::kMaxDateChars);
+    LimitTextLength(field, HolidaysDialog::kMaxDateChars,
+                    QStringLiteral("A date has at most %1 characters.").arg(HolidaysDialog::kMaxDateChars));
     return field;
 }
 
 }  // namespace
 
-HolidaysDialog::HolidaysDialog(const QString& from, const QString& to, QWidget* owner) : QDialog(owner)
+HolidaysDialog::HolidaysDialog(CalendarDocument& document, const QString& from, const QString& to, QWidget* owner)
+    : QDialog(owner), m_document(document)
 {
+    const tembrik::DateTextFormat format = DateFormatOf(document);
+    const tembrik::HolidayChoice shown =
+        tembrik::ChoiceOfYear(document.GetRuleTable(), document.GetYear(), format.order, format.separator);
+    const bool period = shown.scope == tembrik::kScopePeriod;
     setObjectName(QStringLiteral("holidaysDialog"));
     setWindowTitle(QStringLiteral("Holidays"));
     const DialogUnits units(QStringLiteral("MS Sans Serif"), 8);
@@ -96,10 +104,17 @@ HolidaysDialog::HolidaysDialog(const QString& from, const QString& to, QWidget* 
         tabStop(radio);
         m_scopes[index] = radio;
     }
-    m_from = MakePeriodField("fromEdit", units, 115, from, this);
+    m_from = MakePeriodField("fromEdit", units, 115, period ? DateTextToField(shown.from) : from, this);
     tabStop(m_from);
-    m_to = MakePeriodField("toEdit", units, 180, to, this);
+    m_to = MakePeriodField("toEdit", units, 180, period ? DateTextToField(shown.to) : to, this);
     tabStop(m_to);
+    m_hiddenNote = units.addText(this, QString(), 115, 92, 123, 28);
+    m_hiddenNote->setObjectName(QStringLiteral("hiddenChoiceLabel"));
+    m_hiddenNote->setWordWrap(true);
+    m_removeYearRule = MakeButton("removeYearRuleButton", QStringLiteral("&Remove that rule"), units, 163, this);
+    m_removeYearRule->resize(units.toPixels(0, 0, 80, 14).size());
+    m_removeYearRule->setAutoDefault(false);
+    tabStop(m_removeYearRule);
     QLabel* fromLabel = units.addText(this, QStringLiteral("From"), 115, 65, 16, 8);
     fromLabel->setObjectName(QStringLiteral("fromLabel"));
     fromLabel->setBuddy(m_from);
@@ -109,15 +124,14 @@ HolidaysDialog::HolidaysDialog(const QString& from, const QString& to, QWidget* 
 
     connect(ok, &QPushButton::clicked, this, &HolidaysDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &HolidaysDialog::reject);
-    connect(m_scopes[tembrik::kScopePeriod], &QAbstractButton::clicked, this, [this] { enablePeriod(true); });
-    for (const int scope : {tembrik::kScopeShownYear, tembrik::kScopeAllYears})
-        connect(m_scopes[static_cast<std::size_t>(scope)], &QAbstractButton::clicked, this,
-                [this] { enablePeriod(false); });
+    connect(m_removeYearRule, &QPushButton::clicked, this, &HolidaysDialog::RemoveYearRule);
+    connect(m_scopes[tembrik::kScopePeriod], &QAbstractButton::toggled, this, &HolidaysDialog::enablePeriod);
+    connect(m_scopes[tembrik::kScopeAllYears], &QAbstractButton::toggled, this, &HolidaysDialog::ShowHiddenChoice);
 
-    const tembrik::HolidayChoice preset;
     for (std::size_t weekday = 0; weekday < m_weekdays.size(); ++weekday)
-        m_weekdays[weekday]->setChecked(preset.weekdays[weekday] != 0);
-    m_scopes[static_cast<std::size_t>(preset.scope)]->setChecked(true);
+        m_weekdays[weekday]->setChecked(shown.weekdays[weekday] != 0);
+    m_scopes[static_cast<std::size_t>(shown.scope)]->setChecked(true);
+    ShowHiddenChoice();
     units.moveIntoOwner(this, owner, 0, 0);
     ok->setFocus(Qt::TabFocusReason);
 }
@@ -137,6 +151,13 @@ tembrik::HolidayChoice HolidaysDialog::choice() const
     return choice;
 }
 
+bool HolidaysDialog::IsChanged() const
+{
+    const tembrik::DateTextFormat format = DateFormatOf(m_document);
+    return !tembrik::SameChoice(
+        choice(), tembrik::ChoiceOfYear(m_document.GetRuleTable(), m_document.GetYear(), format.order, format.separator));
+}
+
 QString HolidaysDialog::fromText() const
 {
     return m_from->text();
@@ -151,14 +172,56 @@ void HolidaysDialog::accept()
 {
     for (QLineEdit* field : {m_from, m_to}) {
         if (field->text().size() > kMaxDateChars) {
-            ShowMessage(parentWidget(), QStringLiteral("Please enter no more than %1 characters.").arg(kMaxDateChars),
-                        QMessageBox::Warning);
-            field->setFocus(Qt::OtherFocusReason);
-            field->selectAll();
+            RefuseField(field, QStringLiteral("Please enter no more than %1 characters.").arg(kMaxDateChars));
+            return;
+        }
+    }
+    if (m_scopes[tembrik::kScopePeriod]->isChecked()) {
+        const tembrik::DateTextFormat format = DateFormatOf(m_document);
+        const std::optional<tembrik::Date> from = ReadDateText(fromText(), format);
+        const std::optional<tembrik::Date> to = ReadDateText(toText(), format);
+        if (!from) {
+            RefuseField(m_from, NotADateMessage(QStringLiteral("From"), fromText(), format));
+            return;
+        }
+        if (!to) {
+            RefuseField(m_to, NotADateMessage(QStringLiteral("To"), toText(), format));
+            return;
+        }
+        if (*to < *from) {
+            RefuseField(m_to, QStringLiteral("To: %1 is before From: %2.").arg(toText(), fromText()));
             return;
         }
     }
     QDialog::accept();
+}
+
+void HolidaysDialog::RefuseField(QLineEdit* field, const QString& message)
+{
+    ShowMessage(parentWidget(), message);
+    field->setFocus(Qt::OtherFocusReason);
+    field->selectAll();
+}
+
+void HolidaysDialog::ShowHiddenChoice()
+{
+    const tembrik::RuleTable& table = m_document.GetRuleTable();
+    const std::int32_t index = tembrik::YearRuleIndex(table, m_document.GetYear());
+    const bool hidden = m_scopes[tembrik::kScopeAllYears]->isChecked() && index > 0;
+    m_hiddenNote->setText(hidden ? QStringLiteral("The newer rule for %1 decides %2: all years will not show there.")
+                                       .arg(QString::fromUtf8(tembrik::DescribeRuleScope(
+                                                table.rules[static_cast<std::size_t>(index)],
+                                                m_document.GetDateOrder(), m_document.GetSeparator())))
+                                       .arg(m_document.GetYear())
+                                 : QString());
+    m_hiddenNote->setVisible(hidden);
+    m_removeYearRule->setVisible(hidden);
+}
+
+void HolidaysDialog::RemoveYearRule()
+{
+    m_document.RemoveRule(tembrik::YearRuleIndex(m_document.GetRuleTable(), m_document.GetYear()));
+    ShowHiddenChoice();
 }
 
 void HolidaysDialog::enablePeriod(bool enable)

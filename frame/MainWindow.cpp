@@ -19,12 +19,11 @@
 #include <QMimeData>
 #include <QPixmap>
 #include <QScrollArea>
-#include <cstdlib>
-#include <string>
 
 #include "calendar/Calendar.h"
 #include "calendar/WorkingDays.h"
 #include "document/CalendarDocument.h"
+#include "frame/DateFieldText.h"
 #include "frame/HolidayRulesDialog.h"
 #include "frame/HolidaysDialog.h"
 #include "frame/MonthCountsDialog.h"
@@ -36,9 +35,6 @@
 namespace {
 
 constexpr int kKeyLockInterval = 100;  // milliseconds
-// The most characters taken from a date field.
-constexpr int kMaxDateFieldRead = 98;
-
 // The prompt of every entry of the recent-file list.
 constexpr const char* kRecentFilePrompt = "Open this document";
 constexpr int kYearFieldWidth = 100;
@@ -83,10 +79,11 @@ std::optional<QByteArray> DroppedFile(const QMimeData& data)
     return path;
 }
 
-// A date the user gave cannot be read.
-void ShowDateError(QWidget* owner)
+// A period the calendar could not read: the dialog lets none through.
+void ShowPeriodError(QWidget* owner)
 {
-    ShowMessage(owner, QStringLiteral("Error date"), QMessageBox::NoIcon, QMessageBox::Ok, QStringLiteral("Error"));
+    ShowMessage(owner, QStringLiteral("The period is not two dates in order: nothing was changed."),
+                QMessageBox::Warning);
 }
 
 }  // namespace
@@ -236,7 +233,6 @@ void MainWindow::CreateDateBar()
     dock->setTitleBarWidget(new QWidget(dock));
     dock->setWidget(m_dateBar);
     addDockWidget(Qt::LeftDockWidgetArea, dock);
-    connect(m_dateBar, &DateBar::calculateRequested, this, &MainWindow::CalculatePeriod);
     connect(m_dateBar, &DateBar::byMonthRequested, this, &MainWindow::ShowCountsByMonth);
     connect(m_dateBar, &DateBar::addWorkingDaysRequested, this, &MainWindow::AddWorkingDays);
     connect(m_dateBar, &DateBar::workingDaysResultChanged, this, [this](const std::optional<tembrik::Date>& day) {
@@ -311,16 +307,17 @@ void MainWindow::SetDocument(CalendarDocument* document)
                             m_actions.optionsHolidays, m_actions.optionsHolidayRules, m_actions.toolsPlanLeave})
         action->setEnabled(document != nullptr);
     setWindowModified(document && document->IsModified());
+    m_dateBar->SetDocument(document);
     if (!document)
         return;
     ShowDateOrder(document->GetDateOrder());
+    m_holidaysFormat = DateFormatOf(*document);
     m_documentReports = {
         connect(document, &CalendarDocument::modifiedChanged, this, &QWidget::setWindowModified),
         connect(document, &CalendarDocument::dateOrderChanged, this, &MainWindow::ShowDateOrder),
         connect(document, &CalendarDocument::updated, this, &MainWindow::ShowDocumentYear),
-        // Other rules or another date order: the sum's answer no longer stands.
-        connect(document, &CalendarDocument::calendarChanged, this,
-                [this] { m_dateBar->showWorkingDaysResult(std::nullopt, QString()); }),
+        connect(document, &CalendarDocument::calendarChanged, this, &MainWindow::RewriteHolidayPeriod),
+        connect(document, &CalendarDocument::renewed, this, &MainWindow::ForgetCalendar),
     };
     ShowDocumentYear();
 }
@@ -418,11 +415,25 @@ void MainWindow::ShowPickedDay(const std::optional<tembrik::Date>& day)
     // and writes nothing.
     const DateBar::Field field = m_firstDateNext ? DateBar::FirstDate : DateBar::SecondDate;
     m_firstDateNext = !m_firstDateNext;
-    const CalendarDocument* document = GetTembrikDoc();
-    std::string dateText;
-    if (!day || !document || !document->FormatDate(dateText, *day))
+    if (day && GetTembrikDoc())
+        m_dateBar->showPickedDate(field, *day);
+}
+
+void MainWindow::RewriteHolidayPeriod()
+{
+    const tembrik::DateTextFormat format = DateFormatOf(*GetTembrikDoc());
+    if (format == m_holidaysFormat)
         return;
-    m_dateBar->showPickedDate(field, *day, DateTextToField(dateText));
+    m_holidaysFrom = RewriteDateText(m_holidaysFrom, m_holidaysFormat, format);
+    m_holidaysTo = RewriteDateText(m_holidaysTo, m_holidaysFormat, format);
+    m_holidaysFormat = format;
+}
+
+void MainWindow::ForgetCalendar()
+{
+    m_firstDateNext = true;
+    m_holidaysFrom.clear();
+    m_holidaysTo.clear();
 }
 
 void MainWindow::OnOptionsHolidays()
@@ -430,17 +441,19 @@ void MainWindow::OnOptionsHolidays()
     CalendarDocument* document = GetTembrikDoc();
     if (!document)
         return;
-    HolidaysDialog dialog(m_holidaysFrom, m_holidaysTo, this);
+    HolidaysDialog dialog(*document, m_holidaysFrom, m_holidaysTo, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     m_holidaysFrom = dialog.fromText();
     m_holidaysTo = dialog.toText();
+    if (!dialog.IsChanged())
+        return;
     switch (document->ApplyHolidayChoice(dialog.choice())) {
     case tembrik::HolidayChoiceOutcome::kTableFull:
         ExplainFullTable(QStringLiteral("The new holiday choice was not applied."));
         break;
     case tembrik::HolidayChoiceOutcome::kBadPeriod:
-        ShowDateError(this);
+        ShowPeriodError(this);
         break;
     case tembrik::HolidayChoiceOutcome::kApplied:
     case tembrik::HolidayChoiceOutcome::kNoScope:
@@ -466,7 +479,7 @@ void MainWindow::OnOptionsHolidayRules()
         return;
     std::optional<tembrik::Date> day;
     if (m_activeView)
-        day = m_activeView->OutlinedDay() ? m_activeView->OutlinedDay() : m_activeView->PickedDay();
+        day = m_activeView->KeyOutlinedDay() ? m_activeView->KeyOutlinedDay() : m_activeView->PickedDay();
     HolidayRulesDialog dialog(*document, day, this);
     dialog.exec();
 }
@@ -505,39 +518,13 @@ CalendarDocument* MainWindow::GetTembrikDoc() const
     return m_document;
 }
 
-void MainWindow::CalculatePeriod()
-{
-    const CalendarDocument* document = GetTembrikDoc();
-    if (!document)
-        return;
-    std::int32_t first = 0;
-    std::int32_t second = 0;
-    const bool valid =
-        ReadDateField(*document, DateBar::FirstDate, first) && ReadDateField(*document, DateBar::SecondDate, second);
-    const std::int32_t period = valid ? std::abs(first - second) : 0;
-    const QString days = QStringLiteral("Period: %1 Days").arg(period);
-    // The holidays and working days from the earlier date to the later one,
-    // both included; none for an invalid period.
-    QString counts;
-    if (valid) {
-        const tembrik::DayCounts days =
-            tembrik::CountDays(document->GetRuleTable(), std::min(first, second), std::max(first, second));
-        counts = QStringLiteral("Holidays: %1\nWorking days: %2").arg(days.holidays).arg(days.workingDays);
-    }
-    m_dateBar->showPeriod(days, counts);
-    m_countedPeriod.reset();
-    if (valid)
-        m_countedPeriod.emplace(std::min(first, second), std::max(first, second));
-    m_dateBar->enableByMonth(valid);
-}
-
 void MainWindow::ShowCountsByMonth()
 {
     const CalendarDocument* document = GetTembrikDoc();
-    if (!document || !m_countedPeriod)
+    const std::optional<std::pair<tembrik::Date, tembrik::Date>> period = m_dateBar->countedPeriod();
+    if (!document || !period)
         return;
-    const tembrik::Date first = tembrik::GetDateOfDayNumber(m_countedPeriod->first);
-    const tembrik::Date last = tembrik::GetDateOfDayNumber(m_countedPeriod->second);
+    const auto& [first, last] = *period;
     MonthCountsDialog dialog(tembrik::CountDaysByMonth(tembrik::CounterOf(document->GetRuleTable()), first, last),
                              QStringLiteral("From %1 to %2, both included:")
                                  .arg(document->DateFieldText(first), document->DateFieldText(last)),
@@ -548,36 +535,22 @@ void MainWindow::ShowCountsByMonth()
 void MainWindow::AddWorkingDays()
 {
     const CalendarDocument* document = GetTembrikDoc();
-    std::int32_t start = 0;
-    if (!document || !ReadDateField(*document, DateBar::FirstDate, start))
+    if (!document)
+        return;
+    const std::optional<tembrik::Date> start = m_dateBar->askDate(DateBar::FirstDate);
+    if (!start)
         return;
     const std::int32_t days = m_dateBar->workingDays();
-    const tembrik::Date startDate = tembrik::GetDateOfDayNumber(start);
     const std::optional<tembrik::Date> result =
-        tembrik::AddWorkingDays(tembrik::CounterOf(document->GetRuleTable()), startDate, days);
+        tembrik::AddWorkingDays(tembrik::CounterOf(document->GetRuleTable()), *start, days);
     if (!result) {
-        m_dateBar->showWorkingDaysResult(std::nullopt, QString());
+        m_dateBar->showWorkingDaysResult(std::nullopt);
         ShowMessage(this,
                     QStringLiteral("No date %1 working days from %2 lies within the years 1 to 2999.")
                         .arg(days)
-                        .arg(document->DateFieldText(startDate)),
+                        .arg(document->DateFieldText(*start)),
                     QMessageBox::Warning);
         return;
     }
-    m_dateBar->showWorkingDaysResult(result, document->DateFieldText(*result));
-}
-
-bool MainWindow::ReadDateField(const CalendarDocument& document, DateBar::Field field, std::int32_t& dayNumber)
-{
-    // A picked day counts as picked; only typed text is read in the document's order.
-    std::optional<tembrik::Date> date = m_dateBar->pickedDate(field);
-    if (!date) {
-        const std::string text = DateTextFromField(m_dateBar->dateText(field).left(kMaxDateFieldRead));
-        if (!document.ParseDate(text, date.emplace())) {
-            ShowDateError(this);
-            return false;
-        }
-    }
-    dayNumber = tembrik::GetDayNumber(*date);
-    return true;
+    m_dateBar->showWorkingDaysResult(result);
 }

@@ -78,12 +78,13 @@ public:
     void SetMaxTrackSize(std::int32_t width, std::int32_t height);
     QSize GetMaxTrackSize() const;
 
-    // Options > Holidays: the Holidays dialog, opened with its preset choice
-    // and the period texts last confirmed; a confirmed choice goes to the
-    // calendar, and a refused one is explained.
+    // Options > Holidays: the Holidays dialog, opened on the choice the rules
+    // hold for the shown year, with the period texts last confirmed unless a
+    // period rule decides the year; a changed choice goes to the calendar, and
+    // a refused one is explained.
     void OnOptionsHolidays();
     // Options > Holiday Rules: the Holiday Rules dialog, marking the rule that
-    // decides the outlined day, or else the day last picked.
+    // decides the day the keys outlined, or else the day last picked.
     void OnOptionsHolidayRules();
     // Tools > Plan Leave: the Plan Leave dialog, its planned leave marked on
     // the active view while it is open.
@@ -141,15 +142,13 @@ private:
     void ExplainFullTable(const QString& notDone);
     // The date bar on the left, which cannot be moved, floated or closed.
     void CreateDateBar();
-    // "Calculate Period": writes the number of days between the two dates into
-    // the date bar, and below it the holidays and working days they span.
-    void CalculatePeriod();
-    // The day number of the day picked into a date-bar field, or else of the
-    // date its text reads as; false (after telling the user) when the field
-    // holds no valid date.
-    bool ReadDateField(const CalendarDocument& document, DateBar::Field field, std::int32_t& dayNumber);
+    // The document's date order or separator changed: the kept period texts
+    // of the Holidays dialog are written in the new ones.
+    void RewriteHolidayPeriod();
+    // New: nothing of the old calendar stays in the window.
+    void ForgetCalendar();
     // "By Month...": the days, holidays and working days of each month of the
-    // period last counted.
+    // period the date bar counts.
     void ShowCountsByMonth();
     // "Add": the date the date bar's number of working days comes to from its
     // first date, shown in the date bar and outlined in the view.
@@ -169,10 +168,9 @@ private:
     std::vector<QMetaObject::Connection> m_documentReports;
     // Which date field the next picked day goes to: First Date, then Second Date.
     bool m_firstDateNext = true;
-    // The first and last day numbers of the period last counted; none after
-    // a period that could not be counted.
-    std::optional<std::pair<std::int32_t, std::int32_t>> m_countedPeriod;
-    // The period texts of the last confirmed Holidays dialog.
+    // The period texts of the last confirmed Holidays dialog, and the order
+    // and separator they are written in.
     QString m_holidaysFrom;
     QString m_holidaysTo;
+    tembrik::DateTextFormat m_holidaysFormat;
 };

@@ -94,9 +94,13 @@ void YearView::OnCreate()
 void YearView::SetDocument(CalendarDocument* document)
 {
     disconnect(m_documentUpdate);
+    disconnect(m_documentRenewed);
     m_document = document;
-    if (document)
-        m_documentUpdate = connect(document, &CalendarDocument::updated, this, &YearView::OnUpdate);
+    if (!document)
+        return;
+    m_documentUpdate = connect(document, &CalendarDocument::updated, this, &YearView::OnUpdate);
+    // A day picked in the calendar before New is no day of the new one.
+    m_documentRenewed = connect(document, &CalendarDocument::renewed, this, [this] { m_pickedDay.reset(); });
 }
 
 std::int32_t YearView::ShownYear() const
@@ -326,6 +330,11 @@ std::optional<tembrik::Date> YearView::OutlinedDay() const
     return DateAt(*m_hoverCell);
 }
 
+std::optional<tembrik::Date> YearView::KeyOutlinedDay() const
+{
+    return m_outlineByKeys ? OutlinedDay() : std::nullopt;
+}
+
 void YearView::OnMouseMove(std::int32_t x, std::int32_t y)
 {
     QString text;
@@ -340,6 +349,7 @@ void YearView::OnMouseMove(std::int32_t x, std::int32_t y)
         else
             EraseHoverFrame();
     }
+    m_outlineByKeys = false;
     emit datePaneTextChanged(text);
 }
 
@@ -375,8 +385,11 @@ void YearView::MoveOutline(int key, Qt::KeyboardModifiers modifiers)
         // the outline is drawn even on that cell.
         EraseHoverFrame();
     }
-    if (const std::optional<tembrik::GridCell> cell = Grid().CellOf(target.month - 1, target.day))
-        emit datePaneTextChanged(TrackCell(*cell));
+    if (const std::optional<tembrik::GridCell> cell = Grid().CellOf(target.month - 1, target.day)) {
+        const QString text = TrackCell(*cell);
+        m_outlineByKeys = true;
+        emit datePaneTextChanged(text);
+    }
 }
 
 void YearView::ShowKeyboardStart()
@@ -421,6 +434,15 @@ void YearView::enterEvent(QEnterEvent* event)
     const QPoint position = event->position().toPoint();
     OnMouseMove(position.x(), position.y());
     QWidget::enterEvent(event);
+}
+
+void YearView::leaveEvent(QEvent* event)
+{
+    if (!m_outlineByKeys) {
+        EraseHoverFrame();
+        emit datePaneTextChanged({});
+    }
+    QWidget::leaveEvent(event);
 }
 
 void YearView::mouseReleaseEvent(QMouseEvent* event)

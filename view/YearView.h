@@ -81,7 +81,11 @@ public:
 
     // The outlined day, none while no day is outlined.
     std::optional<tembrik::Date> OutlinedDay() const;
-    // The day last picked by a click or the keyboard, none before the first.
+    // The outlined day while the keys put the outline there, none while it
+    // follows the pointer or no day is outlined.
+    std::optional<tembrik::Date> KeyOutlinedDay() const;
+    // The day last picked by a click or the keyboard, none before the first
+    // or since New.
     std::optional<tembrik::Date> PickedDay() const { return m_pickedDay; }
     // The day in the cell at (x, y), none outside the days of the year.
     std::optional<tembrik::Date> DayAtPoint(std::int32_t x, std::int32_t y) const;
@@ -111,6 +115,9 @@ protected:
     // The pointer arrived without moving (it jumped onto the view, or the view
     // appeared under it): the same as a move to that point.
     void enterEvent(QEnterEvent* event) override;
+    // The pointer left: its outline and its date in the status bar go; an
+    // outline the keys put stays.
+    void leaveEvent(QEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -160,6 +167,8 @@ private:
     // Whether paints draw the hover frame, and in which colour. An update hides
     // the frame until the pointer moves to another day.
     bool m_outlineShown = false;
+    // Whether the keys, not the pointer, put the outline where it is.
+    bool m_outlineByKeys = false;
     QColor m_outlineColor = kBlack;
     // Where the arrow keys start when no day is outlined.
     int m_lastHoverMonth = 0;
@@ -170,4 +179,5 @@ private:
     QTimer m_midnightTimer;
     QPointer<CalendarDocument> m_document;
     QMetaObject::Connection m_documentUpdate;
+    QMetaObject::Connection m_documentRenewed;
 };

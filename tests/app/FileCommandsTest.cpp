@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QUrl>
@@ -18,6 +19,10 @@
 #include <QTest>
 #include <QWindow>
 #include <fstream>
+#include <functional>
+
+#include "calendar/CalendarFile.h"
+#include "tests/calendar/RuleFixture.h"
 
 #include "AppFixture.h"
 #include "frame/MessageBox.h"
@@ -268,25 +273,64 @@ private slots:
         QCOMPARE(Caption(f), QStringLiteral("marked.cal* - Tembrik"));
     }
 
-    // New keeps the rules and the date order, and shows the current year.
-    void newKeepsTheCalendar()
+    // New is a new calendar whatever came before it: the base rule alone, the
+    // current year, the default date order and separator, no history, and
+    // no count in the date bar. A save refused on the way carries nothing
+    // into it, nor into the file.
+    void newIsANewCalendar()
     {
-        AppFixture f;
-        QVERIFY(f.Start());
-        const QString path = f.SaveCalendarAs(QStringLiteral("kept.cal"), 2024, 1);
-        QCOMPARE(Caption(f), QStringLiteral("kept.cal - Tembrik"));
-        CalendarDocument* document = &f.Doc();
-        YearView* view = &f.View();
+        const struct {
+            const char* name;
+            std::function<void(AppFixture&)> before;  // with kept.cal open in day.month.year
+            bool asked;  // New asks to save changes, and is told No
+        } cases[] = {
+            {"after an opened file", [](AppFixture&) {}, false},
+            {"after edits refused",
+             [](AppFixture& f) {
+                 f.Frame().SetSingleDay({2024, 3, 5}, true);
+                 f.Command("action_DateFormatYMD");
+             },
+             true},
+            {"after a restore", [](AppFixture& f) { f.MarkModified(); }, true},
+        };
+        for (const auto& c : cases) {
+            AppFixture f;
+            QVERIFY(f.Start());
+            const QString path = f.SaveCalendarAs(QStringLiteral("kept.cal"), 2024, 1);
+            f.Frame().SetSingleDay({2024, 1, 2}, true);
+            f.Command("action_FileSave");
+            const QByteArray saved = ReadFileBytes(path);
+            QVERIFY2(f.Doc().CanUndo(), c.name);
+            Named<QLineEdit>(f.Frame(), "firstDateEdit")->setText(QStringLiteral("1.1.2024"));
+            Named<QLineEdit>(f.Frame(), "secondDateEdit")->setText(QStringLiteral("9.1.2024"));
+            QCOMPARE(Named<QLabel>(f.Frame(), "daysLabel")->text(), QStringLiteral("8 days from 1.1.2024 to 9.1.2024"));
+            c.before(f);
+            f.messages.clear();
+            f.answers << QMessageBox::No;
 
-        f.Command("action_FileNew");
+            f.Command("action_FileNew");
 
-        QCOMPARE(&f.Doc(), document);
-        QCOMPARE(&f.View(), view);
-        QCOMPARE(f.Doc().GetYear(), 2000);
-        QCOMPARE(f.Doc().GetDateOrder(), 1);
-        QCOMPARE(f.Path(), QString());
-        QCOMPARE(Caption(f), QStringLiteral("Untitled - Tembrik"));
-        QCOMPARE(f.RecentFiles(), QStringList{path});
+            QCOMPARE(f.messages.size(), c.asked ? 1 : 0);
+            const tembrik::CalendarFile fresh = tembrik::NewCalendar();
+            QCOMPARE(f.Doc().GetRuleTable().lastRuleIndex, 0);
+            QVERIFY2(f.Doc().GetRuleTable().rules[0] == fresh.table.rules[0], c.name);
+            QCOMPARE(f.Doc().GetYear(), 2000);
+            QCOMPARE(f.Doc().GetDateOrder(), tembrik::kOrderMonthDayYear);
+            QCOMPARE(f.Doc().GetSeparator(), '.');
+            QVERIFY(NamedAction(f.Frame(), "action_DateFormatMDY")->isChecked());
+            QVERIFY(!f.Doc().CanUndo());
+            QVERIFY(!f.Doc().IsModified());
+            QCOMPARE(Named<QLineEdit>(f.Frame(), "firstDateEdit")->text(), QString());
+            QCOMPARE(Named<QLineEdit>(f.Frame(), "secondDateEdit")->text(), QString());
+            QCOMPARE(Named<QLabel>(f.Frame(), "daysLabel")->text(), QStringLiteral("Days:"));
+            QCOMPARE(f.Path(), QString());
+            QCOMPARE(Caption(f), QStringLiteral("Untitled - Tembrik"));
+            QCOMPARE(f.RecentFiles(), QStringList{path});
+            QCOMPARE(ReadFileBytes(path), saved);
+            // Undo has nothing of the old calendar to bring back.
+            f.Command("action_EditUndo");
+            QCOMPARE(f.Doc().GetRuleTable().lastRuleIndex, 0);
+        }
     }
 
     void openReadsTheChosenFile()

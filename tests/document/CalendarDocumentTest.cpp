@@ -125,7 +125,8 @@ TEST_F(CalendarDocumentTest, HolidayPeriodReadsTheCalendarsDateText)
     EXPECT_EQ(GridHoliday(m_doc, 5, 3), 0);  // a Sunday of March
 }
 
-// New shows the current year and keeps the rules and the date order.
+// New is a new calendar: the current year, the base rule alone, the default
+// date order, no history.
 TEST_F(CalendarDocumentTest, NewDocumentShowsThisYear)
 {
     const TodayIs today("2026-12-15");
@@ -140,8 +141,10 @@ TEST_F(CalendarDocumentTest, NewDocumentShowsThisYear)
     EXPECT_TRUE(m_files.Path().IsEmpty());
     EXPECT_FALSE(m_doc.IsModified());
     EXPECT_EQ(m_doc.GetYear(), 2026);
-    EXPECT_EQ(m_doc.GetDateOrder(), 1);
-    EXPECT_EQ(m_doc.GetRuleTable().lastRuleIndex, 1);
+    EXPECT_EQ(m_doc.GetDateOrder(), tembrik::kOrderMonthDayYear);
+    EXPECT_EQ(m_doc.GetRuleTable().lastRuleIndex, 0);
+    EXPECT_EQ(m_doc.GetRuleTable().rules[0], tembrik::Rule(1, 1, 1, 31, 12, 2999, tembrik::kSundayOnly));
+    EXPECT_FALSE(m_doc.CanUndo());
     // The grid holds 2026: 1 January is a Thursday.
     EXPECT_EQ(m_doc.GetYearGrid().DayAt({0, 4, 0}), 1);
 }

@@ -2,8 +2,8 @@
 # Picks two days of January 2000 with the real pointer and counts the days
 # between them: the pointer outlines the day under it (black, red on a
 # Sunday), the first click fills First Date, the second Second Date, and
-# "Calculate Period" writes "Period: 7 Days" with the holidays and working
-# days below it. The texts are read back through
+# the date bar counts them: "7 days from 1.3.2000 to 1.10.2000" with the
+# holidays and working days below it. The texts are read back through
 # the X PRIMARY selection after selecting them with a triple click.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
@@ -134,19 +134,19 @@ expect_selected $(((second_left + second_right) / 2)) $(((second_top + second_bo
 echo "the clicked days fill First Date and Second Date"
 
 # The date bar is laid out in dialog units: the edit boxes start at 16 and 49
-# units down, "Calculate Period" is centred 84 units down, the "Days:" label's
+# units down, "Calculate Period" is centred 84 units down, the period's first
 # line 105 units down, all of them sharing the edit boxes' horizontal centre.
 unit_y() {
   echo $((first_top + ($1 - 16) * (second_top - first_top) / 33))
 }
 centre_x=$(((first_left + first_right) / 2))
 xdotool mousemove --window "$window" "$centre_x" "$(unit_y 84)" click 1
-expect_selected "$((first_left + 10))" "$(unit_y 105)" "Period: 7 Days"
-echo "Calculate Period shows Period: 7 Days"
-# Below it, on two lines from 113 units down, the holidays and working days of
-# the eight days from Monday 3 to Monday 10 January, Sunday 9 the one holiday.
-expect_selected "$((first_left + 10))" "$(unit_y 117)" "Holidays: 1"
-expect_selected "$((first_left + 10))" "$(unit_y 126)" "Working days: 7"
+expect_selected "$((first_left + 10))" "$(unit_y 105)" "7 days from 1.3.2000 to 1.10.2000"
+echo "the date bar counts 7 days from 1.3.2000 to 1.10.2000"
+# Below the period's two lines, from 121 units down, the holidays and working
+# days of the eight days from Monday 3 to Monday 10 January, Sunday 9 the one
+# holiday.
+expect_selected "$((first_left + 10))" "$(unit_y 125)" "Of the 8 days: 1 holiday, 7 working days"
 echo "and the holidays and working days of the same days"
 
 # The year field: the white run above the date bar's boxes is the year text,

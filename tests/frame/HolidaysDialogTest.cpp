@@ -4,8 +4,10 @@
 #include <QAccessible>
 #include <QLineEdit>
 #include <QTest>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
+#include "document/CalendarDocument.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/Named.h"
 
@@ -61,28 +63,18 @@ int RunDialog(HolidaysDialog& dialog, const std::function<void()>& act)
 
 }  // namespace
 
-// Confirmed at once, a new dialog chooses Sunday alone for the shown year, with
+// A new calendar's dialog opens on its base rule: Sunday for all years, with
 // the period texts it was given.
-TEST(HolidaysDialog, ConfirmedAtOnceChoosesSundayForTheShownYear)
+TEST(HolidaysDialog, OpensOnTheBaseRuleAndTheTextsGiven)
 {
-    HolidaysDialog dialog(QString(), QStringLiteral("1.1.2000"), nullptr);
-    EXPECT_EQ(RunDialog(dialog, [&] { Button(dialog, "okButton")->click(); }), QDialog::Accepted);
-    const tembrik::HolidayChoice choice = dialog.choice();
-    EXPECT_EQ(choice.weekdays, (Weekdays{1, 0, 0, 0, 0, 0, 0}));
-    EXPECT_EQ(choice.scope, tembrik::kScopeShownYear);
-    EXPECT_EQ(choice.from, "");
-    EXPECT_EQ(choice.to, "1.1.2000");
-}
-
-TEST(HolidaysDialog, OpensWithSundayTheShownYearAndTheTextsGiven)
-{
-    HolidaysDialog dialog(QStringLiteral("1.3.2000"), QStringLiteral("31/3/2000"), nullptr);
+    CalendarDocument document;
+    HolidaysDialog dialog(document, QStringLiteral("1.3.2000"), QStringLiteral("31/3/2000"), nullptr);
     RunDialog(dialog, [&] {
         EXPECT_EQ(dialog.windowTitle(), "Holidays");
         for (const char* name : kWeekdayBoxes)
             EXPECT_EQ(Button(dialog, name)->isChecked(), name == kWeekdayBoxes[0]) << name;
         for (const char* name : kScopeButtons)
-            EXPECT_EQ(Button(dialog, name)->isChecked(), name == kScopeButtons[0]) << name;
+            EXPECT_EQ(Button(dialog, name)->isChecked(), name == kScopeButtons[1]) << name;
         EXPECT_EQ(Edit(dialog, "fromEdit")->text(), "1.3.2000");
         EXPECT_EQ(Edit(dialog, "toEdit")->text(), "31/3/2000");
         for (const char* name : {"fromEdit", "toEdit"})
@@ -120,7 +112,8 @@ TEST(HolidaysDialog, ControlsStandWhereTheyAlwaysStood)
         {"fromLabel", {173, 98, 24, 12}, true},
         {"toLabel", {270, 98, 15, 12}, true},
     };
-    HolidaysDialog dialog(QString(), QString(), nullptr);
+    CalendarDocument document;
+    HolidaysDialog dialog(document, QString(), QString(), nullptr);
     EXPECT_EQ(dialog.size(), QSize(375, 215));
     QWidget* previousTabStop = nullptr;
     for (const Placed& control : controls) {
@@ -142,7 +135,8 @@ TEST(HolidaysDialog, ControlsStandWhereTheyAlwaysStood)
 
 TEST(HolidaysDialog, PeriodButtonEnablesFromAndTo)
 {
-    HolidaysDialog dialog(QString(), QString(), nullptr);
+    CalendarDocument document;
+    HolidaysDialog dialog(document, QString(), QString(), nullptr);
     RunDialog(dialog, [&] {
         const auto periodEnabled = [&] {
             const bool from = Edit(dialog, "fromEdit")->isEnabled();
@@ -164,13 +158,15 @@ TEST(HolidaysDialog, PeriodButtonEnablesFromAndTo)
 
 TEST(HolidaysDialog, OkGivesTheChoiceShown)
 {
-    HolidaysDialog dialog(QString(), QStringLiteral("kept"), nullptr);
+    CalendarDocument document;
+    HolidaysDialog dialog(document, QString(), QStringLiteral("kept"), nullptr);
     const int result = RunDialog(dialog, [&] {
         Button(dialog, "mondayCheckBox")->click();
         Button(dialog, "fridayCheckBox")->click();
         Button(dialog, "periodRadioButton")->click();
         QTest::keyClicks(Edit(dialog, "fromEdit"), "1.2.2000");
         Button(dialog, "allYearsRadioButton")->click();
+        EXPECT_TRUE(dialog.IsChanged());
         Button(dialog, "okButton")->click();
     });
     EXPECT_EQ(result, QDialog::Accepted);
@@ -183,18 +179,27 @@ TEST(HolidaysDialog, OkGivesTheChoiceShown)
 
 TEST(HolidaysDialog, CancelIsNoChoice)
 {
-    HolidaysDialog dialog(QString(), QString(), nullptr);
+    CalendarDocument document;
+    HolidaysDialog dialog(document, QString(), QString(), nullptr);
     EXPECT_EQ(RunDialog(dialog, [&] { Button(dialog, "cancelButton")->click(); }), QDialog::Rejected);
 }
 
+// Typing stops at ten characters, and a tooltip says why.
 TEST(HolidaysDialog, DateBoxesTakeTenCharacters)
 {
-    HolidaysDialog dialog(QString(), QString(), nullptr);
+    CalendarDocument document;
+    HolidaysDialog dialog(document, QString(), QString(), nullptr);
     RunDialog(dialog, [&] {
         Button(dialog, "periodRadioButton")->click();
         for (const char* name : {"fromEdit", "toEdit"}) {
-            QTest::keyClicks(Edit(dialog, name), "31.12.20001");
+            QToolTip::hideText();
+            EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+            QTest::keyClicks(Edit(dialog, name), "31.12.2000");
+            EXPECT_FALSE(QToolTip::isVisible());
+            QTest::keyClicks(Edit(dialog, name), "1");
+            EXPECT_TRUE(QToolTip::isVisible());
             EXPECT_EQ(Edit(dialog, name)->text(), "31.12.2000");
+            EXPECT_EQ(QToolTip::text(), "A date has at most 10 characters.");
         }
         dialog.reject();
     });
@@ -203,7 +208,8 @@ TEST(HolidaysDialog, DateBoxesTakeTenCharacters)
 TEST(HolidaysDialog, LongerTextSetByTheProgramIsRefusedAtOk)
 {
     MessageBoxRecorder messages;
-    HolidaysDialog dialog(QString(), QStringLiteral("01.01.20000"), nullptr);
+    CalendarDocument document;
+    HolidaysDialog dialog(document, QString(), QStringLiteral("01.01.20000"), nullptr);
     bool stayedOpen = false;
     const int result = RunDialog(dialog, [&] {
         EXPECT_EQ(Edit(dialog, "toEdit")->text(), "01.01.20000");
@@ -219,12 +225,14 @@ TEST(HolidaysDialog, LongerTextSetByTheProgramIsRefusedAtOk)
     EXPECT_EQ(messages.Texts(), std::vector<QString>{"Please enter no more than 10 characters."});
 }
 
-// Tab visits every enabled control in reading order, the scope buttons through
-// the checked one (the arrow keys move within them); Space on "Apply to a
-// period" enables From and To, which Tab then reaches too.
+// Tab visits every enabled control in reading order (the Remove button of a
+// hidden choice shows only then), the scope buttons through the first one
+// (the arrow keys move within them); Space on "Apply to a period" enables
+// From and To, which Tab then reaches too.
 TEST(HolidaysDialog, KeyboardReachesEveryControl)
 {
-    HolidaysDialog dialog(QString(), QString(), nullptr);
+    CalendarDocument document;
+    HolidaysDialog dialog(document, QString(), QString(), nullptr);
     RunDialog(dialog, [&] {
         std::vector<QWidget*> expected = {Named(dialog, "cancelButton")};
         for (const char* name : kWeekdayBoxes)
@@ -252,7 +260,8 @@ TEST(HolidaysDialog, KeyboardReachesEveryControl)
 // text of the label above them.
 TEST(HolidaysDialog, ControlsAreNamed)
 {
-    HolidaysDialog dialog(QString(), QString(), nullptr);
+    CalendarDocument document;
+    HolidaysDialog dialog(document, QString(), QString(), nullptr);
     RunDialog(dialog, [&] {
         const auto name = [](QWidget* widget) {
             return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);

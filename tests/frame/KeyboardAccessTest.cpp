@@ -103,11 +103,13 @@ private slots:
         QCOMPARE(qobject_cast<QLineEdit*>(DateBarItem(f.frame, "firstDateEdit"))->text(), QStringLiteral("1.1.2000"));
         QCOMPARE(qobject_cast<QLineEdit*>(DateBarItem(f.frame, "secondDateEdit"))->text(),
                  QStringLiteral("1.8.2000"));
-        for (int i = 0; i < 3; ++i)
+        // Back from the view: Add, the number of working days, By Month (the
+        // two dates count at once), then Calculate Period.
+        for (int i = 0; i < 4; ++i)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), DateBarItem(f.frame, "calculatePeriodButton"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-        QCOMPARE(qobject_cast<QLabel*>(DateBarItem(f.frame, "daysLabel"))->text(), QStringLiteral("Period: 7 Days"));
+        QCOMPARE(qobject_cast<QLabel*>(DateBarItem(f.frame, "daysLabel"))->text(), QStringLiteral("7 days from 1.1.2000 to 1.8.2000"));
     }
 
     void controlsAreNamed()

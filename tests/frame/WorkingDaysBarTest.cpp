@@ -106,7 +106,7 @@ private slots:
             messages.Texts(),
             (std::vector<QString>{QStringLiteral("No date 2 working days from 12.30.2999 lies within the years 1 to "
                                                  "2999."),
-                                  QStringLiteral("Error date")}));
+                                  QStringLiteral("First Date: 2.30.2000 is not a date (month.day.year).")}));
         QCOMPARE(ResultText(f), QStringLiteral("Result"));
         QVERIFY(!Named(f.frame, "workingDaysResultLabel")->isEnabled());
         QVERIFY(!Named(f.frame, "useAsSecondDateButton")->isEnabled());
@@ -179,7 +179,8 @@ private slots:
         Named<QLineEdit>(f.frame, "secondDateEdit")->clear();
         Named<QPushButton>(f.frame, "calculatePeriodButton")->click();
         QVERIFY(!byMonth->isEnabled());
-        QCOMPARE(messages.Texts(), std::vector<QString>{QStringLiteral("Error date")});
+        QCOMPARE(messages.Texts(),
+                 std::vector<QString>{QStringLiteral("Second Date is empty: type a date (month.day.year).")});
     }
 };
 

@@ -1,6 +1,6 @@
-// The year field shows and chooses the shown year; "Calculate Period"
-// writes the days between the two dates of the date bar, and the holidays and
-// working days among them.
+// The year field shows and chooses the shown year; the date bar counts the
+// days between its two dates, and the holidays and working days among them,
+// as they change.
 #include <QApplication>
 #include <QLabel>
 #include <QWheelEvent>
@@ -265,7 +265,9 @@ private slots:
         QCOMPARE(f.document.GetYear(), 2000);
     }
 
-    void enterInADateFieldDoesNothing()
+    // Enter in a date field counts as Calculate Period does: a field that
+    // holds no date is named; the year stays.
+    void enterInADateFieldCounts()
     {
         YearFixture f;
         QVERIFY(f.ShowActive());
@@ -274,17 +276,16 @@ private slots:
         QLineEdit* first = DateField(f.frame, "firstDateEdit");
         DateField(f.frame, "secondDateEdit")->setText(QStringLiteral("2.1.2000"));
         LeaveYearText(f);
+        QTest::keyClicks(first, QStringLiteral("1.1."));
+        QTest::keyClick(first, Qt::Key_Return);
+        QCOMPARE(messages.Texts(), std::vector<QString>{"First Date: 1.1. is not a date (day.month.year)."});
+        QCOMPARE(first->selectedText(), QStringLiteral("1.1."));
         QTest::keyClicks(first, QStringLiteral("1.1.2000"));
         QTest::keyClick(first, Qt::Key_Return);
-        QTest::keyClick(DateField(f.frame, "secondDateEdit"), Qt::Key_Return);
-        QCOMPARE(DaysText(f.frame), QStringLiteral("Days:"));
-        QVERIFY(messages.Requests().empty());
+        QCOMPARE(DaysText(f.frame), QStringLiteral("1 day from 1.1.2000 to 2.1.2000"));
+        QCOMPARE(messages.Texts().size(), std::size_t{1});
         QCOMPARE(f.document.GetYear(), 2000);
         QCOMPARE(f.spy.Updates(), 0);
-
-        // The same fields give a period through the button.
-        QTest::mouseClick(Named(f.frame, "calculatePeriodButton"), Qt::LeftButton);
-        QCOMPARE(DaysText(f.frame), QStringLiteral("Period: 1 Days"));
     }
 
     void period_data()
@@ -294,19 +295,22 @@ private slots:
         QTest::addColumn<QString>("second");
         QTest::addColumn<QString>("days");
         QTest::addColumn<QString>("counts");
-        QTest::addColumn<int>("messages");
-        QTest::newRow("a leap year") << 1 << "1.1.2000" << "31.12.2000" << "Period: 365 Days" << "Holidays: 53\nWorking days: 313" << 0;
-        QTest::newRow("swapped") << 1 << "31.12.2000" << "1.1.2000" << "Period: 365 Days" << "Holidays: 53\nWorking days: 313" << 0;
-        QTest::newRow("same date") << 1 << "5.3.2000" << "5.3.2000" << "Period: 0 Days" << "Holidays: 1\nWorking days: 0" << 0;
-        QTest::newRow("neighbours") << 1 << "28.2.2000" << "29.2.2000" << "Period: 1 Days" << "Holidays: 0\nWorking days: 2" << 0;
-        QTest::newRow("across years") << 1 << "1.1.1" << "31.12.2999" << "Period: 1095361 Days" << "Holidays: 156480\nWorking days: 938882" << 0;
-        QTest::newRow("month first") << 2 << "12.31.2000" << "1.1.2000" << "Period: 365 Days" << "Holidays: 53\nWorking days: 313" << 0;
-        QTest::newRow("year first") << 3 << "2000/1/1" << "2001-1-1" << "Period: 366 Days" << "Holidays: 53\nWorking days: 314" << 0;
-        QTest::newRow("read in the current order") << 1 << "12.31.2000" << "1.1.2000" << "Period: 0 Days" << "" << 1;
-        QTest::newRow("no 31 February") << 1 << "31.2.2000" << "1.1.2000" << "Period: 0 Days" << "" << 1;
-        QTest::newRow("both invalid: one message") << 1 << "31.2.2000" << "x" << "Period: 0 Days" << "" << 1;
-        QTest::newRow("empty second") << 1 << "1.1.2000" << "" << "Period: 0 Days" << "" << 1;
-        QTest::newRow("empty first") << 1 << "" << "1.1.2000" << "Period: 0 Days" << "" << 1;
+        QTest::addColumn<QString>("message");  // none when empty
+        const QString leapYear = "Of the 366 days: 53 holidays, 313 working days";
+        QTest::newRow("a leap year") << 1 << "1.1.2000" << "31.12.2000" << "365 days from 1.1.2000 to 31.12.2000" << leapYear << "";
+        QTest::newRow("swapped") << 1 << "31.12.2000" << "1.1.2000" << "365 days from 1.1.2000 to 31.12.2000" << leapYear << "";
+        QTest::newRow("same date") << 1 << "5.3.2000" << "5.3.2000" << "0 days from 5.3.2000 to 5.3.2000" << "Of the 1 day: 1 holiday, 0 working days" << "";
+        QTest::newRow("neighbours") << 1 << "28.2.2000" << "29.2.2000" << "1 day from 28.2.2000 to 29.2.2000" << "Of the 2 days: 0 holidays, 2 working days" << "";
+        QTest::newRow("across years") << 1 << "1.1.1" << "31.12.2999" << "1095361 days from 1.1.1 to 31.12.2999" << "Of the 1095362 days: 156480 holidays, 938882 working days" << "";
+        QTest::newRow("month first") << 2 << "12.31.2000" << "1.1.2000" << "365 days from 1.1.2000 to 12.31.2000" << leapYear << "";
+        QTest::newRow("year first") << 3 << "2000/1/1" << "2001-1-1" << "366 days from 2000.1.1 to 2001.1.1" << "Of the 367 days: 53 holidays, 314 working days" << "";
+        const QString noDays = "Days:";
+        const QString noCounts = "Holidays counter";
+        QTest::newRow("read in the current order") << 1 << "12.31.2000" << "1.1.2000" << noDays << noCounts << "First Date: 12.31.2000 is not a date (day.month.year).";
+        QTest::newRow("no 31 February") << 1 << "31.2.2000" << "1.1.2000" << noDays << noCounts << "First Date: 31.2.2000 is not a date (day.month.year).";
+        QTest::newRow("both invalid: one message") << 1 << "31.2.2000" << "x" << noDays << noCounts << "First Date: 31.2.2000 is not a date (day.month.year).";
+        QTest::newRow("empty second") << 1 << "1.1.2000" << "" << noDays << noCounts << "Second Date is empty: type a date (day.month.year).";
+        QTest::newRow("empty first") << 3 << "" << "2000.1.1" << noDays << noCounts << "First Date is empty: type a date (year.month.day).";
     }
 
     void period()
@@ -316,32 +320,33 @@ private slots:
         QFETCH(QString, second);
         QFETCH(QString, days);
         QFETCH(QString, counts);
-        QFETCH(int, messages);
+        QFETCH(QString, message);
         YearFixture f;
         MessageBoxRecorder recorder;
         f.document.SetDateOrder(order);
         DateField(f.frame, "firstDateEdit")->setText(first);
         DateField(f.frame, "secondDateEdit")->setText(second);
+        // The count shows as soon as both fields hold dates.
+        QCOMPARE(DaysText(f.frame), days);
         QTest::mouseClick(Named(f.frame, "calculatePeriodButton"), Qt::LeftButton);
         QCOMPARE(DaysText(f.frame), days);
         // The label shows its whole text, within the date bar.
-        const QWidget* label = Named(f.frame, "daysLabel");
-        QVERIFY(label->width() >= label->sizeHint().width());
+        const auto* label = qobject_cast<QLabel*>(Named(f.frame, "daysLabel"));
+        const auto wholeText = [](const QLabel* shown) {
+            const bool oneLine = shown->fontMetrics().horizontalAdvance(shown->text()) <= shown->width();
+            return oneLine || shown->height() >= shown->heightForWidth(shown->width());
+        };
+        QVERIFY(wholeText(label));
         QVERIFY(label->geometry().right() < Named(f.frame, "dateBar")->width());
         // Below it the holidays and working days of the same days, both ends
-        // included, on two lines that fit the date bar.
+        // included, wrapped within the date bar.
         const auto* counter = qobject_cast<QLabel*>(Named(f.frame, "holidaysCounterLabel"));
         QCOMPARE(counter->text(), counts);
-        QVERIFY(counter->isEnabled());
-        QVERIFY(counter->height() >= counter->sizeHint().height());
+        QCOMPARE(counter->isEnabled(), message.isEmpty());
+        QVERIFY(counter->y() > label->geometry().bottom());
+        QVERIFY(wholeText(counter));
         QVERIFY(counter->geometry().bottom() < Named(f.frame, "dateBar")->height());
-        QCOMPARE(static_cast<int>(recorder.Requests().size()), messages);
-        for (const MessageBoxRequest& shown : recorder.Requests()) {
-            QCOMPARE(shown.text, QStringLiteral("Error date"));
-            QCOMPARE(shown.caption, QStringLiteral("Error"));
-            QCOMPARE(shown.icon, QMessageBox::NoIcon);
-            QCOMPARE(shown.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-        }
+        QCOMPARE(recorder.Texts(), message.isEmpty() ? std::vector<QString>{} : std::vector<QString>{message});
     }
 
     void periodReadsAtMost98CharactersOfAField()
@@ -355,36 +360,84 @@ private slots:
         DateField(f.frame, "secondDateEdit")->setText(QStringLiteral("2.1.2000"));
         Named<QPushButton>(f.frame, "calculatePeriodButton")->click();
         QCOMPARE(recorder.Requests().size(), std::size_t{1});
-        QCOMPARE(DaysText(f.frame), QStringLiteral("Period: 0 Days"));
+        QCOMPARE(DaysText(f.frame), QStringLiteral("Days:"));
     }
 
-    void invalidPeriodClearsTheCounts()
+    // The count follows every change of the dates, the rules and the date
+    // order, and New leaves none.
+    void countFollowsDatesRulesAndOrder()
     {
         YearFixture f;
-        MessageBoxRecorder recorder;
-        DateField(f.frame, "firstDateEdit")->setText(QStringLiteral("1.1.2000"));
-        DateField(f.frame, "secondDateEdit")->setText(QStringLiteral("1.9.2000"));
-        Named<QPushButton>(f.frame, "calculatePeriodButton")->click();
         const auto* counter = qobject_cast<QLabel*>(Named(f.frame, "holidaysCounterLabel"));
-        QCOMPARE(counter->text(), QStringLiteral("Holidays: 2\nWorking days: 7"));
-        DateField(f.frame, "secondDateEdit")->clear();
-        Named<QPushButton>(f.frame, "calculatePeriodButton")->click();
-        QCOMPARE(counter->text(), QString());
+        f.document.SetDateOrder(tembrik::kOrderDayMonthYear);
+        DateField(f.frame, "firstDateEdit")->setText(QStringLiteral("1.12.2000"));
+        DateField(f.frame, "secondDateEdit")->setText(QStringLiteral("31.12.2000"));
+        QCOMPARE(DaysText(f.frame), QStringLiteral("30 days from 1.12.2000 to 31.12.2000"));
+        QCOMPARE(counter->text(), QStringLiteral("Of the 31 days: 5 holidays, 26 working days"));
+
+        f.frame.SetSingleDay({2000, 12, 1}, true);
+        QCOMPARE(counter->text(), QStringLiteral("Of the 31 days: 6 holidays, 25 working days"));
+        f.document.SetYear(1990);
+        QCOMPARE(counter->text(), QStringLiteral("Of the 31 days: 6 holidays, 25 working days"));
+        f.document.Undo();
+        QCOMPARE(counter->text(), QStringLiteral("Of the 31 days: 5 holidays, 26 working days"));
+
+        // A field being typed shows nothing until it holds a date.
+        auto* second = DateField(f.frame, "secondDateEdit");
+        second->clear();
+        QTest::keyClicks(second, QStringLiteral("15.1"));
+        QCOMPARE(DaysText(f.frame), QStringLiteral("Days:"));
+        QVERIFY(!counter->isEnabled());
+        QTest::keyClicks(second, QStringLiteral("2.2000"));
+        QCOMPARE(DaysText(f.frame), QStringLiteral("14 days from 1.12.2000 to 15.12.2000"));
+        QCOMPARE(counter->text(), QStringLiteral("Of the 15 days: 2 holidays, 13 working days"));
+
+        f.document.New();
+        QCOMPARE(DaysText(f.frame), QStringLiteral("Days:"));
+        QCOMPARE(DateField(f.frame, "firstDateEdit")->text(), QString());
+        QCOMPARE(DateField(f.frame, "secondDateEdit")->text(), QString());
     }
 
-    void periodTextStaysUntilTheNextCalculation()
+    // A change of the date order writes the fields' dates in the new order,
+    // typed or picked, and the count stays; a text that is no date stays as
+    // typed. Undo writes them back.
+    void orderChangeRewritesTheFields_data()
     {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("after");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("firstAfter");
+        QTest::addColumn<QString>("secondAfter");
+        const int dmy = tembrik::kOrderDayMonthYear;
+        const int mdy = tembrik::kOrderMonthDayYear;
+        const int ymd = tembrik::kOrderYearMonthDay;
+        QTest::newRow("day first to month first") << dmy << mdy << "1.12.2026" << "5.12.2026" << "12.1.2026" << "12.5.2026";
+        QTest::newRow("month first to year first") << mdy << ymd << "12.1.2026" << "12/5/2026" << "2026.12.1" << "2026.12.5";
+        QTest::newRow("year first to day first") << ymd << dmy << "2026.12.1" << "2026-12-05" << "1.12.2026" << "5.12.2026";
+        QTest::newRow("a text that is no date") << dmy << mdy << "1.12.2026" << "32.13.2026" << "12.1.2026" << "32.13.2026";
+    }
+
+    void orderChangeRewritesTheFields()
+    {
+        QFETCH(int, before);
+        QFETCH(int, after);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(QString, firstAfter);
+        QFETCH(QString, secondAfter);
         YearFixture f;
-        f.document.SetDateOrder(tembrik::kOrderDayMonthYear);
-        DateField(f.frame, "firstDateEdit")->setText(QStringLiteral("1.1.2000"));
-        DateField(f.frame, "secondDateEdit")->setText(QStringLiteral("11.1.2000"));
-        Named<QPushButton>(f.frame, "calculatePeriodButton")->click();
-        QCOMPARE(DaysText(f.frame), QStringLiteral("Period: 10 Days"));
-        QVERIFY(f.ShowActive());
-        TypeYear(f, QStringLiteral("1990"));
-        QTest::keyClick(Named<QLineEdit>(f.frame, "yearEdit"), Qt::Key_Return);
-        f.document.SetDateOrder(tembrik::kOrderMonthDayYear);
-        QCOMPARE(DaysText(f.frame), QStringLiteral("Period: 10 Days"));
+        f.document.SetDateOrder(before);
+        DateField(f.frame, "firstDateEdit")->setText(first);
+        DateField(f.frame, "secondDateEdit")->setText(second);
+        const QString counts = qobject_cast<QLabel*>(Named(f.frame, "holidaysCounterLabel"))->text();
+        f.document.SetDateOrder(after);
+        QCOMPARE(DateField(f.frame, "firstDateEdit")->text(), firstAfter);
+        QCOMPARE(DateField(f.frame, "secondDateEdit")->text(), secondAfter);
+        QCOMPARE(qobject_cast<QLabel*>(Named(f.frame, "holidaysCounterLabel"))->text(), counts);
+        f.document.Undo();
+        QCOMPARE(DateField(f.frame, "firstDateEdit")->text(), first);
+        QCOMPARE(qobject_cast<QLabel*>(Named(f.frame, "holidaysCounterLabel"))->text(), counts);
     }
 };
 

@@ -134,6 +134,7 @@ for calendar in $shown_calendars; do
 done
 parallel window dialogs dialogs
 parallel window full full "$work/calendars/100-rules"
+parallel window new new "$work/calendars/three-rules"
 # A session that ends without a word, then the start that offers its changes back.
 edit_and_restore() {
   mkdir -p "$work/window/edit"

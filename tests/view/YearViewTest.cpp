@@ -87,6 +87,27 @@ private:
         QCoreApplication::sendEvent(m_f->view, &enter);
     }
 
+    // The pointer leaves the view.
+    void Leave()
+    {
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(m_f->view, &leave);
+    }
+
+    // The day line of the Holiday Rules dialog, opened from the window.
+    QString RulesDialogDay()
+    {
+        QString text;
+        const bool shown =
+            WorkModalDialog([&] { NamedAction(m_f->frame, "action_OptionsHolidayRules")->trigger(); },
+                            [&](QDialog& dialog) {
+                                const auto* label = Named<QLabel>(dialog, "dayLabel");
+                                text = label->isVisibleTo(&dialog) ? label->text() : QString();
+                                dialog.reject();
+                            });
+        return shown ? text : QStringLiteral("(the dialog was not shown)");
+    }
+
     void ClickAt(const QPoint& point)
     {
         QTest::mouseClick(m_f->view, Qt::LeftButton, Qt::NoModifier, point);
@@ -329,6 +350,44 @@ private slots:
         }
     }
 
+    // The pointer leaving the view takes its outline and its date away; an
+    // outline the keys put stays, with its date.
+    void leavingTheViewEndsTheHover()
+    {
+        MoveTo(CentreOf(CellOfDay(0, 3)));
+        QCOMPARE(DatePane(), QStringLiteral("3  January  2000"));
+        Leave();
+        QCOMPARE(DatePane(), QString());
+        QCOMPARE(AccessibleText(QAccessible::Value), QString());
+        QCOMPARE(Screen(), Picture(2000));
+
+        Press({Qt::Key_Right});
+        QCOMPARE(DatePane(), QStringLiteral("1  January  2000"));
+        Leave();
+        QCOMPARE(DatePane(), QStringLiteral("1  January  2000"));
+        QCOMPARE(AccessibleText(QAccessible::Value), QStringLiteral("1 January 2000"));
+    }
+
+    // The Holiday Rules dialog tells of the day the keys outlined, or else of
+    // the day last picked; never of a day the pointer only passes over.
+    void rulesDialogTellsOfTheKeysOrThePickNeverTheHover()
+    {
+        MoveTo(CentreOf(CellOfDay(5, 4)));
+        QCOMPARE(RulesDialogDay(), QString());
+        ClickAt(CentreOf(CellOfDay(2, 6)));
+        MoveTo(CentreOf(CellOfDay(5, 4)));
+        QCOMPARE(RulesDialogDay(), QStringLiteral("\u25B6 decides 6 March 2000"));
+        // The dialog over the view may have ended the hover: the keys start from the pointer's day.
+        MoveTo(CentreOf(CellOfDay(5, 4)));
+        Press({Qt::Key_Right});
+        QCOMPARE(RulesDialogDay(), QStringLiteral("\u25B6 decides 5 June 2000"));
+        MoveTo(CentreOf(CellOfDay(7, 1)));
+        QCOMPARE(RulesDialogDay(), QStringLiteral("\u25B6 decides 6 March 2000"));
+        // New: the day picked before is no day of the new calendar.
+        m_f->document.New();
+        QCOMPARE(RulesDialogDay(), QString());
+    }
+
     // The pointer entering at a point, without moving, leaves the outline, the
     // date pane and the outlined day as a move to that point does.
     void enterActsAsAMoveToThePoint_data()
@@ -451,12 +510,12 @@ private slots:
         Named<QPushButton>(m_f->frame, "calculatePeriodButton")->click();
         QCOMPARE(messages.Texts(), std::vector<QString>{});
         QCOMPARE(qobject_cast<QLabel*>(Named(m_f->frame, "daysLabel"))->text(),
-                 QStringLiteral("Period: 301 Days"));
+                 "301 days from 3" + shown + "5" + shown + "2000 to 12" + shown + "31" + shown + "2000");
     }
 
-    // Calculate Period counts from the picked days themselves, whatever their
-    // texts would read as once the date order or the separator changed; a
-    // field the user typed into is read as typed, in the order of the moment.
+    // The picked days are counted as picked: a change of the date order or
+    // the separator writes them in the new ones, and the count stays; a field
+    // the user typed into is read as typed, in the order of the moment.
     void pickedDaysCountAsPickedTypedTextIsRead_data()
     {
         QTest::addColumn<int>("year");
@@ -474,23 +533,25 @@ private slots:
         const int ymd = tembrik::kOrderYearMonthDay;
         // "5.3.2000" would read as 3 May, "20.3.2000" as no date.
         QTest::newRow("order changed") << 2000 << dmy << '.' << QPoint(3, 5) << QPoint(3, 20) << mdy << '.' << ""
-                                       << "Period: 15 Days" << 0;
+                                       << "15 days from 3.5.2000 to 3.20.2000" << 0;
         // "1.12.31" would read as 1 December 31.
         QTest::newRow("year 1, year first, then day first")
-            << 1 << ymd << '.' << QPoint(1, 1) << QPoint(12, 31) << dmy << '.' << "" << "Period: 364 Days" << 0;
+            << 1 << ymd << '.' << QPoint(1, 1) << QPoint(12, 31) << dmy << '.' << ""
+            << "364 days from 1.1.1 to 31.12.1" << 0;
         // "12.31.2999" would read as year 12, month 31.
         QTest::newRow("year 2999, month first, then year first")
-            << 2999 << mdy << '.' << QPoint(12, 31) << QPoint(1, 1) << ymd << '.' << "" << "Period: 364 Days" << 0;
+            << 2999 << mdy << '.' << QPoint(12, 31) << QPoint(1, 1) << ymd << '.' << ""
+            << "364 days from 2999.1.1 to 2999.12.31" << 0;
         // "5,3,2000" would not read with the separator ".".
         QTest::newRow("separator changed") << 2000 << dmy << ',' << QPoint(3, 5) << QPoint(3, 20) << dmy << '.' << ""
-                                           << "Period: 15 Days" << 0;
+                                           << "15 days from 5.3.2000 to 20.3.2000" << 0;
         QTest::newRow("typed over a pick") << 2000 << dmy << '.' << QPoint(3, 5) << QPoint(3, 20) << dmy << '.'
-                                           << "1.3.2000" << "Period: 19 Days" << 0;
+                                           << "1.3.2000" << "19 days from 1.3.2000 to 20.3.2000" << 0;
         // The picked text typed again reads in the new order: 3 May.
         QTest::newRow("the picked text typed again") << 2000 << dmy << '.' << QPoint(3, 5) << QPoint(3, 20) << mdy
-                                                     << '.' << "5.3.2000" << "Period: 44 Days" << 0;
+                                                     << '.' << "5.3.2000" << "44 days from 3.20.2000 to 5.3.2000" << 0;
         QTest::newRow("typed text that is no date") << 2000 << dmy << '.' << QPoint(3, 5) << QPoint(3, 20) << dmy
-                                                    << '.' << "x" << "Period: 0 Days" << 1;
+                                                    << '.' << "x" << "Days:" << 1;
     }
 
     void pickedDaysCountAsPickedTypedTextIsRead()
@@ -514,10 +575,13 @@ private slots:
         ClickAt(CentreOf(CellOfDay(firstPick.x() - 1, firstPick.y())));
         ClickAt(CentreOf(CellOfDay(secondPick.x() - 1, secondPick.y())));
         QVERIFY(!Field("firstDateEdit").isEmpty() && !Field("secondDateEdit").isEmpty());
+        const QString counts = qobject_cast<QLabel*>(Named(m_f->frame, "holidaysCounterLabel"))->text();
 
         calendar.dateOrder = orderAfter;
         calendar.separator = separatorAfter;
         m_f->document.SetCalendar(calendar);
+        if (typedFirst.isEmpty())
+            QCOMPARE(qobject_cast<QLabel*>(Named(m_f->frame, "holidaysCounterLabel"))->text(), counts);
         if (!typedFirst.isEmpty()) {
             auto* first = Named<QLineEdit>(m_f->frame, "firstDateEdit");
             first->selectAll();

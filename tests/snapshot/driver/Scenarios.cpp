@@ -3,6 +3,7 @@
 // the folder for what it writes, TEMBRIK_SNAPSHOT_YEARS the years it shows.
 // Each scenario sees the program only as a user does, through the widgets,
 // actions and dialogs Qt lists, found by their object names.
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -14,6 +15,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QStatusBar>
+#include <QStringList>
 #include <QTimer>
 #include <cstdlib>
 #include <functional>
@@ -165,14 +167,34 @@ void DayMenu(QPoint cell, const QString& item, const QString& record = {},
               });
 }
 
-// The Holidays dialog, worked by `fill`, then closed with OK.
-void Holidays(const QString& what, const std::function<void(QWidget&)>& fill)
+// The Holidays dialog, worked by `fill`, then closed with OK; a dialog that
+// stays open after OK (it refused what was typed) is recorded as `refused`
+// and closed with Cancel.
+void Holidays(const QString& what, const std::function<void(QWidget&)>& fill, const QString& refused = {})
 {
     WithModal(what, [] { Trigger(QStringLiteral("action_OptionsHolidays")); },
               [=](QWidget& dialog) {
                   fill(dialog);
                   Click(Named(dialog, QStringLiteral("okButton")));
+                  if (!dialog.isVisible())
+                      return;
+                  if (refused.isEmpty())
+                      Fail(what + QStringLiteral(": the dialog stayed open"));
+                  Grab(dialog, refused);
+                  DumpWidgets(dialog, refused);
+                  Click(Named(dialog, QStringLiteral("cancelButton")));
               });
+}
+
+// The weekday boxes of the Holidays dialog clicked where needed for exactly
+// `ticked` to be ticked, whatever the dialog opened with.
+void Tick(QWidget& dialog, const QStringList& ticked)
+{
+    for (const char* weekday : {"sunday", "monday", "tuesday", "wednesday", "thursday", "friday", "saturday"}) {
+        auto& box = Named<QAbstractButton>(dialog, QLatin1String(weekday) + QStringLiteral("CheckBox"));
+        if (box.isChecked() != ticked.contains(QLatin1String(weekday)))
+            Click(box);
+    }
 }
 
 void Exit()
@@ -373,7 +395,7 @@ void ShowDialogs()
         Type(Named(dialog, QStringLiteral("fromEdit")), QStringLiteral("2.30.2026"));
         Type(Named(dialog, QStringLiteral("toEdit")), QStringLiteral("3.1.2026"));
         Expect(QStringLiteral("bad period"), Record(QStringLiteral("holidays-error-date"), QMessageBox::Ok));
-    });
+    }, QStringLiteral("holidays-refused"));
     WithModal(QStringLiteral("Save As"), [] { Trigger(QStringLiteral("action_FileSaveAs")); },
               ChooseFile(QStringLiteral("save-as-dialog"), QString()));
     WithModal(QStringLiteral("Open"), [] { Trigger(QStringLiteral("action_FileOpen")); },
@@ -391,17 +413,19 @@ void ShowDialogs()
 void EditAndCrash()
 {
     QMainWindow& main = MainWindow();
-    Holidays(QStringLiteral("Holidays for this year"),
-             [](QWidget& dialog) { Click(Named(dialog, QStringLiteral("saturdayCheckBox"))); });
+    Holidays(QStringLiteral("Holidays for this year"), [](QWidget& dialog) {
+        Click(Named(dialog, QStringLiteral("currentYearRadioButton")));
+        Tick(dialog, {QStringLiteral("sunday"), QStringLiteral("saturday")});
+    });
     Holidays(QStringLiteral("Holidays for all years"), [](QWidget& dialog) {
         Click(Named(dialog, QStringLiteral("allYearsRadioButton")));
-        Click(Named(dialog, QStringLiteral("fridayCheckBox")));
+        Tick(dialog, {QStringLiteral("sunday"), QStringLiteral("friday")});
     });
     Holidays(QStringLiteral("Holidays for a period"), [](QWidget& dialog) {
         Click(Named(dialog, QStringLiteral("periodRadioButton")));
         Type(Named(dialog, QStringLiteral("fromEdit")), QStringLiteral("3.1.2026"));
         Type(Named(dialog, QStringLiteral("toEdit")), QStringLiteral("3.15.2026"));
-        Click(Named(dialog, QStringLiteral("mondayCheckBox")));
+        Tick(dialog, {QStringLiteral("sunday"), QStringLiteral("monday")});
     });
     DayMenu(kWednesdayCell, QStringLiteral("Holiday"));
     DayMenu(kSundayCell, QStringLiteral("Working day"));
@@ -502,7 +526,9 @@ void ChangedOnDisk()
 // A calendar whose rule table is full refuses new rules with a message.
 void FullTable()
 {
-    Holidays(QStringLiteral("Holidays on a full table"), [](QWidget&) {
+    Holidays(QStringLiteral("Holidays on a full table"), [](QWidget& dialog) {
+        Click(Named(dialog, QStringLiteral("currentYearRadioButton")));
+        Click(Named(dialog, QStringLiteral("saturdayCheckBox")));
         Expect(QStringLiteral("full table"), Record(QStringLiteral("full-table-holidays"), QMessageBox::Ok));
     });
     DayMenu(kWednesdayCell, QStringLiteral("Holiday"), {}, Record(QStringLiteral("full-table-day"), QMessageBox::Ok));
@@ -517,6 +543,49 @@ void FullTable()
                   });
     }
     Exit();
+}
+
+// A calendar of the command line counted, edited and left unsaved, then New:
+// what the new calendar shows and holds, its history, the Holidays dialog on
+// it confirmed unchanged and over a year rule, and the pointer leaving the
+// view.
+void NewAfterEdits()
+{
+    QMainWindow& main = MainWindow();
+    Click(View(), kFirstPeriodDay);
+    Click(View(), kSecondPeriodDay);
+    Click(Named(main, QStringLiteral("calculatePeriodButton")));
+    DayMenu(kWednesdayCell, QStringLiteral("Holiday"));
+    Trigger(QStringLiteral("action_DateFormatYMD"));
+    MoveAway();
+    Grab(main, QStringLiteral("edited"));
+    WithModal(QStringLiteral("New"), [] { Key(View(), Qt::Key_N, Qt::ControlModifier); },
+              Record(QStringLiteral("save-question"), QMessageBox::No));
+    Grab(main, QStringLiteral("new"));
+    DumpWidgets(main, QStringLiteral("new"));
+    DumpMenus(*main.menuBar(), QStringLiteral("menus-new"));
+    Key(View(), Qt::Key_Z, Qt::ControlModifier);
+    Grab(main, QStringLiteral("new-undone"));
+    Holidays(QStringLiteral("Holidays unchanged"), [](QWidget&) {});
+    Grab(main, QStringLiteral("holidays-unchanged"));
+    Holidays(QStringLiteral("Holidays for this year"), [](QWidget& dialog) {
+        Click(Named(dialog, QStringLiteral("currentYearRadioButton")));
+        Tick(dialog, {QStringLiteral("saturday")});
+    });
+    WithModal(QStringLiteral("Holidays over a year rule"), [] { Trigger(QStringLiteral("action_OptionsHolidays")); },
+              [](QWidget& dialog) {
+                  Grab(dialog, QStringLiteral("holidays-year-rule"));
+                  Click(Named(dialog, QStringLiteral("allYearsRadioButton")));
+                  Grab(dialog, QStringLiteral("holidays-all-years-hidden"));
+                  DumpWidgets(dialog, QStringLiteral("holidays-all-years-hidden"));
+                  Click(Named(dialog, QStringLiteral("cancelButton")));
+              });
+    MoveTo(View(), kSundayCell);
+    Grab(main, QStringLiteral("hover"));
+    // Onto the date bar: the pointer leaves the view for another part of the window.
+    MoveTo(Named(main, QStringLiteral("dateBar")), QPoint(5, 5));
+    Grab(main, QStringLiteral("hover-left"));
+    WithModal(QStringLiteral("Exit"), [] { Exit(); }, Record(QStringLiteral("exit-question"), QMessageBox::No));
 }
 
 // The message the start shows for a calendar file it cannot open; the
@@ -543,6 +612,7 @@ void Start()
         {QStringLiteral("restore"), Restore},
         {QStringLiteral("disk"), [] { WhenStarted(ChangedOnDisk); }},
         {QStringLiteral("full"), [] { WhenStarted(FullTable); }},
+        {QStringLiteral("new"), [] { WhenStarted(NewAfterEdits); }},
         {QStringLiteral("start-failure"), StartFailure},
     };
     const auto found = scenarios.find(scenario);
