@@ -93,6 +93,8 @@ void LoadMainMenu(MainWindow& frame)
         ->addActions({actions.dateFormatDMY, actions.dateFormatMDY, actions.dateFormatYMD});
     options->addActions({actions.optionsHolidays, actions.optionsHolidayRules, actions.optionsPublicHolidays});
 
+    AddMenu(menuBar, QStringLiteral("&Tools"))->addAction(actions.toolsPlanLeave);
+
     AddMenu(menuBar, QStringLiteral("&Help"))->addAction(actions.appAbout);
 
     QSet<QKeySequence> keys;

@@ -235,6 +235,16 @@ tembrik::SingleDayOutcome CalendarDocument::SetSingleDay(const tembrik::Date& da
     return outcome;
 }
 
+bool CalendarDocument::AddHolidayStretches(const std::vector<std::pair<tembrik::Date, tembrik::Date>>& stretches,
+                                           const QString& what)
+{
+    tembrik::RuleTable table = m_calendar.table;
+    if (!tembrik::AddHolidayStretches(table, stretches))
+        return false;
+    Edit(what, table, m_calendar.dateOrder);
+    return true;
+}
+
 tembrik::HolidayChoiceOutcome CalendarDocument::ApplyHolidayChoice(const tembrik::HolidayChoice& choice)
 {
     tembrik::RuleTable table = m_calendar.table;
@@ -269,6 +279,13 @@ bool CalendarDocument::FormatDate(std::string& out, const tembrik::Date& date) c
 bool CalendarDocument::ParseDate(std::string_view text, tembrik::Date& date) const
 {
     return tembrik::ParseDate(text, date, m_calendar.dateOrder, tembrik::DateBoundaries(m_calendar.separator));
+}
+
+QString CalendarDocument::DateFieldText(const tembrik::Date& date) const
+{
+    std::string text;
+    FormatDate(text, date);
+    return DateTextToField(text);
 }
 
 void CalendarDocument::New()

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "calendar/Calendar.h"
@@ -105,6 +106,11 @@ public:
     bool RemoveRule(std::int32_t index);
     void ResetRules();
     tembrik::SingleDayOutcome SetSingleDay(const tembrik::Date& date, bool holiday);
+    // Makes the stretches holidays, a rule each, in one step of the history
+    // called `what`; false, with nothing changed, when the rule table has no
+    // room for them all.
+    bool AddHolidayStretches(const std::vector<std::pair<tembrik::Date, tembrik::Date>>& stretches,
+                             const QString& what);
 
     // Steps back and forth through the history of rule and date-order changes.
     void Undo() { m_undoStack.undo(); }
@@ -115,6 +121,8 @@ public:
     // Date text in the document's date order and separators.
     bool FormatDate(std::string& out, const tembrik::Date& date) const;
     bool ParseDate(std::string_view text, tembrik::Date& date) const;
+    // A date of the years 1 to 2999 as FormatDate writes it, for a text field.
+    QString DateFieldText(const tembrik::Date& date) const;
 
     // New: a new calendar (tembrik::NewCalendar: the base rule alone, the
     // current year, the default date order and separator), unmodified, with

@@ -86,6 +86,8 @@ MainActions::MainActions(QWidget& window)
                                                 "Count the public holidays of a country or region"})),
       fileImportHolidays(MakeAction(window, {"FileImportHolidays", "&Import Holidays...",
                                              "Add the holidays of an iCalendar file to the calendar"})),
+      toolsPlanLeave(MakeAction(window, {"ToolsPlanLeave", "Plan &Leave...",
+                                         "Find where leave days give the longest breaks", "Plan Leave"})),
       appAbout(MakeAction(window, {"AppAbout", "&About Tembrik...",
                                    "Display program information, version number and copyright", "About"}))
 {

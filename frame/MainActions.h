@@ -43,5 +43,6 @@ struct MainActions {
     QAction* optionsHolidayRules;
     QAction* optionsPublicHolidays;
     QAction* fileImportHolidays;
+    QAction* toolsPlanLeave;
     QAction* appAbout;
 };

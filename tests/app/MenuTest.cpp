@@ -117,7 +117,7 @@ private slots:
         QStringList titles;
         for (const QAction* popup : f.Frame().menuBar()->actions())
             titles << popup->text();
-        QCOMPARE(titles, (QStringList{"&File", "&View", "&Options", "&Help"}));
+        QCOMPARE(titles, (QStringList{"&File", "&View", "&Options", "&Tools", "&Help"}));
 
         QCOMPARE(Items(Popup(f, 0)),
                  (QStringList{"Save &As...", "Open", "-", "&Import Holidays...", "-", "&Print...", "Print Pre&view",
@@ -126,7 +126,8 @@ private slots:
         QCOMPARE(Items(Popup(f, 2)),
                  (QStringList{"Date Format", "Holidays", "Holiday &Rules...", "&Public Holidays..."}));
         QCOMPARE(Items(Popup(f, 2)->actions().at(0)->menu()), (QStringList{"dd/mm/yyyy", "mm/dd/yyyy", "yyyy/mm/dd"}));
-        QCOMPARE(Items(Popup(f, 3)), (QStringList{"&About Tembrik..."}));
+        QCOMPARE(Items(Popup(f, 3)), (QStringList{"Plan &Leave..."}));
+        QCOMPARE(Items(Popup(f, 4)), (QStringList{"&About Tembrik..."}));
         // Menu, toolbar and keys share one action per command.
         QCOMPARE(Popup(f, 0)->actions().at(1), Action(f, "action_FileOpen"));
     }
@@ -142,9 +143,10 @@ private slots:
              "Recent File", "E&xit"},
             {"&Toolbar", "&Status Bar", "To&day"},
             {"Date Format", "Holidays", "Holiday &Rules...", "&Public Holidays..."},
+            {"Plan &Leave..."},
             {"&About Tembrik..."},
         };
-        for (int index = 0; index < 4; ++index) {
+        for (int index = 0; index < 5; ++index) {
             QVERIFY(PaintFromMenuBar(f, index, recorder));
             QCOMPARE(recorder.texts, menus[index]);
             // Open, Print and About have toolbar images; the menus show none.
@@ -167,6 +169,7 @@ private slots:
             {"action_ViewStatusBar", true},     {"action_DateFormatDMY", true},
             {"action_OptionsHolidays", true},    {"action_OptionsHolidayRules", true},
             {"action_OptionsPublicHolidays", true}, {"action_FileImportHolidays", true},
+            {"action_ToolsPlanLeave", true},
             {"action_AppAbout", true},
             {"action_FileNew", true},            {"action_FileSave", true},
         };

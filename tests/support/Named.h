@@ -15,7 +15,8 @@
 //   action_ViewToolbar, action_ViewStatusBar, action_ViewToday,
 //   action_DateFormatDMY, action_DateFormatMDY, action_DateFormatYMD,
 //   action_OptionsHolidays, action_OptionsHolidayRules,
-//   action_OptionsPublicHolidays, action_FileImportHolidays, action_AppAbout
+//   action_OptionsPublicHolidays, action_FileImportHolidays, action_ToolsPlanLeave,
+//   action_AppAbout
 //                                      one action per command
 //   action_FileOpenKeys                Open's keys (Ctrl+O), not shown in the menu
 //   toolBar                            the toolbar; its buttons toolButton_FileOpen,
@@ -27,7 +28,10 @@
 //   dateBarDock, dateBar               the date bar on the left: firstDateLabel,
 //                                      firstDateEdit, secondDateLabel, secondDateEdit,
 //                                      calculatePeriodButton, daysLabel,
-//                                      holidaysCounterLabel
+//                                      holidaysCounterLabel, byMonthButton,
+//                                      workingDaysLabel, workingDaysSpinBox,
+//                                      addWorkingDaysButton, workingDaysResultLabel,
+//                                      useAsSecondDateButton
 //   statusBar                          the status bar: messagePane, datePane,
 //                                      capsLockPane, numLockPane, scrollLockPane
 //   viewEdge, yearView                 the sunken edge in the middle and the year view
@@ -40,6 +44,11 @@
 //                                      toLabel, toEdit
 //   holidayRulesDialog                 introLabel, ruleList, dayLabel, buttonBox,
 //                                      removeButton, resetButton, closeButton
+//   monthCountsDialog                  periodLabel, monthTable, buttonBox, closeButton
+//   planLeaveDialog                    leaveDaysSpinBox, shownYearRadioButton,
+//                                      betweenRadioButton, fromEdit, toEdit,
+//                                      keepWorkingEdit, planButton, summaryLabel,
+//                                      breakList, buttonBox, applyButton, closeButton
 //   aboutDialog                        okButton, aboutGroupBox, productNameLabel,
 //                                      versionLabel, copyrightLabel, manualLink,
 //                                      holidaySourceLabel

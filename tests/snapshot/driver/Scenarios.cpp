@@ -212,6 +212,13 @@ void GrabBars(const QString& name)
     Grab(*main.statusBar(), name + QStringLiteral("-statusbar"));
 }
 
+// Whether the program has the widget or action called `name`: steps for a
+// control that an older build lacks are left out there.
+bool Has(const QString& name)
+{
+    return MainWindow().findChild<QObject*>(name) != nullptr;
+}
+
 // ---- The scenarios -------------------------------------------------------------
 
 // The window as it starts with the calendar of the command line, then in each
@@ -309,6 +316,44 @@ void ToggleBars()
     Grab(main, QStringLiteral("bars-back"));
 }
 
+// The date bar's working-day sum and the months of a counted period, then
+// Plan Leave with its proposal marked on the view; closed without a change.
+void WorkLeaveTools()
+{
+    QMainWindow& main = MainWindow();
+    if (!Has(QStringLiteral("addWorkingDaysButton")))
+        return;
+    Click(View(), kFirstPeriodDay);
+    Click(View(), kSecondPeriodDay);
+    Click(Named(main, QStringLiteral("calculatePeriodButton")));
+    WithModal(QStringLiteral("By Month"), [&] { Click(Named(main, QStringLiteral("byMonthButton"))); },
+              [](QWidget& dialog) {
+                  Grab(dialog, QStringLiteral("by-month"));
+                  DumpWidgets(dialog, QStringLiteral("by-month"));
+                  Click(Named(dialog, QStringLiteral("closeButton")));
+              });
+    QWidget& days = Named(main, QStringLiteral("workingDaysSpinBox"));
+    Click(days);
+    Key(days, Qt::Key_A, Qt::ControlModifier);
+    Type(days, QStringLiteral("10"));
+    Click(Named(main, QStringLiteral("addWorkingDaysButton")));
+    MoveAway();
+    Grab(main, QStringLiteral("working-days-sum"));
+    Click(Named(main, QStringLiteral("useAsSecondDateButton")));
+    Grab(Named(main, QStringLiteral("dateBar")), QStringLiteral("working-days-second-date"));
+    WithModal(QStringLiteral("Plan Leave"), [] { Trigger(QStringLiteral("action_ToolsPlanLeave")); },
+              [](QWidget& dialog) {
+                  Grab(dialog, QStringLiteral("plan-leave"));
+                  DumpWidgets(dialog, QStringLiteral("plan-leave"));
+                  Click(Named(dialog, QStringLiteral("planButton")));
+                  Grab(dialog, QStringLiteral("plan-leave-planned"));
+                  DumpWidgets(dialog, QStringLiteral("plan-leave-planned"));
+                  Grab(MainWindow(), QStringLiteral("plan-leave-marks"));
+                  Click(Named(dialog, QStringLiteral("closeButton")));
+              });
+    Grab(main, QStringLiteral("plan-leave-closed"));
+}
+
 // Every dialog and message box of a new calendar, each closed without a
 // change; the year field, the keys and the bars.
 void ShowDialogs()
@@ -360,6 +405,7 @@ void ShowDialogs()
     WorkYearField();
     WorkKeys();
     ToggleBars();
+    WorkLeaveTools();
     Exit();
 }
 
@@ -566,6 +612,16 @@ void FullTable()
         Expect(QStringLiteral("full table"), Record(QStringLiteral("full-table-holidays"), QMessageBox::Ok));
     });
     DayMenu(kWednesdayCell, QStringLiteral("Holiday"), {}, Record(QStringLiteral("full-table-day"), QMessageBox::Ok));
+    if (Has(QStringLiteral("action_ToolsPlanLeave"))) {
+        WithModal(QStringLiteral("Plan Leave on a full table"), [] { Trigger(QStringLiteral("action_ToolsPlanLeave")); },
+                  [](QWidget& dialog) {
+                      Click(Named(dialog, QStringLiteral("planButton")));
+                      Expect(QStringLiteral("full table"),
+                             Record(QStringLiteral("full-table-plan-leave"), QMessageBox::Ok));
+                      Click(Named(dialog, QStringLiteral("applyButton")));
+                      Click(Named(dialog, QStringLiteral("closeButton")));
+                  });
+    }
     Exit();
 }
 
