@@ -320,3 +320,10 @@ bool CalendarDocument::RestoreUnsaved(std::string_view content)
     SetCalendar(calendar);
     return true;
 }
+
+tembrik::DayCounter CalendarDocument::Counter() const
+{
+    return [table = m_calendar.table, dated = m_dated](std::int32_t first, std::int32_t last) {
+        return tembrik::CountDays(table, dated, first, last);
+    };
+}

@@ -22,6 +22,7 @@
 #include "calendar/HolidayChoice.h"
 #include "calendar/PublicHolidays.h"
 #include "calendar/RuleList.h"
+#include "calendar/WorkingDays.h"
 
 // Date texts between the document and the text fields that show them: one
 // character for each byte (Latin-1), so that a date written with any separator
@@ -94,6 +95,9 @@ public:
     std::optional<std::vector<tembrik::NamedHoliday>> AddNamedDays(const std::vector<tembrik::NamedHoliday>& days);
     // The holidays that count besides the rules: the region's and the named days.
     const tembrik::DatedHolidays& GetDatedHolidays() const { return m_dated; }
+    // Counts days as the calendar has them now: its rules, its region's days
+    // and its named days. The counter holds its own copy of them.
+    tembrik::DayCounter Counter() const;
     // The holiday of the shown year on `date`, with its names; none when the
     // date is no holiday of the shown year.
     const tembrik::HolidayEntry* HolidayOn(const tembrik::Date& date) const;

@@ -535,7 +535,7 @@ void MainWindow::ShowCountsByMonth()
     if (!document || !period)
         return;
     const auto& [first, last] = *period;
-    MonthCountsDialog dialog(tembrik::CountDaysByMonth(tembrik::CounterOf(document->GetRuleTable()), first, last),
+    MonthCountsDialog dialog(tembrik::CountDaysByMonth(document->Counter(), first, last),
                              QStringLiteral("From %1 to %2, both included:")
                                  .arg(document->DateFieldText(first), document->DateFieldText(last)),
                              this);
@@ -552,7 +552,7 @@ void MainWindow::AddWorkingDays()
         return;
     const std::int32_t days = m_dateBar->workingDays();
     const std::optional<tembrik::Date> result =
-        tembrik::AddWorkingDays(tembrik::CounterOf(document->GetRuleTable()), *start, days);
+        tembrik::AddWorkingDays(document->Counter(), *start, days);
     if (!result) {
         m_dateBar->showWorkingDaysResult(std::nullopt);
         ShowMessage(this,

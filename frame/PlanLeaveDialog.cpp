@@ -195,7 +195,7 @@ bool PlanLeaveDialog::Plan()
     const std::optional<tembrik::LeaveRequest> request = ReadRequest();
     if (!request)
         return false;
-    const tembrik::LeavePlan plan = tembrik::PlanLeave(tembrik::CounterOf(m_document.GetRuleTable()), *request);
+    const tembrik::LeavePlan plan = tembrik::PlanLeave(m_document.Counter(), *request);
     if (request->leaveDays > plan.takeableDays) {
         Tell(QStringLiteral("The span from %1 to %2 has %3 to take, fewer than %4.")
                  .arg(m_document.DateFieldText(request->first), m_document.DateFieldText(request->last),

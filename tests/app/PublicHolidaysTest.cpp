@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
+#include <QLabel>
+#include <QSpinBox>
 
 #include "AppFixture.h"
 #include "calendar/CalendarHolidays.h"
@@ -158,6 +160,26 @@ private slots:
         // The user's own working day decides alone: neither red nor marked.
         QCOMPARE(f.Doc().SetSingleDay(kEpiphany, false), tembrik::SingleDayOutcome::kApplied);
         QCOMPARE(FlagOf(f, kEpiphany), 0);
+    }
+
+    // The region's days count wherever the window counts: the period, the
+    // working-day sum and the months of a period.
+    void regionDaysCountInTheDateBar()
+    {
+        AppFixture f;
+        QVERIFY(f.Start());
+        f.Doc().SetYear(2026);
+        ChooseRegion(f, "germ", "DE", "DE-BY");
+        // Monday 5 January 2026 + 1 working day: Epiphany (Tuesday) is skipped.
+        Named<QLineEdit>(f.Frame(), "firstDateEdit")->setText(QStringLiteral("1.5.2026"));
+        Named<QSpinBox>(f.Frame(), "workingDaysSpinBox")->setValue(1);
+        Named<QPushButton>(f.Frame(), "addWorkingDaysButton")->click();
+        QCOMPARE(Named<QLabel>(f.Frame(), "workingDaysResultLabel")->text(), QStringLiteral("1.7.2026"));
+        // 1 to 11 January: 1 January, Epiphany and the Sundays 4 and 11.
+        Named<QLineEdit>(f.Frame(), "firstDateEdit")->setText(QStringLiteral("1.1.2026"));
+        Named<QLineEdit>(f.Frame(), "secondDateEdit")->setText(QStringLiteral("1.11.2026"));
+        QCOMPARE(Named<QLabel>(f.Frame(), "holidaysCounterLabel")->text(),
+                 QStringLiteral("Of the 11 days: 4 holidays, 7 working days"));
     }
 
     // The kinds of days that count; without one, OK cannot be pressed.
