@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <functional>
 
+#include "calendar/PublicHolidays.h"
 #include "frame/DialogUnits.h"
 
 namespace {
@@ -73,12 +74,12 @@ AboutDialog::AboutDialog(QWidget* owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("aboutDialog"));
     const DialogUnits units(QStringLiteral("System"), 8);
-    units.setUp(this, 161, 100);
+    units.setUp(this, 200, 132);
 
     auto* ok = new QPushButton(QStringLiteral("&OK"), this);
     ok->setObjectName(QStringLiteral("okButton"));
     ok->setDefault(true);
-    units.place(ok, 106, 79, 40, 11);
+    units.place(ok, 150, 113, 40, 11);
     auto* box = new QGroupBox(this);
     box->setObjectName(QStringLiteral("aboutGroupBox"));
     units.place(box, 10, 7, 142, 63);
@@ -89,6 +90,11 @@ AboutDialog::AboutDialog(QWidget* owner) : QDialog(owner)
     units.addText(this, QStringLiteral("Copyright \u00a9 2026 Tembrik developers"), 21, 40, 125, 8)
         ->setObjectName(QStringLiteral("copyrightLabel"));
     QLabel* link = units.addText(this, QString(), 21, 52, 65, 8);
+    // The credit of the public-holiday table below the box, as wide as its address needs.
+    QLabel* source = units.addText(this, QString::fromUtf8(tembrik::kPublicHolidaySource), 10, 73, 180, 34);
+    source->setObjectName(QStringLiteral("holidaySourceLabel"));
+    source->setWordWrap(true);
+    source->setTextInteractionFlags(Qt::TextSelectableByMouse);
     link->setObjectName(QStringLiteral("manualLink"));
     connect(ok, &QPushButton::clicked, this, &AboutDialog::accept);
 

@@ -79,6 +79,8 @@ void LoadMainMenu(MainWindow& frame)
     QMenu* file = AddMenu(menuBar, QStringLiteral("&File"));
     file->addActions({actions.fileNew, actions.fileOpen, actions.fileSave, actions.fileSaveAs});
     file->addSeparator();
+    file->addAction(actions.fileImportHolidays);
+    file->addSeparator();
     file->addActions({actions.filePrint, actions.filePrintPreview, actions.filePrintSetup});
     file->addSeparator();
     frame.SetRecentFileMenu(file, file->addSeparator());
@@ -96,7 +98,9 @@ void LoadMainMenu(MainWindow& frame)
     QMenu* options = AddMenu(menuBar, QStringLiteral("&Options"));
     AddMenu(options, QStringLiteral("&Date Format"))
         ->addActions({actions.dateFormatDMY, actions.dateFormatMDY, actions.dateFormatYMD});
-    options->addActions({actions.optionsHolidays, actions.optionsHolidayRules});
+    options->addActions({actions.optionsHolidays, actions.optionsHolidayRules, actions.optionsPublicHolidays});
+
+    AddMenu(menuBar, QStringLiteral("&Tools"))->addAction(actions.toolsPlanLeave);
 
     AddMenu(menuBar, QStringLiteral("&Help"))->addActions({actions.helpManual, actions.appAbout});
 

@@ -10,8 +10,10 @@
 #include <QSvgGenerator>
 #include <functional>
 
+#include "calendar/CalendarHolidays.h"
 #include "cli/CommandLineTool.h"
 #include "cli/Diagnostics.h"
+#include "cli/HolidayQueries.h"
 #include "core/FileName.h"
 #include "core/FileWrite.h"
 #include "picture/CalendarNames.h"
@@ -164,12 +166,17 @@ QPageLayout ExportPageLayout()
 
 int ExportPicture(const tembrik::Request& request, char* argv[])
 {
-    const std::optional<tembrik::CalendarFile> calendar = tembrik::LoadRequestedCalendar(request);
+    std::optional<tembrik::CalendarFile> calendar = tembrik::LoadRequestedCalendar(request);
     if (!calendar)
         return tembrik::kFailed;
     const PictureOptions options = RequestedOptions(request);
+    // The picture shows the region's public holidays, marked, as the window does.
+    std::optional<tembrik::RegionHolidays> regionDays;
+    if (!tembrik::LoadRegionOfRequest(*calendar, request, regionDays))
+        return tembrik::kFailed;
     tembrik::YearGrid grid;
-    tembrik::BuildYearGrid(calendar->table, calendar->year, grid, options.firstWeekday);
+    tembrik::CalendarHolidays(*calendar, regionDays ? &*regionDays : nullptr)
+        .BuildYearGrid(calendar->year, grid, options.firstWeekday);
     // Fonts and painting need a GUI application, but never a display; the user's
     // own arguments are not handed to Qt.
     qInstallMessageHandler(KeepToolkitQuiet);

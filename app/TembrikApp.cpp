@@ -97,8 +97,10 @@ TembrikApp::TembrikApp(std::unique_ptr<WindowPrompter> ownPrompter, Prompter* pr
     : m_document(std::make_unique<CalendarDocument>()),
       m_ownPrompter(std::move(ownPrompter)),
       m_prompter(prompter ? prompter : m_ownPrompter.get()),
-      m_files(std::make_unique<FileCommands>(*m_document, *m_prompter, m_settings, tembrik::RecoveryFolder()))
+      m_files(std::make_unique<FileCommands>(*m_document, *m_prompter, m_settings, tembrik::RecoveryFolder())),
+      m_holidays(std::make_unique<PublicHolidayCommands>(*m_document, *m_prompter))
 {
+    m_document->SetRegionLoader([this](const std::string& code) { return m_holidays->LoadRegion(code); });
 }
 
 TembrikApp::~TembrikApp()
@@ -154,6 +156,8 @@ void TembrikApp::ConnectCommands(MainWindow& window)
     onTrigger(actions.viewToday, [this] { OnViewToday(); });
     onTrigger(actions.helpManual, [] { AboutDialog::openManual(); });
     onTrigger(actions.appAbout, [this] { OnAppAbout(); });
+    onTrigger(actions.optionsPublicHolidays, [this] { m_holidays->ChooseRegion(GetMainFrame()); });
+    onTrigger(actions.fileImportHolidays, [this] { m_holidays->ImportHolidays(); });
     onTrigger(actions.filePrint,
               [this] { m_printing.Print(GetMainFrame(), GetTembrikDoc()->GetYearGrid(), GetTembrikDoc()->GetYear()); });
     onTrigger(actions.filePrintPreview,

@@ -6,6 +6,7 @@
 #include <QSize>
 #include <memory>
 
+#include "app/PublicHolidayCommands.h"
 #include "app/WindowArguments.h"
 #include "app/YearPrinting.h"
 #include "files/UserSettings.h"
@@ -57,6 +58,9 @@ public:
     CalendarDocument* GetTembrikDoc() const { return m_document.get(); }
     YearView* GetView() const { return m_view; }
     FileCommands& Files() const { return *m_files; }
+    // Options > Public Holidays and File > Import Holidays, and the table the
+    // document's region days come from.
+    PublicHolidayCommands& Holidays() const { return *m_holidays; }
 
 private:
     explicit TembrikApp(std::unique_ptr<WindowPrompter> ownPrompter, Prompter* prompter);
@@ -85,5 +89,6 @@ private:
     std::unique_ptr<MainWindow> m_frame;
     YearView* m_view = nullptr;  // owned by the frame
     std::unique_ptr<FileCommands> m_files;  // goes first: the window ends as the user chose, no copy is left
+    std::unique_ptr<PublicHolidayCommands> m_holidays;
     std::unique_ptr<QObject> m_closeGuard;
 };

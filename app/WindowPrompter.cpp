@@ -15,6 +15,7 @@ namespace {
 
 const QString kCalendarFilter = QStringLiteral("Tembrik calendars (*.cal)");
 const QString kAllFilter = QStringLiteral("All files (*)");
+const QString kICalendarFilter = QStringLiteral("iCalendar files (*.ics)");
 const QString kCalendarSuffix = QStringLiteral(".cal");
 
 // A name the dialog chose, as the system's bytes.
@@ -45,6 +46,16 @@ void OfferCalendars(QFileDialog& dialog)
     dialog.selectNameFilter(kCalendarFilter);
 }
 
+// The existing file the user chooses in `dialog`; empty when cancelled.
+tembrik::FilePath AskExistingFile(QFileDialog& dialog)
+{
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return Chosen(dialog.selectedFiles().constFirst());
+}
+
 }  // namespace
 
 QString CalendarSaveName(const QString& typed, const std::function<bool(const QString& existing)>& replace)
@@ -69,12 +80,8 @@ tembrik::FilePath WindowPrompter::AskOpenName()
 {
     QFileDialog dialog(m_window, QObject::tr("Open"));
     dialog.setObjectName(QStringLiteral("openDialog"));
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
     OfferCalendars(dialog);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return Chosen(dialog.selectedFiles().constFirst());
+    return AskExistingFile(dialog);
 }
 
 tembrik::FilePath WindowPrompter::AskSaveName(const tembrik::FilePath& suggested)
@@ -95,4 +102,13 @@ tembrik::FilePath WindowPrompter::AskSaveName(const tembrik::FilePath& suggested
         });
     }
     return name.isEmpty() ? tembrik::FilePath() : Chosen(name);
+}
+
+tembrik::FilePath WindowPrompter::AskImportName()
+{
+    QFileDialog dialog(m_window, QObject::tr("Import Holidays"));
+    dialog.setObjectName(QStringLiteral("importDialog"));
+    dialog.setNameFilters({kICalendarFilter, kAllFilter});
+    dialog.selectNameFilter(kICalendarFilter);
+    return AskExistingFile(dialog);
 }

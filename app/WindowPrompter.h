@@ -27,6 +27,7 @@ public:
                                         QMessageBox::StandardButtons buttons, const ButtonTexts& texts) override;
     tembrik::FilePath AskOpenName() override;
     tembrik::FilePath AskSaveName(const tembrik::FilePath& suggested) override;
+    tembrik::FilePath AskImportName() override;
 
 private:
     QWidget* m_window = nullptr;

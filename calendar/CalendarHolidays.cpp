@@ -26,8 +26,9 @@ CalendarHolidays::CalendarHolidays(const CalendarFile& calendar, const RegionHol
         if (named.dayNumbers.empty() || named.dayNumbers.back() != dayNumber)
             named.dayNumbers.push_back(dayNumber);
     }
-    const DatedHolidays regional{region ? region->CountedDays(calendar.regionTypes) : std::vector<std::int32_t>{}};
-    m_dated = MergeDatedHolidays(regional, named);
+    if (region)
+        m_regional.dayNumbers = region->CountedDays(calendar.regionTypes);
+    m_dated = MergeDatedHolidays(m_regional, named);
 }
 
 std::vector<HolidayEntry> CalendarHolidays::HolidaysOfYear(std::int32_t year) const
@@ -53,6 +54,19 @@ std::vector<HolidayEntry> CalendarHolidays::HolidaysOfYear(std::int32_t year) co
         entries.push_back(std::move(entry));
     }
     return entries;
+}
+
+void CalendarHolidays::BuildYearGrid(std::int32_t year, YearGrid& grid, int firstWeekday) const
+{
+    tembrik::BuildYearGrid(m_calendar.table, m_dated, year, grid, firstWeekday);
+    const auto first = std::ranges::lower_bound(m_regional.dayNumbers, GetDayNumber(year, 1, 1));
+    const std::int32_t last = GetDayNumber(year, 12, 31);
+    for (auto day = first; day != m_regional.dayNumbers.end() && *day <= last; ++day) {
+        const Date date = GetDateOfDayNumber(*day);
+        const std::optional<GridCell> cell = grid.CellOf(date.month - 1, date.day);
+        if (cell && grid.HolidayAt(*cell) != 0)
+            grid.SetCell(*cell, date.day, kRegionHoliday);
+    }
 }
 
 }  // namespace tembrik

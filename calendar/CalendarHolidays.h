@@ -15,6 +15,10 @@
 
 namespace tembrik {
 
+// The holiday flag of a year grid's cell for a counted day of the calendar's
+// region: a holiday that the picture marks as a public holiday.
+constexpr std::int32_t kRegionHoliday = 2;
+
 // A holiday with what it is: the names of the region's counted days and of the
 // calendar's named days on that date, with " / " between several; empty for a
 // day that only the rules make a holiday.
@@ -41,9 +45,15 @@ public:
     // Every holiday of the year with its names, in date order.
     std::vector<HolidayEntry> HolidaysOfYear(std::int32_t year) const;
 
+    // The year grid of the calendar's year `year`, its weeks starting on
+    // firstWeekday (0..6): its holidays flagged 1, and kRegionHoliday where a
+    // counted day of the region is a holiday.
+    void BuildYearGrid(std::int32_t year, YearGrid& grid, int firstWeekday = kSunday) const;
+
 private:
     const CalendarFile& m_calendar;
     const RegionHolidays* m_region;
+    DatedHolidays m_regional;
     DatedHolidays m_dated;
 };
 

@@ -79,9 +79,10 @@ DayCounts CountDays(const RuleTable& table, const DatedHolidays& dated, std::int
     return counts;
 }
 
-void BuildYearGrid(const RuleTable& table, const DatedHolidays& dated, std::int32_t year, YearGrid& grid)
+void BuildYearGrid(const RuleTable& table, const DatedHolidays& dated, std::int32_t year, YearGrid& grid,
+                   int firstWeekday)
 {
-    BuildYearGrid(table, year, grid);
+    BuildYearGrid(table, year, grid, firstWeekday);
     ForEachDatedDay(dated, GetDayNumber(year, 1, 1), GetDayNumber(year, 12, 31), [&](std::int32_t day) {
         if (!AddsHoliday(table, day))
             return;

@@ -32,7 +32,9 @@ std::vector<Date> HolidaysOfYear(const RuleTable& table, const DatedHolidays& da
 // Holidays and working days among the day numbers first..last, both included.
 DayCounts CountDays(const RuleTable& table, const DatedHolidays& dated, std::int32_t first, std::int32_t last);
 
-// The year grid with the dated holidays flagged as well.
-void BuildYearGrid(const RuleTable& table, const DatedHolidays& dated, std::int32_t year, YearGrid& grid);
+// The year grid with the dated holidays flagged as well, its weeks starting on
+// firstWeekday (0..6).
+void BuildYearGrid(const RuleTable& table, const DatedHolidays& dated, std::int32_t year, YearGrid& grid,
+                   int firstWeekday = kSunday);
 
 }  // namespace tembrik

@@ -121,4 +121,22 @@ SingleDayOutcome SetSingleDay(RuleTable& table, const Date& date, bool holiday)
     return SingleDayOutcome::kApplied;
 }
 
+std::int32_t FreeRuleSlots(const RuleTable& table)
+{
+    return kRuleCount - InUseCount(table);
+}
+
+bool AddHolidayStretches(RuleTable& table, const std::vector<std::pair<Date, Date>>& stretches)
+{
+    if (stretches.size() > static_cast<std::size_t>(FreeRuleSlots(table)))
+        return false;
+    table.lastRuleIndex = InUseCount(table) - 1;
+    for (const auto& [first, last] : stretches) {
+        HolidayRule rule = MakeRangeRule(first, last);
+        rule.weekdays.fill(1);
+        table.rules[static_cast<std::size_t>(++table.lastRuleIndex)] = rule;
+    }
+    return true;
+}
+
 }  // namespace tembrik

@@ -1,11 +1,14 @@
 // The rule table as a list a person reads and mends: each rule's dates, scope
 // and holiday weekdays in words, the rule that decides a date, and the edits
-// that remove a rule, start again from the base rule or settle one day.
+// that remove a rule, start again from the base rule, settle one day or make
+// stretches of days holidays.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "calendar/Calendar.h"
 
@@ -49,5 +52,14 @@ enum class SingleDayOutcome {
 // newest rule, so that it decides whatever the other rules say. A single-day
 // rule the date already has is replaced rather than a second one added.
 SingleDayOutcome SetSingleDay(RuleTable& table, const Date& date, bool holiday);
+
+// How many more rules the table has room for.
+std::int32_t FreeRuleSlots(const RuleTable& table);
+
+// Makes every day of each stretch (its first and last date, both included) a
+// holiday with a new rule of its own, all seven weekdays set, added as the
+// newest rules in the order given. Refused, with the table as it was, when
+// the table has no room for them all.
+bool AddHolidayStretches(RuleTable& table, const std::vector<std::pair<Date, Date>>& stretches);
 
 }  // namespace tembrik

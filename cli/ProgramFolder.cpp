@@ -1,6 +1,7 @@
 #include "cli/ProgramFolder.h"
 
 #include <climits>
+#include <string_view>
 #include <unistd.h>
 
 namespace tembrik {
@@ -17,7 +18,10 @@ std::string ProgramFolder()
 
 std::string HolidayTablePath()
 {
-    return ProgramFolder() + "/../share/tembrik/public-holidays.bin";
+    const std::string folder = ProgramFolder();
+    constexpr std::string_view kWindowFolder = "/libexec/tembrik";
+    const bool window = folder.ends_with(kWindowFolder);
+    return folder + (window ? "/../.." : "/..") + "/share/tembrik/public-holidays.bin";
 }
 
 }  // namespace tembrik

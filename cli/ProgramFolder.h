@@ -9,8 +9,10 @@ namespace tembrik {
 // empty when the system does not tell.
 std::string ProgramFolder();
 
-// The public-holiday table, installed as ../share/tembrik/public-holidays.bin
-// from the program's folder, in the build tree as when installed.
+// The public-holiday table, installed as share/tembrik/public-holidays.bin
+// beside the front program's bin/, in the build tree as when installed: from
+// the front program's folder ../share/tembrik/, from the window program's
+// (libexec/tembrik/) ../../share/tembrik/.
 std::string HolidayTablePath();
 
 }  // namespace tembrik

@@ -2,23 +2,22 @@
 
 #include <QSignalBlocker>
 #include <QUndoCommand>
+#include <algorithm>
 #include <cstring>
 #include <functional>
 
+#include "calendar/HolidayImport.h"
 
 namespace {
 
-// A step of the undo history: the rules and the date order before and after.
+// A step of the undo history: the calendar before and after.
+template <class State>
 class CalendarEdit : public QUndoCommand {
 public:
-    struct State {
-        tembrik::RuleTable table;
-        std::int32_t order;
-    };
     using Restore = std::function<void(const State&)>;
 
-    CalendarEdit(const QString& what, const State& before, const State& after, Restore restore)
-        : QUndoCommand(what), m_before(before), m_after(after), m_restore(std::move(restore))
+    CalendarEdit(const QString& what, State before, State after, Restore restore)
+        : QUndoCommand(what), m_before(std::move(before)), m_after(std::move(after)), m_restore(std::move(restore))
     {
     }
     void undo() override { m_restore(m_before); }
@@ -54,7 +53,7 @@ std::string DateTextFromField(const QString& text)
 
 CalendarDocument::CalendarDocument() : m_calendar(tembrik::NewCalendar())
 {
-    tembrik::BuildYearGrid(m_calendar.table, m_calendar.year, m_yearGrid);
+    BuildYearGrid();
     // Undo and redo back to what the file holds leave nothing unsaved.
     connect(&m_undoStack, &QUndoStack::cleanChanged, this, &CalendarDocument::ReportModified);
     connect(&m_undoStack, &QUndoStack::canUndoChanged, this, &CalendarDocument::canUndoChanged);
@@ -86,10 +85,32 @@ void CalendarDocument::MarkChangedOutsideHistory()
     emit calendarChanged();
 }
 
+void CalendarDocument::BuildYearGrid()
+{
+    const tembrik::CalendarHolidays holidays(m_calendar, m_regionDays ? &m_regionDays->days : nullptr);
+    holidays.BuildYearGrid(m_calendar.year, m_yearGrid);
+    m_dated = holidays.Dated();
+    m_shownHolidays = holidays.HolidaysOfYear(m_calendar.year);
+}
+
 void CalendarDocument::ShowCalendar()
 {
-    tembrik::BuildYearGrid(m_calendar.table, m_calendar.year, m_yearGrid);
+    BuildYearGrid();
     emit updated();
+}
+
+const tembrik::HolidayEntry* CalendarDocument::HolidayOn(const tembrik::Date& date) const
+{
+    const auto entry = std::ranges::lower_bound(m_shownHolidays, date, {}, &tembrik::HolidayEntry::date);
+    return entry != m_shownHolidays.end() && entry->date == date ? &*entry : nullptr;
+}
+
+bool CalendarDocument::HasRegionDataForYear() const
+{
+    if (m_calendar.region.empty())
+        return true;
+    return m_regionDays && m_regionDays->region.firstYear <= m_calendar.year &&
+           m_calendar.year <= m_regionDays->region.lastYear;
 }
 
 void CalendarDocument::SetYear(std::int32_t year)
@@ -112,6 +133,7 @@ void CalendarDocument::SetCalendar(const tembrik::CalendarFile& calendar)
     const bool orderChanges = m_calendar.dateOrder != calendar.dateOrder;
     const bool yearChanges = m_calendar.year != calendar.year;
     m_calendar = calendar;
+    m_regionDays = m_calendar.region.empty() || !m_regionLoader ? nullptr : m_regionLoader(m_calendar.region);
     {
         // A new history; the report of the modified state stays as it is.
         const QSignalBlocker quiet(m_undoStack);
@@ -130,24 +152,65 @@ void CalendarDocument::SetCalendar(const tembrik::CalendarFile& calendar)
     emit calendarChanged();
 }
 
-void CalendarDocument::Edit(const QString& what, const tembrik::RuleTable& table, std::int32_t order)
+CalendarDocument::EditState CalendarDocument::CurrentState() const
 {
-    m_undoStack.push(new CalendarEdit(what, {m_calendar.table, m_calendar.dateOrder}, {table, order},
-                                      [this](const CalendarEdit::State& state) { Restore(state.table, state.order); }));
+    return {m_calendar.table,  m_calendar.dateOrder, m_calendar.region,
+            m_calendar.regionTypes, m_calendar.namedDays, m_regionDays};
 }
 
-void CalendarDocument::Restore(const tembrik::RuleTable& table, std::int32_t order)
+void CalendarDocument::Edit(const QString& what, const tembrik::RuleTable& table, std::int32_t order)
 {
-    const bool rulesChange = !SameRules(m_calendar.table, table);
-    const bool orderChanges = m_calendar.dateOrder != order;
-    m_calendar.table = table;
-    m_calendar.dateOrder = order;
+    EditState after = CurrentState();
+    after.table = table;
+    after.order = order;
+    Edit(what, std::move(after));
+}
+
+void CalendarDocument::Edit(const QString& what, EditState after)
+{
+    m_undoStack.push(new CalendarEdit<EditState>(what, CurrentState(), std::move(after),
+                                                 [this](const EditState& state) { Restore(state); }));
+}
+
+void CalendarDocument::Restore(const EditState& state)
+{
+    const bool holidaysChange = !SameRules(m_calendar.table, state.table) || m_calendar.region != state.region ||
+                                m_calendar.regionTypes != state.regionTypes ||
+                                m_calendar.namedDays != state.namedDays || m_regionDays != state.regionDays;
+    const bool orderChanges = m_calendar.dateOrder != state.order;
+    m_calendar.table = state.table;
+    m_calendar.dateOrder = state.order;
+    m_calendar.region = state.region;
+    m_calendar.regionTypes = state.regionTypes;
+    m_calendar.namedDays = state.namedDays;
+    m_regionDays = state.regionDays;
     // The date order shows nowhere in the grid.
-    if (rulesChange)
+    if (holidaysChange)
         ShowCalendar();
     if (orderChanges)
-        emit dateOrderChanged(order);
+        emit dateOrderChanged(state.order);
     emit calendarChanged();
+}
+
+void CalendarDocument::SetRegion(const std::string& code, std::uint8_t types, SharedRegionDays days)
+{
+    if (code == m_calendar.region && types == m_calendar.regionTypes && days == m_regionDays)
+        return;
+    EditState after = CurrentState();
+    after.region = code;
+    after.regionTypes = types;
+    after.regionDays = code.empty() ? nullptr : std::move(days);
+    Edit(QStringLiteral("Public Holidays"), std::move(after));
+}
+
+std::optional<std::vector<tembrik::NamedHoliday>> CalendarDocument::AddNamedDays(
+    const std::vector<tembrik::NamedHoliday>& days)
+{
+    EditState after = CurrentState();
+    std::optional<std::vector<tembrik::NamedHoliday>> added = tembrik::AddNamedHolidays(after.namedDays, days);
+    if (added && !added->empty())
+        Edit(QStringLiteral("Import Holidays"), std::move(after));
+    return added;
 }
 
 bool CalendarDocument::RemoveRule(std::int32_t index)
@@ -173,6 +236,16 @@ tembrik::SingleDayOutcome CalendarDocument::SetSingleDay(const tembrik::Date& da
     if (outcome == tembrik::SingleDayOutcome::kApplied)
         Edit(holiday ? QStringLiteral("Holiday") : QStringLiteral("Working Day"), table, m_calendar.dateOrder);
     return outcome;
+}
+
+bool CalendarDocument::AddHolidayStretches(const std::vector<std::pair<tembrik::Date, tembrik::Date>>& stretches,
+                                           const QString& what)
+{
+    tembrik::RuleTable table = m_calendar.table;
+    if (!tembrik::AddHolidayStretches(table, stretches))
+        return false;
+    Edit(what, table, m_calendar.dateOrder);
+    return true;
 }
 
 tembrik::HolidayChoiceOutcome CalendarDocument::ApplyHolidayChoice(const tembrik::HolidayChoice& choice)
@@ -211,6 +284,13 @@ bool CalendarDocument::ParseDate(std::string_view text, tembrik::Date& date) con
     return tembrik::ParseDate(text, date, m_calendar.dateOrder, tembrik::DateBoundaries(m_calendar.separator));
 }
 
+QString CalendarDocument::DateFieldText(const tembrik::Date& date) const
+{
+    std::string text;
+    FormatDate(text, date);
+    return DateTextToField(text);
+}
+
 void CalendarDocument::New()
 {
     SetCalendar(tembrik::NewCalendar());
@@ -223,10 +303,10 @@ std::string CalendarDocument::GetContent() const
     return tembrik::WriteCalendarFile(m_calendar);
 }
 
-bool CalendarDocument::SetContent(std::string_view content)
+bool CalendarDocument::SetContent(std::string_view content, bool* damagedBlocks)
 {
     tembrik::CalendarFile calendar = m_calendar;
-    if (tembrik::ReadCalendarFile(content, calendar) != tembrik::CalendarFileError::kNone)
+    if (tembrik::ReadCalendarFile(content, calendar, damagedBlocks) != tembrik::CalendarFileError::kNone)
         return false;
     SetCalendar(calendar);
     return true;
@@ -242,4 +322,11 @@ bool CalendarDocument::RestoreUnsaved(std::string_view content)
     MarkChangedOutsideHistory();
     SetCalendar(calendar);
     return true;
+}
+
+tembrik::DayCounter CalendarDocument::Counter() const
+{
+    return [table = m_calendar.table, dated = m_dated](std::int32_t first, std::int32_t last) {
+        return tembrik::CountDays(table, dated, first, last);
+    };
 }

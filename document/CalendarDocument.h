@@ -8,13 +8,21 @@
 #include <QString>
 #include <QUndoStack>
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "calendar/Calendar.h"
 #include "calendar/CalendarFile.h"
+#include "calendar/CalendarHolidays.h"
 #include "calendar/HolidayChoice.h"
+#include "calendar/PublicHolidays.h"
 #include "calendar/RuleList.h"
+#include "calendar/WorkingDays.h"
 
 // Date texts between the document and the text fields that show them: one
 // character for each byte (Latin-1), so that a date written with any separator
@@ -22,6 +30,17 @@
 // a NUL byte, which is never a separator nor a digit.
 QString DateTextToField(std::string_view text);
 std::string DateTextFromField(const QString& text);
+
+// The public holidays of one code of the table, as read for a calendar: the
+// code with its names and years, and its days.
+struct RegionDays {
+    tembrik::HolidayRegion region;
+    tembrik::RegionHolidays days;
+};
+using SharedRegionDays = std::shared_ptr<const RegionDays>;
+// Reads the days of a region code; none when the code names no region or its
+// days cannot be read.
+using RegionLoader = std::function<SharedRegionDays(const std::string& code)>;
 
 class CalendarDocument : public QObject {
     Q_OBJECT
@@ -60,11 +79,42 @@ public:
     // is rebuilt and the views updated.
     tembrik::HolidayChoiceOutcome ApplyHolidayChoice(const tembrik::HolidayChoice& choice);
 
+    // Where the days of a calendar's region come from: a calendar taken from
+    // now on (SetCalendar) has its region's days read by `loader`. Without
+    // one, a region counts no days.
+    void SetRegionLoader(RegionLoader loader) { m_regionLoader = std::move(loader); }
+    // The days of the calendar's region; none without a region or when they
+    // could not be read.
+    const RegionDays* GetRegionDays() const { return m_regionDays.get(); }
+    // Counts the days of `types` of region `code` (none when empty), whose
+    // days are `days`. A change marks the document modified and can be undone.
+    void SetRegion(const std::string& code, std::uint8_t types, SharedRegionDays days);
+    // Adds named holidays (in date order, each once) to the calendar's own, as
+    // one step to undo; answers the days that were new. Nothing is added, and
+    // nothing answered, when the calendar would hold more than it may.
+    std::optional<std::vector<tembrik::NamedHoliday>> AddNamedDays(const std::vector<tembrik::NamedHoliday>& days);
+    // The holidays that count besides the rules: the region's and the named days.
+    const tembrik::DatedHolidays& GetDatedHolidays() const { return m_dated; }
+    // Counts days as the calendar has them now: its rules, its region's days
+    // and its named days. The counter holds its own copy of them.
+    tembrik::DayCounter Counter() const;
+    // The holiday of the shown year on `date`, with its names; none when the
+    // date is no holiday of the shown year.
+    const tembrik::HolidayEntry* HolidayOn(const tembrik::Date& date) const;
+    // False when the calendar has a region and the shown year is beyond its
+    // days (or they could not be read): the days shown are no answer then.
+    bool HasRegionDataForYear() const;
+
     // Rule edits, each as its calendar function does it. A change rebuilds the
     // grid, updates the views, marks the document modified and can be undone.
     bool RemoveRule(std::int32_t index);
     void ResetRules();
     tembrik::SingleDayOutcome SetSingleDay(const tembrik::Date& date, bool holiday);
+    // Makes the stretches holidays, a rule each, in one step of the history
+    // called `what`; false, with nothing changed, when the rule table has no
+    // room for them all.
+    bool AddHolidayStretches(const std::vector<std::pair<tembrik::Date, tembrik::Date>>& stretches,
+                             const QString& what);
 
     // Steps back and forth through the history of rule and date-order changes.
     void Undo() { m_undoStack.undo(); }
@@ -78,6 +128,8 @@ public:
     // Date text in the document's date order and separators.
     bool FormatDate(std::string& out, const tembrik::Date& date) const;
     bool ParseDate(std::string_view text, tembrik::Date& date) const;
+    // A date of the years 1 to 2999 as FormatDate writes it, for a text field.
+    QString DateFieldText(const tembrik::Date& date) const;
 
     // New: a new calendar (tembrik::NewCalendar: the base rule alone, the
     // current year, the default date order and separator), unmodified, with
@@ -86,7 +138,9 @@ public:
 
     // The calendar file's bytes; and a calendar taken from them, all or nothing.
     std::string GetContent() const;
-    bool SetContent(std::string_view content);
+    // `damagedBlocks`, when given, tells whether blocks after the rules were
+    // damaged and dropped.
+    bool SetContent(std::string_view content, bool* damagedBlocks = nullptr);
     // Takes back unsaved changes kept from an earlier run: the calendar of
     // `content`, modified. False, with nothing changed, when it holds none.
     bool RestoreUnsaved(std::string_view content);
@@ -111,17 +165,37 @@ signals:
     void renewed();
 
 private:
+    // What a step of the undo history holds: everything of the calendar but
+    // the shown year and the blocks this version does not read.
+    struct EditState {
+        tembrik::RuleTable table;
+        std::int32_t order = tembrik::kOrderMonthDayYear;
+        std::string region;
+        std::uint8_t regionTypes = tembrik::kPublicHoliday;
+        std::vector<tembrik::NamedHoliday> namedDays;
+        SharedRegionDays regionDays;
+    };
+    EditState CurrentState() const;
+    // Builds the year grid and the holidays of the shown year from the calendar.
+    void BuildYearGrid();
     // Rebuilds the year grid for the shown year and the rules, then updates the views.
     void ShowCalendar();
     // Records the change to `table` and `order` in the undo history and makes it.
     void Edit(const QString& what, const tembrik::RuleTable& table, std::int32_t order);
-    // Takes the rules and the date order of a step of the undo history.
-    void Restore(const tembrik::RuleTable& table, std::int32_t order);
+    void Edit(const QString& what, EditState after);
+    // Takes the calendar of a step of the undo history.
+    void Restore(const EditState& state);
     // Emits modifiedChanged when the history's clean state changed since the
     // last report.
     void ReportModified();
 
     tembrik::CalendarFile m_calendar;
+    RegionLoader m_regionLoader;
+    SharedRegionDays m_regionDays;
+    // Made from the calendar with the grid: the dated holidays, and the
+    // holidays of the shown year with their names.
+    tembrik::DatedHolidays m_dated;
+    std::vector<tembrik::HolidayEntry> m_shownHolidays;
     tembrik::YearGrid m_yearGrid{};
     // The rule and date-order changes since the file was read; the shown year
     // stays out of it. Its clean state is the one last opened or saved.

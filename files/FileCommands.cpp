@@ -216,8 +216,13 @@ tembrik::FileError FileCommands::Load(const tembrik::FilePath& path, FileState& 
         return error;
     // An empty file loads nothing and is no failure.
     empty = bytes.empty();
-    if (!empty && !m_document.SetContent(bytes))
+    bool damaged = false;
+    if (!empty && !m_document.SetContent(bytes, &damaged))
         return {tembrik::FileFailure::BadFormat, 0};
+    if (damaged)
+        m_prompter.Warn(QStringLiteral("%1 is damaged after its holiday rules: the rules are read, but public "
+                                       "holidays or named holidays kept after the damage are lost.")
+                            .arg(ShownName(path)));
     return {};
 }
 

@@ -36,4 +36,7 @@ public:
     virtual tembrik::FilePath AskOpenName() = 0;
     // The name to save under, starting from `suggested`; empty when the user cancelled.
     virtual tembrik::FilePath AskSaveName(const tembrik::FilePath& suggested) = 0;
+    // The name of an iCalendar file to import holidays from; empty when the
+    // user cancelled. As a file to open, unless asked otherwise.
+    virtual tembrik::FilePath AskImportName() { return AskOpenName(); }
 };

@@ -3,8 +3,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <algorithm>
 
+#include "calendar/WorkingDays.h"
 #include "document/CalendarDocument.h"
 #include "frame/DateFieldText.h"
 #include "frame/DialogUnits.h"
@@ -22,6 +24,17 @@ QLineEdit* MakeDateField(const char* name, const DialogUnits& units, int y, QWid
     units.place(field, 7, y, 71, 14);
     field->setFocusPolicy(Qt::StrongFocus);
     return field;
+}
+
+QPushButton* MakeButton(const char* name, const QString& text, const DialogUnits& units, const QRect& place,
+                        QWidget* parent)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setAutoDefault(false);
+    units.place(button, place.x(), place.y(), place.width(), place.height());
+    button->setFocusPolicy(Qt::StrongFocus);
+    return button;
 }
 
 QLabel* MakeText(const char* name, const QString& text, const DialogUnits& units, int x, int y, int cx,
@@ -54,15 +67,12 @@ DateBar::DateBar(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("dateBar"));
     const DialogUnits units(QStringLiteral("MS Sans Serif"), 8);
-    units.setUp(this, 85, 136);
+    units.setUp(this, 85, 191);
 
     m_firstDate = MakeDateField("firstDateEdit", units, 16, this);
     m_secondDate = MakeDateField("secondDateEdit", units, 49, this);
-    auto* calculate = new QPushButton(QStringLiteral("&Calculate Period"), this);
-    calculate->setObjectName(QStringLiteral("calculatePeriodButton"));
-    calculate->setAutoDefault(false);
-    units.place(calculate, 12, 77, 60, 14);
-    calculate->setFocusPolicy(Qt::StrongFocus);
+    QPushButton* calculate =
+        MakeButton("calculatePeriodButton", QStringLiteral("&Calculate Period"), units, {12, 77, 60, 14}, this);
     m_days = MakeText("daysLabel", kNoDays, units, 7, 101, 71, this);
     MakeText("secondDateLabel", QStringLiteral("&Second Date"), units, 7, 40, 43, this)->setBuddy(m_secondDate);
     MakeText("firstDateLabel", QStringLiteral("F&irst Date"), units, 7, 7, 31, this)->setBuddy(m_firstDate);
@@ -71,14 +81,26 @@ DateBar::DateBar(QWidget* parent) : QWidget(parent)
     m_countsGap = m_counts->y() - m_days->geometry().bottom() - 1;
     m_lineHeight = m_days->height();
     m_firstHeight = height();
+    m_byMonth = MakeButton("byMonthButton", QStringLiteral("&By Month..."), units, {12, 133, 60, 14}, this);
+    m_byMonth->setEnabled(false);
+    MakeWorkingDaysControls(units);
+    m_belowCountsTop = m_byMonth->y();
+    for (QWidget* below : {static_cast<QWidget*>(m_byMonth), findChild<QWidget*>(QStringLiteral("workingDaysLabel")),
+                           static_cast<QWidget*>(m_workingDays), findChild<QWidget*>(QStringLiteral("addWorkingDaysButton")),
+                           static_cast<QWidget*>(m_resultLabel), static_cast<QWidget*>(m_useResult)})
+        m_belowCounts.emplace_back(below, below->y());
     QWidget::setTabOrder(m_firstDate, m_secondDate);
     QWidget::setTabOrder(m_secondDate, calculate);
+    QWidget::setTabOrder(calculate, m_byMonth);
+    QWidget::setTabOrder(m_byMonth, m_workingDays);
 
     for (QLabel* label : {m_days, m_counts}) {
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
         label->setWordWrap(true);
     }
+    m_resultLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     connect(calculate, &QPushButton::clicked, this, &DateBar::calculateRequested);
+    connect(m_byMonth, &QPushButton::clicked, this, &DateBar::byMonthRequested);
     connect(this, &DateBar::calculateRequested, this, &DateBar::Calculate);
     for (const Field field : {FirstDate, SecondDate}) {
         connect(Edit(field), &QLineEdit::textChanged, this, [this, field] {
@@ -142,6 +164,8 @@ std::optional<tembrik::Date> DateBar::DateIn(Field field) const
 
 void DateBar::RewriteDates()
 {
+    // Other rules or another date order: the sum's answer no longer stands.
+    showWorkingDaysResult(std::nullopt);
     const tembrik::DateTextFormat format = DateFormatOf(*m_document);
     if (format != m_format) {
         const std::array<std::optional<tembrik::Date>, 2> dates{DateIn(FirstDate), DateIn(SecondDate)};
@@ -157,18 +181,18 @@ void DateBar::RewriteDates()
 
 void DateBar::ShowCount()
 {
-    const std::optional<tembrik::Date> first = DateIn(FirstDate);
-    const std::optional<tembrik::Date> second = DateIn(SecondDate);
-    if (!m_document || !first || !second) {
+    const std::optional<std::pair<tembrik::Date, tembrik::Date>> period = countedPeriod();
+    m_byMonth->setEnabled(period.has_value());
+    if (!period) {
         ShowPeriod(kNoDays, kNoCounts);
         m_counts->setEnabled(false);
         return;
     }
-    const tembrik::Date from = std::min(*first, *second);
-    const tembrik::Date to = std::max(*first, *second);
+    const auto& [from, to] = *period;
     const std::int32_t fromDay = tembrik::GetDayNumber(from);
     const std::int32_t toDay = tembrik::GetDayNumber(to);
-    const tembrik::DayCounts counts = tembrik::CountDays(m_document->GetRuleTable(), fromDay, toDay);
+    const tembrik::DayCounts counts =
+        tembrik::CountDays(m_document->GetRuleTable(), m_document->GetDatedHolidays(), fromDay, toDay);
     ShowPeriod(QStringLiteral("%1 from %2 to %3")
                    .arg(Counted(toDay - fromDay, "day", "days"), WriteDateText(from, m_format),
                         WriteDateText(to, m_format)),
@@ -181,15 +205,29 @@ void DateBar::Calculate()
 {
     if (!m_document)
         return;
-    for (const auto& [field, name] : {std::pair{FirstDate, "First Date"}, std::pair{SecondDate, "Second Date"}}) {
-        if (!DateIn(field)) {
-            ShowMessage(window(), NotADateMessage(QLatin1String(name), dateText(field), m_format));
-            Edit(field)->setFocus(Qt::OtherFocusReason);
-            Edit(field)->selectAll();
-            return;
-        }
+    if (askDate(FirstDate) && askDate(SecondDate))
+        ShowCount();
+}
+
+std::optional<tembrik::Date> DateBar::askDate(Field field)
+{
+    const std::optional<tembrik::Date> date = DateIn(field);
+    if (!date) {
+        const QLatin1String name(field == FirstDate ? "First Date" : "Second Date");
+        ShowMessage(window(), NotADateMessage(name, dateText(field), m_format));
+        Edit(field)->setFocus(Qt::OtherFocusReason);
+        Edit(field)->selectAll();
     }
-    ShowCount();
+    return date;
+}
+
+std::optional<std::pair<tembrik::Date, tembrik::Date>> DateBar::countedPeriod() const
+{
+    const std::optional<tembrik::Date> first = DateIn(FirstDate);
+    const std::optional<tembrik::Date> second = DateIn(SecondDate);
+    if (!m_document || !first || !second)
+        return std::nullopt;
+    return std::pair{std::min(*first, *second), std::max(*first, *second)};
 }
 
 void DateBar::ShowPeriod(const QString& days, const QString& counts)
@@ -198,6 +236,67 @@ void DateBar::ShowPeriod(const QString& days, const QString& counts)
     m_counts->move(m_counts->x(), m_days->geometry().bottom() + 1 + m_countsGap);
     ShowWrapped(m_counts, m_lineHeight, counts);
     m_counts->setEnabled(true);
-    // The bar grows to hold the counts, and never shrinks below its first size.
-    setFixedHeight(std::max(m_firstHeight, m_counts->geometry().bottom() + 1 + m_countsGap));
+    // What stands below the counts moves down as far as they grow beyond
+    // their two lines, and the bar grows with it, never below its first size.
+    const int twoLinesBottom = m_days->y() + 2 * m_lineHeight + m_countsGap;
+    const int shift = std::max(0, m_counts->geometry().bottom() + 1 - twoLinesBottom);
+    for (const auto& [widget, top] : m_belowCounts)
+        widget->move(widget->x(), top + shift);
+    setFixedHeight(m_firstHeight + shift);
+}
+
+void DateBar::MakeWorkingDaysControls(const DialogUnits& units)
+{
+    m_workingDays = new QSpinBox(this);
+    m_workingDays->setObjectName(QStringLiteral("workingDaysSpinBox"));
+    // Every sum that can end within the years 1 to 2999.
+    const std::int32_t most = tembrik::LastDayNumber() - tembrik::FirstDayNumber();
+    m_workingDays->setRange(-most, most);
+    units.place(m_workingDays, 7, 160, 40, 14);
+    m_workingDays->setFocusPolicy(Qt::StrongFocus);
+    // Named for assistive technology, with the text inside it that takes the keys.
+    const QString name = QStringLiteral("Working days to add");
+    m_workingDays->setAccessibleName(name);
+    if (auto* text = m_workingDays->findChild<QLineEdit*>())
+        text->setAccessibleName(name);
+    MakeText("workingDaysLabel", QStringLiteral("Add &working days"), units, 7, 151, 71, this)->setBuddy(m_workingDays);
+    QPushButton* add = MakeButton("addWorkingDaysButton", QStringLiteral("&Add"), units, {51, 160, 27, 14}, this);
+    // The answer and the button that takes it share a line, so that the bar
+    // stays within the window's height on a small screen.
+    m_resultLabel = MakeText("workingDaysResultLabel", QStringLiteral("Result"), units, 7, 179, 44, this);
+    m_resultLabel->setEnabled(false);
+    m_useResult = MakeButton("useAsSecondDateButton", QStringLiteral("&Use"), units, {52, 176, 26, 14}, this);
+    m_useResult->setToolTip(QStringLiteral("Use as Second Date"));
+    m_useResult->setAccessibleName(QStringLiteral("Use as Second Date"));
+    m_useResult->setEnabled(false);
+    QWidget::setTabOrder(m_workingDays, add);
+    QWidget::setTabOrder(add, m_useResult);
+
+    connect(add, &QPushButton::clicked, this, &DateBar::addWorkingDaysRequested);
+    connect(m_useResult, &QPushButton::clicked, this, [this] {
+        if (!m_result)
+            return;
+        showPickedDate(SecondDate, *m_result);
+        emit resultTakenAsSecondDate();
+    });
+    // An answer stands only for the first date and the number it came from.
+    const auto drop = [this] { showWorkingDaysResult(std::nullopt); };
+    connect(m_firstDate, &QLineEdit::textChanged, this, drop);
+    connect(m_workingDays, &QSpinBox::valueChanged, this, drop);
+}
+
+std::int32_t DateBar::workingDays() const
+{
+    return m_workingDays->value();
+}
+
+void DateBar::showWorkingDaysResult(const std::optional<tembrik::Date>& date)
+{
+    if (!date && !m_result)
+        return;
+    m_result = date;
+    m_resultLabel->setText(date ? WriteDateText(*date, m_format) : QStringLiteral("Result"));
+    m_resultLabel->setEnabled(date.has_value());
+    m_useResult->setEnabled(date.has_value());
+    emit workingDaysResultChanged(date);
 }

@@ -41,6 +41,9 @@ struct MainActions {
     QActionGroup* dateFormats;
     QAction* optionsHolidays;
     QAction* optionsHolidayRules;
+    QAction* optionsPublicHolidays;
+    QAction* fileImportHolidays;
+    QAction* toolsPlanLeave;
     QAction* helpManual;
     QAction* appAbout;
 };

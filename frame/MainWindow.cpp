@@ -21,12 +21,16 @@
 #include <QScrollArea>
 
 #include "calendar/Calendar.h"
+#include "calendar/WorkingDays.h"
 #include "document/CalendarDocument.h"
 #include "frame/DateFieldText.h"
 #include "frame/HolidayRulesDialog.h"
 #include "frame/HolidaysDialog.h"
+#include "frame/MonthCountsDialog.h"
+#include "frame/PlanLeaveDialog.h"
 #include "frame/YearField.h"
 #include "frame/MessageBox.h"
+#include "view/HolidayWords.h"
 #include "view/YearView.h"
 
 namespace {
@@ -136,6 +140,7 @@ void MainWindow::ConnectCommands()
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { FollowFocus(now); });
     connect(m_actions.optionsHolidays, &QAction::triggered, this, &MainWindow::OnOptionsHolidays);
     connect(m_actions.optionsHolidayRules, &QAction::triggered, this, &MainWindow::OnOptionsHolidayRules);
+    connect(m_actions.toolsPlanLeave, &QAction::triggered, this, &MainWindow::OnToolsPlanLeave);
 }
 
 void MainWindow::SetViewWindow(YearView* view)
@@ -236,6 +241,14 @@ void MainWindow::CreateDateBar()
     dock->setTitleBarWidget(new QWidget(dock));
     dock->setWidget(m_dateBar);
     addDockWidget(Qt::LeftDockWidgetArea, dock);
+    connect(m_dateBar, &DateBar::byMonthRequested, this, &MainWindow::ShowCountsByMonth);
+    connect(m_dateBar, &DateBar::addWorkingDaysRequested, this, &MainWindow::AddWorkingDays);
+    connect(m_dateBar, &DateBar::workingDaysResultChanged, this, [this](const std::optional<tembrik::Date>& day) {
+        if (m_activeView)
+            m_activeView->MarkResultDay(day);
+    });
+    // The Second Date field is filled: the next picked day goes to the first.
+    connect(m_dateBar, &DateBar::resultTakenAsSecondDate, this, [this] { m_firstDateNext = true; });
 }
 
 QWidget* MainWindow::CreateYearField(int width)
@@ -287,6 +300,7 @@ void MainWindow::SetActiveView(YearView* view)
             connect(view, &YearView::datePaneTextChanged, this, &MainWindow::ShowDatePaneText),
             connect(view, &YearView::dayPicked, this, &MainWindow::ShowPickedDay),
             connect(view, &YearView::dayMenuRequested, this, &MainWindow::ShowDayMenu),
+            connect(view, &YearView::outlinedDayChanged, this, &MainWindow::ShowOutlinedHoliday),
         };
     }
 }
@@ -299,7 +313,8 @@ void MainWindow::SetDocument(CalendarDocument* document)
     m_document = document;
     for (QAction* action : {m_actions.fileSave, m_actions.fileSaveAs, m_actions.editUndo, m_actions.editRedo,
                             m_actions.dateFormatDMY, m_actions.dateFormatMDY, m_actions.dateFormatYMD,
-                            m_actions.optionsHolidays, m_actions.optionsHolidayRules})
+                            m_actions.optionsHolidays, m_actions.optionsHolidayRules,
+                            m_actions.optionsPublicHolidays, m_actions.fileImportHolidays, m_actions.toolsPlanLeave})
         action->setEnabled(document != nullptr);
     setWindowModified(document && document->IsModified());
     m_dateBar->SetDocument(document);
@@ -365,6 +380,13 @@ void MainWindow::UpdateEditCommands()
     };
     m_actions.editUndo->setText(named(QStringLiteral("&Undo"), &CalendarDocument::UndoText));
     m_actions.editRedo->setText(named(QStringLiteral("&Redo"), &CalendarDocument::RedoText));
+}
+
+void MainWindow::ShowOutlinedHoliday()
+{
+    const std::optional<tembrik::Date> day = m_activeView ? m_activeView->OutlinedDay() : std::nullopt;
+    const CalendarDocument* document = GetTembrikDoc();
+    m_statusBar->ShowHoliday(day && document ? HolidayWords(*document, *day) : QString());
 }
 
 void MainWindow::ShowDatePaneText(const QString& text)
@@ -518,6 +540,15 @@ void MainWindow::OnOptionsHolidayRules()
     dialog.exec();
 }
 
+void MainWindow::OnToolsPlanLeave()
+{
+    CalendarDocument* document = GetTembrikDoc();
+    if (!document)
+        return;
+    PlanLeaveDialog dialog(*document, m_activeView, this);
+    dialog.exec();
+}
+
 void MainWindow::SetSingleDay(const tembrik::Date& date, bool holiday)
 {
     CalendarDocument* document = GetTembrikDoc();
@@ -541,4 +572,41 @@ void MainWindow::ShowDayMenu(const tembrik::Date& date, const QPoint& globalPosi
 CalendarDocument* MainWindow::GetTembrikDoc() const
 {
     return m_document;
+}
+
+void MainWindow::ShowCountsByMonth()
+{
+    const CalendarDocument* document = GetTembrikDoc();
+    const std::optional<std::pair<tembrik::Date, tembrik::Date>> period = m_dateBar->countedPeriod();
+    if (!document || !period)
+        return;
+    const auto& [first, last] = *period;
+    MonthCountsDialog dialog(tembrik::CountDaysByMonth(document->Counter(), first, last),
+                             QStringLiteral("From %1 to %2, both included:")
+                                 .arg(document->DateFieldText(first), document->DateFieldText(last)),
+                             this);
+    dialog.exec();
+}
+
+void MainWindow::AddWorkingDays()
+{
+    const CalendarDocument* document = GetTembrikDoc();
+    if (!document)
+        return;
+    const std::optional<tembrik::Date> start = m_dateBar->askDate(DateBar::FirstDate);
+    if (!start)
+        return;
+    const std::int32_t days = m_dateBar->workingDays();
+    const std::optional<tembrik::Date> result =
+        tembrik::AddWorkingDays(document->Counter(), *start, days);
+    if (!result) {
+        m_dateBar->showWorkingDaysResult(std::nullopt);
+        ShowMessage(this,
+                    QStringLiteral("No date %1 working days from %2 lies within the years 1 to 2999.")
+                        .arg(days)
+                        .arg(document->DateFieldText(*start)),
+                    QMessageBox::Warning);
+        return;
+    }
+    m_dateBar->showWorkingDaysResult(result);
 }

@@ -91,6 +91,9 @@ public:
     // Options > Holiday Rules: the Holiday Rules dialog, marking the rule that
     // decides the day the keys outlined, or else the day last picked.
     void OnOptionsHolidayRules();
+    // Tools > Plan Leave: the Plan Leave dialog, its planned leave marked on
+    // the active view while it is open.
+    void OnToolsPlanLeave();
     // Makes the date a holiday or a working day with its single-day rule; a
     // full rule table is explained.
     void SetSingleDay(const tembrik::Date& date, bool holiday);
@@ -128,6 +131,8 @@ private:
     void ApplyMaxTrackSize();
     // The status bar's date pane shows `text`.
     void ShowDatePaneText(const QString& text);
+    // The status bar names the holiday of the outlined day, if it has one.
+    void ShowOutlinedHoliday();
     // Writes a picked day into the date field whose turn it is.
     void ShowPickedDay(const std::optional<tembrik::Date>& day);
     void CreateStatusBar();
@@ -154,6 +159,12 @@ private:
     void RewriteHolidayPeriod();
     // New: nothing of the old calendar stays in the window.
     void ForgetCalendar();
+    // "By Month...": the days, holidays and working days of each month of the
+    // period the date bar counts.
+    void ShowCountsByMonth();
+    // "Add": the date the date bar's number of working days comes to from its
+    // first date, shown in the date bar and outlined in the view.
+    void AddWorkingDays();
 
     MainActions m_actions;
     // The entries of the recent-file list and where they go.

@@ -98,6 +98,15 @@ void StatusBar::ShowDate(const QString& text)
     m_datePane->setText(text);
 }
 
+void StatusBar::ShowHoliday(const QString& text)
+{
+    if (!text.isEmpty())
+        showMessage(text);
+    else if (m_holidayShown)
+        clearMessage();
+    m_holidayShown = !text.isEmpty();
+}
+
 void StatusBar::ShowKeyLocks(const KeyLocks& locks)
 {
     m_capsPane->setText(locks.caps ? kCapsText : QString());

@@ -26,6 +26,9 @@ public:
     // Gives the date pane a text area of `width` pixels.
     void SetDateWidth(int width);
     void ShowDate(const QString& text);
+    // The message pane names the holiday of the day under the pointer or the
+    // outline; an empty text gives it back to "Ready".
+    void ShowHoliday(const QString& text);
     // The CAP, NUM and SCRL panes show their text while their lock is on and
     // are blank while it is off.
     void ShowKeyLocks(const KeyLocks& locks);
@@ -35,4 +38,5 @@ private:
     QLabel* m_capsPane;
     QLabel* m_numPane;
     QLabel* m_scrollPane;
+    bool m_holidayShown = false;
 };

@@ -15,8 +15,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <memory>
 
+#include "calendar/CalendarFile.h"
+#include "calendar/CalendarHolidays.h"
 #include "document/CalendarDocument.h"
 #include "files/FileCommands.h"
 #include "files/Prompter.h"
@@ -131,13 +132,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     int messages = 0;
     const bool fileOpened = Open(opened, bytes, messages);
     Require(fileOpened == (bytes.isEmpty() || loaded));
-    Require(messages == (fileOpened ? 0 : 1));
+    // An opened file whose blocks after the rules are damaged is told of.
+    tembrik::CalendarFile read = tembrik::NewCalendar();
+    bool damaged = false;
+    tembrik::ReadCalendarFile({bytes.constData(), static_cast<std::size_t>(bytes.size())}, read, &damaged);
+    Require(messages == (fileOpened && !damaged ? 0 : 1));
     Require(opened.IsModified() != fileOpened);
     Require(Stored(opened) == Stored(doc));
 
-    auto table = std::make_unique<tembrik::RuleTable>(doc.GetRuleTable());
+    // No region's days without a table: the rules and the named days decide.
     tembrik::YearGrid grid{};
-    tembrik::BuildYearGrid(*table, doc.GetYear(), grid);
+    tembrik::CalendarHolidays(doc.GetCalendar(), nullptr).BuildYearGrid(doc.GetYear(), grid);
     Require(grid == doc.GetYearGrid());
     return 0;
 }

@@ -3,7 +3,9 @@
 #include <QPainter>
 #include <QRect>
 #include <QString>
+#include <algorithm>
 
+#include "calendar/CalendarHolidays.h"
 #include "picture/DeviceContext.h"
 #include "picture/ViewFont.h"
 
@@ -21,6 +23,18 @@ const QString& DayText(std::int32_t day)
     return texts[static_cast<std::size_t>(day)];
 }
 
+// A public holiday of the calendar's region carries a red dot just before
+// the top of its day number, nearer to it than to the number on its left. A
+// digit is a third of the cell wide ("000" fills it).
+void DrawRegionMark(CDC& dc, const CalendarLayout& layout, const CellRect& cell, std::int32_t day)
+{
+    const std::int32_t size = std::max(2, layout.lineHeight / 7);
+    const std::int32_t digits = day < 10 ? 1 : 2;
+    const std::int32_t right = cell.right - digits * layout.cellWidth / 3 - 1;
+    const std::int32_t top = cell.top + 2;
+    dc.FillRect({right - size, top, right, top + size}, kRed);
+}
+
 void DrawDayNumbers(CDC& dc, const CalendarLayout& layout, const tembrik::YearGrid& grid, int monthIndex)
 {
     for (int row = 0; row < tembrik::kWeekRows; ++row) {
@@ -31,7 +45,10 @@ void DrawDayNumbers(CDC& dc, const CalendarLayout& layout, const tembrik::YearGr
                 continue;
             dc.SetTextColor(grid.HolidayAt(cell) != 0 ? kRed : kBlack);
             const QString text = day < 32 ? DayText(day) : QString::number(day);
-            dc.DrawText(text, layout.GetDayCellRect(cell), DT_RIGHT | DT_SINGLELINE);
+            const CellRect rect = layout.GetDayCellRect(cell);
+            dc.DrawText(text, rect, DT_RIGHT | DT_SINGLELINE);
+            if (grid.HolidayAt(cell) == tembrik::kRegionHoliday)
+                DrawRegionMark(dc, layout, rect, day);
         }
     }
 }

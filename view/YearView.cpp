@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "calendar/Today.h"
 #include "document/CalendarDocument.h"
@@ -51,6 +52,10 @@ tembrik::Date KeyTarget(const tembrik::Date& from, int key, bool control)
         return from;
     }
 }
+
+// The tint over the cells of planned leave, and the outline of a sum's answer.
+const QColor kLeaveTint{0, 170, 0, 90};
+const QColor kResultColor{200, 0, 200};
 
 }  // namespace
 
@@ -151,9 +156,19 @@ void YearView::OnDraw(QPainter& painter, const QRect& area)
         painter.fillRect(size.width(), 0, width() - size.width(), height(), kLightGrey);
     if (height() > size.height())
         painter.fillRect(0, size.height(), size.width(), height() - size.height(), kLightGrey);
-    // Today's mark lies under the hover frame, which stays whole on top of it.
+    for (const tembrik::Date& day : m_leaveDays) {
+        if (const std::optional<tembrik::GridCell> cell = ShownCell(day)) {
+            const CellRect rect = m_layout.GetDayCellRect(*cell);
+            painter.fillRect(QRect(QPoint(rect.left + 1, rect.top + 1), QPoint(rect.right - 1, rect.bottom - 1)),
+                             kLeaveTint);
+        }
+    }
+    // Today's mark and the sum's answer lie under the hover frame, which stays
+    // whole on top of them.
     if (const std::optional<tembrik::GridCell> today = TodayCell())
         DrawCellOutline(painter, *today, kBlue);
+    if (const std::optional<tembrik::GridCell> result = m_resultDay ? ShownCell(*m_resultDay) : std::nullopt)
+        DrawCellOutline(painter, *result, kResultColor);
     if (m_outlineShown)
         DrawCellOutline(painter, *m_hoverCell, m_outlineColor);
 }
@@ -196,11 +211,28 @@ void YearView::ScheduleMidnight()
     m_midnightTimer.start(static_cast<int>(std::clamp<qint64>(untilMidnight, 1000, kHour)));
 }
 
+void YearView::MarkLeaveDays(std::vector<tembrik::Date> days)
+{
+    m_leaveDays = std::move(days);
+    update();
+}
+
+void YearView::MarkResultDay(std::optional<tembrik::Date> day)
+{
+    m_resultDay = day;
+    update();
+}
+
+std::optional<tembrik::GridCell> YearView::ShownCell(const tembrik::Date& date) const
+{
+    if (date.year != ShownYear())
+        return std::nullopt;
+    return Grid().CellOf(date.month - 1, date.day);
+}
+
 std::optional<tembrik::GridCell> YearView::TodayCell() const
 {
-    if (!m_todayShown || m_today.year != ShownYear())
-        return std::nullopt;
-    return Grid().CellOf(m_today.month - 1, m_today.day);
+    return m_todayShown ? ShownCell(m_today) : std::nullopt;
 }
 
 QRegion YearView::TodayMarkPixels() const

@@ -14,6 +14,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "calendar/Calendar.h"
 #include "document/CalendarDocument.h"
@@ -69,6 +70,15 @@ public:
     // Takes today's date from the clock again and moves the mark when the day
     // changed; runs by itself just after each midnight.
     void RefreshToday();
+
+    // Days drawn with the mark of planned leave, a green tint over their
+    // cells, until other days (or none) are given; each shows while its year does.
+    void MarkLeaveDays(std::vector<tembrik::Date> days);
+    const std::vector<tembrik::Date>& LeaveDays() const { return m_leaveDays; }
+    // The day outlined in magenta as the answer of a working-day sum, while
+    // its year shows; none for no answer.
+    void MarkResultDay(std::optional<tembrik::Date> day);
+    std::optional<tembrik::Date> ResultDay() const { return m_resultDay; }
 
     // The outlined day, none while no day is outlined.
     std::optional<tembrik::Date> OutlinedDay() const;
@@ -135,6 +145,8 @@ private:
     void RequestOutlinedDayMenu();
     // The four lines around a day cell in `color`.
     void DrawCellOutline(QPainter& painter, const tembrik::GridCell& cell, const QColor& color) const;
+    // The cell of a date of the shown year; none for a date of another year.
+    std::optional<tembrik::GridCell> ShownCell(const tembrik::Date& date) const;
     // The cell of today's date while its mark is shown and the shown year holds it.
     std::optional<tembrik::GridCell> TodayCell() const;
     // The pixels of today's mark; empty when none is drawn.
@@ -166,6 +178,8 @@ private:
     // Where the arrow keys start when no day is outlined: the month last
     // outlined, none before the first.
     std::optional<int> m_lastHoverMonth;
+    std::vector<tembrik::Date> m_leaveDays;
+    std::optional<tembrik::Date> m_resultDay;
     bool m_todayShown = false;
     tembrik::Date m_today;
     QTimer m_midnightTimer;

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "document/CalendarDocument.h"
+#include "view/HolidayWords.h"
 #include "view/YearView.h"
 
 namespace {
@@ -17,6 +18,7 @@ struct ShownDay {
     tembrik::Date date;
     tembrik::GridCell cell;
     bool holiday;
+    QString names;  // of its holiday; empty when it has none
 };
 
 int DayCount(const YearView& view)
@@ -42,7 +44,7 @@ std::optional<ShownDay> ShownDayAt(const YearView& view, int index)
     const std::optional<tembrik::GridCell> cell = grid.CellOf(date.month - 1, date.day);
     if (!cell)
         return std::nullopt;
-    return ShownDay{date, *cell, grid.HolidayAt(*cell) != 0};
+    return ShownDay{date, *cell, grid.HolidayAt(*cell) != 0, HolidayNames(*document, date)};
 }
 
 std::optional<int> OutlinedDayIndex(const YearView& view)
@@ -51,11 +53,14 @@ std::optional<int> OutlinedDayIndex(const YearView& view)
     return outlined ? std::optional<int>(DayIndex(*outlined)) : std::nullopt;
 }
 
-// "5 March 2000", and "5 March 2000, holiday" for a holiday.
+// "5 March 2000", "5 March 2000, holiday" for a holiday, and "6 January
+// 2026, holiday, Epiphany" for a named one.
 QString DayName(const ShownDay& day)
 {
     const QString words = DateWords(day.date, QLatin1StringView(" "));
-    return day.holiday ? words + QStringLiteral(", holiday") : words;
+    if (!day.holiday)
+        return words;
+    return day.names.isEmpty() ? words + QStringLiteral(", holiday") : words + QStringLiteral(", holiday, ") + day.names;
 }
 
 // One day cell of the view: named by its date, focused while it is outlined
@@ -83,7 +88,16 @@ public:
     QString text(QAccessible::Text kind) const override
     {
         const std::optional<ShownDay> day = Day();
-        return kind == QAccessible::Name && day ? DayName(*day) : QString();
+        if (!day)
+            return {};
+        switch (kind) {
+        case QAccessible::Name:
+            return DayName(*day);
+        case QAccessible::Description:
+            return MissingHolidayData(*m_view->GetDocument());
+        default:
+            return {};
+        }
     }
     void setText(QAccessible::Text /*kind*/, const QString& /*text*/) override {}
 

@@ -12,6 +12,7 @@
 
 #include "AppFixture.h"
 #include "app/AboutDialog.h"
+#include "calendar/PublicHolidays.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/Named.h"
 
@@ -70,9 +71,11 @@ private slots:
             for (const QLabel* label : dialog.findChildren<QLabel*>())
                 texts << label->text();
             texts.sort();
-            QCOMPARE(texts, (QStringList{QStringLiteral("Copyright \u00a9 2026 Tembrik developers"),
-                                         QStringLiteral("Tembrik"), QStringLiteral("Tembrik &manual"),
-                                         QStringLiteral("Version 1.5")}));
+            QStringList expected{QStringLiteral("Copyright \u00a9 2026 Tembrik developers"), QStringLiteral("Tembrik"),
+                                 QStringLiteral("Tembrik &manual"), QStringLiteral("Version 1.5"),
+                                 QString::fromUtf8(tembrik::kPublicHolidaySource)};
+            expected.sort();
+            QCOMPARE(texts, expected);
             QVERIFY(dialog.focusWidget());
             QCOMPARE(dialog.focusWidget()->objectName(), QStringLiteral("okButton"));
             QCOMPARE(qobject_cast<QPushButton*>(dialog.focusWidget())->text(), QStringLiteral("&OK"));

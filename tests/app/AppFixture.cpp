@@ -29,6 +29,8 @@ AppFixture::~AppFixture()
 bool AppFixture::Start(const std::vector<std::string>& arguments)
 {
     m_app = std::make_unique<TembrikApp>(prompter);
+    // The table of the build, not of an installed program.
+    m_app->Holidays().SetTablePath(TEMBRIK_TEST_HOLIDAY_TABLE);
     return m_app->InitInstance(ParseWindowArguments(arguments));
 }
 

@@ -113,17 +113,19 @@ private slots:
         QStringList titles;
         for (const QAction* popup : f.Frame().menuBar()->actions())
             titles << popup->text();
-        QCOMPARE(titles, (QStringList{"&File", "&Edit", "&View", "&Options", "&Help"}));
+        QCOMPARE(titles, (QStringList{"&File", "&Edit", "&View", "&Options", "&Tools", "&Help"}));
 
-        QCOMPARE(Items(Popup(f, 0)), (QStringList{"&New", "&Open...", "&Save", "Save &As...", "-", "&Print...",
-                                                  "Print Pre&view", "P&rint Setup...", "-", "Recent File", "-",
-                                                  "E&xit"}));
+        QCOMPARE(Items(Popup(f, 0)), (QStringList{"&New", "&Open...", "&Save", "Save &As...", "-", "&Import Holidays...",
+                                                  "-", "&Print...", "Print Pre&view", "P&rint Setup...", "-",
+                                                  "Recent File", "-", "E&xit"}));
         QCOMPARE(Items(Popup(f, 1)), (QStringList{"&Undo", "&Redo", "-", "Cu&t", "&Copy", "&Paste"}));
         QCOMPARE(Items(Popup(f, 2)), (QStringList{"&Toolbar", "&Status Bar", "To&day"}));
-        QCOMPARE(Items(Popup(f, 3)), (QStringList{"&Date Format", "&Holidays...", "Holiday &Rules..."}));
+        QCOMPARE(Items(Popup(f, 3)),
+                 (QStringList{"&Date Format", "&Holidays...", "Holiday &Rules...", "&Public Holidays..."}));
         QCOMPARE(Items(Popup(f, 3)->actions().at(0)->menu()),
                  (QStringList{"&dd/mm/yyyy", "&mm/dd/yyyy", "&yyyy/mm/dd"}));
-        QCOMPARE(Items(Popup(f, 4)), (QStringList{"Tembrik &Manual", "&About Tembrik..."}));
+        QCOMPARE(Items(Popup(f, 4)), (QStringList{"Plan &Leave..."}));
+        QCOMPARE(Items(Popup(f, 5)), (QStringList{"Tembrik &Manual", "&About Tembrik..."}));
         // Menu, toolbar and keys share one action per command.
         QCOMPARE(Popup(f, 0)->actions().at(1), Action(f, "action_FileOpen"));
     }
@@ -146,12 +148,13 @@ private slots:
             QMenu* menu;
             QStringList letters;
         } menus[] = {
-            {Popup(f, 0), {"n", "o", "s", "a", "p", "v", "r", "1", "2", "x"}},
+            {Popup(f, 0), {"n", "o", "s", "a", "i", "p", "v", "r", "1", "2", "x"}},
             {Popup(f, 1), {"u", "r", "t", "c", "p"}},
             {Popup(f, 2), {"t", "s", "d"}},
-            {Popup(f, 3), {"d", "h", "r"}},
+            {Popup(f, 3), {"d", "h", "r", "p"}},
             {Popup(f, 3)->actions().at(0)->menu(), {"d", "m", "y"}},
-            {Popup(f, 4), {"m", "a"}},
+            {Popup(f, 4), {"l"}},
+            {Popup(f, 5), {"m", "a"}},
         };
         for (const auto& [menu, letters] : menus) {
             QCOMPARE(MnemonicsOf(itemTexts(menu)), letters);
@@ -161,14 +164,16 @@ private slots:
         QStringList window;
         for (const QAction* popup : f.Frame().menuBar()->actions())
             window << popup->text();
-        for (const char* name : {"firstDateLabel", "secondDateLabel"})
+        for (const char* name : {"firstDateLabel", "secondDateLabel", "workingDaysLabel"})
             window << Named<QLabel>(f.Frame(), name)->text();
-        window << Named<QPushButton>(f.Frame(), "calculatePeriodButton")->text();
-        QCOMPARE(MnemonicsOf(window), (QStringList{"f", "e", "v", "o", "h", "i", "s", "c"}));
+        for (const char* name : {"calculatePeriodButton", "byMonthButton", "addWorkingDaysButton", "useAsSecondDateButton"})
+            window << Named<QPushButton>(f.Frame(), name)->text();
+        QCOMPARE(MnemonicsOf(window), (QStringList{"f", "e", "v", "o", "t", "h", "i", "s", "w", "c", "b", "a", "u"}));
         QCOMPARE(Collisions(MnemonicsOf(window)), QStringList());
         // The date bar's labels take their fields the focus.
         QCOMPARE(Named<QLabel>(f.Frame(), "firstDateLabel")->buddy(), Named(f.Frame(), "firstDateEdit"));
         QCOMPARE(Named<QLabel>(f.Frame(), "secondDateLabel")->buddy(), Named(f.Frame(), "secondDateEdit"));
+        QCOMPARE(Named<QLabel>(f.Frame(), "workingDaysLabel")->buddy(), Named(f.Frame(), "workingDaysSpinBox"));
     }
 
     void menusDrawExactlyTheListedTextsWithoutImages()
@@ -178,11 +183,12 @@ private slots:
         QVERIFY(f.Activate());
         MenuItemRecorder recorder;
         const QStringList menus[] = {
-            {"&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...", "&Print...\tCtrl+P",
-             "Print Pre&view", "P&rint Setup...", "Recent File", "E&xit"},
+            {"&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...", "&Import Holidays...",
+             "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", "Recent File", "E&xit"},
             {"&Undo\tCtrl+Z", "&Redo\tCtrl+Y", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V"},
             {"&Toolbar", "&Status Bar", "To&day"},
-            {"&Date Format", "&Holidays...", "Holiday &Rules..."},
+            {"&Date Format", "&Holidays...", "Holiday &Rules...", "&Public Holidays..."},
+            {"Plan &Leave..."},
             {"Tembrik &Manual\tF1", "&About Tembrik..."},
         };
         for (int index = 0; index < 5; ++index) {
@@ -207,6 +213,8 @@ private slots:
             {"action_AppExit", true},            {"action_ViewToolbar", true},
             {"action_ViewStatusBar", true},     {"action_DateFormatDMY", true},
             {"action_OptionsHolidays", true},    {"action_OptionsHolidayRules", true},
+            {"action_OptionsPublicHolidays", true}, {"action_FileImportHolidays", true},
+            {"action_ToolsPlanLeave", true},
             {"action_AppAbout", true},
             {"action_FileNew", true},            {"action_FileSave", true},
         };
@@ -242,7 +250,7 @@ private slots:
     }
 
     // What the status bar and the tooltip show for each command of the menus
-    // and keys; the Options commands have no prompt.
+    // and keys; the Options commands but Public Holidays have no prompt.
     void promptsAndTooltips()
     {
         AppFixture f;
@@ -275,6 +283,8 @@ private slots:
             {"action_DateFormatDMY", "", ""},
             {"action_OptionsHolidays", "", ""},
             {"action_OptionsHolidayRules", "", ""},
+            {"action_OptionsPublicHolidays", "Count the public holidays of a country or region", ""},
+            {"action_FileImportHolidays", "Add the holidays of an iCalendar file to the calendar", ""},
             {"action_ViewToday", "Mark today's date in the calendar", "Today"},
         };
         for (const auto& command : commands) {

@@ -189,3 +189,48 @@ TEST(RuleList, SingleDayInAFullTable)
     EXPECT_EQ(table.rules[tembrik::kLastRuleSlot], Rule(25, 12, 2026, 25, 12, 2026, kNone));
     EXPECT_EQ(table.rules[50], kMondays2026);
 }
+
+TEST(RuleList, HolidayStretchesAreNewestRulesOfEveryWeekday)
+{
+    RuleTable table = TableOf({kWeekendAllYears, kMondays2026});
+    ASSERT_TRUE(tembrik::AddHolidayStretches(table, {{{2026, 5, 15}, {2026, 5, 15}}, {{2026, 12, 28}, {2027, 1, 4}}}));
+    EXPECT_EQ(InUse(table),
+              (std::vector<HolidayRule>{kWeekendAllYears, kMondays2026, Rule(15, 5, 2026, 15, 5, 2026, kAll),
+                                        Rule(28, 12, 2026, 4, 1, 2027, kAll)}));
+    // The new rules decide over the older ones.
+    EXPECT_EQ(tembrik::IsHoliday(table, {2026, 12, 29}), 1);
+}
+
+// Where the table lacks room for every stretch it is left as it was; a table
+// whose last index lies beyond its slots counts as full.
+TEST(RuleList, HolidayStretchesNeedRoomForAll)
+{
+    const std::vector<std::pair<Date, Date>> two = {{{2026, 5, 15}, {2026, 5, 15}}, {{2026, 6, 1}, {2026, 6, 2}}};
+    const struct {
+        std::int32_t lastRuleIndex;
+        std::size_t stretches;
+        bool added;
+    } cases[] = {
+        {tembrik::kLastRuleSlot - 2, 2, true},  {tembrik::kLastRuleSlot - 1, 2, false},
+        {tembrik::kLastRuleSlot - 1, 1, true},  {tembrik::kLastRuleSlot, 1, false},
+        {tembrik::kLastRuleSlot + 5, 1, false},
+    };
+    for (const auto& c : cases) {
+        RuleTable table = TableOf({kWeekendAllYears});
+        for (std::int32_t i = 1; i <= tembrik::kLastRuleSlot; ++i)
+            table.rules[static_cast<std::size_t>(i)] = kMondays2026;
+        table.lastRuleIndex = c.lastRuleIndex;
+        const RuleTable before = table;
+        const std::vector<std::pair<Date, Date>> stretches(two.begin(), two.begin() + static_cast<long>(c.stretches));
+        EXPECT_EQ(tembrik::AddHolidayStretches(table, stretches), c.added) << c.lastRuleIndex;
+        if (c.added) {
+            EXPECT_EQ(table.lastRuleIndex, c.lastRuleIndex + static_cast<std::int32_t>(c.stretches));
+            const auto& [first, last] = stretches.back();
+            EXPECT_EQ(table.rules[static_cast<std::size_t>(table.lastRuleIndex)],
+                      Rule(first.day, first.month, first.year, last.day, last.month, last.year, kAll));
+        } else {
+            EXPECT_EQ(table.lastRuleIndex, before.lastRuleIndex);
+            EXPECT_EQ(table.rules, before.rules);
+        }
+    }
+}

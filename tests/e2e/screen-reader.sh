@@ -45,7 +45,7 @@ expected="15 June 2000 (table cell)
 2 January 2000, holiday (table cell)
 3 January 2000 (table cell)
 10 January 2000 (table cell)
-Calculate Period (push button)
+Add (push button)
 Year calendar (filler)
 10 January 2000 (table cell)"
 heard() {

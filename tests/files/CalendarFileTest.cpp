@@ -210,7 +210,10 @@ TEST_F(CalendarFileTest, EdgeValuesAreAccepted)
         EXPECT_TRUE(Open(FileWith(c.name, c.bytes)));
         EXPECT_EQ(LastReportedOrder(), c.order);
     }
-    EXPECT_TRUE(m_prompter.messages.isEmpty());
+    // Bytes after the rules that are no block load the rules, and are told of.
+    ASSERT_EQ(m_prompter.messages.size(), 1);
+    EXPECT_TRUE(m_prompter.messages[0].contains("extra bytes is damaged after its holiday rules"))
+        << m_prompter.messages[0].toStdString();
 
     // Without rules in use every day of the year is a working day, and saving drops extra bytes.
     ASSERT_TRUE(Open(PathOf("no rules in use")));

@@ -215,11 +215,14 @@ private slots:
     void dateBarControlsStandWhereTheyAlwaysStood()
     {
         FrameFixture f;
-        QCOMPARE(Named(f.frame, "dateBar")->size(), QSize(128, 204));
+        QCOMPARE(Named(f.frame, "dateBar")->size(), QSize(128, 287));
         const std::pair<const char*, QRect> controls[] = {
             {"firstDateEdit", {11, 24, 107, 21}},          {"secondDateEdit", {11, 74, 107, 21}},
             {"calculatePeriodButton", {18, 116, 90, 21}}, {"daysLabel", {11, 152, 107, 12}},
-            {"holidaysCounterLabel", {11, 170, 107, 12}},
+            {"holidaysCounterLabel", {11, 170, 107, 12}},  {"byMonthButton", {18, 200, 90, 21}},
+            {"workingDaysLabel", {11, 227, 107, 12}},      {"workingDaysSpinBox", {11, 240, 60, 21}},
+            {"addWorkingDaysButton", {77, 240, 41, 21}},   {"workingDaysResultLabel", {11, 269, 66, 12}},
+            {"useAsSecondDateButton", {78, 264, 39, 21}},
         };
         for (const auto& [name, pixels] : controls)
             QCOMPARE(Named(f.frame, name)->geometry(), pixels);

@@ -48,6 +48,15 @@ struct FrameFixture {
         return QTest::qWaitForWindowActive(&frame);
     }
 
+    // The calendar with these rules instead, as a file would give it, with a
+    // new history.
+    void UseRules(const tembrik::RuleTable& table)
+    {
+        tembrik::CalendarFile calendar = document.GetCalendar();
+        calendar.table = table;
+        document.SetCalendar(calendar);
+    }
+
     CalendarDocument document;
     // The view in its own window; declared before the frame so that, as a
     // central view, it goes after the frame's reports and before the document.

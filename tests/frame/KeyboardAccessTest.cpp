@@ -65,7 +65,8 @@ private slots:
             ToolbarButton(f.frame, "action_FilePrint"),  Named<QLineEdit>(f.frame, "yearEdit"),
             ToolbarButton(f.frame, "action_AppAbout"),
             DateBarItem(f.frame, "firstDateEdit"),   DateBarItem(f.frame, "secondDateEdit"),
-            DateBarItem(f.frame, "calculatePeriodButton"),  view,
+            DateBarItem(f.frame, "calculatePeriodButton"),  DateBarItem(f.frame, "workingDaysSpinBox"),
+            DateBarItem(f.frame, "addWorkingDaysButton"),   view,
         };
         QCOMPARE(OutlinedDay(view), QString());
         QCOMPARE(FocusCycle(Qt::Key_Tab), order);
@@ -102,7 +103,10 @@ private slots:
         QCOMPARE(qobject_cast<QLineEdit*>(DateBarItem(f.frame, "firstDateEdit"))->text(), QStringLiteral("6.15.2000"));
         QCOMPARE(qobject_cast<QLineEdit*>(DateBarItem(f.frame, "secondDateEdit"))->text(),
                  QStringLiteral("6.22.2000"));
-        QTest::keyClick(view, Qt::Key_Backtab, Qt::ShiftModifier);
+        // Back from the view: Add, the number of working days, By Month (the
+        // two dates count at once), then Calculate Period.
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), DateBarItem(f.frame, "calculatePeriodButton"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         QCOMPARE(qobject_cast<QLabel*>(DateBarItem(f.frame, "daysLabel"))->text(), QStringLiteral("7 days from 6.15.2000 to 6.22.2000"));
@@ -122,6 +126,9 @@ private slots:
             {DateBarItem(f.frame, "firstDateEdit"), "First Date"},
             {DateBarItem(f.frame, "secondDateEdit"), "Second Date"},
             {DateBarItem(f.frame, "calculatePeriodButton"), "Calculate Period"},
+            {DateBarItem(f.frame, "workingDaysSpinBox"), "Working days to add"},
+            {DateBarItem(f.frame, "addWorkingDaysButton"), "Add"},
+            {DateBarItem(f.frame, "useAsSecondDateButton"), "Use as Second Date"},
             {f.frame.GetActiveView(), "Year calendar"},
         };
         for (const auto& [control, name] : names)

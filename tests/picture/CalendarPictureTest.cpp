@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "calendar/Calendar.h"
+#include "calendar/CalendarHolidays.h"
 #include "picture/CalendarPicture.h"
 #include "picture/DeviceContext.h"
 #include "picture/ViewFont.h"
@@ -137,6 +138,36 @@ private slots:
         // The cell's first pixel column and row stay free (the hover frame runs there).
         QVERIFY(ink.left() > cell.left());
         QVERIFY(ink.top() > cell.top());
+    }
+
+    // A public holiday of the region differs from another holiday by a red
+    // mark alone, before its number within its cell.
+    void regionHolidayCarriesAMark()
+    {
+        const tembrik::GridCell thirtieth{11, 6, 4};  // 30 December 2000, a Saturday
+        tembrik::YearGrid holiday = m_grid;
+        holiday.SetCell(thirtieth, 30, 1);
+        tembrik::YearGrid marked = m_grid;
+        marked.SetCell(thirtieth, 30, tembrik::kRegionHoliday);
+        const QImage plain = Render(m_layout, holiday, m_font, nullptr);
+        const QImage withMark = Render(m_layout, marked, m_font, nullptr);
+        QRect changed;
+        for (int y = 0; y < plain.height(); ++y) {
+            for (int x = 0; x < plain.width(); ++x) {
+                if (plain.pixel(x, y) != withMark.pixel(x, y)) {
+                    QCOMPARE(withMark.pixel(x, y), kRedPixel);
+                    changed |= QRect(x, y, 1, 1);
+                }
+            }
+        }
+        const QRect cell = ToQRect(m_layout.GetDayCellRect(thirtieth));
+        QVERIFY(!changed.isEmpty());
+        QVERIFY(cell.contains(changed));
+        const QRect number = InkBounds(plain, cell);
+        QVERIFY(changed.right() < number.left());
+        QVERIFY(changed.top() >= number.top() && changed.bottom() <= number.bottom());
+        // Nearer to its own number than to the one on its left, which ends at the cell's edge.
+        QVERIFY(number.left() - changed.right() < changed.left() - cell.left());
     }
 
     // Empty cells draw nothing, not "0", even where their holiday flag is set.

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the calendar files the snapshot opens into the folder given.
+"""Writes the calendar files the snapshot opens into the folder given, or
+with --damaged one file damaged after its rules at the path given.
 
 The bytes follow the calendar file's layout (little-endian): the year, the
 separator byte, the date order, the last rule index, then one record a rule:
@@ -41,7 +42,16 @@ CALENDARS = {
 }
 
 
+def damaged():
+    """Sundays in 2026, then a region block whose checksum is wrong."""
+    content = b"\x01DE-BY"
+    return calendar(2026, b".", 2, [SUNDAYS]) + b"REGN" + struct.pack("<I", len(content)) + content + b"\0\0\0\0"
+
+
 def main():
+    if sys.argv[1] == "--damaged":
+        pathlib.Path(sys.argv[2]).write_bytes(damaged())
+        return
     folder = pathlib.Path(sys.argv[1])
     for name, data in CALENDARS.items():
         (folder / name).write_bytes(data)

@@ -161,6 +161,21 @@ start_failures() {
   done
 }
 parallel start_failures
+# Public holidays: a region chosen, an iCalendar feed imported; a file damaged
+# after its rules opened.
+public_holidays() {
+  mkdir -p "$work/window/regions" "$work/window/damaged"
+  # A yearly holiday, a closure day and a meeting at a time of day.
+  printf '%s\r\n' BEGIN:VCALENDAR VERSION:2.0 \
+    BEGIN:VEVENT 'DTSTART;VALUE=DATE:20200501' RRULE:FREQ=YEARLY 'SUMMARY:Labour Day' END:VEVENT \
+    BEGIN:VEVENT 'DTSTART;VALUE=DATE:20261224' SUMMARY:Closed END:VEVENT \
+    BEGIN:VEVENT DTSTART:20260312T090000Z SUMMARY:Meeting END:VEVENT END:VCALENDAR \
+    > "$work/window/regions/feed.ics"
+  window regions regions
+  python3 "$here/calendars.py" --damaged "$work/window/damaged/damaged.cal"
+  window damaged damaged damaged.cal
+}
+parallel public_holidays
 wait
 
 for folder in "$work"/export/*/; do

@@ -15,7 +15,9 @@
 //   action_EditPaste, action_NextPane, action_PrevPane,
 //   action_ViewToolbar, action_ViewStatusBar, action_ViewToday,
 //   action_DateFormatDMY, action_DateFormatMDY, action_DateFormatYMD,
-//   action_OptionsHolidays, action_OptionsHolidayRules, action_HelpManual,
+//   action_OptionsHolidays, action_OptionsHolidayRules,
+//   action_OptionsPublicHolidays, action_FileImportHolidays, action_ToolsPlanLeave,
+//   action_HelpManual,
 //   action_AppAbout
 //                                      one action per command
 //   toolBar                            the toolbar; its buttons toolButton_FileOpen,
@@ -27,7 +29,10 @@
 //   dateBarDock, dateBar               the date bar on the left: firstDateLabel,
 //                                      firstDateEdit, secondDateLabel, secondDateEdit,
 //                                      calculatePeriodButton, daysLabel,
-//                                      holidaysCounterLabel
+//                                      holidaysCounterLabel, byMonthButton,
+//                                      workingDaysLabel, workingDaysSpinBox,
+//                                      addWorkingDaysButton, workingDaysResultLabel,
+//                                      useAsSecondDateButton
 //   statusBar                          the status bar: messagePane, datePane,
 //                                      capsLockPane, numLockPane, scrollLockPane
 //   viewEdge, yearView                 the sunken edge in the middle and the year view
@@ -40,8 +45,20 @@
 //                                      toLabel, toEdit
 //   holidayRulesDialog                 introLabel, ruleList, dayLabel, buttonBox,
 //                                      removeButton, resetButton, closeButton
+//   monthCountsDialog                  periodLabel, monthTable, buttonBox, closeButton
+//   planLeaveDialog                    leaveDaysSpinBox, shownYearRadioButton,
+//                                      betweenRadioButton, fromEdit, toEdit,
+//                                      keepWorkingEdit, planButton, summaryLabel,
+//                                      breakList, buttonBox, applyButton, closeButton
 //   aboutDialog                        okButton, aboutGroupBox, productNameLabel,
-//                                      versionLabel, copyrightLabel, manualLink
+//                                      versionLabel, copyrightLabel, manualLink,
+//                                      holidaySourceLabel
+//   importDialog                       the file dialog of File > Import Holidays
+//   publicHolidaysDialog               countryFilter, countryList, regionFilter,
+//                                      regionList, typesGroupBox, publicCheckBox,
+//                                      bankCheckBox, optionalCheckBox,
+//                                      schoolCheckBox, observanceCheckBox,
+//                                      okButton, noneButton, cancelButton
 //   messageBox                         every message box of the window
 //   printDialog, printPreviewDialog, printSetupDialog   the toolkit's print dialogs
 #pragma once

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -35,6 +36,7 @@ constexpr QPoint kSundayCell{29, 68};     // January, second row
 constexpr QPoint kWednesdayCell{83, 81};  // January, third row
 constexpr QPoint kFirstPeriodDay{47, 68};
 constexpr QPoint kSecondPeriodDay{520, 326};  // December
+constexpr QPoint kTuesdayCell{65, 68};  // January, second row: 6 January 2026
 
 // The longest a scenario may take before the program is ended.
 constexpr unsigned kScenarioSeconds = 240;
@@ -210,6 +212,13 @@ void GrabBars(const QString& name)
     Grab(*main.statusBar(), name + QStringLiteral("-statusbar"));
 }
 
+// Whether the program has the widget or action called `name`: steps for a
+// control that an older build lacks are left out there.
+bool Has(const QString& name)
+{
+    return MainWindow().findChild<QObject*>(name) != nullptr;
+}
+
 // ---- The scenarios -------------------------------------------------------------
 
 // The window as it starts with the calendar of the command line, then in each
@@ -307,6 +316,44 @@ void ToggleBars()
     Grab(main, QStringLiteral("bars-back"));
 }
 
+// The date bar's working-day sum and the months of a counted period, then
+// Plan Leave with its proposal marked on the view; closed without a change.
+void WorkLeaveTools()
+{
+    QMainWindow& main = MainWindow();
+    if (!Has(QStringLiteral("addWorkingDaysButton")))
+        return;
+    Click(View(), kFirstPeriodDay);
+    Click(View(), kSecondPeriodDay);
+    Click(Named(main, QStringLiteral("calculatePeriodButton")));
+    WithModal(QStringLiteral("By Month"), [&] { Click(Named(main, QStringLiteral("byMonthButton"))); },
+              [](QWidget& dialog) {
+                  Grab(dialog, QStringLiteral("by-month"));
+                  DumpWidgets(dialog, QStringLiteral("by-month"));
+                  Click(Named(dialog, QStringLiteral("closeButton")));
+              });
+    QWidget& days = Named(main, QStringLiteral("workingDaysSpinBox"));
+    Click(days);
+    Key(days, Qt::Key_A, Qt::ControlModifier);
+    Type(days, QStringLiteral("10"));
+    Click(Named(main, QStringLiteral("addWorkingDaysButton")));
+    MoveAway();
+    Grab(main, QStringLiteral("working-days-sum"));
+    Click(Named(main, QStringLiteral("useAsSecondDateButton")));
+    Grab(Named(main, QStringLiteral("dateBar")), QStringLiteral("working-days-second-date"));
+    WithModal(QStringLiteral("Plan Leave"), [] { Trigger(QStringLiteral("action_ToolsPlanLeave")); },
+              [](QWidget& dialog) {
+                  Grab(dialog, QStringLiteral("plan-leave"));
+                  DumpWidgets(dialog, QStringLiteral("plan-leave"));
+                  Click(Named(dialog, QStringLiteral("planButton")));
+                  Grab(dialog, QStringLiteral("plan-leave-planned"));
+                  DumpWidgets(dialog, QStringLiteral("plan-leave-planned"));
+                  Grab(MainWindow(), QStringLiteral("plan-leave-marks"));
+                  Click(Named(dialog, QStringLiteral("closeButton")));
+              });
+    Grab(main, QStringLiteral("plan-leave-closed"));
+}
+
 // Every dialog and message box of a new calendar, each closed without a
 // change; the year field, the keys and the bars.
 void ShowDialogs()
@@ -358,6 +405,7 @@ void ShowDialogs()
     WorkYearField();
     WorkKeys();
     ToggleBars();
+    WorkLeaveTools();
     Exit();
 }
 
@@ -477,6 +525,84 @@ void ChangedOnDisk()
     WithModal(QStringLiteral("Exit"), [] { Exit(); }, Record(QStringLiteral("save-question"), QMessageBox::No));
 }
 
+// The row of `list` that reads `text`, clicked.
+void ClickRow(QListWidget& list, const QString& text)
+{
+    const QList<QListWidgetItem*> found = list.findItems(text, Qt::MatchExactly);
+    if (found.isEmpty())
+        Fail(list.objectName() + QStringLiteral(" has no row ") + text);
+    list.scrollToItem(found.first());
+    // Near the row's left end: a long row reaches beyond the list.
+    const QRect row = list.visualItemRect(found.first());
+    Click(*list.viewport(), QPoint(row.left() + 10, row.center().y()));
+}
+
+// Whether the program has public holidays: a program from before them plays
+// their scenarios as far as it can, and its snapshot says so.
+bool HasPublicHolidays()
+{
+    if (MainWindow().findChild<QAction*>(QStringLiteral("action_OptionsPublicHolidays")))
+        return true;
+    WriteText(QStringLiteral("no-public-holidays"), "the program has no public holidays\n");
+    return false;
+}
+
+// Options > Public Holidays: Germany found by a part of its name, Bavaria
+// chosen; 2026 with its days marked and a holiday named under the pointer, a
+// year beyond the table's; then an iCalendar file's holidays imported.
+void PublicHolidays()
+{
+    QMainWindow& main = MainWindow();
+    if (!HasPublicHolidays()) {
+        Exit();
+        return;
+    }
+    ShowYear(2026);
+    WithModal(QStringLiteral("Public Holidays"), [] { Trigger(QStringLiteral("action_OptionsPublicHolidays")); },
+              [](QWidget& dialog) {
+                  Grab(dialog, QStringLiteral("public-holidays"));
+                  DumpWidgets(dialog, QStringLiteral("public-holidays"));
+                  Type(Named(dialog, QStringLiteral("countryFilter")), QStringLiteral("germ"));
+                  ClickRow(Named<QListWidget>(dialog, QStringLiteral("countryList")),
+                           QStringLiteral("Germany (Deutschland)"));
+                  ClickRow(Named<QListWidget>(dialog, QStringLiteral("regionList")), QStringLiteral("Bayern"));
+                  Grab(dialog, QStringLiteral("public-holidays-bavaria"));
+                  DumpWidgets(dialog, QStringLiteral("public-holidays-bavaria"));
+                  Click(Named(dialog, QStringLiteral("okButton")));
+              });
+    MoveAway();
+    Grab(main, QStringLiteral("bavaria-2026"));
+    // An update hides the outline until the pointer comes to another day.
+    MoveTo(View(), kSundayCell);
+    MoveTo(View(), kTuesdayCell);
+    Grab(main, QStringLiteral("bavaria-epiphany"));
+    ShowYear(2250);
+    MoveTo(View(), kSundayCell);
+    MoveTo(View(), kTuesdayCell);
+    Grab(main, QStringLiteral("bavaria-2250"));
+    ShowYear(2026);
+    WithModal(QStringLiteral("Import Holidays"), [] { Trigger(QStringLiteral("action_FileImportHolidays")); },
+              [](QWidget& dialog) {
+                  Expect(QStringLiteral("import question"), Record(QStringLiteral("import-question"), QMessageBox::Yes));
+                  ChooseFile(QStringLiteral("import-dialog"), QStringLiteral("feed.ics"))(dialog);
+              });
+    MoveAway();
+    Grab(main, QStringLiteral("imported"));
+    DumpMenus(*main.menuBar(), QStringLiteral("menus-imported"));
+    WithModal(QStringLiteral("Exit"), [] { Exit(); }, Record(QStringLiteral("save-question"), QMessageBox::No));
+}
+
+// A calendar file damaged after its rules: the start tells of it and shows the rules.
+void DamagedBlocks()
+{
+    if (HasPublicHolidays())
+        ExpectAtStart(QStringLiteral("damaged blocks"), Record(QStringLiteral("damaged-blocks"), QMessageBox::Ok));
+    WhenStarted([] {
+        Grab(MainWindow(), QStringLiteral("damaged-opened"));
+        Exit();
+    });
+}
+
 // A calendar whose rule table is full refuses new rules with a message.
 void FullTable()
 {
@@ -486,6 +612,16 @@ void FullTable()
         Expect(QStringLiteral("full table"), Record(QStringLiteral("full-table-holidays"), QMessageBox::Ok));
     });
     DayMenu(kWednesdayCell, QStringLiteral("Holiday"), {}, Record(QStringLiteral("full-table-day"), QMessageBox::Ok));
+    if (Has(QStringLiteral("action_ToolsPlanLeave"))) {
+        WithModal(QStringLiteral("Plan Leave on a full table"), [] { Trigger(QStringLiteral("action_ToolsPlanLeave")); },
+                  [](QWidget& dialog) {
+                      Click(Named(dialog, QStringLiteral("planButton")));
+                      Expect(QStringLiteral("full table"),
+                             Record(QStringLiteral("full-table-plan-leave"), QMessageBox::Ok));
+                      Click(Named(dialog, QStringLiteral("applyButton")));
+                      Click(Named(dialog, QStringLiteral("closeButton")));
+                  });
+    }
     Exit();
 }
 
@@ -564,6 +700,8 @@ void Start()
         {QStringLiteral("full"), [] { WhenStarted(FullTable); }},
         {QStringLiteral("new"), [] { WhenStarted(NewAfterEdits); }},
         {QStringLiteral("start-failure"), StartFailure},
+        {QStringLiteral("regions"), [] { WhenStarted(PublicHolidays); }},
+        {QStringLiteral("damaged"), DamagedBlocks},
     };
     const auto found = scenarios.find(scenario);
     if (found == scenarios.end())
