@@ -284,13 +284,6 @@ bool CalendarDocument::ParseDate(std::string_view text, tembrik::Date& date) con
     return tembrik::ParseDate(text, date, m_calendar.dateOrder, tembrik::DateBoundaries(m_calendar.separator));
 }
 
-QString CalendarDocument::DateFieldText(const tembrik::Date& date) const
-{
-    std::string text;
-    FormatDate(text, date);
-    return DateTextToField(text);
-}
-
 void CalendarDocument::New()
 {
     SetCalendar(tembrik::NewCalendar());

@@ -128,8 +128,6 @@ public:
     // Date text in the document's date order and separators.
     bool FormatDate(std::string& out, const tembrik::Date& date) const;
     bool ParseDate(std::string_view text, tembrik::Date& date) const;
-    // A date of the years 1 to 2999 as FormatDate writes it, for a text field.
-    QString DateFieldText(const tembrik::Date& date) const;
 
     // New: a new calendar (tembrik::NewCalendar: the base rule alone, the
     // current year, the default date order and separator), unmodified, with

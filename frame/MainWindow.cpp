@@ -583,7 +583,7 @@ void MainWindow::ShowCountsByMonth()
     const auto& [first, last] = *period;
     MonthCountsDialog dialog(tembrik::CountDaysByMonth(document->Counter(), first, last),
                              QStringLiteral("From %1 to %2, both included:")
-                                 .arg(document->DateFieldText(first), document->DateFieldText(last)),
+                                 .arg(WriteDateText(first, DateFormatOf(*document)), WriteDateText(last, DateFormatOf(*document))),
                              this);
     dialog.exec();
 }
@@ -604,7 +604,7 @@ void MainWindow::AddWorkingDays()
         ShowMessage(this,
                     QStringLiteral("No date %1 working days from %2 lies within the years 1 to 2999.")
                         .arg(days)
-                        .arg(document->DateFieldText(*start)),
+                        .arg(WriteDateText(*start, DateFormatOf(*document))),
                     QMessageBox::Warning);
         return;
     }

@@ -17,6 +17,7 @@
 
 #include "calendar/RuleList.h"
 #include "document/CalendarDocument.h"
+#include "frame/DateFieldText.h"
 #include "frame/MessageBox.h"
 #include "view/YearView.h"
 
@@ -138,12 +139,16 @@ void PlanLeaveDialog::Tell(const QString& text)
 
 std::optional<tembrik::Date> PlanLeaveDialog::ReadDate(const QString& text, QWidget* field)
 {
-    tembrik::Date date;
-    if (m_document.ParseDate(DateTextFromField(text), date))
+    if (const std::optional<tembrik::Date> date = ReadDateText(text, DateFormatOf(m_document)))
         return date;
     Tell(QStringLiteral("\"%1\" is not a date.").arg(text));
     field->setFocus();
     return std::nullopt;
+}
+
+QString PlanLeaveDialog::DateText(const tembrik::Date& date) const
+{
+    return WriteDateText(date, DateFormatOf(m_document));
 }
 
 std::optional<tembrik::LeaveRequest> PlanLeaveDialog::ReadRequest()
@@ -157,13 +162,13 @@ std::optional<tembrik::LeaveRequest> PlanLeaveDialog::ReadRequest()
             return std::nullopt;
         if (*last < *first) {
             Tell(QStringLiteral("The span ends on %1, before it begins on %2.")
-                     .arg(m_document.DateFieldText(*last), m_document.DateFieldText(*first)));
+                     .arg(DateText(*last), DateText(*first)));
             return std::nullopt;
         }
         const std::int32_t days = tembrik::GetDayNumber(*last) - tembrik::GetDayNumber(*first) + 1;
         if (days > tembrik::kMaxLeaveSpanDays) {
             Tell(QStringLiteral("The span from %1 to %2 holds %3 days, more than %4.")
-                     .arg(m_document.DateFieldText(*first), m_document.DateFieldText(*last))
+                     .arg(DateText(*first), DateText(*last))
                      .arg(days)
                      .arg(tembrik::kMaxLeaveSpanDays));
             return std::nullopt;
@@ -179,8 +184,8 @@ std::optional<tembrik::LeaveRequest> PlanLeaveDialog::ReadRequest()
             return std::nullopt;
         if (*day < request.first || request.last < *day) {
             Tell(QStringLiteral("The day to keep working %1 is outside the span from %2 to %3.")
-                     .arg(m_document.DateFieldText(*day), m_document.DateFieldText(request.first),
-                          m_document.DateFieldText(request.last)));
+                     .arg(DateText(*day), DateText(request.first),
+                          DateText(request.last)));
             m_keepWorking->setFocus();
             return std::nullopt;
         }
@@ -198,7 +203,7 @@ bool PlanLeaveDialog::Plan()
     const tembrik::LeavePlan plan = tembrik::PlanLeave(m_document.Counter(), *request);
     if (request->leaveDays > plan.takeableDays) {
         Tell(QStringLiteral("The span from %1 to %2 has %3 to take, fewer than %4.")
-                 .arg(m_document.DateFieldText(request->first), m_document.DateFieldText(request->last),
+                 .arg(DateText(request->first), DateText(request->last),
                       Counted(static_cast<std::size_t>(plan.takeableDays), "working day"))
                  .arg(request->leaveDays));
         return false;
@@ -214,8 +219,8 @@ void PlanLeaveDialog::ShowPlan(const tembrik::LeavePlan& plan)
     std::size_t daysOff = 0;
     for (const tembrik::LeaveBreak& leaveBreak : m_breaks) {
         auto* item = new QTreeWidgetItem(m_breakList);
-        item->setText(kFirstColumn, m_document.DateFieldText(leaveBreak.first));
-        item->setText(kLastColumn, m_document.DateFieldText(leaveBreak.last));
+        item->setText(kFirstColumn, DateText(leaveBreak.first));
+        item->setText(kLastColumn, DateText(leaveBreak.last));
         item->setText(kLeaveColumn, QString::number(leaveBreak.leave.size()));
         item->setText(kDaysOffColumn, QString::number(leaveBreak.daysOff));
         for (const int column : {kLeaveColumn, kDaysOffColumn})

@@ -45,6 +45,8 @@ private:
     // The request the fields make; none, after a message, when they make none.
     std::optional<tembrik::LeaveRequest> ReadRequest();
     std::optional<tembrik::Date> ReadDate(const QString& text, QWidget* field);
+    // A date as the calendar writes it in its date fields.
+    QString DateText(const tembrik::Date& date) const;
     // The plan is gone: the fields changed since it was made, or it failed.
     void DropPlan();
     void ShowPlan(const tembrik::LeavePlan& plan);

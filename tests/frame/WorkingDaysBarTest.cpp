@@ -11,6 +11,7 @@
 #include <QTableView>
 
 #include "FrameFixture.h"
+#include "frame/DateFieldText.h"
 #include "tests/calendar/RuleFixture.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/Named.h"
@@ -81,7 +82,7 @@ private slots:
         QCOMPARE(ResultText(f), result);
         QVERIFY(Named(f.frame, "workingDaysResultLabel")->isEnabled());
         QVERIFY(f.view->ResultDay());
-        QCOMPARE(f.document.DateFieldText(*f.view->ResultDay()), result);
+        QCOMPARE(WriteDateText(*f.view->ResultDay(), DateFormatOf(f.document)), result);
         QCOMPARE(messages.Texts(), std::vector<QString>{});
 
         // Taken as the second date, it counts as a picked day.
